@@ -1,0 +1,31 @@
+#include "Application.h"
+
+#include "Forms.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace app {
+
+void choosePlatform()
+{
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen && *chosen)
+        return;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    if (wayland && *wayland && x11 && *x11)
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+void configureApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("sekaidokei"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sekaidokei.Sekaidokei"));
+    QApplication::setQuitOnLastWindowClosed(false); // only closing the clock window ends the program
+    platform::installFontSubstitutes();
+}
+
+} // namespace app

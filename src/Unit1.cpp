@@ -1,0 +1,364 @@
+#include "Unit1.h"
+
+#include "Forms.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "core/DateTime.h"
+#include "core/Zones.h"
+#include "face/FacePainter.h"
+#include "platform/Beep.h"
+#include "platform/BmpLoader.h"
+#include "platform/Clock.h"
+#include "platform/ErrorReport.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kTickMs = 450;
+constexpr QRgb kBlue = 0xFF0000FF;  // clBlue
+constexpr QRgb kLime = 0xFF00FF00;  // clLime
+
+constexpr core::Rect kFlagDest{4, 4, 63, 58};
+constexpr core::Rect kColonUpper{111, 37, 115, 41};
+constexpr core::Rect kColonLower{111, 45, 115, 49};
+constexpr core::Rect kWeekdayDest{152, 29, 178, 55};
+constexpr std::array<std::int32_t, 8> kDateX{70, 82, 94, 106, 124, 136, 154, 166};
+constexpr std::array<std::int32_t, 4> kTimeX{78, 94, 116, 132};
+
+constexpr Qt::WindowFlags kBorderlessFlags = Qt::Window | Qt::FramelessWindowHint;
+// A fixed frame with a title bar and a close box only.
+constexpr Qt::WindowFlags kTitledFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A new image of the given size, white, as the picture sheets start before their files are read.
+std::unique_ptr<QImage> blankImage(int width, int height)
+{
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    image->fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// TPaintBox
+
+TPaintBox::TPaintBox(TForm1* owner) : QWidget(owner), owner_(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // the face covers every pixel: no background to erase first
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage& face = owner_->faceImage();
+    const QRect faceRect(0, 0, TForm1::kFaceWidth, TForm1::kFaceHeight);
+    if (face.width() < faceRect.width() || face.height() < faceRect.height())
+        painter.fillRect(faceRect, Qt::black); // a face picture smaller than the face leaves the rest black
+    painter.drawImage(QPoint(0, 0), face, faceRect);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    platform::guarded([&] { owner_->PaintBox1MouseDown(event->button(), p.x(), p.y()); });
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt sends press, release, double-click, release; the second press raises the double-click first and then
+    // reaches the press handler again, so a double-click on a mark also selects it.
+    const QPoint p = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    platform::guarded([&] { owner_->PaintBox1DblClick(); });
+    platform::guarded([&] { owner_->PaintBox1MouseDown(button, p.x(), p.y()); });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// TForm1
+
+TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
+{
+    Form1 = this;
+    setWindowTitle(QStringLiteral("ほしまるの世界時計 Ver2.1"));
+    setFixedSize(kFaceWidth, kFaceHeight);
+    move(0, -1); // one pixel above the top edge of the screen, as the clock has always stood
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->setGeometry(0, 0, kFaceWidth, kFaceHeight);
+
+    Button1 = new QPushButton(this);
+    Button1->setGeometry(154, 64, 20, 13);
+    QFont buttonFont(QStringLiteral("ＭＳ ゴシック"));
+    buttonFont.setPixelSize(11);
+    buttonFont.setBold(true);
+    Button1->setFont(buttonFont);
+    QPalette buttonPalette = Button1->palette();
+    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
+    Button1->setPalette(buttonPalette);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTickMs);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::guarded([this] { Timer1Timer(); }); });
+
+    platform::guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::loadSheet(std::unique_ptr<QImage>& image, int width, int height, const char* fileName)
+{
+    image = blankImage(width, height);
+    *image = platform::loadBmpFile(QString::fromLatin1(fileName));
+}
+
+void TForm1::FormCreate()
+{
+    loadSheet(FaceBitmap, kFaceWidth, kFaceHeight, "bd.bmp");
+    FaceRect = {0, 0, kFaceWidth, kFaceHeight};
+    loadSheet(FlagStrip, 531, 54, "flag.bmp");
+    loadSheet(SmallDigits, 121, 20, "ns.bmp");
+    loadSheet(LargeDigits, 161, 26, "nl.bmp");
+    loadSheet(WeekdayStrip, 190, 28, "yo.bmp");
+    ZoneIndex = 1;
+    ZoneOffset = *core::zoneOffset(1);
+    ColonPhase = 1;
+    // The pen (black, solid, one pixel) and the solid brush are fixed in face::framedRect.
+    Timer1->start();
+    TimerHours = 0;
+    TimerMinutes = 0;
+    TimerArmed = 0;
+}
+
+void TForm1::FormDestroy()
+{
+    FaceBitmap.reset();
+    FlagStrip.reset();
+    SmallDigits.reset();
+    LargeDigits.reset();
+    WeekdayStrip.reset();
+}
+
+void TForm1::Button1Click()
+{
+    if (Form2)
+        Form2->showDialog();
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, std::int32_t x, std::int32_t y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const std::int32_t z = core::HitTestMark(x, y);
+    if (z != 0)
+        ZoneIndex = z;
+    // Stored again on every press, also when the zone did not change. After a failed start ZoneIndex is 0 and
+    // names no row: the offset then stays as it is.
+    if (const core::Real48* offset = core::zoneOffset(ZoneIndex))
+        ZoneOffset = *offset;
+    DrawFlag();
+}
+
+void TForm1::PaintBox1DblClick()
+{
+    applyFrameState(!titled_);
+    presentFace();
+}
+
+void TForm1::applyFrameState(bool titled)
+{
+    const QPoint outerTopLeft = frameGeometry().topLeft();
+    titled_ = titled;
+    const bool wasVisible = isVisible();
+    setWindowFlags(titled ? kTitledFlags : kBorderlessFlags); // recreates the window, hidden
+    setFixedSize(kFaceWidth, kFaceHeight);
+    move(outerTopLeft);
+    if (wasVisible)
+        show();
+}
+
+void TForm1::Timer1Timer()
+{
+    ZoneTime = core::zoneTimeAt(platform::now(), ZoneOffset);
+    // Weekday, date and time all come from the one stored zone time, so they always agree.
+    const core::DecodedDateTime t = core::decodeDateTime(ZoneTime.toDouble());
+    DrawColon();
+    DrawWeekday(t.weekday);
+    DateText = core::formatDate8(t);
+    for (std::size_t i = 0; i < DateDigits.size(); ++i)
+        DateDigits[i] = i < DateText.size() ? DateText[i] : '\0';
+    DrawDate();
+    TimeText = core::formatTime4(t);
+    for (std::size_t i = 0; i < TimeDigits.size(); ++i)
+        TimeDigits[i] = i < TimeText.size() ? TimeText[i] : '\0';
+    DrawTime();
+    presentFace();
+    if (TimerArmed == 1 && Form2) {
+        if (Form2->CheckBox1->isChecked())
+            CheckAlarmExpiry();
+        // Read after the alarm check, whatever it did; TimerArmed is not looked at again.
+        if (Form2->CheckBox2->isChecked())
+            CheckMessageExpiry();
+    }
+}
+
+void TForm1::FormPaint()
+{
+    presentFace();
+}
+
+void TForm1::presentFace()
+{
+    PaintBox1->repaint();
+}
+
+const QImage& TForm1::faceImage() const
+{
+    if (FaceBitmap)
+        return *FaceBitmap;
+    return blankFace_;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Face composition
+
+void TForm1::GlyphCopy(const std::unique_ptr<QImage>& sheet)
+{
+    if (FaceBitmap && sheet)
+        face::copyRect(*FaceBitmap, DestRect, *sheet, SourceRect);
+}
+
+void TForm1::DrawFlag()
+{
+    const std::int32_t z = ZoneIndex;
+    SourceRect = {59 * (z - 1), 0, 59 * (z - 1) + 59, 54};
+    DestRect = kFlagDest;
+    GlyphCopy(FlagStrip);
+}
+
+void TForm1::DrawColon()
+{
+    const QRgb colour = ColonPhase == 1 ? kBlue : kLime;
+    if (FaceBitmap) {
+        face::framedRect(*FaceBitmap, kColonUpper, colour);
+        face::framedRect(*FaceBitmap, kColonLower, colour);
+    }
+    ColonPhase = ColonPhase == 1 ? 0 : 1;
+}
+
+void TForm1::DrawWeekday(int w)
+{
+    SourceRect = {27 * w - 26, 1, 27 * w, 27};
+    DestRect = kWeekdayDest;
+    GlyphCopy(WeekdayStrip);
+}
+
+void TForm1::DrawDate()
+{
+    for (std::size_t i = 0; i < kDateX.size(); ++i)
+        DrawSmallDigit(kDateX[i], DateDigits[i]);
+}
+
+void TForm1::DrawTime()
+{
+    for (std::size_t i = 0; i < kTimeX.size(); ++i)
+        DrawLargeDigit(kTimeX[i], TimeDigits[i]);
+}
+
+// A character other than a digit leaves SourceRect.Left as the previous glyph copy of any kind left it.
+void TForm1::DrawSmallDigit(std::int32_t x, char ch)
+{
+    DestRect = {x, 7, x + 11, 25};
+    SourceRect.Top = 1;
+    SourceRect.Bottom = 19;
+    if (ch >= '0' && ch <= '9')
+        SourceRect.Left = 1 + 12 * (ch - '0');
+    SourceRect.Right = SourceRect.Left + 11;
+    GlyphCopy(SmallDigits);
+}
+
+void TForm1::DrawLargeDigit(std::int32_t x, char ch)
+{
+    DestRect = {x, 30, x + 15, 54};
+    SourceRect.Top = 1;
+    SourceRect.Bottom = 25;
+    if (ch >= '0' && ch <= '9')
+        SourceRect.Left = 1 + 16 * (ch - '0');
+    SourceRect.Right = SourceRect.Left + 15;
+    GlyphCopy(LargeDigits);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Countdown expiry
+
+void TForm1::CheckAlarmExpiry()
+{
+    // Expired only once now is strictly later than the due moment.
+    if (AlarmDueTime - platform::now() >= 0)
+        return;
+    Form2->CheckBox1->setChecked(false); // runs CheckBox1Click before going on
+    Button1->setText(QString());
+    TimerArmed = 0;
+    platform::MessageBeep(platform::kBeepSimple);
+    platform::MessageBeep(platform::kBeepExclamation);
+}
+
+void TForm1::CheckMessageExpiry()
+{
+    if (AlarmDueTime - platform::now() >= 0)
+        return;
+    Form2->CheckBox2->setChecked(false); // runs CheckBox2Click before going on
+    Button1->setText(QString());
+    TimerArmed = 0;
+    Form3->Edit1->setText(Form2->Edit3->text());
+    Form3->showMessageWindow();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Window
+
+int TForm1::Left() const { return frameGeometry().x(); }
+int TForm1::Top() const { return frameGeometry().y(); }
+int TForm1::Width() const { return frameGeometry().width(); }
+int TForm1::Height() const { return frameGeometry().height(); }
+
+void TForm1::setLeft(int left)
+{
+    if (left != Left())
+        move(left, Top());
+}
+
+void TForm1::setTop(int top)
+{
+    if (top != Top())
+        move(Left(), top);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The main window: closing it asks the loop to end. The window stays until the program exits.
+    event->ignore();
+    QCoreApplication::quit();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}

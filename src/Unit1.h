@@ -1,0 +1,123 @@
+#pragma once
+// The clock window: owns the face image, the five picture sheets and all of the clock's state; its 450 ms tick
+// computes the zone time, draws the face and presents it.
+#include "core/Real48.h"
+#include "core/Rect.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TForm1;
+
+// The paint area: shows the face image 1:1 (or enlarged by whole device pixels) and passes mouse presses to the
+// clock window's handlers.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(TForm1* owner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TForm1* owner_;
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kFaceWidth = 186;
+    static constexpr int kFaceHeight = 84;
+
+    TForm1();
+    ~TForm1() override;
+
+    // Controls
+    TPaintBox* PaintBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    // Images: null until created by FormCreate.
+    std::unique_ptr<QImage> FaceBitmap;
+    std::unique_ptr<QImage> FlagStrip;
+    std::unique_ptr<QImage> SmallDigits;
+    std::unique_ptr<QImage> LargeDigits;
+    std::unique_ptr<QImage> WeekdayStrip;
+
+    core::Rect FaceRect;
+    core::Rect DestRect;
+    core::Rect SourceRect;
+    core::Real48 ZoneOffset;
+    core::Real48 ZoneTime;
+    std::int32_t ZoneIndex = 0;
+    std::int32_t ColonPhase = 0;
+    std::string DateText;
+    std::string TimeText;
+    std::array<char, 8> DateDigits{};
+    std::array<char, 4> TimeDigits{};
+    std::int32_t TimerHours = 0;
+    std::int32_t TimerMinutes = 0;
+    double AlarmDueTime = 0.0;
+    double TimerDuration = 0.0;
+    std::int32_t TimerArmed = 0;
+
+    // Event handlers
+    void FormCreate();
+    void FormDestroy();
+    void Button1Click();
+    void PaintBox1MouseDown(Qt::MouseButton button, std::int32_t x, std::int32_t y);
+    void PaintBox1DblClick();
+    void Timer1Timer();
+    void FormPaint();
+
+    // Copies the whole face onto the screen, synchronously.
+    void presentFace();
+
+    // Outer bounds of the window, frame included.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    bool isTitled() const { return titled_; }
+
+    // What the paint area shows: the face as composed (a blank face before the first load).
+    const QImage& faceImage() const;
+
+private:
+    // Drawing operations of the face
+    void DrawFlag();
+    void DrawColon();
+    void DrawWeekday(int w);
+    void DrawDate();
+    void DrawTime();
+    void DrawSmallDigit(std::int32_t x, char ch);
+    void DrawLargeDigit(std::int32_t x, char ch);
+    void GlyphCopy(const std::unique_ptr<QImage>& sheet);
+
+    // Countdown expiry checks, run by the tick
+    void CheckAlarmExpiry();
+    void CheckMessageExpiry();
+
+    void loadSheet(std::unique_ptr<QImage>& image, int width, int height, const char* fileName);
+    void applyFrameState(bool titled);
+
+    bool titled_ = false;
+    QImage blankFace_;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,51 @@
+#include "FacePainter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace face {
+
+void copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const core::Rect& srcRect)
+{
+    if (dst.isNull() || src.isNull() || dst.depth() != 32 || src.depth() != 32)
+        return;
+    // Work in 64 bits: rectangles come from outside data and may sit anywhere.
+    long long sx = srcRect.Left, sy = srcRect.Top;
+    long long dx = dstRect.Left, dy = dstRect.Top;
+    long long w = std::min<long long>(srcRect.width(), dstRect.width());
+    long long h = std::min<long long>(srcRect.height(), dstRect.height());
+    // Clip the left and top edges of both rectangles, moving the other one along.
+    const long long cutX = std::max({0LL, -sx, -dx});
+    const long long cutY = std::max({0LL, -sy, -dy});
+    sx += cutX, dx += cutX, w -= cutX;
+    sy += cutY, dy += cutY, h -= cutY;
+    w = std::min({w, src.width() - sx, dst.width() - dx});
+    h = std::min({h, src.height() - sy, dst.height() - dy});
+    if (w <= 0 || h <= 0)
+        return;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    for (long long row = 0; row < h; ++row) {
+        const uchar* from = src.constScanLine(int(sy + row)) + sx * 4;
+        uchar* to = dst.scanLine(int(dy + row)) + dx * 4;
+        std::memmove(to, from, rowBytes);
+    }
+}
+
+void framedRect(QImage& dst, const core::Rect& r, QRgb fill)
+{
+    if (dst.isNull() || dst.depth() != 32)
+        return;
+    const int left = std::max(r.Left, 0);
+    const int top = std::max(r.Top, 0);
+    const int right = std::min(r.Right, dst.width());
+    const int bottom = std::min(r.Bottom, dst.height());
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        const bool edgeRow = y == r.Top || y == r.Bottom - 1;
+        for (int x = left; x < right; ++x)
+            line[x] = (edgeRow || x == r.Left || x == r.Right - 1) ? black : fill;
+    }
+}
+
+} // namespace face

@@ -1,0 +1,57 @@
+#include "ErrorReport.h"
+
+#include "Errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+void showMessageBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message + QStringLiteral("."),
+                    QMessageBox::Ok);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.exec();
+}
+
+ErrorReporter& reporter()
+{
+    static ErrorReporter r;
+    return r;
+}
+
+} // namespace
+
+void reportError(const QString& message)
+{
+    if (reporter())
+        reporter()(message);
+    else
+        showMessageBox(message);
+}
+
+ErrorReporter setErrorReporter(ErrorReporter r)
+{
+    return std::exchange(reporter(), std::move(r));
+}
+
+void reportCurrentException()
+{
+    try {
+        throw;
+    } catch (const UserError& e) {
+        reportError(e.message());
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("不明なエラー"));
+    }
+}
+
+} // namespace platform
