@@ -58,6 +58,9 @@ TPaintBox::TPaintBox(TForm1* owner) : QWidget(owner), owner_(owner)
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
+    // On a high-density screen the painter scales the face by the device pixel ratio. Without smooth pixmap
+    // transformation it samples the nearest face pixel, so every face pixel stays a sharp block: exactly square
+    // at whole factors, and blocks of one or two device pixels at fractional ones, never a blur.
     QPainter painter(this);
     const QImage& face = owner_->faceImage();
     const QRect faceRect(0, 0, TForm1::kFaceWidth, TForm1::kFaceHeight);
@@ -66,9 +69,21 @@ void TPaintBox::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), face, faceRect);
 }
 
+namespace {
+
+// The face pixel under the mouse. Positions are in logical pixels, which are face pixels; on a scaled screen they
+// have fractions, and the pixel is the one the position lies in, not the nearest corner.
+QPoint facePixel(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+} // namespace
+
 void TPaintBox::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = facePixel(event);
     platform::guarded([&] { owner_->PaintBox1MouseDown(event->button(), p.x(), p.y()); });
 }
 
@@ -76,7 +91,7 @@ void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends press, release, double-click, release; the second press raises the double-click first and then
     // reaches the press handler again, so a double-click on a mark also selects it.
-    const QPoint p = event->position().toPoint();
+    const QPoint p = facePixel(event);
     const Qt::MouseButton button = event->button();
     platform::guarded([&] { owner_->PaintBox1DblClick(); });
     platform::guarded([&] { owner_->PaintBox1MouseDown(button, p.x(), p.y()); });
@@ -106,6 +121,8 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
     Button1->setPalette(buttonPalette);
     Button1->setFocusPolicy(Qt::NoFocus);
     Button1->setAutoDefault(false);
+    Button1->setAccessibleName(QStringLiteral("使用法と時計配置・簡易タイマーの設定を開く"));
+    updateButtonAccessibleText();
     connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
 
     Timer1 = new QTimer(this);
@@ -210,6 +227,7 @@ void TForm1::Timer1Timer()
         TimeDigits[i] = i < TimeText.size() ? TimeText[i] : '\0';
     DrawTime();
     presentFace();
+    updateAccessibleText(t);
     if (TimerArmed == 1 && Form2) {
         if (Form2->CheckBox1->isChecked())
             CheckAlarmExpiry();
@@ -234,6 +252,51 @@ const QImage& TForm1::faceImage() const
     if (FaceBitmap)
         return *FaceBitmap;
     return blankFace_;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What assistive technology is told
+
+void TForm1::updateAccessibleText(const core::DecodedDateTime& t)
+{
+    static const char16_t* const kWeekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    const core::Zone* zone = ZoneIndex >= 1 && ZoneIndex <= core::kZoneCount ? &core::zoneTable()[ZoneIndex - 1]
+                                                                              : nullptr;
+    const QString mark = zone ? QString::fromUtf8(zone->mark) : QString();
+    const QString weekday = QString::fromUtf16(kWeekdays[(t.weekday - 1) % 7]);
+    // Compared before it is set, so that listeners hear of a change only when the minute, the day or the zone
+    // shown changes, not on every tick.
+    const QString name = QStringLiteral("%1 %2/%3/%4(%5) %6:%7")
+                             .arg(mark)
+                             .arg(t.date.year, 4, 10, QLatin1Char('0'))
+                             .arg(t.date.month, 2, 10, QLatin1Char('0'))
+                             .arg(t.date.day, 2, 10, QLatin1Char('0'))
+                             .arg(weekday)
+                             .arg(t.hour, 2, 10, QLatin1Char('0'))
+                             .arg(t.minute, 2, 10, QLatin1Char('0'));
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+        PaintBox1->setAccessibleName(name);
+        const QString description = QStringLiteral("ゾーン%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
+                                        .arg(mark)
+                                        .arg(t.date.year)
+                                        .arg(t.date.month)
+                                        .arg(t.date.day)
+                                        .arg(weekday)
+                                        .arg(t.hour)
+                                        .arg(t.minute, 2, 10, QLatin1Char('0'));
+        setAccessibleDescription(description);
+        PaintBox1->setAccessibleDescription(description);
+    }
+    updateButtonAccessibleText();
+}
+
+void TForm1::updateButtonAccessibleText()
+{
+    const QString description =
+        TimerArmed == 1 ? QStringLiteral("簡易タイマー動作中") : QStringLiteral("簡易タイマー停止中");
+    if (description != Button1->accessibleDescription())
+        Button1->setAccessibleDescription(description);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

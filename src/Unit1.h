@@ -1,6 +1,7 @@
 #pragma once
 // The clock window: owns the face image, the five picture sheets and all of the clock's state; its 450 ms tick
 // computes the zone time, draws the face and presents it.
+#include "core/DateTime.h"
 #include "core/Real48.h"
 #include "core/Rect.h"
 
@@ -110,6 +111,9 @@ private:
     // Countdown expiry checks, run by the tick
     void CheckAlarmExpiry();
     void CheckMessageExpiry();
+
+    void updateAccessibleText(const core::DecodedDateTime& t);
+    void updateButtonAccessibleText();
 
     void loadSheet(std::unique_ptr<QImage>& image, int width, int height, const char* fileName);
     void applyFrameState(bool titled);
