@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary prefix and checks it as a desktop user meets it: every file in place, the
+# desktop entry and the AppStream metadata valid, and the program started as the desktop entry says (its Exec in
+# its Path) under a real X server shows the face from the installed skin. Then builds the Debian package and
+# inspects its dependencies and files.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=io.github.sekaidokei.Sekaidokei
+expected=(
+  bin/sekaidokei
+  share/sekaidokei/skin/bd.bmp share/sekaidokei/skin/flag.bmp share/sekaidokei/skin/ns.bmp
+  share/sekaidokei/skin/nl.bmp share/sekaidokei/skin/yo.bmp
+  share/applications/$id.desktop
+  share/metainfo/$id.metainfo.xml
+  share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/48x48/apps/$id.png
+  share/icons/hicolor/64x64/apps/$id.png share/icons/hicolor/128x128/apps/$id.png
+  share/icons/hicolor/256x256/apps/$id.png
+)
+for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "missing $f"; done
+[ -x "$prefix/bin/sekaidokei" ] || fail "bin/sekaidokei is not executable"
+for size in 32 48 64 128 256; do
+  got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  [ "$got" = "${size}x${size}" ] || fail "icon ${size}: $got"
+done
+echo "files: ${#expected[@]} in place"
+
+desktop=$prefix/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+echo "desktop entry and metadata: valid"
+
+entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+exec_line=$(entry Exec)
+path_line=$(entry Path)
+[ "$exec_line" = "sekaidokei" ] || fail "Exec=$exec_line"
+[ "$path_line" = "$prefix/share/sekaidokei/skin" ] || fail "Path=$path_line"
+run_dir=$path_line
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 20 display <&"$fd" || fail "Xvfb did not start"
+export DISPLAY=:$display
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+(cd "$run_dir" && PATH="$prefix/bin:$PATH" exec "$exec_line") &
+pids+=($!)
+
+# bd.bmp's own pixels that the clock never draws over: the mark strip left of the small button.
+convert "$run_dir/bd.bmp" -crop 140x14+6+63 +repage "$work/expected.png"
+for _ in $(seq 1 40); do
+  sleep 0.25
+  import -window root -crop 140x14+6+62 +repage "$work/screen.png" 2>/dev/null || continue
+  # The window stands one pixel above the screen: face row 63 is screen row 62.
+  diff=$(compare -metric AE "$work/expected.png" "$work/screen.png" null: 2>&1 || true)
+  [ "$diff" = "0" ] && { echo "started from the desktop entry: the installed skin is on the screen"; break; }
+done
+[ "${diff:-x}" = "0" ] || fail "the face from the installed skin did not appear (differing pixels: ${diff:-none})"
+
+(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack"
+deb=$(ls -t "$build"/sekaidokei_*.deb | head -n 1)
+info=$(dpkg-deb -I "$deb")
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libcanberra-pulse sound-theme-freedesktop \
+           fonts-ipafont-gothic; do
+  grep -q -E "Depends:.*\\b$dep\\b" <<<"$info" || fail "package does not depend on $dep"
+done
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/sekaidokei ./usr/share/sekaidokei/skin/bd.bmp ./usr/share/applications/$id.desktop \
+         ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$id.png; do
+  grep -q -F " $f" <<<"$contents" || fail "package lacks $f"
+done
+grep -q -F "Path=/usr/share/sekaidokei/skin" <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop") \
+  || fail "packaged desktop entry does not start in /usr/share/sekaidokei/skin"
+echo "package $(basename "$deb"): dependencies and files as expected"
+echo "1 passed, 0 failed"
