@@ -55,7 +55,15 @@ QImage icon(int size)
     p.setRenderHint(QPainter::Antialiasing, smooth);
     const QFont font = gothic("IPAGothic", g.at(20), smooth);
     // The middle of the panel's inside (grid cells 5 to 26), in half pixels.
-    drawCentredInk(p, font, QStringLiteral("時"), g.at(5) + g.at(27), g.at(5) + g.at(27), blue, size / 32.0);
+    const int centre2 = g.at(5) + g.at(27);
+    if (smooth) {
+        drawCentredInk(p, font, QStringLiteral("時"), centre2, centre2, blue, size / 48.0);
+    } else {
+        // Without smoothing a traced outline clogs the small character; doubling it one pixel to the right
+        // thickens the upright strokes only, as bold pixel fonts do.
+        drawCentredInk(p, font, QStringLiteral("時"), centre2, centre2, blue);
+        drawCentredInk(p, font, QStringLiteral("時"), centre2 + 2, centre2, blue);
+    }
     return image;
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr QSize faceSize{186, 84};
 
-// The display window holds the date, the time and the weekday. Its inside starts two columns left of the first
-// year digit and ends three columns right of the day and the weekday.
-constexpr QRect displayWindow{68, 4, 113, 54};
+// The display window holds the date, the time and the weekday. Its inside runs from x 68 to 179, which leaves
+// about as much display left of the year's ink as right of the day's.
+constexpr QRect displayWindow{68, 4, 112, 54};
 
 void sunken(QPainter& p, const QRect& inside)
 {
