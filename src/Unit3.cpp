@@ -1,14 +1,26 @@
 #include "Unit3.h"
 
 #include "Forms.h"
+#include "controls/DesignProperties.h"
+#include "controls/ScreenCentring.h"
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3()
+namespace {
+
+// A fixed frame with a title bar and a close box, above ordinary windows.
+constexpr Qt::WindowFlags kMessageFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+
+} // namespace
+
+TForm3::TForm3() : QWidget(nullptr, kMessageFlags)
 {
     Form3 = this;
-    setWindowTitle(QStringLiteral("簡易タイマーからのメッセージ"));
-    Edit1 = new QLineEdit(this);
+    setupUi(this);
+    controls::applyDesignProperties(this);
+    setFixedSize(481, 47);
+    new controls::ScreenCentring(this);
 }
 
 TForm3::~TForm3()

@@ -1,17 +1,17 @@
 #pragma once
-// The message window of the countdown. (Minimal for now.)
-#include <QLineEdit>
+// The message window of the countdown: a lime strip that stays above other windows and shows the message in its
+// one (disabled, read-only) edit. It has no handlers; its close box hides it. Declared in Unit3.ui.
+#include "ui_Unit3.h"
+
 #include <QWidget>
 
-class TForm3 : public QWidget {
+class TForm3 : public QWidget, public Ui::TForm3 {
     Q_OBJECT
 
 public:
     TForm3();
     ~TForm3() override;
 
-    QLineEdit* Edit1 = nullptr;
-
-    // Shows the window, not modal; centred on the screen the first time only.
+    // Shows the window, not modal; centred on the screen the first time only. Does nothing while it is shown.
     void showMessageWindow();
 };

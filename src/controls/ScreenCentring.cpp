@@ -1,0 +1,47 @@
+#include "ScreenCentring.h"
+
+#include "platform/Screen.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace controls {
+
+ScreenCentring::ScreenCentring(QWidget* window) : QObject(window), window_(window)
+{
+    window->installEventFilter(this);
+}
+
+void ScreenCentring::centre()
+{
+    QMargins frame;
+    if (const QWindow* handle = window_->windowHandle())
+        frame = handle->frameMargins();
+    frameKnown_ = !frame.isNull();
+    const QSize outer = window_->size().grownBy(frame);
+    const QSize screen = platform::screenSize();
+    // Integer division truncates toward zero; a window larger than the screen stands at 0.
+    const int left = std::max((screen.width() - outer.width()) / 2, 0);
+    const int top = std::max((screen.height() - outer.height()) / 2, 0);
+    window_->move(left, top); // the outer top-left corner
+}
+
+bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true; // sent right before the window is mapped: placed by what is known now
+            centre();
+        } else if (event->type() == QEvent::Move && shown_ && !frameKnown_ && window_->isVisible()) {
+            // The window manager framed the window (moving its client area): place it once more by its outer size.
+            if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
+                centre();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace controls

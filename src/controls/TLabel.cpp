@@ -1,0 +1,61 @@
+#include "TLabel.h"
+
+#include "Edges.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLabel::setText(const QString& text)
+{
+    text_ = text;
+    growToText();
+    update();
+}
+
+void TLabel::setFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    update();
+}
+
+QSize TLabel::textSize() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text_), metrics.height()};
+}
+
+void TLabel::growToText()
+{
+    resize(size().expandedTo(textSize()));
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        growToText();
+    QWidget::changeEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    painter.fillRect(rect(), controls::faceColour(pal));
+    painter.setFont(font());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    if (isEnabled()) {
+        painter.setPen(fontColor_);
+        painter.drawText(rect(), flags, text_);
+    } else {
+        painter.setPen(controls::highlightColour(pal));
+        painter.drawText(rect().translated(1, 1), flags, text_);
+        painter.setPen(controls::shadowColour(pal));
+        painter.drawText(rect(), flags, text_);
+    }
+}
