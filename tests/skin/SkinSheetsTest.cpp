@@ -1,0 +1,219 @@
+// The committed default skin: file format, sizes, cell grids, and how the sheets fit the panel; and the icons.
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QSet>
+#include <QTest>
+#include <QVector>
+
+#include <cstdint>
+
+namespace {
+
+QString skinFile(const QString& name) { return QStringLiteral(SKIN_DIR "/") + name; }
+QString iconFile(int size) { return QStringLiteral(ICON_DIR "/sekaidokei-%1.png").arg(size); }
+
+std::uint32_t le32(const QByteArray& b, int at)
+{
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8
+           | std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+std::uint16_t le16(const QByteArray& b, int at)
+{
+    return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+
+QImage loadRgb(const QString& path)
+{
+    QImage image(path);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool singleColour(const QImage& image, const QRect& r)
+{
+    const QRgb first = image.pixel(r.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) != first) return false;
+    return true;
+}
+
+// Cells of a one-row grid: count cells of size w x h, the first at (left, top), each step pixels after the last.
+QVector<QRect> rowOfCells(int count, int left, int top, int step, int w, int h)
+{
+    QVector<QRect> cells;
+    for (int i = 0; i < count; ++i) cells << QRect(left + i * step, top, w, h);
+    return cells;
+}
+
+struct GlyphPlace {
+    const char* file;
+    QVector<QRect> cells;
+    QPoint destination; // where the clock puts the top-left of a cell on the face
+};
+
+const QVector<GlyphPlace>& gridSheets()
+{
+    static const QVector<GlyphPlace> sheets = {
+        {"flag.bmp", rowOfCells(9, 0, 0, 59, 59, 54), QPoint(4, 4)},
+        {"ns.bmp", rowOfCells(10, 1, 1, 12, 11, 18), QPoint(70, 7)},
+        {"nl.bmp", rowOfCells(10, 1, 1, 16, 15, 24), QPoint(78, 30)},
+        {"yo.bmp", rowOfCells(7, 1, 1, 27, 26, 26), QPoint(152, 29)},
+    };
+    return sheets;
+}
+
+} // namespace
+
+class SkinSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bmpFormat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("bd") << "bd.bmp" << 186 << 84;
+        QTest::newRow("flag") << "flag.bmp" << 531 << 54;
+        QTest::newRow("ns") << "ns.bmp" << 121 << 20;
+        QTest::newRow("nl") << "nl.bmp" << 161 << 26;
+        QTest::newRow("yo") << "yo.bmp" << 190 << 28;
+    }
+
+    // The clock reads these files with the platform's BMP reader: 24 bits a pixel, a 40-byte information header,
+    // no compression, the whole pixel array present.
+    void bmpFormat()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFile f(skinFile(file));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        const QByteArray b = f.readAll();
+        QVERIFY(b.size() >= 54);
+        QCOMPARE(b.left(2), QByteArray("BM"));
+        QCOMPARE(le32(b, 14), 40u);
+        QCOMPARE(int(le32(b, 18)), width);
+        QCOMPARE(std::abs(int(le32(b, 22))), height);
+        QCOMPARE(le16(b, 26), std::uint16_t(1)); // planes
+        QCOMPARE(le16(b, 28), std::uint16_t(24));
+        QCOMPARE(le32(b, 30), 0u); // BI_RGB
+        const int stride = (width * 3 + 3) / 4 * 4;
+        QVERIFY(qint64(b.size()) >= qint64(le32(b, 10)) + qint64(stride) * height);
+
+        const QImage image = loadRgb(f.fileName());
+        QCOMPARE(image.size(), QSize(width, height));
+    }
+
+    void cellsInkedAndDistinct_data()
+    {
+        QTest::addColumn<int>("sheet");
+        for (int i = 0; i < gridSheets().size(); ++i) QTest::newRow(gridSheets()[i].file) << i;
+    }
+
+    // Every cell shows something, and no two cells look alike: a cell left blank or drawn twice would make two
+    // zones, digits or weekdays indistinguishable on the face.
+    void cellsInkedAndDistinct()
+    {
+        QFETCH(int, sheet);
+        const GlyphPlace& g = gridSheets()[sheet];
+        const QImage image = loadRgb(skinFile(g.file));
+        QVERIFY(!image.isNull());
+        QVector<QImage> cuts;
+        for (const QRect& cell : g.cells) {
+            QVERIFY(image.rect().contains(cell));
+            QVERIFY2(!singleColour(image, cell), qPrintable(QStringLiteral("blank cell at x %1").arg(cell.x())));
+            cuts << image.copy(cell);
+        }
+        for (int i = 0; i < cuts.size(); ++i)
+            for (int j = i + 1; j < cuts.size(); ++j)
+                QVERIFY2(cuts[i] != cuts[j], qPrintable(QStringLiteral("cells %1 and %2 are the same").arg(i).arg(j)));
+    }
+
+    void glyphCellsJoinThePanel_data()
+    {
+        QTest::addColumn<int>("sheet");
+        for (int i = 1; i < gridSheets().size(); ++i) QTest::newRow(gridSheets()[i].file) << i;
+    }
+
+    // The clock copies a glyph cell whole, background included: the corners of every cell must have the colour the
+    // panel shows just left of the glyph's place, or each digit would sit on a visible patch.
+    void glyphCellsJoinThePanel()
+    {
+        QFETCH(int, sheet);
+        const GlyphPlace& g = gridSheets()[sheet];
+        const QImage image = loadRgb(skinFile(g.file));
+        const QImage panel = loadRgb(skinFile("bd.bmp"));
+        QVERIFY(!image.isNull() && !panel.isNull());
+        const QRgb around = panel.pixel(g.destination - QPoint(1, 0));
+        for (const QRect& cell : g.cells)
+            for (QPoint corner : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
+                QCOMPARE(QColor(image.pixel(corner)), QColor(around));
+    }
+
+    // The clock draws a flag only after the first click on its face, so the panel itself shows zone 1's flag,
+    // which is the zone the clock starts in.
+    void panelShowsTheStartZonesFlag()
+    {
+        const QImage panel = loadRgb(skinFile("bd.bmp"));
+        const QImage flags = loadRgb(skinFile("flag.bmp"));
+        QVERIFY(!panel.isNull() && !flags.isNull());
+        QCOMPARE(panel.copy(4, 4, 59, 54), flags.copy(0, 0, 59, 54));
+    }
+
+    // The clock's push button lies over this place; anything drawn there would peek out around its edges.
+    void buttonPlaceIsPlain()
+    {
+        const QImage panel = loadRgb(skinFile("bd.bmp"));
+        QVERIFY(!panel.isNull());
+        QVERIFY(singleColour(panel, QRect(154, 64, 20, 13)));
+    }
+
+    // Each of the nine mark columns on rows 62 to 78 carries a mark.
+    void everyMarkColumnIsInked()
+    {
+        const QImage panel = loadRgb(skinFile("bd.bmp"));
+        QVERIFY(!panel.isNull());
+        for (int k = 0; k < 9; ++k) {
+            // The column minus its outermost pixels, which a key's bevel may fill in one colour.
+            const QRect inside(5 + 16 * k + 2, 64, 12, 13);
+            QVERIFY2(!singleColour(panel, inside), qPrintable(QStringLiteral("mark column %1").arg(k)));
+        }
+    }
+
+    void icons_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("maxColours");
+        QTest::newRow("32") << 32 << 16;
+        QTest::newRow("48") << 48 << INT_MAX;
+        QTest::newRow("64") << 64 << INT_MAX;
+        QTest::newRow("128") << 128 << INT_MAX;
+        QTest::newRow("256") << 256 << INT_MAX;
+    }
+
+    // Every icon is square at its size and fully opaque; the 32-pixel one keeps to 16 colours.
+    void icons()
+    {
+        QFETCH(int, size);
+        QFETCH(int, maxColours);
+        QImage image(iconFile(size));
+        QVERIFY2(!image.isNull(), qPrintable(iconFile(size)));
+        QCOMPARE(image.size(), QSize(size, size));
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = image.pixel(x, y);
+                QCOMPARE(qAlpha(c), 255);
+                colours.insert(c);
+            }
+        QVERIFY2(colours.size() <= maxColours, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+        QVERIFY(colours.size() > 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(SkinSheetsTest)
+#include "SkinSheetsTest.moc"
