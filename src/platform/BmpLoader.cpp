@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -135,10 +136,13 @@ QImage decodeRle(const QByteArray& bytes, const Header& h)
     };
     int x = 0;
     int y = 0; // counted from the bottom row
+    // The column stops at the right edge: pixels and moves beyond it are dropped, and a long enough stream of them
+    // would otherwise carry it past the largest int and back to a negative index.
     auto put = [&](int index) {
         if (x < w && y < rows)
             image.scanLine(rows - 1 - y)[x] = std::uint8_t(index);
-        ++x;
+        if (x < w)
+            ++x;
     };
     while (y < rows) {
         const int count = next();
@@ -154,7 +158,7 @@ QImage decodeRle(const QByteArray& bytes, const Header& h)
         } else if (value == 1) { // end of bitmap
             break;
         } else if (value == 2) { // delta
-            x += next();
+            x = std::min(x + next(), w);
             y += next();
         } else { // absolute run of `value` pixels, padded to a 16-bit boundary
             const int n = value;

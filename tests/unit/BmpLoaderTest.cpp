@@ -90,6 +90,7 @@ private slots:
     void decodes();
     void runLengthEncoded_data();
     void runLengthEncoded();
+    void runLengthFarPastTheEdge();
     void refuses_data();
     void refuses();
     void loadsFile();
@@ -225,6 +226,31 @@ void BmpLoaderTest::runLengthEncoded()
     }
     QString why;
     QVERIFY2(samePixels(image, expected, &why), qPrintable(why));
+}
+
+// Moves and runs past the right edge are dropped, however far they go: a stream of 8.5 million moves of 255 pixels
+// (2.2 billion in all) takes the column beyond the range of a 32-bit integer, where it must not come back round to
+// a position inside, or before, the picture.
+void BmpLoaderTest::runLengthFarPastTheEdge()
+{
+    const QList<QRgb> palette = paletteOf(16);
+    QByteArray stream = rle::run(1, 2);
+    const QByteArray move = rle::delta(255, 0);
+    stream.reserve(stream.size() + 8'500'000 * move.size() + 8);
+    for (int i = 0; i < 8'500'000; ++i)
+        stream.append(move);
+    stream += rle::run(2, 3) + rle::endOfLine() + rle::run(2, 4) + rle::endOfBitmap();
+    const QByteArray bytes = BmpBuilder().size(2, 2).bitCount(8).compression(fixture::BiRle8).colorsUsed(16)
+                                 .palette(palette).pixelData(stream).build();
+    QImage image;
+    try {
+        image = platform::decodeBmp(bytes);
+    } catch (const platform::UserError& e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QString why;
+    QVERIFY2(samePixels(image, fromIndices({4, 4,
+                                            2, 0}, 2, 2, palette), &why), qPrintable(why));
 }
 
 void BmpLoaderTest::refuses_data()
