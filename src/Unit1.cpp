@@ -216,6 +216,20 @@ void TForm1::Timer1Timer()
     ZoneTime = core::zoneTimeAt(platform::now(), ZoneOffset);
     // Weekday, date and time all come from the one stored zone time, so they always agree.
     const core::DecodedDateTime t = core::decodeDateTime(ZoneTime.toDouble());
+    composeFace(t);
+    presentFace();
+    updateAccessibleText(t);
+    if (TimerArmed == 1 && Form2) {
+        if (Form2->CheckBox1->isChecked())
+            CheckAlarmExpiry();
+        // Read after the alarm check, whatever it did; TimerArmed is not looked at again.
+        if (Form2->CheckBox2->isChecked())
+            CheckMessageExpiry();
+    }
+}
+
+void TForm1::composeFace(const core::DecodedDateTime& t)
+{
     DrawColon();
     DrawWeekday(t.weekday);
     DateText = core::formatDate8(t);
@@ -226,15 +240,6 @@ void TForm1::Timer1Timer()
     for (std::size_t i = 0; i < TimeDigits.size(); ++i)
         TimeDigits[i] = i < TimeText.size() ? TimeText[i] : '\0';
     DrawTime();
-    presentFace();
-    updateAccessibleText(t);
-    if (TimerArmed == 1 && Form2) {
-        if (Form2->CheckBox1->isChecked())
-            CheckAlarmExpiry();
-        // Read after the alarm check, whatever it did; TimerArmed is not looked at again.
-        if (Form2->CheckBox2->isChecked())
-            CheckMessageExpiry();
-    }
 }
 
 void TForm1::FormPaint()
@@ -259,13 +264,19 @@ const QImage& TForm1::faceImage() const
 
 void TForm1::updateAccessibleText(const core::DecodedDateTime& t)
 {
+    // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
+    // allocates nothing and listeners hear of no change.
+    updateButtonAccessibleText();
+    if (ZoneIndex == accessibleZone_ && DateText == accessibleDate_ && TimeText == accessibleTime_)
+        return;
+    accessibleZone_ = ZoneIndex;
+    accessibleDate_ = DateText;
+    accessibleTime_ = TimeText;
     static const char16_t* const kWeekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     const core::Zone* zone = ZoneIndex >= 1 && ZoneIndex <= core::kZoneCount ? &core::zoneTable()[ZoneIndex - 1]
                                                                               : nullptr;
     const QString mark = zone ? QString::fromUtf8(zone->mark) : QString();
     const QString weekday = QString::fromUtf16(kWeekdays[(t.weekday - 1) % 7]);
-    // Compared before it is set, so that listeners hear of a change only when the minute, the day or the zone
-    // shown changes, not on every tick.
     const QString name = QStringLiteral("%1 %2/%3/%4(%5) %6:%7")
                              .arg(mark)
                              .arg(t.date.year, 4, 10, QLatin1Char('0'))
@@ -274,29 +285,27 @@ void TForm1::updateAccessibleText(const core::DecodedDateTime& t)
                              .arg(weekday)
                              .arg(t.hour, 2, 10, QLatin1Char('0'))
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
-    if (name != accessibleName()) {
-        setAccessibleName(name);
-        PaintBox1->setAccessibleName(name);
-        const QString description = QStringLiteral("ゾーン%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
-                                        .arg(mark)
-                                        .arg(t.date.year)
-                                        .arg(t.date.month)
-                                        .arg(t.date.day)
-                                        .arg(weekday)
-                                        .arg(t.hour)
-                                        .arg(t.minute, 2, 10, QLatin1Char('0'));
-        setAccessibleDescription(description);
-        PaintBox1->setAccessibleDescription(description);
-    }
-    updateButtonAccessibleText();
+    setAccessibleName(name);
+    PaintBox1->setAccessibleName(name);
+    const QString description = QStringLiteral("ゾーン%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
+                                    .arg(mark)
+                                    .arg(t.date.year)
+                                    .arg(t.date.month)
+                                    .arg(t.date.day)
+                                    .arg(weekday)
+                                    .arg(t.hour)
+                                    .arg(t.minute, 2, 10, QLatin1Char('0'));
+    setAccessibleDescription(description);
+    PaintBox1->setAccessibleDescription(description);
 }
 
 void TForm1::updateButtonAccessibleText()
 {
-    const QString description =
-        TimerArmed == 1 ? QStringLiteral("簡易タイマー動作中") : QStringLiteral("簡易タイマー停止中");
-    if (description != Button1->accessibleDescription())
-        Button1->setAccessibleDescription(description);
+    if (TimerArmed == accessibleArmed_)
+        return;
+    accessibleArmed_ = TimerArmed;
+    Button1->setAccessibleDescription(TimerArmed == 1 ? QStringLiteral("簡易タイマー動作中")
+                                                      : QStringLiteral("簡易タイマー停止中"));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

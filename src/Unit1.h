@@ -98,6 +98,9 @@ public:
     const QImage& faceImage() const;
 
 private:
+    // Tests and benchmarks reach the drawing operations one by one through this.
+    friend struct TForm1Access;
+
     // Drawing operations of the face
     void DrawFlag();
     void DrawColon();
@@ -118,8 +121,15 @@ private:
     void loadSheet(std::unique_ptr<QImage>& image, int width, int height, const char* fileName);
     void applyFrameState(bool titled);
 
+    void composeFace(const core::DecodedDateTime& t);
+
     bool titled_ = false;
     QImage blankFace_;
+    // What assistive technology was last told.
+    std::int32_t accessibleZone_ = -1;
+    std::string accessibleDate_;
+    std::string accessibleTime_;
+    std::int32_t accessibleArmed_ = -1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
