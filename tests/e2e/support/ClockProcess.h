@@ -1,0 +1,85 @@
+#pragma once
+// The real clock program, started the way a user starts it: from a working directory holding its picture files,
+// on an XSession's display, under a faked wall clock (libfaketime preloaded into the program itself, so that the
+// PID we hold is the program's).
+#include "XSession.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace e2e {
+
+// A temporary working directory with the five fixture sheets (see fixture::writeAllSheets); removed at the end.
+class SkinDir {
+public:
+    SkinDir();
+    QString path() const { return dir_.path(); }
+    bool isValid() const { return dir_.isValid(); }
+    // Removes one of the picture files, to see the program start without it.
+    bool remove(const QString& fileName) const;
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// How the program's wall clock is faked. Times are local wall-clock times in the program's TZ.
+struct FakeClock {
+    // Starts at the moment and runs at real speed.
+    static FakeClock runningFrom(const QString& moment);
+    // Stands at the moment until moveTo() is called (only with movable clocks, see ClockProcess::Options).
+    static FakeClock frozenAt(const QString& moment);
+    // Starts at the moment and runs at rate x real time. Monotonic time is faked too, so Qt's timers run at the
+    // same rate: a rate of 0.1 stretches the 450 ms tick to 4.5 s, long enough to read the screen between ticks.
+    static FakeClock scaled(const QString& moment, double rate);
+
+    QString spec;                // libfaketime's time specification
+    bool fakeMonotonic = false;  // a frozen monotonic clock would stop Qt's timers
+};
+
+class ClockProcess {
+public:
+    struct Options {
+        QString workingDirectory;            // where the program finds (or misses) its picture files
+        FakeClock clock = FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00"));
+        QString timeZone = QStringLiteral("UTC"); // TZ of the program: its local time is the faked moment
+        // Reads the time from a file that moveTo() rewrites while the program runs.
+        bool movableClock = false;
+    };
+
+    ClockProcess(const XSession& session, Options options);
+    ~ClockProcess();
+
+    // Starts the program; false (and error()) when it could not be started.
+    bool start();
+    // Moves a movable clock to a new specification (as FakeClock::spec), seen by the program's next time reading.
+    bool moveTo(const FakeClock& clock);
+
+    qint64 pid() const { return process_.pid(); }
+    bool running() const { return process_.running(); }
+    // Waits for the program to end by itself; its exit code, or nullopt when it did not end or crashed.
+    std::optional<int> waitForExit(int timeoutMs);
+    QString error() const { return error_; }
+    QString output() { return process_.output(); }
+
+    // The clock window: the one visible window titled with the clock's caption, waited for.
+    static QString clockWindowPattern();
+    qulonglong waitForClockWindow(int timeoutMs = 15000) const;
+
+    // Where the program and libfaketime live (fixed at build time).
+    static QString programPath();
+    static QString fakeTimeLibrary();
+
+private:
+    const XSession& session_;
+    Options options_;
+    OwnedProcess process_;
+    QTemporaryDir clockDir_;
+    QString error_;
+};
+
+} // namespace e2e

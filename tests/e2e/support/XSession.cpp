@@ -1,0 +1,348 @@
+#include "XSession.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace e2e {
+
+// ---------------------------------------------------------------------------------------------------------------
+// OwnedProcess
+
+OwnedProcess::~OwnedProcess()
+{
+    stop();
+}
+
+bool OwnedProcess::start(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment, const QString& workingDirectory)
+{
+    stop();
+    process_ = std::make_unique<QProcess>();
+    process_->setProgram(program);
+    process_->setArguments(arguments);
+    process_->setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        process_->setWorkingDirectory(workingDirectory);
+    process_->start();
+    if (!process_->waitForStarted(10000)) {
+        error_ = QStringLiteral("cannot start %1: %2").arg(program, process_->errorString());
+        process_.reset();
+        return false;
+    }
+    pid_ = process_->processId();
+    return true;
+}
+
+bool OwnedProcess::running() const
+{
+    return process_ && process_->state() != QProcess::NotRunning;
+}
+
+void OwnedProcess::stop(int graceMs)
+{
+    if (!process_)
+        return;
+    if (process_->state() != QProcess::NotRunning) {
+        process_->terminate(); // SIGTERM to our own child's PID, nothing else
+        if (!process_->waitForFinished(graceMs)) {
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
+    }
+    output();
+    process_.reset();
+}
+
+QString OwnedProcess::output()
+{
+    if (process_) {
+        output_ += process_->readAllStandardOutput();
+        output_ += process_->readAllStandardError();
+    }
+    return QString::fromUtf8(output_);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// WindowGeometry
+
+QString WindowGeometry::toString() const
+{
+    const QRect o = outer();
+    return QStringLiteral("client %1x%2+%3+%4, frame extents l%5 r%6 t%7 b%8, outer %9x%10+%11+%12, %13")
+        .arg(client.width())
+        .arg(client.height())
+        .arg(client.x())
+        .arg(client.y())
+        .arg(frameLeft)
+        .arg(frameRight)
+        .arg(frameTop)
+        .arg(frameBottom)
+        .arg(o.width())
+        .arg(o.height())
+        .arg(o.x())
+        .arg(o.y())
+        .arg(viewable ? QStringLiteral("viewable") : QStringLiteral("not viewable"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// XSession
+
+namespace {
+
+QString windowIdText(qulonglong window)
+{
+    return QString::number(window);
+}
+
+QList<qulonglong> parseWindowList(const QByteArray& text)
+{
+    QList<qulonglong> windows;
+    for (const QByteArray& line : text.split('\n')) {
+        bool ok = false;
+        const qulonglong id = line.trimmed().toULongLong(&ok);
+        if (ok)
+            windows.append(id);
+    }
+    return windows;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int intervalMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(intervalMs);
+    }
+}
+
+std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error)
+{
+    auto fail = [error](const QString& why) -> std::unique_ptr<XSession> {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+
+    std::unique_ptr<XSession> session(new XSession);
+    session->screenSize_ = screenSize;
+
+    // -displayfd 1: Xvfb picks a free display and writes its number to our pipe once it accepts clients.
+    const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    if (!session->xvfb_.start(QStringLiteral("Xvfb"),
+                              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                              QProcessEnvironment::systemEnvironment()))
+        return fail(session->xvfb_.error());
+    QByteArray number;
+    QDeadlineTimer deadline(20000);
+    while (!number.contains('\n') && !deadline.hasExpired() && session->xvfb_.running()) {
+        session->xvfb_.process()->waitForReadyRead(200);
+        number += session->xvfb_.process()->readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return fail(QStringLiteral("Xvfb gave no display number: ") + session->xvfb_.output());
+    session->display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+
+    if (!session->windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
+                                       session->environment()))
+        return fail(session->windowManager_.error());
+    // openbox manages the screen once it has set the root's _NET_SUPPORTING_WM_CHECK.
+    const bool managing = waitUntil(
+        [&] {
+            const CommandResult r = session->run(QStringLiteral("xprop"),
+                                                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            return r.ok() && r.out.contains("window id");
+        },
+        20000, 100);
+    if (!managing)
+        return fail(QStringLiteral("openbox did not take over the screen: ") + session->windowManager_.output());
+    return session;
+}
+
+XSession::~XSession()
+{
+    windowManager_.stop();
+    xvfb_.stop();
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    // The tools print window names in UTF-8 only under a UTF-8 locale.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+CommandResult XSession::run(const QString& program, const QStringList& arguments, int timeoutMs) const
+{
+    CommandResult result;
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(program, arguments);
+    if (!p.waitForStarted(10000)) {
+        result.err = p.errorString().toUtf8();
+        return result;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        result.err = "timed out";
+        return result;
+    }
+    result.finished = p.exitStatus() == QProcess::NormalExit;
+    result.exitCode = p.exitCode();
+    result.out = p.readAllStandardOutput();
+    result.err = p.readAllStandardError();
+    return result;
+}
+
+QList<qulonglong> XSession::findWindows(const QString& namePattern) const
+{
+    // xdotool's --name is a case-insensitive substring regex: callers anchor it. It exits 1 when nothing matches.
+    const CommandResult r = run(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 namePattern});
+    return parseWindowList(r.out);
+}
+
+QList<qulonglong> XSession::findWindowsOfPid(qint64 pid) const
+{
+    const CommandResult r = run(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(pid)});
+    return parseWindowList(r.out);
+}
+
+qulonglong XSession::waitForWindow(const QString& namePattern, int timeoutMs) const
+{
+    qulonglong found = 0;
+    waitUntil(
+        [&] {
+            const QList<qulonglong> windows = findWindows(namePattern);
+            if (windows.size() != 1)
+                return false;
+            found = windows.front();
+            return geometry(found).viewable;
+        },
+        timeoutMs, 30);
+    return found;
+}
+
+WindowGeometry XSession::geometry(qulonglong window) const
+{
+    WindowGeometry g;
+    const CommandResult info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowIdText(window)});
+    if (!info.ok())
+        return g;
+    const QString text = QString::fromUtf8(info.out);
+    auto field = [&text](const char* name) {
+        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return re.match(text).captured(1).toInt();
+    };
+    g.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    g.viewable = text.contains(QStringLiteral("Map State: IsViewable"));
+
+    const CommandResult extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
+                                                                QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRegularExpression four(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const QRegularExpressionMatch m = four.match(QString::fromUtf8(extents.out));
+    if (m.hasMatch()) {
+        g.frameLeft = m.captured(1).toInt();
+        g.frameRight = m.captured(2).toInt();
+        g.frameTop = m.captured(3).toInt();
+        g.frameBottom = m.captured(4).toInt();
+    }
+    return g;
+}
+
+QString XSession::windowName(qulonglong window) const
+{
+    const CommandResult r = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
+                                                          QStringLiteral("_NET_WM_NAME")});
+    const QRegularExpression quoted(QStringLiteral("=\\s*\"(.*)\"\\s*$"));
+    return quoted.match(QString::fromUtf8(r.out).trimmed()).captured(1);
+}
+
+bool XSession::mouseMove(QPoint p) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+        .ok();
+}
+
+bool XSession::click(QPoint p, int button) const
+{
+    // One xdotool call: the pointer is where the press lands before the button goes down.
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                           QStringLiteral("click"), QString::number(button)})
+        .ok();
+}
+
+bool XSession::doubleClick(QPoint p, int button) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
+                QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+                QString::number(button)})
+        .ok();
+}
+
+bool XSession::key(const QString& keySequence) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("key"), keySequence}).ok();
+}
+
+QImage XSession::grabScreen() const
+{
+    const CommandResult r = run(QStringLiteral("import"),
+                                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
+                                 QStringLiteral("8"), QStringLiteral("ppm:-")},
+                                30000);
+    if (!r.ok())
+        return {};
+    QImage image;
+    if (!image.loadFromData(r.out, "PPM"))
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString XSession::waitForScreen(const std::function<QString(const QImage&)>& check, int timeoutMs) const
+{
+    const ScreenVerdict v = waitForScreenVerdict(
+        [&](const QImage& screen) {
+            const QString why = check(screen);
+            return why.isEmpty() ? ScreenVerdict::matched() : ScreenVerdict::notYet(why);
+        },
+        timeoutMs);
+    return v.ok() ? QString() : v.why;
+}
+
+ScreenVerdict XSession::waitForScreenVerdict(const std::function<ScreenVerdict(const QImage&)>& check,
+                                             int timeoutMs) const
+{
+    ScreenVerdict last = ScreenVerdict::notYet(QStringLiteral("no screenshot taken"));
+    waitUntil(
+        [&] {
+            const QImage screen = grabScreen();
+            last = screen.isNull() ? ScreenVerdict::notYet(QStringLiteral("the screen could not be read"))
+                                   : check(screen);
+            return last.state != ScreenVerdict::NotYet;
+        },
+        timeoutMs, 50);
+    if (last.state == ScreenVerdict::NotYet)
+        last.why = QStringLiteral("timed out: ") + last.why;
+    return last;
+}
+
+} // namespace e2e

@@ -1,0 +1,141 @@
+#pragma once
+// A private X display for end-to-end tests: Xvfb (24-bit, picks a free display itself) with openbox managing its
+// windows, and the X tools that drive it from outside any client: xdotool for input and window search, xwininfo
+// and xprop for geometry and properties, ImageMagick's import to read the screen back.
+//
+// Everything started here is ended by its PID when the session goes away, also when a test fails half-way.
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace e2e {
+
+// A started process that is terminated (then killed) by its PID when this object goes away.
+class OwnedProcess {
+public:
+    OwnedProcess() = default;
+    ~OwnedProcess();
+    OwnedProcess(const OwnedProcess&) = delete;
+    OwnedProcess& operator=(const OwnedProcess&) = delete;
+
+    // Starts program; false (with error() telling why) when it could not be started.
+    bool start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               const QString& workingDirectory = {});
+    // Ends the process: SIGTERM, then SIGKILL after graceMs. Safe to call more than once.
+    void stop(int graceMs = 2000);
+
+    QProcess* process() { return process_.get(); }
+    qint64 pid() const { return pid_; }
+    bool running() const;
+    QString error() const { return error_; }
+    // Everything the process wrote so far (stdout and stderr merged), for failure messages.
+    QString output();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    qint64 pid_ = 0;
+    QString error_;
+    QByteArray output_;
+};
+
+// What xwininfo and _NET_FRAME_EXTENTS tell about a top-level window.
+struct WindowGeometry {
+    QRect client;        // client area in root coordinates (xwininfo's "Absolute upper-left" and size)
+    int frameLeft = 0;   // _NET_FRAME_EXTENTS, 0 when the window manager set none
+    int frameRight = 0;
+    int frameTop = 0;
+    int frameBottom = 0;
+    bool viewable = false;
+
+    // Outer bounds, frame and title bar included.
+    QRect outer() const
+    {
+        return QRect(client.x() - frameLeft, client.y() - frameTop, client.width() + frameLeft + frameRight,
+                     client.height() + frameTop + frameBottom);
+    }
+    QString toString() const;
+};
+
+struct CommandResult {
+    int exitCode = -1;
+    bool finished = false;
+    QByteArray out;
+    QByteArray err;
+    bool ok() const { return finished && exitCode == 0; }
+};
+
+// What a screen check made of one screenshot.
+struct ScreenVerdict {
+    enum State { Matched, NotYet, Failed } state = NotYet;
+    QString why; // for NotYet and Failed
+
+    static ScreenVerdict matched() { return {Matched, {}}; }
+    static ScreenVerdict notYet(const QString& why) { return {NotYet, why}; }
+    static ScreenVerdict failed(const QString& why) { return {Failed, why}; }
+    bool ok() const { return state == Matched; }
+};
+
+class XSession {
+public:
+    // Starts Xvfb at the given size and depth 24, then openbox, and waits until openbox manages the screen.
+    // Returns null and fills *error when either fails.
+    static std::unique_ptr<XSession> start(QSize screenSize = QSize(1024, 768), QString* error = nullptr);
+    ~XSession();
+
+    QString display() const { return display_; }
+    QSize screenSize() const { return screenSize_; }
+    // The environment a client of this display needs: the system environment with DISPLAY set.
+    QProcessEnvironment environment() const;
+
+    // Runs an X tool against this display and waits for it.
+    CommandResult run(const QString& program, const QStringList& arguments, int timeoutMs = 15000) const;
+
+    // Visible top-level windows whose name matches the (anchored by the caller) regular expression.
+    QList<qulonglong> findWindows(const QString& namePattern) const;
+    // Visible windows that belong to a process (_NET_WM_PID).
+    QList<qulonglong> findWindowsOfPid(qint64 pid) const;
+    // Waits until exactly one visible window matches; 0 when none did before the deadline.
+    qulonglong waitForWindow(const QString& namePattern, int timeoutMs = 15000) const;
+
+    // Geometry from xwininfo plus _NET_FRAME_EXTENTS; nullopt-like: client empty when the window is gone.
+    WindowGeometry geometry(qulonglong window) const;
+    // _NET_WM_NAME (UTF-8) of a window, empty when it has none.
+    QString windowName(qulonglong window) const;
+
+    // Input. Every click moves the pointer first; a double-click is two clicks 80 ms apart.
+    bool mouseMove(QPoint p) const;
+    bool click(QPoint p, int button = 1) const;
+    bool doubleClick(QPoint p, int button = 1) const;
+    bool key(const QString& keySequence) const; // xdotool key syntax, e.g. "Return"
+
+    // The whole screen as a Format_RGB32 image (null when import failed).
+    QImage grabScreen() const;
+    // Grabs the screen until check returns an empty string or the deadline passes; returns the last non-empty
+    // answer (empty on success). check gets each screenshot.
+    QString waitForScreen(const std::function<QString(const QImage&)>& check, int timeoutMs = 10000) const;
+    // The same, for checks that can also tell that the screen went wrong and waiting longer is pointless.
+    ScreenVerdict waitForScreenVerdict(const std::function<ScreenVerdict(const QImage&)>& check,
+                                       int timeoutMs = 10000) const;
+
+private:
+    XSession() = default;
+
+    OwnedProcess xvfb_;
+    OwnedProcess windowManager_;
+    QString display_;
+    QSize screenSize_;
+};
+
+// Polls condition every intervalMs until it holds or timeoutMs passes; true when it held.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int intervalMs = 50);
+
+} // namespace e2e

@@ -1,0 +1,180 @@
+// The clock as a user starts it: where it opens, what the face shows before and after the first tick, and how the
+// weekday, date and time move on together.
+//
+// The program runs with TZ=UTC, so its local time is the faked moment itself. Zone 1, selected at start, is 9 hours
+// behind local time: local 2024-01-07 09:05 shows as Sunday 2024-01-07 00:05.
+#include "ClockProcess.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+// The face of the borderless clock at (0, -1): its first row lies above the screen and is never compared.
+constexpr QPoint kStartFaceTopLeft(0, -1);
+
+} // namespace
+
+class ClockFaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void opensBorderlessAtTopLeft();
+    void firstTicksDrawFaceAndAlternateColon();
+    void weekdayDateAndTimeChangeTogether_data();
+    void weekdayDateAndTimeChangeTogether();
+
+private:
+    std::unique_ptr<ClockProcess> startClock(const FakeClock& clock, bool movable = false);
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+};
+
+void ClockFaceTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void ClockFaceTest::cleanupTestCase()
+{
+    skin_.reset();
+    session_.reset();
+}
+
+std::unique_ptr<ClockProcess> ClockFaceTest::startClock(const FakeClock& clock, bool movable)
+{
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.clock = clock;
+    options.movableClock = movable;
+    auto process = std::make_unique<ClockProcess>(*session_, options);
+    if (!process->start())
+        qWarning("%s", qPrintable(process->error()));
+    return process;
+}
+
+void ClockFaceTest::opensBorderlessAtTopLeft()
+{
+    auto clock = startClock(FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00")));
+    QVERIFY(clock->running());
+    const qulonglong window = clock->waitForClockWindow();
+    QVERIFY2(window, qPrintable(clock->output()));
+
+    // No frame: the client area is the whole window, one pixel above the top edge of the screen.
+    const WindowGeometry g = session_->geometry(window);
+    QVERIFY2(g.viewable, qPrintable(g.toString()));
+    QCOMPARE(g.client, QRect(0, -1, ExpectedFace::kWidth, ExpectedFace::kHeight));
+    QCOMPARE(g.outer(), g.client);
+
+    // The face is drawn there: the first tick's digits for 2024-01-07 00:05 Sunday, bd.bmp in the flag area.
+    const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+    const QString mismatch = session_->waitForScreen(
+        [&](const QImage& screen) { return face.compare(screen, kStartFaceTopLeft); }, 15000);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void ClockFaceTest::firstTicksDrawFaceAndAlternateColon()
+{
+    // A tenth of real speed, monotonic clock included: the 450 ms tick takes 4.5 s, so the face can be read
+    // between start and first tick, and between ticks.
+    auto clock = startClock(FakeClock::scaled(QStringLiteral("2024-01-07 09:05:00"), 0.1));
+    QVERIFY(clock->running());
+    QVERIFY2(clock->waitForClockWindow(), qPrintable(clock->output()));
+
+    const QImage beforeTick = session_->grabScreen();
+    QVERIFY(!beforeTick.isNull());
+    const QString untouched = ExpectedFace().compare(beforeTick, kStartFaceTopLeft);
+    QVERIFY2(untouched.isEmpty(), qPrintable(QStringLiteral("before the first tick: ") + untouched));
+
+    // First tick blue, second lime, third blue again; the digits are those of 00:05 throughout. While waiting for
+    // one state the screen may only still show the one before it.
+    const auto ticked = [](Colon colon) {
+        return ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, colon);
+    };
+    const ExpectedFace states[] = {ExpectedFace(), ticked(Colon::Blue), ticked(Colon::Lime), ticked(Colon::Blue)};
+    for (int i = 1; i < 4; ++i) {
+        const ScreenVerdict v = session_->waitForScreenVerdict(
+            [&](const QImage& screen) {
+                const QString m = states[i].compare(screen, kStartFaceTopLeft);
+                if (m.isEmpty())
+                    return ScreenVerdict::matched();
+                if (states[i - 1].compare(screen, kStartFaceTopLeft).isEmpty())
+                    return ScreenVerdict::notYet(QStringLiteral("still the state before: ") + m);
+                return ScreenVerdict::failed(QStringLiteral("tick %1 drew something else: %2").arg(i).arg(m));
+            },
+            20000);
+        QVERIFY2(v.ok(), qPrintable(v.why));
+    }
+}
+
+void ClockFaceTest::weekdayDateAndTimeChangeTogether_data()
+{
+    QTest::addColumn<QString>("before"); // local time, frozen
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("date8Before");
+    QTest::addColumn<QString>("time4Before");
+    QTest::addColumn<int>("weekdayBefore");
+    QTest::addColumn<QString>("date8After");
+    QTest::addColumn<QString>("time4After");
+    QTest::addColumn<int>("weekdayAfter");
+
+    // Zone 1 is local - 9 h. New year in zone 1: every date digit, the weekday and all time digits change.
+    QTest::newRow("new year, Sunday to Monday")
+        << "2024-01-01 08:59:30" << "2024-01-01 09:00:00" << "20231231" << "2359" << 1 << "20240101" << "0000" << 2;
+    // Out of a leap day, Thursday to Friday.
+    QTest::newRow("leap day")
+        << "2024-03-01 08:59:59" << "2024-03-01 09:00:00" << "20240229" << "2359" << 5 << "20240301" << "0000" << 6;
+    // Within the hour: only the minute digits move.
+    QTest::newRow("next minute")
+        << "2024-01-07 19:38:10" << "2024-01-07 19:39:05" << "20240107" << "1038" << 1 << "20240107" << "1039" << 1;
+}
+
+void ClockFaceTest::weekdayDateAndTimeChangeTogether()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, date8Before);
+    QFETCH(QString, time4Before);
+    QFETCH(int, weekdayBefore);
+    QFETCH(QString, date8After);
+    QFETCH(QString, time4After);
+    QFETCH(int, weekdayAfter);
+
+    auto clock = startClock(FakeClock::frozenAt(before), true);
+    QVERIFY(clock->running());
+    QVERIFY2(clock->waitForClockWindow(), qPrintable(clock->output()));
+
+    const ExpectedFace old = ExpectedFace().tick(date8Before, time4Before, weekdayBefore, Colon::Either);
+    const ExpectedFace next = ExpectedFace().tick(date8After, time4After, weekdayAfter, Colon::Either);
+    QString mismatch = session_->waitForScreen(
+        [&](const QImage& screen) { return old.compare(screen, kStartFaceTopLeft); }, 15000);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    QVERIFY(clock->moveTo(FakeClock::frozenAt(after)));
+    // Every face on the way shows either the old moment or the new one, never a mix of the two.
+    const ScreenVerdict v = session_->waitForScreenVerdict(
+        [&](const QImage& screen) {
+            const QString toNext = next.compare(screen, kStartFaceTopLeft);
+            if (toNext.isEmpty())
+                return ScreenVerdict::matched();
+            if (old.compare(screen, kStartFaceTopLeft).isEmpty())
+                return ScreenVerdict::notYet(QStringLiteral("still the old moment"));
+            return ScreenVerdict::failed(QStringLiteral("neither the old nor the new moment: ") + toNext);
+        },
+        15000);
+    QVERIFY2(v.ok(), qPrintable(v.why));
+}
+
+QTEST_GUILESS_MAIN(ClockFaceTest)
+#include "tst_e2e_clockface.moc"

@@ -1,0 +1,135 @@
+// Starting the real program without one of its picture files: the error box, then a clock that shows what was
+// loaded and never ticks.
+#include "ClockProcess.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr QPoint kFaceTopLeft(0, -1);
+// Watched for this long after the box is gone: more than three tick intervals of 450 ms.
+constexpr int kNoTickWatchMs = 1600;
+
+} // namespace
+
+class MissingFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void missingFileIsReportedAndClockStands_data();
+    void missingFileIsReportedAndClockStands();
+
+private:
+    std::unique_ptr<XSession> session_;
+};
+
+void MissingFileTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+}
+
+void MissingFileTest::cleanupTestCase()
+{
+    session_.reset();
+}
+
+void MissingFileTest::missingFileIsReportedAndClockStands_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("faceLoaded"); // bd.bmp is read first: with any other file missing it is on the face
+
+    QTest::newRow("bd.bmp") << "bd.bmp" << false;
+    QTest::newRow("flag.bmp") << "flag.bmp" << true;
+    QTest::newRow("ns.bmp") << "ns.bmp" << true;
+    QTest::newRow("nl.bmp") << "nl.bmp" << true;
+    QTest::newRow("yo.bmp") << "yo.bmp" << true;
+}
+
+void MissingFileTest::missingFileIsReportedAndClockStands()
+{
+    QFETCH(QString, missing);
+    QFETCH(bool, faceLoaded);
+
+    SkinDir skin;
+    QVERIFY(skin.isValid());
+    QVERIFY(skin.remove(missing));
+
+    ClockProcess::Options options;
+    options.workingDirectory = skin.path();
+    options.clock = FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00"));
+    ClockProcess clock(*session_, options);
+    QVERIFY2(clock.start(), qPrintable(clock.error()));
+
+    // The box comes while the clock window is being created, before it is shown: the program's one visible window.
+    // Its text ("ﾌｧｲﾙ <name> は開けません.") is drawn by the toolkit and is in no window property, so only its
+    // caption is checked.
+    qulonglong box = 0;
+    waitUntil(
+        [&] {
+            const QList<qulonglong> windows = session_->findWindowsOfPid(clock.pid());
+            box = windows.size() == 1 ? windows.front() : 0;
+            return box != 0;
+        },
+        15000);
+    QVERIFY2(box, qPrintable(QStringLiteral("no error box; program said: ") + clock.output()));
+    QVERIFY2(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(),
+             "the clock window is shown before the error box is answered");
+    QEXPECT_FAIL("", "the box is captioned with the application name \"sekaidokei\", not the title", Continue);
+    QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
+
+    // Answer it with Return, as a user does with the box focused.
+    session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                              QString::number(box)});
+    QVERIFY(session_->key(QStringLiteral("Return")));
+    QVERIFY2(waitUntil([&] { return !session_->findWindowsOfPid(clock.pid()).contains(box); }, 10000),
+             "the error box stayed after Return");
+
+    const qulonglong window = clock.waitForClockWindow();
+    QVERIFY2(window, qPrintable(clock.output()));
+    const WindowGeometry g = session_->geometry(window);
+    QCOMPARE(g.client, QRect(kFaceTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
+
+    // The face as loaded and nothing drawn on it: bd.bmp as stored, or a blank face of one colour when bd.bmp
+    // itself was missing. Watched over several tick intervals, it must never change.
+    const ExpectedFace asStored;
+    QImage first;
+    QElapsedTimer watched;
+    watched.start();
+    int screenshots = 0;
+    while (watched.elapsed() < kNoTickWatchMs || screenshots < 3) {
+        const QImage screen = session_->grabScreen();
+        QVERIFY(!screen.isNull());
+        ++screenshots;
+        const QImage face = screen.copy(QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight - 1));
+        if (faceLoaded) {
+            const QString mismatch = asStored.compare(screen, kFaceTopLeft);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        } else {
+            // Uniform apart from the button, which is a widget of its own.
+            const QRgb blank = face.pixel(0, 0);
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    if (!ExpectedFace::kButton.contains(x, y + 1))
+                        QVERIFY2(face.pixel(x, y) == blank,
+                                 qPrintable(QStringLiteral("face (%1, %2) differs from the blank colour").arg(x).arg(y + 1)));
+        }
+        if (first.isNull())
+            first = face;
+        else
+            QVERIFY2(face == first, "the face changed: the clock ticked after a failed start");
+    }
+    QVERIFY(clock.running());
+}
+
+QTEST_GUILESS_MAIN(MissingFileTest)
+#include "tst_e2e_missingfile.moc"

@@ -1,0 +1,144 @@
+// The title bar shown and hidden by double-clicks on the face, and the close box that ends the program, on the
+// real program under openbox.
+//
+// TZ=UTC, clock frozen at local 2024-01-07 09:05:30: zone 1 shows Sunday 2024-01-07 00:05.
+#include "ClockProcess.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr QPoint kStartTopLeft(0, -1);
+const QString kCaption = QStringLiteral("ほしまるの世界時計 Ver2.1");
+// Off the marks: the presses of a double-click here draw zone 1's flag and change nothing else.
+constexpr QPoint kFacePoint(30, 40);
+
+ExpectedFace zone1Face()
+{
+    return ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either).flag(1);
+}
+
+} // namespace
+
+class TitleBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void doubleClicksToggleTitleBarInPlace();
+    void closeBoxEndsProgram();
+
+private:
+    // Double-clicks the face whose top-left is at faceTopLeft and waits until the window has the frame state.
+    WindowGeometry toggleAndWait(QPoint faceTopLeft, bool titled);
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+    std::unique_ptr<ClockProcess> clock_;
+    qulonglong window_ = 0;
+};
+
+void TitleBarTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void TitleBarTest::cleanupTestCase()
+{
+    skin_.reset();
+    session_.reset();
+}
+
+void TitleBarTest::init()
+{
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    clock_ = std::make_unique<ClockProcess>(*session_, options);
+    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
+    window_ = clock_->waitForClockWindow();
+    QVERIFY2(window_, qPrintable(clock_->output()));
+}
+
+void TitleBarTest::cleanup()
+{
+    clock_.reset();
+}
+
+WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled)
+{
+    WindowGeometry g;
+    if (!session_->doubleClick(faceTopLeft + kFacePoint))
+        return g;
+    // The window may be recreated: look it up again by its caption each time.
+    waitUntil(
+        [&] {
+            const QList<qulonglong> windows = session_->findWindows(ClockProcess::clockWindowPattern());
+            if (windows.size() != 1)
+                return false;
+            window_ = windows.front();
+            g = session_->geometry(window_);
+            const bool framed = g.frameTop > 0;
+            return g.viewable && framed == titled;
+        },
+        10000, 50);
+    return g;
+}
+
+void TitleBarTest::doubleClicksToggleTitleBarInPlace()
+{
+    const WindowGeometry start = session_->geometry(window_);
+    QCOMPARE(start.outer(), QRect(kStartTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
+
+    // Titled: a frame around the unchanged 186 x 84 client area, its outer top-left where the window stood.
+    const WindowGeometry titled = toggleAndWait(start.client.topLeft(), true);
+    QVERIFY2(titled.frameTop > 0, qPrintable(QStringLiteral("no title bar came: ") + titled.toString()));
+    QCOMPARE(titled.client.size(), QSize(ExpectedFace::kWidth, ExpectedFace::kHeight));
+    QVERIFY2(titled.outer().topLeft() == kStartTopLeft, qPrintable(titled.toString()));
+    QCOMPARE(session_->windowName(window_), kCaption);
+    const ExpectedFace face = zone1Face();
+    QString mismatch = session_->waitForScreen(
+        [&](const QImage& screen) { return face.compare(screen, titled.client.topLeft()); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("titled, ") + titled.toString() + QStringLiteral(": ") + mismatch));
+
+    // Borderless again, at the very same place.
+    const WindowGeometry back = toggleAndWait(titled.client.topLeft(), false);
+    QVERIFY2(back.frameTop == 0 && back.frameLeft == 0, qPrintable(back.toString()));
+    QVERIFY2(back.client == QRect(kStartTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)),
+             qPrintable(back.toString()));
+    mismatch = session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartTopLeft); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("borderless again: ") + mismatch));
+}
+
+void TitleBarTest::closeBoxEndsProgram()
+{
+    const WindowGeometry titled = toggleAndWait(kStartTopLeft, true);
+    QVERIFY2(titled.frameTop > 0, qPrintable(titled.toString()));
+
+    // openbox's default layout puts the close box last at the right end of the title bar, about 13 pixels wide.
+    const QRect outer = titled.outer();
+    const QPoint closeBox(outer.right() - titled.frameRight - 8, outer.top() + titled.frameTop / 2);
+    QVERIFY(session_->click(closeBox));
+    const std::optional<int> status = clock_->waitForExit(10000);
+    QVERIFY2(status.has_value(), qPrintable(QStringLiteral("still running or crashed after a click on the close box "
+                                                           "at (%1, %2); %3")
+                                                .arg(closeBox.x())
+                                                .arg(closeBox.y())
+                                                .arg(titled.toString())));
+    QCOMPARE(*status, 0);
+}
+
+QTEST_GUILESS_MAIN(TitleBarTest)
+#include "tst_e2e_titlebar.moc"

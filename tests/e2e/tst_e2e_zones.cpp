@@ -1,0 +1,172 @@
+// Picking a zone with the mouse on the real program: presses on the edges of the marks, just outside them, and with
+// the right button, seen on the screen as the flag drawn and the time shown.
+//
+// The program runs with TZ=UTC on a clock frozen at local 2024-01-07 09:05:30 (Sunday), so every zone shows a fixed
+// moment, worked out by hand from the zone offsets.
+#include "ClockProcess.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr QPoint kFaceTopLeft(0, -1); // the borderless clock where it opens
+
+struct ZoneMoment {
+    const char* date8;
+    const char* time4;
+    int weekday; // 1 = Sunday
+};
+
+// Local 2024-01-07 09:05 in each zone: offsets -9, -8, -8, -1, 0, +1, -19, -17 and -14 hours.
+const ZoneMoment kZoneMoments[10] = {
+    {},
+    {"20240107", "0005", 1},
+    {"20240107", "0105", 1},
+    {"20240107", "0105", 1},
+    {"20240107", "0805", 1},
+    {"20240107", "0905", 1},
+    {"20240107", "1005", 1},
+    {"20240106", "1405", 7},
+    {"20240106", "1605", 7},
+    {"20240106", "1905", 7},
+};
+
+ExpectedFace faceOfZone(int zone)
+{
+    const ZoneMoment& m = kZoneMoments[zone];
+    return ExpectedFace().tick(QLatin1String(m.date8), QLatin1String(m.time4), m.weekday, Colon::Either).flag(zone);
+}
+
+// A point in the middle of a zone's mark.
+QPoint markCentre(int zone)
+{
+    return QPoint(5 + 16 * (zone - 1) + 8, 70);
+}
+
+} // namespace
+
+class ZonesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void rightPressChangesNothing();
+    void pressSelectsZoneAtMarkEdges_data();
+    void pressSelectsZoneAtMarkEdges();
+
+private:
+    QString pressAndWaitForFace(QPoint facePoint, const ExpectedFace& face);
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+    std::unique_ptr<ClockProcess> clock_;
+};
+
+void ZonesTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    clock_ = std::make_unique<ClockProcess>(*session_, options);
+    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
+    QVERIFY2(clock_->waitForClockWindow(), qPrintable(clock_->output()));
+}
+
+void ZonesTest::cleanupTestCase()
+{
+    clock_.reset();
+    skin_.reset();
+    session_.reset();
+}
+
+QString ZonesTest::pressAndWaitForFace(QPoint facePoint, const ExpectedFace& face)
+{
+    if (!session_->click(facePoint + kFaceTopLeft))
+        return QStringLiteral("xdotool could not click");
+    // The press only draws into the face image; the next tick presents it.
+    return session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kFaceTopLeft); }, 10000);
+}
+
+// Runs first, while no left press has drawn a flag yet.
+void ZonesTest::rightPressChangesNothing()
+{
+    const ExpectedFace zone1NoFlag = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1,
+                                                         Colon::Either);
+    QString mismatch =
+        session_->waitForScreen([&](const QImage& screen) { return zone1NoFlag.compare(screen, kFaceTopLeft); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // A right press on the mark of zone 5: neither the zone nor the flag area may change. The press is surely
+    // handled once the colon has changed colour twice after it, so watch the screen until then.
+    QVERIFY(session_->click(markCentre(5) + kFaceTopLeft, 3));
+    int changes = 0;
+    QRgb lastColon = 0;
+    const ScreenVerdict v = session_->waitForScreenVerdict(
+        [&](const QImage& screen) {
+            const QString m = zone1NoFlag.compare(screen, kFaceTopLeft);
+            if (!m.isEmpty())
+                return ScreenVerdict::failed(QStringLiteral("after a right press: ") + m);
+            const QRgb colon = screen.pixel(QPoint(112, 38) + kFaceTopLeft);
+            if (lastColon != 0 && colon != lastColon)
+                ++changes;
+            lastColon = colon;
+            return changes >= 2 ? ScreenVerdict::matched() : ScreenVerdict::notYet(QStringLiteral("colon unchanged"));
+        },
+        10000);
+    QVERIFY2(v.ok(), qPrintable(v.why));
+
+    // The first left press anywhere draws the flag of the zone in force, zone 1, even off the marks.
+    mismatch = pressAndWaitForFace(QPoint(30, 30), faceOfZone(1));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void ZonesTest::pressSelectsZoneAtMarkEdges_data()
+{
+    QTest::addColumn<int>("zoneBefore"); // selected first, by a press on the middle of its mark
+    QTest::addColumn<QPoint>("press");   // face coordinates
+    QTest::addColumn<int>("zoneAfter");
+
+    // Marks lie on rows 62 to 78, 16 columns each from x 5: zone z takes x 5 + 16(z - 1) to 20 + 16(z - 1).
+    QTest::newRow("zone 1, left edge, top row") << 5 << QPoint(5, 62) << 1;
+    QTest::newRow("zone 1, right edge, bottom row") << 5 << QPoint(20, 78) << 1;
+    QTest::newRow("zone 2, left edge") << 1 << QPoint(21, 62) << 2;
+    QTest::newRow("zone 3 differs from 2 only in its flag") << 2 << QPoint(37, 70) << 3;
+    QTest::newRow("zone 4") << 1 << QPoint(68, 70) << 4;
+    QTest::newRow("zone 5, right edge") << 1 << QPoint(84, 78) << 5;
+    QTest::newRow("zone 6, left edge") << 1 << QPoint(85, 62) << 6;
+    QTest::newRow("zone 7") << 1 << QPoint(101, 70) << 7;
+    QTest::newRow("zone 8") << 1 << QPoint(132, 70) << 8;
+    QTest::newRow("zone 9, right edge") << 1 << QPoint(148, 78) << 9;
+    // Just off the strip: the zone stays, its flag is drawn again.
+    QTest::newRow("left of the marks") << 7 << QPoint(4, 70) << 7;
+    QTest::newRow("right of the marks") << 8 << QPoint(149, 70) << 8;
+    QTest::newRow("above the marks") << 6 << QPoint(20, 61) << 6;
+    QTest::newRow("below the marks") << 9 << QPoint(20, 79) << 9;
+}
+
+void ZonesTest::pressSelectsZoneAtMarkEdges()
+{
+    QFETCH(int, zoneBefore);
+    QFETCH(QPoint, press);
+    QFETCH(int, zoneAfter);
+
+    QString mismatch = pressAndWaitForFace(markCentre(zoneBefore), faceOfZone(zoneBefore));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("selecting zone %1: %2").arg(zoneBefore).arg(mismatch)));
+    mismatch = pressAndWaitForFace(press, faceOfZone(zoneAfter));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+QTEST_GUILESS_MAIN(ZonesTest)
+#include "tst_e2e_zones.moc"
