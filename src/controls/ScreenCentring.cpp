@@ -35,8 +35,11 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true; // sent right before the window is mapped: placed by what is known now
             centre();
-        } else if (event->type() == QEvent::Move && shown_ && !frameKnown_ && window_->isVisible()) {
-            // The window manager framed the window (moving its client area): place it once more by its outer size.
+        } else if ((event->type() == QEvent::Paint || event->type() == QEvent::Move ||
+                    event->type() == QEvent::WindowActivate) &&
+                   shown_ && !frameKnown_ && window_->isVisible()) {
+            // The window manager has framed the window by the time it is first painted (or moved, or activated):
+            // place it once more, by its outer size.
             if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
                 centre();
         }
