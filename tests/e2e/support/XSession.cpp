@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace e2e {
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -25,6 +29,8 @@ bool OwnedProcess::start(const QString& program, const QStringList& arguments,
     process_->setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process_->setWorkingDirectory(workingDirectory);
+    // Should the test itself be killed (a CTest timeout), the child goes with it instead of lingering.
+    process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_->start();
     if (!process_->waitForStarted(10000)) {
         error_ = QStringLiteral("cannot start %1: %2").arg(program, process_->errorString());
