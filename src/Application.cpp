@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdlib>
 
@@ -26,6 +27,10 @@ void configureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sekaidokei.Sekaidokei"));
     QApplication::setQuitOnLastWindowClosed(false); // only closing the clock window ends the program
     platform::installFontSubstitutes();
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/sekaidokei-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include "Errors.h"
+#include "Forms.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,9 +15,10 @@ namespace {
 
 void showMessageBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message + QStringLiteral("."),
+    // Captioned with the application title itself, not through Qt's application display name, which Qt would
+    // also append to the caption of every other window.
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), message + QStringLiteral("."),
                     QMessageBox::Ok);
-    box.setWindowTitle(QApplication::applicationDisplayName());
     box.exec();
 }
 

@@ -84,7 +84,6 @@ void MissingFileTest::missingFileIsReportedAndClockStands()
     QVERIFY2(box, qPrintable(QStringLiteral("no error box; program said: ") + clock.output()));
     QVERIFY2(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(),
              "the clock window is shown before the error box is answered");
-    QEXPECT_FAIL("", "the box is captioned with the application name \"sekaidokei\", not the title", Continue);
     QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
 
     // Answer it with Return, as a user does with the box focused.
