@@ -12,8 +12,9 @@ void copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const c
     // Work in 64 bits: rectangles come from outside data and may sit anywhere.
     long long sx = srcRect.Left, sy = srcRect.Top;
     long long dx = dstRect.Left, dy = dstRect.Top;
-    long long w = std::min<long long>(srcRect.width(), dstRect.width());
-    long long h = std::min<long long>(srcRect.height(), dstRect.height());
+    // Widths and heights too: Right - Left of two far-apart edges does not fit in 32 bits.
+    long long w = std::min(0LL + srcRect.Right - srcRect.Left, 0LL + dstRect.Right - dstRect.Left);
+    long long h = std::min(0LL + srcRect.Bottom - srcRect.Top, 0LL + dstRect.Bottom - dstRect.Top);
     // Clip the left and top edges of both rectangles, moving the other one along.
     const long long cutX = std::max({0LL, -sx, -dx});
     const long long cutY = std::max({0LL, -sy, -dy});
