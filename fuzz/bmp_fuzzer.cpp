@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,13 @@ void glyphCopies(QImage& face, const QImage& sheet)
 }
 
 } // namespace
+
+// Qt's reader warns about every odd palette index it meets; thousands of lines a second would only slow the run.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
