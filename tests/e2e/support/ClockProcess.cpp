@@ -102,6 +102,10 @@ bool ClockProcess::start()
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     }
+    for (const QString& name : options_.unsetEnvironment)
+        env.remove(name);
+    for (const QString& name : options_.extraEnvironment.keys())
+        env.insert(name, options_.extraEnvironment.value(name));
     if (!process_.start(programPath(), {}, env, options_.workingDirectory)) {
         error_ = process_.error();
         return false;

@@ -49,6 +49,10 @@ public:
         QString timeZone = QStringLiteral("UTC"); // TZ of the program: its local time is the faked moment
         // Reads the time from a file that moveTo() rewrites while the program runs.
         bool movableClock = false;
+        // Set in the program's environment after everything else (a value replaces one set by the harness).
+        QProcessEnvironment extraEnvironment;
+        // Removed from the program's environment.
+        QStringList unsetEnvironment;
     };
 
     ClockProcess(const XSession& session, Options options);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -307,6 +308,63 @@ bool XSession::doubleClick(QPoint p, int button) const
 bool XSession::key(const QString& keySequence) const
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("key"), keySequence}).ok();
+}
+
+bool XSession::drag(QPoint from, QPoint to, int steps) const
+{
+    QStringList args{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.3")};
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (to - from) * i / steps;
+        args << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())
+             << QStringLiteral("sleep") << QStringLiteral("0.05");
+    }
+    args << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup") << QStringLiteral("1");
+    return run(QStringLiteral("xdotool"), args).ok();
+}
+
+namespace {
+
+// The window ids of an xprop answer such as "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400005, 0x600003".
+QList<qulonglong> parseXpropWindows(const QByteArray& text)
+{
+    QList<qulonglong> windows;
+    const QRegularExpression hex(QStringLiteral("0x([0-9a-fA-F]+)"));
+    for (const QRegularExpressionMatch& m : hex.globalMatch(QString::fromUtf8(text))) {
+        bool ok = false;
+        const qulonglong id = m.captured(1).toULongLong(&ok, 16);
+        if (ok)
+            windows.append(id);
+    }
+    return windows;
+}
+
+} // namespace
+
+qulonglong XSession::activeWindow() const
+{
+    const CommandResult r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QList<qulonglong> windows = r.ok() ? parseXpropWindows(r.out) : QList<qulonglong>();
+    return windows.isEmpty() ? 0 : windows.front();
+}
+
+QList<qulonglong> XSession::stackingOrder() const
+{
+    const CommandResult r =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    return r.ok() ? parseXpropWindows(r.out) : QList<qulonglong>();
+}
+
+QStringList XSession::netWmState(qulonglong window) const
+{
+    const CommandResult r = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
+                                                          QStringLiteral("_NET_WM_STATE")});
+    QStringList atoms;
+    const QRegularExpression atom(QStringLiteral("_NET_WM_STATE_[A-Z_]+"));
+    for (const QRegularExpressionMatch& m : atom.globalMatch(QString::fromUtf8(r.out)))
+        atoms.append(m.captured(0));
+    return atoms;
 }
 
 QImage XSession::grabScreen() const

@@ -116,6 +116,15 @@ public:
     bool click(QPoint p, int button = 1) const;
     bool doubleClick(QPoint p, int button = 1) const;
     bool key(const QString& keySequence) const; // xdotool key syntax, e.g. "Return"
+    // Drags with the left button as a hand does, in one xdotool call: press at from, a pause, moves in steps to to,
+    // release there (openbox starts a title-bar move only once the pointer moves after a press).
+    bool drag(QPoint from, QPoint to, int steps = 10) const;
+
+    // Window-manager state: the active window (0 when none), the managed windows from bottom to top, and the atoms
+    // of a window's _NET_WM_STATE (e.g. "_NET_WM_STATE_ABOVE").
+    qulonglong activeWindow() const;
+    QList<qulonglong> stackingOrder() const;
+    QStringList netWmState(qulonglong window) const;
 
     // The whole screen as a Format_RGB32 image (null when import failed).
     QImage grabScreen() const;

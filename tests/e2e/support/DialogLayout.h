@@ -1,0 +1,71 @@
+#pragma once
+// Where the controls of the usage and timer dialog and of the message window lie, in client coordinates as the
+// forms lay them out, and small readings of the screen around them: enough to drive both windows from outside
+// with xdotool and to see what they show.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+namespace e2e::layout {
+
+// The clock's tiny button, on the face: it opens the dialog, and its caption "■" tells that a countdown runs.
+constexpr QRect kClockButton(154, 64, 20, 13);
+
+// The dialog, captioned "使用法及び時計配置".
+inline QString dialogPattern() { return QStringLiteral("^使用法及び時計配置$"); }
+constexpr QSize kDialogClient(448, 279);
+constexpr QRect kQuitButton(30, 217, 60, 24); // "時計終了"
+constexpr QRect kOkButton(30, 248, 60, 24);   // "ＯＫ"
+// The corner buttons "左上", "右上", "左下", "右下": (8, 8), (56, 8), (8, 40), (56, 40), 41 x 25, inside Panel1,
+// which lies at (8, 136).
+constexpr QRect kCornerButtons[4] = {QRect(16, 144, 41, 25), QRect(64, 144, 41, 25), QRect(16, 176, 41, 25),
+                                     QRect(64, 176, 41, 25)};
+constexpr QRect kHoursDown(185, 181, 10, 17);   // SpeedButton1
+constexpr QRect kHoursUp(213, 181, 10, 17);     // SpeedButton2
+constexpr QRect kMinutesDown(265, 181, 10, 17); // SpeedButton3
+constexpr QRect kMinutesUp(302, 181, 10, 17);   // SpeedButton4
+constexpr QRect kMinutesField(276, 180, 25, 18); // Edit2
+constexpr QRect kAlarmBox(216, 202, 17, 17);     // CheckBox1
+constexpr QRect kMessageBox(216, 220, 17, 17);   // CheckBox2
+constexpr QRect kSetButton(382, 142, 50, 20);    // Button8, "設定"
+
+// The message window, captioned "簡易タイマーからのメッセージ": a lime client area with one edit.
+inline QString messagePattern() { return QStringLiteral("^簡易タイマーからのメッセージ$"); }
+constexpr QSize kMessageClient(481, 47);
+constexpr QRect kMessageEdit(8, 10, 465, 27);
+constexpr QRgb kLime = 0xFF00FF00;
+
+inline QPoint centre(QRect r)
+{
+    return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2);
+}
+
+// Ink: a pixel as dark as text and the indicator's square are drawn (black, or the grey of disabled text), well
+// below any face, frame or bevel colour of the controls.
+inline bool isInk(QRgb c)
+{
+    return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96;
+}
+
+// How many pixels of the screen rectangle r satisfy the predicate; pixels off the screen do not count.
+template <typename Predicate>
+int countPixels(const QImage& screen, QRect r, Predicate predicate)
+{
+    int n = 0;
+    const QRect on = r.intersected(screen.rect());
+    for (int y = on.top(); y <= on.bottom(); ++y)
+        for (int x = on.left(); x <= on.right(); ++x)
+            n += predicate(screen.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The middle of the clock's button, 4 pixels in from its edges: clear of its frame, where "■" lies.
+inline QRect indicatorArea(QPoint clockClientTopLeft)
+{
+    return kClockButton.adjusted(4, 3, -4, -3).translated(clockClientTopLeft);
+}
+
+} // namespace e2e::layout
