@@ -1,0 +1,455 @@
+// The countdown on the real program under openbox: set through the dialog's controls, seen as "■" on the clock's
+// button, expired by moving the faked wall clock past the due moment, and then the message window on top of the
+// others with the message, the alarm played, or both; a stepper that stops a countdown; what OK and the close box
+// leave of the boxes.
+//
+// TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
+// Five minutes set at 09:05:30 are due at 09:10:30.
+//
+// The alarm is heard through a sound file: the program gets a HOME whose .asoundrc makes ALSA's default device
+// write into a file, no sound server to reach (PULSE_SERVER unset, an empty runtime folder), and canberra told to
+// play through ALSA. The file appears when the program first plays a sound.
+#include "ClockProcess.h"
+#include "DialogLayout.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace e2e;
+
+namespace {
+
+// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
+constexpr int kPatienceMs = 20000;
+
+const QString kStart = QStringLiteral("2024-01-07 09:05:30");
+const QString kBeforeDue = QStringLiteral("2024-01-07 09:10:29");       // zone 1 shows 00:10
+const QString kAfterDue = QStringLiteral("2024-01-07 09:10:31");
+const QString kAfterTenMinutes = QStringLiteral("2024-01-07 09:15:31"); // zone 1 shows 00:15
+
+const QString kMessageTitle = QStringLiteral("簡易タイマーからのメッセージ");
+// The message at start: 17 full-width characters in a 19-pixel font.
+constexpr int kMessageCharacters = 17;
+constexpr int kMessageFontPixels = 19;
+
+constexpr QPoint kClockAt(0, -1);            // the borderless clock where it opens: its client top-left
+constexpr QPoint kColonCentre(112, 38);      // inside the colon's upper dot
+constexpr QRect kTimeDigits(78, 30, 69, 24); // the four large digits
+constexpr QRgb kBlue = 0xFF0000FF;
+
+QString pointText(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// A tick box: ticked when its square holds ink (the tick mark), unticked when it holds none.
+int inkInBox(const QImage& screen, QRect box)
+{
+    return layout::countPixels(screen, box.adjusted(3, 3, -3, -3), layout::isInk);
+}
+
+} // namespace
+
+class CountdownTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void expiryPerformsTickedActions_data();
+    void expiryPerformsTickedActions();
+    void stepperStopsCountdownSilently();
+    void boxesAfterHidingTheDialog_data();
+    void boxesAfterHidingTheDialog();
+
+private:
+    // Clicks the clock's tiny button and waits until the dialog stands still; its client top-left is dialogAt_.
+    bool openDialog();
+    bool clickControl(QRect control) const;
+    QString waitForIndicator(bool shown) const;
+    QString waitForBoxes(bool alarmTicked, bool messageTicked) const;
+    // Waits until the colon has changed colour once more: a tick that began before has run to its end.
+    QString waitForNextTick() const;
+    // Moves the faked clock, waits for the face to show the new time (zone 1's "hhnn"), then for one more tick.
+    QString moveClockTo(const QString& moment, const QString& time4);
+    // The message window: shown, above the others, lime, with the message in its field.
+    void checkMessageWindow();
+    bool soundPlayed() const;
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ClockProcess> clock_;
+    qulonglong dialog_ = 0;
+    QPoint dialogAt_;
+};
+
+void CountdownTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void CountdownTest::cleanupTestCase()
+{
+    clock_.reset();
+    home_.reset();
+    skin_.reset();
+    session_.reset();
+}
+
+void CountdownTest::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    QFile asoundrc(home_->filePath(QStringLiteral(".asoundrc")));
+    QVERIFY(asoundrc.open(QIODevice::WriteOnly));
+    asoundrc.write(QStringLiteral("pcm.!default { type file; slave.pcm \"null\"; file \"%1\"; format \"raw\" }\n")
+                       .arg(home_->filePath(QStringLiteral("alarm.raw")))
+                       .toUtf8());
+    asoundrc.close();
+
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.clock = FakeClock::frozenAt(kStart);
+    options.movableClock = true;
+    options.extraEnvironment.insert(QStringLiteral("HOME"), home_->path());
+    // Without a sound server canberra would stop at its first backend instead of trying ALSA.
+    options.extraEnvironment.insert(QStringLiteral("CANBERRA_DRIVER"), QStringLiteral("alsa"));
+    options.unsetEnvironment << QStringLiteral("PULSE_SERVER") << QStringLiteral("ALSA_CONFIG_PATH");
+    clock_ = std::make_unique<ClockProcess>(*session_, options);
+    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
+    QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
+    QVERIFY2(openDialog(), "no dialog after a click on the clock's button");
+}
+
+void CountdownTest::cleanup()
+{
+    clock_.reset();
+    home_.reset();
+    dialog_ = 0;
+}
+
+bool CountdownTest::openDialog()
+{
+    if (!session_->click(kClockAt + layout::centre(layout::kClockButton)))
+        return false;
+    dialog_ = session_->waitForWindow(layout::dialogPattern(), kPatienceMs);
+    if (!dialog_)
+        return false;
+    // The first showing may place it twice; it is ready once it has stood still between two looks.
+    WindowGeometry last;
+    WindowGeometry now;
+    const bool settled = waitUntil(
+        [&] {
+            now = session_->geometry(dialog_);
+            const bool same = now.viewable && now.frameTop > 0 && now.outer() == last.outer();
+            last = now;
+            return same;
+        },
+        kPatienceMs, 300);
+    dialogAt_ = now.client.topLeft();
+    return settled;
+}
+
+bool CountdownTest::clickControl(QRect control) const
+{
+    return session_->click(dialogAt_ + layout::centre(control));
+}
+
+QString CountdownTest::waitForIndicator(bool shown) const
+{
+    const QRect area = layout::indicatorArea(kClockAt);
+    return session_->waitForScreen(
+        [&](const QImage& screen) {
+            const int ink = layout::countPixels(screen, area, layout::isInk);
+            // "■" fills most of the middle of the button; without it the middle is the plain button face.
+            if (shown ? ink >= area.width() * area.height() / 3 : ink == 0)
+                return QString();
+            return QStringLiteral("the clock's button shows %1 dark pixels in its middle, waiting for %2")
+                .arg(ink)
+                .arg(shown ? QStringLiteral("\"■\"") : QStringLiteral("no caption"));
+        },
+        kPatienceMs);
+}
+
+QString CountdownTest::waitForBoxes(bool alarmTicked, bool messageTicked) const
+{
+    const QRect alarmBox = layout::kAlarmBox.translated(dialogAt_);
+    const QRect messageBox = layout::kMessageBox.translated(dialogAt_);
+    return session_->waitForScreen(
+        [&](const QImage& screen) {
+            const int alarmInk = inkInBox(screen, alarmBox);
+            const int messageInk = inkInBox(screen, messageBox);
+            if ((alarmInk > 4) == alarmTicked && (alarmInk == 0) == !alarmTicked &&
+                (messageInk > 4) == messageTicked && (messageInk == 0) == !messageTicked)
+                return QString();
+            return QStringLiteral("alarm box %1 dark pixels (want %2), message box %3 (want %4)")
+                .arg(alarmInk)
+                .arg(alarmTicked ? QStringLiteral("ticked") : QStringLiteral("unticked"))
+                .arg(messageInk)
+                .arg(messageTicked ? QStringLiteral("ticked") : QStringLiteral("unticked"));
+        },
+        kPatienceMs);
+}
+
+QString CountdownTest::waitForNextTick() const
+{
+    const QPoint colon = kClockAt + kColonCentre;
+    const QImage now = session_->grabScreen();
+    if (now.isNull())
+        return QStringLiteral("the screen could not be read");
+    const QRgb before = now.pixel(colon);
+    return session_->waitForScreen(
+        [&](const QImage& screen) {
+            const QRgb c = screen.pixel(colon);
+            return c != before && (c == kBlue || c == layout::kLime) ? QString()
+                                                                      : QStringLiteral("the colon has not changed");
+        },
+        kPatienceMs);
+}
+
+QString CountdownTest::moveClockTo(const QString& moment, const QString& time4)
+{
+    if (!clock_->moveTo(FakeClock::frozenAt(moment)))
+        return QStringLiteral("cannot move the clock");
+    const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
+    const QString shown = session_->waitForScreen(
+        [&](const QImage& screen) { return face.compare(screen, kClockAt, kTimeDigits); }, kPatienceMs);
+    if (!shown.isEmpty())
+        return QStringLiteral("the face did not come to %1: %2").arg(time4, shown);
+    // The tick that drew the new time checks the countdown after presenting the face: let it end.
+    return waitForNextTick();
+}
+
+bool CountdownTest::soundPlayed() const
+{
+    const QFileInfo file(home_->filePath(QStringLiteral("alarm.raw")));
+    return file.exists() && file.size() > 0;
+}
+
+void CountdownTest::checkMessageWindow()
+{
+    const qulonglong window = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
+    QVERIFY2(window, "no message window");
+    QCOMPARE(session_->windowName(window), kMessageTitle);
+    WindowGeometry g;
+    QVERIFY(waitUntil(
+        [&] {
+            g = session_->geometry(window);
+            return g.viewable && g.frameTop > 0;
+        },
+        kPatienceMs));
+    QCOMPARE(g.client.size(), layout::kMessageClient);
+    QVERIFY2(session_->netWmState(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE")),
+             qPrintable(session_->netWmState(window).join(u' ')));
+
+    // Lime all round the field, and the message in it: text from the field's left edge across about as many
+    // full-width cells as it has characters.
+    const QRect client = g.client;
+    const QRect field = layout::kMessageEdit.translated(client.topLeft());
+    auto check = [&](const QImage& screen) -> QString {
+        const int lime = layout::countPixels(screen, client, [](QRgb c) { return c == layout::kLime; });
+        const int limeInField = layout::countPixels(screen, field, [](QRgb c) { return c == layout::kLime; });
+        const int around = client.width() * client.height() - field.width() * field.height();
+        if (lime - limeInField != around)
+            return QStringLiteral("%1 of the %2 pixels around the message field are lime (window %3)")
+                .arg(lime - limeInField)
+                .arg(around)
+                .arg(g.toString());
+        const QRect inside = field.adjusted(3, 3, -3, -3);
+        const QRgb background = screen.pixel(inside.topLeft());
+        int first = -1;
+        int last = -1;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                const QRgb c = screen.pixel(x, y);
+                const int difference = std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+                                       std::abs(qBlue(c) - qBlue(background));
+                if (difference > 96 && c != layout::kLime) {
+                    if (first < 0)
+                        first = x - field.left();
+                    last = x - field.left();
+                    break;
+                }
+            }
+        const int wide = kMessageCharacters * kMessageFontPixels;
+        if (first < 0 || first > kMessageFontPixels || last < wide * 3 / 4 || last > wide + kMessageFontPixels)
+            return QStringLiteral("text in the message field from x %1 to %2 (want it to start within %3 pixels "
+                                  "and end near %4)")
+                .arg(first)
+                .arg(last)
+                .arg(kMessageFontPixels)
+                .arg(wide);
+        return {};
+    };
+    QString mismatch = session_->waitForScreen(check, kPatienceMs);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // Stays on top: the dialog, which it overlaps, is activated and raised by a click on its title bar, and the
+    // message window is still seen whole.
+    const WindowGeometry dialog = session_->geometry(dialog_);
+    QVERIFY2(dialog.outer().intersects(g.outer()), qPrintable(dialog.toString() + QStringLiteral(" / ") + g.toString()));
+    const QPoint titleBar(dialog.outer().left() + 40, dialog.outer().top() + dialog.frameTop / 2);
+    QVERIFY2(!g.outer().contains(titleBar), qPrintable(pointText(titleBar)));
+    QVERIFY(session_->click(titleBar));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == dialog_; }, kPatienceMs),
+             "a click on the dialog's title bar did not activate it");
+    QVERIFY(waitUntil(
+        [&] {
+            const QList<qulonglong> order = session_->stackingOrder();
+            return order.indexOf(dialog_) >= 0 && order.indexOf(window) > order.indexOf(dialog_);
+        },
+        kPatienceMs));
+    mismatch = session_->waitForScreen(check, kPatienceMs);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("with the dialog raised: ") + mismatch));
+}
+
+void CountdownTest::expiryPerformsTickedActions_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("alarm") << true << false;
+    QTest::newRow("message") << false << true;
+    QTest::newRow("alarm and message") << true << true;
+}
+
+void CountdownTest::expiryPerformsTickedActions()
+{
+    QFETCH(bool, alarm);
+    QFETCH(bool, message);
+
+    // Minutes 00 -> 05, the boxes, Set.
+    QVERIFY(clickControl(layout::kMinutesUp));
+    if (alarm)
+        QVERIFY(clickControl(layout::kAlarmBox));
+    if (message)
+        QVERIFY(clickControl(layout::kMessageBox));
+    QString mismatch = waitForBoxes(alarm, message);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = waitForIndicator(false);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("before Set: ") + mismatch));
+    QVERIFY(clickControl(layout::kSetButton));
+    mismatch = waitForIndicator(true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after Set: ") + mismatch));
+
+    // A second before the due moment nothing has happened.
+    mismatch = moveClockTo(kBeforeDue, QStringLiteral("0010"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "the message came before the due moment");
+    QVERIFY2(!soundPlayed(), "the alarm sounded before the due moment");
+    mismatch = waitForIndicator(true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("before the due moment: ") + mismatch));
+
+    // A second after it: the indicator goes, and each ticked action happens.
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(kAfterDue)));
+    mismatch = waitForIndicator(false);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + mismatch));
+    if (alarm)
+        QVERIFY2(waitUntil([&] { return soundPlayed(); }, kPatienceMs),
+                 qPrintable(QStringLiteral("no sound reached the sound file; the program said: ") + clock_->output()));
+    if (message)
+        checkMessageWindow();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The expiry ran in one tick: after the next one, an action not chosen has surely not happened.
+    mismatch = waitForNextTick();
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (!message)
+        QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "a message although its box was unticked");
+    if (!alarm)
+        QVERIFY2(!soundPlayed(), "a sound although the alarm box was unticked");
+    // Both boxes end unticked.
+    mismatch = waitForBoxes(false, false);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after expiry: ") + mismatch));
+}
+
+void CountdownTest::stepperStopsCountdownSilently()
+{
+    QVERIFY(clickControl(layout::kMinutesUp));
+    QVERIFY(clickControl(layout::kAlarmBox));
+    QVERIFY(clickControl(layout::kMessageBox));
+    QVERIFY(clickControl(layout::kSetButton));
+    QString mismatch = waitForIndicator(true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // Minutes 05 -> 10 during the countdown: it stops at once.
+    QVERIFY(clickControl(layout::kMinutesUp));
+    mismatch = waitForIndicator(false);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after the stepper: ") + mismatch));
+
+    // Past the due moment of the five minutes, and of ten: no message, no sound, and the boxes stay ticked.
+    mismatch = moveClockTo(kAfterTenMinutes, QStringLiteral("0015"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "a message from a stopped countdown");
+    QVERIFY2(!soundPlayed(), "a sound from a stopped countdown");
+    mismatch = waitForBoxes(true, true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = waitForIndicator(false);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void CountdownTest::boxesAfterHidingTheDialog_data()
+{
+    QTest::addColumn<bool>("started");   // Set pressed before hiding
+    QTest::addColumn<bool>("byOk");      // hidden by OK, else by the close box
+    QTest::addColumn<bool>("stayTicked");
+
+    // OK abandons a setup that was never started; the close box only hides; OK leaves a running countdown alone.
+    QTest::newRow("OK while stopped") << false << true << false;
+    QTest::newRow("close box while stopped") << false << false << true;
+    QTest::newRow("OK while running") << true << true << true;
+}
+
+void CountdownTest::boxesAfterHidingTheDialog()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, byOk);
+    QFETCH(bool, stayTicked);
+
+    QVERIFY(clickControl(layout::kMinutesUp));
+    QVERIFY(clickControl(layout::kAlarmBox));
+    QVERIFY(clickControl(layout::kMessageBox));
+    QString mismatch = waitForBoxes(true, true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (started) {
+        QVERIFY(clickControl(layout::kSetButton));
+        mismatch = waitForIndicator(true);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    if (byOk) {
+        QVERIFY(clickControl(layout::kOkButton));
+    } else {
+        // openbox's default layout ends the title bar with the close box, about 13 pixels wide.
+        const WindowGeometry g = session_->geometry(dialog_);
+        QVERIFY(session_->click(QPoint(g.outer().right() - g.frameRight - 8, g.outer().top() + g.frameTop / 2)));
+    }
+    QVERIFY2(waitUntil([&] { return session_->findWindows(layout::dialogPattern()).isEmpty(); }, kPatienceMs),
+             "the dialog was not hidden");
+
+    const QPoint before = dialogAt_;
+    QVERIFY2(openDialog(), "no dialog after a click on the clock's button");
+    QCOMPARE(dialogAt_, before);
+    mismatch = waitForBoxes(stayTicked, stayTicked);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = waitForIndicator(started);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+QTEST_GUILESS_MAIN(CountdownTest)
+#include "tst_e2e_countdown.moc"
