@@ -71,8 +71,9 @@ void TPaintBox::paintEvent(QPaintEvent*)
 
 namespace {
 
-// The face pixel under the mouse. Positions are in logical pixels, which are face pixels; on a scaled screen they
-// have fractions, and the pixel is the one the position lies in, not the nearest corner.
+// The face pixel under the mouse. Positions are in logical pixels, which are face pixels. Where a platform passes
+// fractions on a scaled screen, the pixel is the one the position lies in, not the nearest corner; xcb hands over
+// positions already rounded to whole logical pixels, so there a press counts for the face pixel nearest to it.
 QPoint facePixel(const QMouseEvent* event)
 {
     const QPointF p = event->position();

@@ -14,6 +14,9 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 void TLabel::setText(const QString& text)
 {
     text_ = text;
+    // Drawn by hand, so assistive technology learns the text only from the accessible name.
+    if (accessibleName() != text)
+        setAccessibleName(text);
     growToText();
     update();
 }

@@ -13,6 +13,9 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent)
 void TPanel::setCaption(const QString& caption)
 {
     caption_ = caption;
+    // Drawn by hand, so assistive technology learns the caption only from the accessible name.
+    if (accessibleName() != caption)
+        setAccessibleName(caption);
     update();
 }
 

@@ -91,6 +91,30 @@ QString ExpectedFace::describe(const Pixel& p)
     return QStringLiteral("anything");
 }
 
+bool ExpectedFace::ignored(int x, int y) const
+{
+    return at(x, y).kind == Pixel::Ignored;
+}
+
+bool ExpectedFace::shows(int x, int y, QRgb colour) const
+{
+    const Pixel& p = at(x, y);
+    const QRgb got = colour | 0xFF000000;
+    switch (p.kind) {
+    case Pixel::Copied: {
+        const fixture::Origin o = fixture::decode(got);
+        return o.sheet == p.sheet && o.x == p.x && o.y == p.y;
+    }
+    case Pixel::Colour:
+        return got == p.colour;
+    case Pixel::OneOfTwo:
+        return got == p.colour || got == p.other;
+    case Pixel::Ignored:
+        break;
+    }
+    return true;
+}
+
 QString ExpectedFace::compare(const QImage& screen, QPoint faceTopLeft, QRect region) const
 {
     region &= QRect(0, 0, kWidth, kHeight);

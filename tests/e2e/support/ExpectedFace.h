@@ -39,6 +39,11 @@ public:
     // pixel matches, else how many did not and the first few of them.
     QString compare(const QImage& screen, QPoint faceTopLeft, QRect region = QRect(0, 0, kWidth, kHeight)) const;
 
+    // Whether a colour is what face pixel (x, y) should show; a pixel that is never compared accepts any colour.
+    bool shows(int x, int y, QRgb colour) const;
+    // Whether face pixel (x, y) is never compared (it lies under the tiny button).
+    bool ignored(int x, int y) const;
+
 private:
     struct Pixel {
         enum Kind { Copied, Colour, OneOfTwo, Ignored } kind = Copied;

@@ -1,0 +1,320 @@
+// Which window system the real program runs on. Placing its windows is what the clock is for, and Wayland does not
+// let a client place its windows, so on a Wayland session that also offers an X server (XWayland) the program runs
+// on X. A platform the user chose stands; where no display can be reached at all, the program says so and ends.
+//
+// No Wayland compositor is needed: WAYLAND_DISPLAY names a socket that nobody listens on, as far as the program can
+// tell a Wayland session that has XWayland looks just like that.
+#include "Application.h"
+#include "ClockProcess.h"
+#include "XSession.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace e2e;
+
+namespace {
+
+enum class Outcome {
+    XWindow,   // the clock window shows on the X display, where the clock puts it
+    OffX,      // the program runs and opens nothing on the X display
+    NoDisplay, // the program ends at once with exit code 1 and says what is missing
+};
+
+// A display number with no X server behind it.
+QString deadDisplay()
+{
+    for (int n = 977;; ++n)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !app::xServerReachable(":" + std::to_string(n)))
+            return QStringLiteral(":%1").arg(n);
+}
+
+// A unix socket that listens, as a compositor's does, until the object goes away.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const QString& path) : path_(path)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray p = path.toLocal8Bit();
+        std::memcpy(address.sun_path, p.constData(), std::min<std::size_t>(p.size(), sizeof(address.sun_path) - 1));
+        ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+              ::listen(fd_, 4) == 0;
+    }
+    ~ListeningSocket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        ::unlink(path_.toLocal8Bit().constData());
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+// What the program wrote so far: its pipes are read as the event loop sees data on them.
+QString outputSoFar(ClockProcess& clock)
+{
+    QCoreApplication::processEvents();
+    return clock.output();
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void decision_data();
+    void decision();
+    void reachability_data();
+    void reachability();
+    void realProgram_data();
+    void realProgram();
+
+private:
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+};
+
+void PlatformTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void PlatformTest::cleanupTestCase()
+{
+    skin_.reset();
+    session_.reset();
+}
+
+// The decision alone, with the probes answered by the table.
+void PlatformTest::decision_data()
+{
+    QTest::addColumn<QString>("chosen");  // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("wayland"); // WAYLAND_DISPLAY
+    QTest::addColumn<QString>("x11");     // DISPLAY
+    QTest::addColumn<bool>("xReachable");
+    QTest::addColumn<bool>("compositorReachable");
+    QTest::addColumn<bool>("pluginInstalled");
+    QTest::addColumn<int>("expected");
+
+    const int qt = int(app::PlatformChoice::QtDefault);
+    const int xcb = int(app::PlatformChoice::Xcb);
+    const int wayland = int(app::PlatformChoice::Wayland);
+    const int none = int(app::PlatformChoice::NoDisplay);
+    QTest::newRow("X11 session") << "" << "" << ":0" << true << false << false << qt;
+    QTest::newRow("no session at all: Qt says why") << "" << "" << "" << false << false << false << qt;
+    QTest::newRow("Wayland with XWayland") << "" << "wayland-0" << ":0" << true << true << true << xcb;
+    QTest::newRow("Wayland with XWayland, no plug-in") << "" << "wayland-0" << ":1" << true << true << false << xcb;
+    QTest::newRow("Wayland, DISPLAY set but dead") << "" << "wayland-0" << ":5" << false << true << true << wayland;
+    QTest::newRow("Wayland only") << "" << "wayland-0" << "" << false << true << true << wayland;
+    QTest::newRow("Wayland only, no plug-in") << "" << "wayland-0" << "" << false << true << false << none;
+    QTest::newRow("Wayland socket dead, no X") << "" << "wayland-0" << "" << false << false << true << none;
+    QTest::newRow("user chose wayland") << "wayland" << "wayland-0" << ":0" << true << true << true << qt;
+    QTest::newRow("user chose xcb") << "xcb" << "" << ":0" << true << false << false << qt;
+    QTest::newRow("user chose offscreen, nothing reachable")
+        << "offscreen" << "wayland-0" << "" << false << false << false << qt;
+}
+
+void PlatformTest::decision()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, wayland);
+    QFETCH(QString, x11);
+    QFETCH(bool, xReachable);
+    QFETCH(bool, compositorReachable);
+    QFETCH(bool, pluginInstalled);
+    QFETCH(int, expected);
+
+    QStringList asked;
+    const app::PlatformProbes probes{
+        [&](const std::string& d) {
+            asked << QStringLiteral("x ") + QString::fromStdString(d);
+            return xReachable;
+        },
+        [&](const std::string& w) {
+            asked << QStringLiteral("wayland ") + QString::fromStdString(w);
+            return compositorReachable;
+        },
+        [&] {
+            asked << QStringLiteral("plugin");
+            return pluginInstalled;
+        },
+    };
+    const app::PlatformChoice got =
+        app::decidePlatform(chosen.toStdString(), wayland.toStdString(), x11.toStdString(), probes);
+    QCOMPARE(int(got), expected);
+    // A user's choice and an X11 session cost no probe at all.
+    if (!chosen.isEmpty() || wayland.isEmpty())
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QStringLiteral(", "))));
+}
+
+// The probes themselves, against this test's real X server and sockets.
+void PlatformTest::reachability_data()
+{
+    QTest::addColumn<QString>("kind"); // "x" or "wayland"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("reachable");
+
+    const QString live = session_->display();
+    const QString dead = deadDisplay();
+    QTest::newRow("live display") << "x" << live << true;
+    QTest::newRow("live display, screen 0") << "x" << live + QStringLiteral(".0") << true;
+    QTest::newRow("live display, unix: host") << "x" << QStringLiteral("unix") + live << true;
+    QTest::newRow("dead display") << "x" << dead << false;
+    QTest::newRow("dead display, screen 0") << "x" << dead + QStringLiteral(".0") << false;
+    QTest::newRow("no number") << "x" << ":" << false;
+    QTest::newRow("not a display") << "x" << "wayland-0" << false;
+    QTest::newRow("letters for a number") << "x" << ":x" << false;
+    // A display on another host is not tried: that could wait on the network.
+    QTest::newRow("other host") << "x" << "otherhost:10.0" << true;
+    QTest::newRow("no compositor") << "wayland" << "sekaidokei-test-none" << false;
+    QTest::newRow("listening compositor socket") << "wayland" << "LISTENING" << true;
+    QTest::newRow("listening socket by absolute path") << "wayland" << "ABSOLUTE" << true;
+}
+
+void PlatformTest::reachability()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(bool, reachable);
+
+    if (kind == QLatin1String("x")) {
+        QCOMPARE(app::xServerReachable(name.toStdString()), reachable);
+        return;
+    }
+    // The compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a path.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    std::unique_ptr<ListeningSocket> socket;
+    if (name == QLatin1String("LISTENING") || name == QLatin1String("ABSOLUTE")) {
+        socket = std::make_unique<ListeningSocket>(runtime.filePath(QStringLiteral("wayland-7")));
+        QVERIFY(socket->ok());
+        name = name == QLatin1String("LISTENING") ? QStringLiteral("wayland-7")
+                                                  : runtime.filePath(QStringLiteral("wayland-7"));
+    }
+    const bool got = app::compositorReachable(name.toStdString());
+    qputenv("XDG_RUNTIME_DIR", previous);
+    QCOMPARE(got, reachable);
+}
+
+void PlatformTest::realProgram_data()
+{
+    QTest::addColumn<QStringList>("set"); // NAME=value; DISPLAY=LIVE and DISPLAY=DEAD stand for the two displays
+    QTest::addColumn<QStringList>("unset");
+    QTest::addColumn<int>("outcome");
+
+    // XDG_SESSION_TYPE=wayland is what a Wayland session sets; on it Qt by itself reaches for its Wayland plug-in.
+    const QStringList waylandSession{QStringLiteral("WAYLAND_DISPLAY=wayland-0"),
+                                     QStringLiteral("XDG_SESSION_TYPE=wayland")};
+    QTest::newRow("Wayland session with XWayland: runs on X")
+        << (waylandSession + QStringList{QStringLiteral("DISPLAY=LIVE")}) << QStringList() << int(Outcome::XWindow);
+    QTest::newRow("X11 session: runs on X") << QStringList{QStringLiteral("DISPLAY=LIVE")}
+                                            << QStringList{QStringLiteral("WAYLAND_DISPLAY")} << int(Outcome::XWindow);
+    QTest::newRow("user chose offscreen on a Wayland session with XWayland")
+        << (waylandSession + QStringList{QStringLiteral("DISPLAY=LIVE"), QStringLiteral("QT_QPA_PLATFORM=offscreen")})
+        << QStringList() << int(Outcome::OffX);
+    QTest::newRow("Wayland without compositor or X server")
+        << waylandSession << QStringList{QStringLiteral("DISPLAY")} << int(Outcome::NoDisplay);
+    QTest::newRow("Wayland with a dead DISPLAY")
+        << (waylandSession + QStringList{QStringLiteral("DISPLAY=DEAD")}) << QStringList() << int(Outcome::NoDisplay);
+}
+
+void PlatformTest::realProgram()
+{
+    QFETCH(QStringList, set);
+    QFETCH(QStringList, unset);
+    QFETCH(int, outcome);
+
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    options.unsetEnvironment = unset;
+    for (const QString& entry : set) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        QString value = entry.mid(eq + 1);
+        if (value == QLatin1String("LIVE"))
+            value = session_->display();
+        else if (value == QLatin1String("DEAD"))
+            value = deadDisplay();
+        options.extraEnvironment.insert(entry.left(eq), value);
+    }
+    // The plug-in loader tells which platform plug-in it loads.
+    options.extraEnvironment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    ClockProcess clock(*session_, options);
+    QVERIFY2(clock.start(), qPrintable(clock.error()));
+
+    switch (Outcome(outcome)) {
+    case Outcome::XWindow: {
+        const qulonglong window = clock.waitForClockWindow();
+        QVERIFY2(window != 0, qPrintable(clock.output().right(3000)));
+        QVERIFY(session_->findWindowsOfPid(clock.pid()).contains(window));
+        // Where the clock puts itself: only a client of X can.
+        const WindowGeometry g = session_->geometry(window);
+        QCOMPARE(g.client, QRect(0, -1, 186, 84));
+        QString output;
+        waitUntil(
+            [&] {
+                output = outputSoFar(clock);
+                return output.contains(QLatin1String("libqxcb.so\" loaded library"));
+            },
+            5000);
+        QVERIFY2(output.contains(QLatin1String("libqxcb.so\" loaded library")), qPrintable(output.right(3000)));
+        QVERIFY2(!output.contains(QLatin1String("platform plugin \"wayland\"")), qPrintable(output.right(3000)));
+        break;
+    }
+    case Outcome::OffX: {
+        QVERIFY2(waitUntil([&] { return outputSoFar(clock).contains(QLatin1String("libqoffscreen.so\" loaded library")); },
+                           15000),
+                 qPrintable(clock.output().right(3000)));
+        // A clock started after it on X shows its window; by then the first would have shown one too.
+        ClockProcess::Options reference;
+        reference.workingDirectory = skin_->path();
+        reference.clock = options.clock;
+        ClockProcess second(*session_, reference);
+        QVERIFY2(second.start(), qPrintable(second.error()));
+        QVERIFY2(second.waitForClockWindow() != 0, qPrintable(second.output().right(3000)));
+        QVERIFY(clock.running());
+        QVERIFY2(session_->findWindowsOfPid(clock.pid()).isEmpty(), "a window of the offscreen program on X");
+        QCOMPARE(session_->findWindows(ClockProcess::clockWindowPattern()).size(), 1);
+        QVERIFY(!outputSoFar(clock).contains(QLatin1String("libqxcb.so\" loaded library")));
+        break;
+    }
+    case Outcome::NoDisplay: {
+        const std::optional<int> code = clock.waitForExit(15000);
+        QVERIFY2(code.has_value(), qPrintable(clock.output().right(3000)));
+        QCOMPARE(*code, 1);
+        const QString output = outputSoFar(clock);
+        QVERIFY2(output.contains(QLatin1String("qt6-wayland")), qPrintable(output.right(3000)));
+        QVERIFY2(!output.contains(QLatin1String("loaded library")), "a platform plug-in was loaded");
+        break;
+    }
+    }
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_e2e_platform.moc"

@@ -1,0 +1,253 @@
+// What assistive technology learns through Qt's accessibility interfaces: the clock's zone, weekday, date and time
+// as text, told again only when one of them changes; the tiny button's purpose and the countdown's state; the
+// names of the dialog's and the message window's controls, which are their captions.
+#include "CountdownFixture.h"
+#include "core/DateTime.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// What a widget tells assistive technology, as stored. Qt sends NameChanged and DescriptionChanged to a screen
+// reader at each write of these (and only while a platform bridge listens, never on the offscreen platform), so a
+// write is what a test must see or not see. A write of a newly built text, even an equal one, replaces the stored
+// string; an untouched one stays the very same shared string.
+struct Told {
+    QString name;
+    QString description;
+
+    explicit Told(const QWidget* w) : name(w->accessibleName()), description(w->accessibleDescription()) {}
+};
+
+// Which of the two texts were written since the snapshot.
+QString writtenSince(const Told& before, const QWidget* w)
+{
+    QStringList written;
+    if (w->accessibleName().constData() != before.name.constData())
+        written << QStringLiteral("name");
+    if (w->accessibleDescription().constData() != before.description.constData())
+        written << QStringLiteral("description");
+    return written.join(QLatin1Char('+'));
+}
+
+QString accessibleText(QObject* object, QAccessible::Text which)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(which) : QStringLiteral("<no accessible interface>");
+}
+
+// A point in the middle of a zone's mark on the face.
+void pressMark(TForm1* form, int zone)
+{
+    form->PaintBox1MouseDown(Qt::LeftButton, 5 + 16 * (zone - 1) + 8, 70);
+}
+
+double moment(int year, int month, int day, int hour, int minute, int second, int millisecond = 0)
+{
+    return core::encodeDateTime(year, month, day, hour, minute, second, millisecond);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockText_data();
+    void clockText();
+    void toldOnlyWhenZoneMinuteOrDayChange_data();
+    void toldOnlyWhenZoneMinuteOrDayChange();
+    void settingsButtonAndCountdownState();
+    void controlNamesAreTheirCaptions_data();
+    void controlNamesAreTheirCaptions();
+};
+
+void AccessibilityTest::clockText_data()
+{
+    QTest::addColumn<double>("now");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    // Local Monday 2024-01-01 05:00; zone offsets -9, 0, +1 and -19 hours.
+    const double newYear = moment(2024, 1, 1, 5, 0, 30);
+    QTest::newRow("zone 1, back into the old year")
+        << newYear << 1 << "Ｅ 2023/12/31(日) 20:00" << "ゾーンＥの時刻 2023年12月31日 日曜日 20時00分";
+    QTest::newRow("zone 5, local time") << newYear << 5 << "Ｊ 2024/01/01(月) 05:00"
+                                        << "ゾーンＪの時刻 2024年1月1日 月曜日 5時00分";
+    QTest::newRow("zone 6, an hour ahead") << newYear << 6 << "Ａ 2024/01/01(月) 06:00"
+                                           << "ゾーンＡの時刻 2024年1月1日 月曜日 6時00分";
+    QTest::newRow("zone 7, nineteen hours behind") << newYear << 7 << "Ｈ 2023/12/31(日) 10:00"
+                                                   << "ゾーンＨの時刻 2023年12月31日 日曜日 10時00分";
+    // Local Sunday 2024-01-07 09:05, zone 9 fourteen hours behind: Saturday evening.
+    QTest::newRow("zone 9, Saturday") << moment(2024, 1, 7, 9, 5, 30) << 9 << "Ｅ 2024/01/06(土) 19:05"
+                                      << "ゾーンＥの時刻 2024年1月6日 土曜日 19時05分";
+    // Zones 2 and 3 share their offset and differ in their mark.
+    QTest::newRow("zone 3, leap day") << moment(2024, 2, 29, 23, 59, 0) << 3 << "Ｇ 2024/02/29(木) 15:59"
+                                      << "ゾーンＧの時刻 2024年2月29日 木曜日 15時59分";
+}
+
+void AccessibilityTest::clockText()
+{
+    QFETCH(double, now);
+    QFETCH(int, zone);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    CountdownFixture f;
+    f.clock = now;
+    pressMark(f.form1(), zone);
+    f.tick();
+    // The window and its paint area both tell it: a reader may land on either.
+    for (QObject* object : {static_cast<QObject*>(f.form1()), static_cast<QObject*>(f.form1()->PaintBox1)}) {
+        QCOMPARE(accessibleText(object, QAccessible::Name), name);
+        QCOMPARE(accessibleText(object, QAccessible::Description), description);
+    }
+}
+
+void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange_data()
+{
+    QTest::addColumn<double>("before");
+    QTest::addColumn<int>("zoneBefore");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<int>("press"); // the mark pressed before the second tick, 0 for none, -1 off the marks
+    QTest::addColumn<bool>("told");
+
+    const double t = moment(2024, 1, 7, 9, 5, 30);
+    QTest::newRow("next tick, same minute") << t << 1 << t + 0.45 / 86400 << 0 << false;
+    QTest::newRow("seconds run on, same minute")
+        << moment(2024, 1, 7, 9, 5, 0, 100) << 1 << moment(2024, 1, 7, 9, 5, 59, 900) << 0 << false;
+    QTest::newRow("same zone pressed again") << t << 5 << t << 5 << false;
+    QTest::newRow("press off the marks") << t << 5 << t << -1 << false;
+    QTest::newRow("next minute") << moment(2024, 1, 7, 9, 5, 59, 900) << 1 << moment(2024, 1, 7, 9, 6, 0, 100) << 0
+                                 << true;
+    QTest::newRow("next hour") << moment(2024, 1, 7, 9, 59, 59) << 5 << moment(2024, 1, 7, 10, 0, 0) << 0 << true;
+    QTest::newRow("midnight: the day turns")
+        << moment(2024, 1, 7, 23, 59, 59) << 5 << moment(2024, 1, 8, 0, 0, 1) << 0 << true;
+    QTest::newRow("another zone") << t << 1 << t << 6 << true;
+    QTest::newRow("zone 2 to 3: same time, another mark") << t << 2 << t << 3 << true;
+}
+
+void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange()
+{
+    QFETCH(double, before);
+    QFETCH(int, zoneBefore);
+    QFETCH(double, after);
+    QFETCH(int, press);
+    QFETCH(bool, told);
+
+    CountdownFixture f;
+    TForm1* form = f.form1();
+    f.clock = before;
+    pressMark(form, zoneBefore);
+    f.tick();
+    const Told window(form);
+    const Told paintBox(form->PaintBox1);
+    const Told button(form->Button1);
+
+    f.clock = after;
+    if (press > 0)
+        pressMark(form, press);
+    else if (press < 0)
+        form->PaintBox1MouseDown(Qt::LeftButton, 30, 30);
+    f.tick();
+
+    // Both texts of the window and of its paint area, once, or nothing at all.
+    const QString expected = told ? QStringLiteral("name+description") : QString();
+    QCOMPARE(writtenSince(window, form), expected);
+    QCOMPARE(writtenSince(paintBox, form->PaintBox1), expected);
+    QCOMPARE(form->accessibleName() != window.name, told);
+    // The button's text is the countdown's, which no tick here changes.
+    QCOMPARE(writtenSince(button, form->Button1), QString());
+}
+
+void AccessibilityTest::settingsButtonAndCountdownState()
+{
+    CountdownFixture f;
+    TForm1* form1 = f.form1();
+    TForm2* form2 = f.form2();
+    QPushButton* button = form1->Button1;
+    f.tick();
+    QCOMPARE(accessibleText(button, QAccessible::Name), QStringLiteral("使用法と時計配置・簡易タイマーの設定を開く"));
+    QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー停止中"));
+    QCOMPARE(accessibleText(form2->Label7, QAccessible::Name), QStringLiteral("停止中"));
+    const Told atStart(button);
+
+    // A countdown of one hour with the alarm: the status says so at once, the button from the next tick on.
+    form2->SpeedButton2Click();
+    form2->CheckBox1->setChecked(true);
+    form2->Button8Click();
+    QCOMPARE(form1->TimerArmed, 1);
+    QCOMPARE(accessibleText(form2->Label7, QAccessible::Name), QStringLiteral("動作中"));
+    f.tick();
+    QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー動作中"));
+    QCOMPARE(writtenSince(atStart, button), QStringLiteral("description"));
+    const Told running(button);
+    f.tick();
+    QCOMPARE(writtenSince(running, button), QString());
+
+    // Past the due moment: the tick that notices it stops the countdown; the button says so by the next.
+    f.clock += 1.0 / 24 + 1.0 / 86400;
+    f.tick();
+    QCOMPARE(form1->TimerArmed, 0);
+    QCOMPARE(accessibleText(form2->Label7, QAccessible::Name), QStringLiteral("停止中"));
+    f.tick();
+    QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー停止中"));
+    // Its name never changes: it always opens the dialog.
+    QCOMPARE(button->accessibleName(), atStart.name);
+}
+
+void AccessibilityTest::controlNamesAreTheirCaptions_data()
+{
+    QTest::addColumn<int>("form"); // 2 the dialog, 3 the message window
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    // The check boxes are bare boxes; the captions beside them are labels of their own.
+    QTest::newRow("alarm box") << 2 << "CheckBox1" << "アラーム音を鳴らす";
+    QTest::newRow("message box") << 2 << "CheckBox2" << "MSGを表示する";
+    // The arrows around the hours and the minutes.
+    QTest::newRow("hours down") << 2 << "SpeedButton1" << "時間を減らす";
+    QTest::newRow("hours up") << 2 << "SpeedButton2" << "時間を増やす";
+    QTest::newRow("minutes down") << 2 << "SpeedButton3" << "分を減らす";
+    QTest::newRow("minutes up") << 2 << "SpeedButton4" << "分を増やす";
+    // The fields take the captions that follow or precede them: "今から [0] 時間 [00] 分後に", "MSG: [...]".
+    QTest::newRow("hours field") << 2 << "Edit1" << "時間";
+    QTest::newRow("minutes field") << 2 << "Edit2" << "分後に";
+    QTest::newRow("message field") << 2 << "Edit3" << "MSG";
+    QTest::newRow("usage text") << 2 << "Memo1" << "使用法";
+    // Buttons, panels and labels say what they show.
+    QTest::newRow("quit") << 2 << "Button1" << "時計終了";
+    QTest::newRow("OK") << 2 << "Button2" << "ＯＫ";
+    QTest::newRow("upper left") << 2 << "Button3" << "左上";
+    QTest::newRow("upper right") << 2 << "Button4" << "右上";
+    QTest::newRow("lower left") << 2 << "Button5" << "左下";
+    QTest::newRow("lower right") << 2 << "Button6" << "右下";
+    QTest::newRow("set") << 2 << "Button8" << "設定";
+    QTest::newRow("timer panel") << 2 << "Panel2" << "簡易タイマー";
+    QTest::newRow("label before the hours") << 2 << "Label1" << "今から";
+    QTest::newRow("alarm caption") << 2 << "Label4" << "アラーム音を鳴らす";
+    QTest::newRow("status") << 2 << "Label7" << "停止中";
+    QTest::newRow("the dialog") << 2 << "" << "使用法及び時計配置";
+    QTest::newRow("message") << 3 << "Edit1" << "メッセージ";
+    QTest::newRow("the message window") << 3 << "" << "簡易タイマーからのメッセージ";
+}
+
+void AccessibilityTest::controlNamesAreTheirCaptions()
+{
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    CountdownFixture f;
+    QWidget* window = form == 2 ? static_cast<QWidget*>(f.form2()) : static_cast<QWidget*>(f.form3());
+    QWidget* widget = control.isEmpty() ? window : window->findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+    QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
