@@ -170,7 +170,36 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error)
         20000, 100);
     if (!managing)
         return fail(QStringLiteral("openbox did not take over the screen: ") + session->windowManager_.output());
+    // openbox sets that property early in its start-up, and a window mapped before it has finished may never be
+    // managed (it stays unmapped). Ready means: a probe window gets mapped and listed as a client.
+    if (!session->waitForWindowManagerReady(30000))
+        return fail(QStringLiteral("openbox did not manage a probe window: ") + session->windowManager_.output());
     return session;
+}
+
+bool XSession::waitForWindowManagerReady(int timeoutMs)
+{
+    const QString title = QStringLiteral("sekaidokei-wm-probe");
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        OwnedProcess probe;
+        if (!probe.start(QStringLiteral("xlogo"), {QStringLiteral("-geometry"), QStringLiteral("8x8+0+0"),
+                                                   QStringLiteral("-title"), title},
+                         environment()))
+            return false;
+        // A probe that is not managed within a few seconds asked too early: try again with a new one.
+        const bool managed = waitUntil(
+            [&] {
+                const QList<qulonglong> windows = findWindows(QLatin1Char('^') + title + QLatin1Char('$'));
+                return windows.size() == 1 && stackingOrder().contains(windows.front());
+            },
+            std::min<qint64>(3000, std::max<qint64>(deadline.remainingTime(), 0)), 50);
+        probe.stop();
+        if (managed)
+            return waitUntil([&] { return findWindows(QLatin1Char('^') + title + QLatin1Char('$')).isEmpty(); },
+                             5000, 50);
+    }
+    return false;
 }
 
 XSession::~XSession()

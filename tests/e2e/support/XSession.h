@@ -137,6 +137,8 @@ public:
 
 private:
     XSession() = default;
+    // Waits until the window manager manages newly mapped windows.
+    bool waitForWindowManagerReady(int timeoutMs);
 
     OwnedProcess xvfb_;
     OwnedProcess windowManager_;
