@@ -1,8 +1,11 @@
 // What one tick of the clock costs: composing the face (two colon squares, thirteen glyph copies) and presenting
-// it, beside the floor of the same rectangles copied with plain row memcpy on the image bits.
+// it, beside the floor: the same rectangles copied with plain row memcpy on the image bits.
+//
+//   tick_bench                       Google Benchmark, nanoseconds
+//   tick_bench --loop NAME N         runs one loop (compose, present, floor) N times, for callgrind:
+//                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
 #include "Unit1.h"
 #include "core/DateTime.h"
-#include "platform/BmpLoader.h"
 #include "platform/Clock.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +23,16 @@ struct TForm1Access {
 
 namespace {
 
-TForm1* clock()
+TForm1* clockWindow()
 {
     static TForm1* form = [] {
         QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
-        platform::setClock([] { return core::encodeDateTime(2024, 1, 7, 9, 5, 0, 0); });
+        platform::setClock([] { return core::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
         auto* f = new TForm1;
         f->Timer1->stop(); // ticks are driven by the benchmark alone
         f->show();
+        for (int i = 0; i < 10; ++i) // let the window be exposed, so that presents really paint
+            QCoreApplication::processEvents();
         return f;
     }();
     return form;
@@ -35,60 +40,34 @@ TForm1* clock()
 
 core::DecodedDateTime moment(int i)
 {
-    return core::decodeDateTime(core::encodeDateTime(2024, 1, 7, 9, i % 60, 0, 0));
+    return core::decodeDateTime(core::encodeDateTime(2024, 1, 7, 9, i % 60, 30, 0));
 }
 
-void BM_ComposeFace(benchmark::State& state)
-{
-    TForm1& f = *clock();
-    int i = 0;
-    for (auto _ : state)
-        TForm1Access::composeFace(f, moment(i++));
-}
-BENCHMARK(BM_ComposeFace);
-
-void BM_PresentFace(benchmark::State& state)
-{
-    TForm1& f = *clock();
-    for (auto _ : state)
-        f.presentFace();
-}
-BENCHMARK(BM_PresentFace);
-
-void BM_WholeTick(benchmark::State& state)
-{
-    TForm1& f = *clock();
-    for (auto _ : state)
-        f.Timer1Timer();
-}
-BENCHMARK(BM_WholeTick);
-
-// The floor: the same thirteen rectangles and two squares as bare row copies and stores.
-struct Copy {
-    int sx, sy, dx, dy, w, h;
-    const QImage* sheet;
-};
-
-void BM_RowCopyFloor(benchmark::State& state)
-{
-    TForm1& f = *clock();
-    if (!f.FaceBitmap || !f.WeekdayStrip || !f.SmallDigits || !f.LargeDigits) {
-        state.SkipWithError("the default skin did not load");
-        return;
-    }
-    QImage face = *f.FaceBitmap;
+// The floor: the tick's thirteen rectangles and two squares as bare row copies and stores on the image bits.
+struct RowCopies {
+    struct Copy {
+        int sx, sy, dx, dy, w, h;
+        const QImage* sheet;
+    };
     std::array<Copy, 13> copies{};
-    copies[0] = {1, 1, 152, 29, 26, 26, f.WeekdayStrip.get()};
-    const int dateX[8] = {70, 82, 94, 106, 124, 136, 154, 166};
-    for (int i = 0; i < 8; ++i)
-        copies[1 + i] = {1 + 12 * (i % 10), 1, dateX[i], 7, 11, 18, f.SmallDigits.get()};
-    const int timeX[4] = {78, 94, 116, 132};
-    for (int i = 0; i < 4; ++i)
-        copies[9 + i] = {1 + 16 * i, 1, timeX[i], 30, 15, 24, f.LargeDigits.get()};
-    uchar* bits = face.bits();
-    const qsizetype stride = face.bytesPerLine();
+    QImage face;
     QRgb colour = 0xFF0000FF;
-    for (auto _ : state) {
+
+    explicit RowCopies(const TForm1& f) : face(*f.FaceBitmap)
+    {
+        copies[0] = {1, 1, 152, 29, 26, 26, f.WeekdayStrip.get()};
+        const int dateX[8] = {70, 82, 94, 106, 124, 136, 154, 166};
+        for (int i = 0; i < 8; ++i)
+            copies[1 + i] = {1 + 12 * i, 1, dateX[i], 7, 11, 18, f.SmallDigits.get()};
+        const int timeX[4] = {78, 94, 116, 132};
+        for (int i = 0; i < 4; ++i)
+            copies[9 + i] = {1 + 16 * i, 1, timeX[i], 30, 15, 24, f.LargeDigits.get()};
+    }
+
+    void run()
+    {
+        uchar* bits = face.bits();
+        const qsizetype stride = face.bytesPerLine();
         for (int top : {37, 45})
             for (int y = 0; y < 4; ++y) {
                 auto* line = reinterpret_cast<QRgb*>(bits + (top + y) * stride) + 111;
@@ -106,16 +85,56 @@ void BM_RowCopyFloor(benchmark::State& state)
         benchmark::DoNotOptimize(bits);
         benchmark::ClobberMemory();
     }
+};
+
+std::array<core::DecodedDateTime, 60> moments()
+{
+    std::array<core::DecodedDateTime, 60> m{};
+    for (int i = 0; i < 60; ++i)
+        m[i] = moment(i);
+    return m;
+}
+
+void BM_ComposeFace(benchmark::State& state)
+{
+    TForm1& f = *clockWindow();
+    const auto m = moments();
+    int i = 0;
+    for (auto _ : state)
+        TForm1Access::composeFace(f, m[i++ % 60]);
+}
+BENCHMARK(BM_ComposeFace);
+
+void BM_RowCopyFloor(benchmark::State& state)
+{
+    RowCopies floor(*clockWindow());
+    for (auto _ : state)
+        floor.run();
 }
 BENCHMARK(BM_RowCopyFloor);
 
+void BM_PresentFace(benchmark::State& state)
+{
+    TForm1& f = *clockWindow();
+    for (auto _ : state)
+        f.presentFace();
+}
+BENCHMARK(BM_PresentFace);
+
+void BM_WholeTick(benchmark::State& state)
+{
+    TForm1& f = *clockWindow();
+    for (auto _ : state)
+        f.Timer1Timer();
+}
+BENCHMARK(BM_WholeTick);
+
 } // namespace
 
-// Loops that callgrind measures alone (--toggle-collect=runLoop*): instructions per call = total / n.
-extern "C" __attribute__((noinline)) void runLoopCompose(TForm1& f, int n)
+extern "C" __attribute__((noinline)) void runLoopCompose(TForm1& f, const core::DecodedDateTime* moments, int n)
 {
     for (int i = 0; i < n; ++i)
-        TForm1Access::composeFace(f, moment(i));
+        TForm1Access::composeFace(f, moments[i % 60]);
 }
 
 extern "C" __attribute__((noinline)) void runLoopPresent(TForm1& f, int n)
@@ -124,24 +143,36 @@ extern "C" __attribute__((noinline)) void runLoopPresent(TForm1& f, int n)
         f.presentFace();
 }
 
+extern "C" __attribute__((noinline)) void runLoopFloor(RowCopies& floor, int n)
+{
+    for (int i = 0; i < n; ++i)
+        floor.run();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    clock(); // the window and its sheets, made before anything is measured
-    // tick_bench --loop compose|present N: run one loop N times for callgrind, without Google Benchmark.
+    TForm1& f = *clockWindow(); // the window and its sheets, made before anything is measured
+    if (!f.FaceBitmap || !f.WeekdayStrip || !f.SmallDigits || !f.LargeDigits) {
+        std::fprintf(stderr, "the default skin did not load from %s\n", SEKAIDOKEI_SKIN_DIR);
+        return 1;
+    }
     if (argc == 4 && std::strcmp(argv[1], "--loop") == 0) {
         const int n = std::atoi(argv[3]);
+        RowCopies floor(f);
+        const auto m = moments();
         if (std::strcmp(argv[2], "compose") == 0)
-            runLoopCompose(*clock(), n);
+            runLoopCompose(f, m.data(), n);
+        else if (std::strcmp(argv[2], "present") == 0)
+            runLoopPresent(f, n);
         else
-            runLoopPresent(*clock(), n);
-        delete clock();
-        return 0;
+            runLoopFloor(floor, n);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete clock();
+    delete &f;
     return 0;
 }

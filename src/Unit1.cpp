@@ -26,6 +26,7 @@ constexpr int kTickMs = 450;
 constexpr QRgb kBlue = 0xFF0000FF;  // clBlue
 constexpr QRgb kLime = 0xFF00FF00;  // clLime
 
+constexpr QRect kButton1Geometry(154, 64, 20, 13);
 constexpr core::Rect kFlagDest{4, 4, 63, 58};
 constexpr core::Rect kColonUpper{111, 37, 115, 41};
 constexpr core::Rect kColonLower{111, 45, 115, 49};
@@ -112,7 +113,7 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
     PaintBox1->setGeometry(0, 0, kFaceWidth, kFaceHeight);
 
     Button1 = new QPushButton(this);
-    Button1->setGeometry(154, 64, 20, 13);
+    Button1->setGeometry(kButton1Geometry);
     QFont buttonFont(QStringLiteral("ＭＳ ゴシック"));
     buttonFont.setPixelSize(11);
     buttonFont.setBold(true);
@@ -218,7 +219,7 @@ void TForm1::Timer1Timer()
     // Weekday, date and time all come from the one stored zone time, so they always agree.
     const core::DecodedDateTime t = core::decodeDateTime(ZoneTime.toDouble());
     composeFace(t);
-    presentFace();
+    presentChanges();
     updateAccessibleText(t);
     if (TimerArmed == 1 && Form2) {
         if (Form2->CheckBox1->isChecked())
@@ -227,6 +228,7 @@ void TForm1::Timer1Timer()
         if (Form2->CheckBox2->isChecked())
             CheckMessageExpiry();
     }
+    updateButtonAccessibleText();
 }
 
 void TForm1::composeFace(const core::DecodedDateTime& t)
@@ -250,7 +252,25 @@ void TForm1::FormPaint()
 
 void TForm1::presentFace()
 {
-    PaintBox1->repaint();
+    // The whole face, less the part that the small button covers: that part cannot be seen, and leaving it out
+    // spares the button a repaint in its style (which costs more than the face itself).
+    static const QRegion kVisibleFace = QRegion(0, 0, kFaceWidth, kFaceHeight) - QRegion(kButton1Geometry);
+    unpresented_ = QRect();
+    PaintBox1->repaint(kVisibleFace);
+}
+
+void TForm1::presentChanges()
+{
+    // What the screen shows is the whole face either way: everything else on it was presented before and has not
+    // changed since. Most ticks change only the colon, a 4 x 12 corner of the face.
+    const QRect changed = unpresented_ & QRect(0, 0, kFaceWidth, kFaceHeight);
+    unpresented_ = QRect();
+    if (changed.isEmpty())
+        return;
+    if (changed.intersects(kButton1Geometry))
+        PaintBox1->repaint(QRegion(changed) - QRegion(kButton1Geometry));
+    else
+        PaintBox1->repaint(changed);
 }
 
 const QImage& TForm1::faceImage() const
@@ -267,7 +287,6 @@ void TForm1::updateAccessibleText(const core::DecodedDateTime& t)
 {
     // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
     // allocates nothing and listeners hear of no change.
-    updateButtonAccessibleText();
     if (ZoneIndex == accessibleZone_ && DateText == accessibleDate_ && TimeText == accessibleTime_)
         return;
     accessibleZone_ = ZoneIndex;
@@ -315,7 +334,25 @@ void TForm1::updateButtonAccessibleText()
 void TForm1::GlyphCopy(const std::unique_ptr<QImage>& sheet)
 {
     if (FaceBitmap && sheet)
-        face::copyRect(*FaceBitmap, DestRect, *sheet, SourceRect);
+        unpresented_ |= face::copyRect(*FaceBitmap, DestRect, *sheet, SourceRect);
+}
+
+void TForm1::TickGlyphCopy(const std::unique_ptr<QImage>& sheet)
+{
+    if (!FaceBitmap || !sheet)
+        return;
+    // The weekday and the twelve digits each have a destination that no other drawing touches, and the sheets
+    // never change after they are loaded: a copy of the same cell to the same place as at the last tick would
+    // leave every pixel as it is, so it is skipped. Most ticks then draw nothing but the colon.
+    for (CopyRecord& record : lastCopies_) {
+        if (record.sheet == nullptr || record.dest == DestRect) {
+            if (record.sheet == sheet.get() && record.source == SourceRect)
+                return;
+            record = {DestRect, SourceRect, sheet.get()};
+            break;
+        }
+    }
+    unpresented_ |= face::copyRect(*FaceBitmap, DestRect, *sheet, SourceRect);
 }
 
 void TForm1::DrawFlag()
@@ -330,8 +367,8 @@ void TForm1::DrawColon()
 {
     const QRgb colour = ColonPhase == 1 ? kBlue : kLime;
     if (FaceBitmap) {
-        face::framedRect(*FaceBitmap, kColonUpper, colour);
-        face::framedRect(*FaceBitmap, kColonLower, colour);
+        unpresented_ |= face::framedRect(*FaceBitmap, kColonUpper, colour);
+        unpresented_ |= face::framedRect(*FaceBitmap, kColonLower, colour);
     }
     ColonPhase = ColonPhase == 1 ? 0 : 1;
 }
@@ -340,7 +377,7 @@ void TForm1::DrawWeekday(int w)
 {
     SourceRect = {27 * w - 26, 1, 27 * w, 27};
     DestRect = kWeekdayDest;
-    GlyphCopy(WeekdayStrip);
+    TickGlyphCopy(WeekdayStrip);
 }
 
 void TForm1::DrawDate()
@@ -364,7 +401,7 @@ void TForm1::DrawSmallDigit(std::int32_t x, char ch)
     if (ch >= '0' && ch <= '9')
         SourceRect.Left = 1 + 12 * (ch - '0');
     SourceRect.Right = SourceRect.Left + 11;
-    GlyphCopy(SmallDigits);
+    TickGlyphCopy(SmallDigits);
 }
 
 void TForm1::DrawLargeDigit(std::int32_t x, char ch)
@@ -375,7 +412,7 @@ void TForm1::DrawLargeDigit(std::int32_t x, char ch)
     if (ch >= '0' && ch <= '9')
         SourceRect.Left = 1 + 16 * (ch - '0');
     SourceRect.Right = SourceRect.Left + 15;
-    GlyphCopy(LargeDigits);
+    TickGlyphCopy(LargeDigits);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

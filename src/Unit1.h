@@ -84,6 +84,9 @@ public:
 
     // Copies the whole face onto the screen, synchronously.
     void presentFace();
+    // Copies what was drawn into the face since it was last presented: the tick's present, which so shows the
+    // whole face as composed at no more cost than its changes.
+    void presentChanges();
 
     // Outer bounds of the window, frame included.
     int Left() const;
@@ -110,6 +113,7 @@ private:
     void DrawSmallDigit(std::int32_t x, char ch);
     void DrawLargeDigit(std::int32_t x, char ch);
     void GlyphCopy(const std::unique_ptr<QImage>& sheet);
+    void TickGlyphCopy(const std::unique_ptr<QImage>& sheet);
 
     // Countdown expiry checks, run by the tick
     void CheckAlarmExpiry();
@@ -125,6 +129,14 @@ private:
 
     bool titled_ = false;
     QImage blankFace_;
+    QRect unpresented_; // bounds of the face pixels drawn since the last present
+    // The last copy the tick made to each of its destinations (the weekday and the twelve digits).
+    struct CopyRecord {
+        core::Rect dest;
+        core::Rect source;
+        const QImage* sheet = nullptr;
+    };
+    std::array<CopyRecord, 16> lastCopies_{};
     // What assistive technology was last told.
     std::int32_t accessibleZone_ = -1;
     std::string accessibleDate_;

@@ -6,8 +6,13 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
+    // The face is 186 x 84 pixels: sending it through X shared memory saves nothing, and every shared-memory put
+    // wakes Qt's X event thread once more for its completion event. A user's own setting stands.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     app::choosePlatform();
     QApplication application(argc, argv);
     app::configureApplication();

@@ -100,18 +100,45 @@ DecodedDateTime decodeDateTime(double value)
     return t;
 }
 
+namespace {
+
+// Appends value in decimal with at least `digits` digits (leading zeros), as the tick does every 450 ms: plain
+// arithmetic rather than a formatted print.
+void appendPadded(std::string& out, int value, int digits)
+{
+    char buf[12];
+    int n = 0;
+    const bool negative = value < 0;
+    unsigned v = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        buf[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < digits)
+        buf[n++] = '0';
+    if (negative)
+        out += '-';
+    while (n > 0)
+        out += buf[--n];
+}
+
+} // namespace
+
 std::string formatDate8(const DecodedDateTime& t)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.date.year, t.date.month, t.date.day);
-    return buf;
+    std::string s;
+    appendPadded(s, t.date.year, 4);
+    appendPadded(s, t.date.month, 2);
+    appendPadded(s, t.date.day, 2);
+    return s;
 }
 
 std::string formatTime4(const DecodedDateTime& t)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d%02d", t.hour, t.minute);
-    return buf;
+    std::string s;
+    appendPadded(s, t.hour, 2);
+    appendPadded(s, t.minute, 2);
+    return s;
 }
 
 } // namespace core

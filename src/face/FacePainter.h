@@ -9,10 +9,11 @@
 namespace face {
 
 // Copies src's srcRect onto dst's dstRect, pixel for pixel (no blending). The two rectangles have the same size;
-// where they do not, the smaller width and height are copied.
-void copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const core::Rect& srcRect);
+// where they do not, the smaller width and height are copied. Returns the part of dst whose pixels changed (the
+// rows that differed, as one rectangle), empty when the copy left dst as it was.
+QRect copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const core::Rect& srcRect);
 
-// A rectangle outlined in black, one pixel wide, and filled inside with fill.
-void framedRect(QImage& dst, const core::Rect& r, QRgb fill);
+// A rectangle outlined in black, one pixel wide, and filled inside with fill. Returns the part of dst drawn.
+QRect framedRect(QImage& dst, const core::Rect& r, QRgb fill);
 
 } // namespace face
