@@ -92,6 +92,7 @@ private:
     std::unique_ptr<ClockProcess> clock_;
     qulonglong dialog_ = 0;
     QPoint dialogAt_;
+    QString openFailure_; // why the last openDialog() failed
 };
 
 void CountdownTest::initTestCase()
@@ -133,7 +134,7 @@ void CountdownTest::init()
     clock_ = std::make_unique<ClockProcess>(*session_, options);
     QVERIFY2(clock_->start(), qPrintable(clock_->error()));
     QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
-    QVERIFY2(openDialog(), "no dialog after a click on the clock's button");
+    QVERIFY2(openDialog(), qPrintable(openFailure_));
 }
 
 void CountdownTest::cleanup()
@@ -145,9 +146,14 @@ void CountdownTest::cleanup()
 
 bool CountdownTest::openDialog()
 {
+    openFailure_ = QStringLiteral("xdotool could not click the clock's button");
     if (!session_->click(kClockAt + layout::centre(layout::kClockButton)))
         return false;
     dialog_ = session_->waitForWindow(layout::dialogPattern(), kPatienceMs);
+    openFailure_ = QStringLiteral("no dialog after a click on the clock's button; clock %1; dialogs %2")
+                       .arg(session_->geometry(session_->waitForWindow(ClockProcess::clockWindowPattern(), 1000))
+                                .toString())
+                       .arg(session_->findWindows(layout::dialogPattern()).size());
     if (!dialog_)
         return false;
     // The first showing may place it twice; it is ready once it has stood still between two looks.
@@ -162,6 +168,7 @@ bool CountdownTest::openDialog()
         },
         kPatienceMs, 300);
     dialogAt_ = now.client.topLeft();
+    openFailure_ = QStringLiteral("the dialog did not stand still: ") + now.toString();
     return settled;
 }
 
@@ -443,7 +450,7 @@ void CountdownTest::boxesAfterHidingTheDialog()
              "the dialog was not hidden");
 
     const QPoint before = dialogAt_;
-    QVERIFY2(openDialog(), "no dialog after a click on the clock's button");
+    QVERIFY2(openDialog(), qPrintable(openFailure_));
     QCOMPARE(dialogAt_, before);
     mismatch = waitForBoxes(stayTicked, stayTicked);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
