@@ -26,7 +26,14 @@ void ScreenCentring::centre()
     // Integer division truncates toward zero; a window larger than the screen stands at 0.
     const int left = std::max((screen.width() - outer.width()) / 2, 0);
     const int top = std::max((screen.height() - outer.height()) / 2, 0);
-    window_->move(left, top); // the outer top-left corner
+    if (frameKnown_) {
+        // Place the client area itself, the frame's width and title bar below and right of the outer corner:
+        // moving by the outer corner goes through Qt's own record of the frame, which can still be empty right
+        // after the window manager framed the window, and would then put the client where the frame belongs.
+        window_->setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), window_->size()));
+    } else {
+        window_->move(left, top); // the outer top-left corner, placed by the window manager's gravity
+    }
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)

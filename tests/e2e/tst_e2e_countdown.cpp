@@ -128,9 +128,9 @@ void CountdownTest::init()
     options.clock = FakeClock::frozenAt(kStart);
     options.movableClock = true;
     options.extraEnvironment.insert(QStringLiteral("HOME"), home_->path());
-    // Without a sound server canberra would stop at its first backend instead of trying ALSA.
-    options.extraEnvironment.insert(QStringLiteral("CANBERRA_DRIVER"), QStringLiteral("alsa"));
-    options.unsetEnvironment << QStringLiteral("PULSE_SERVER") << QStringLiteral("ALSA_CONFIG_PATH");
+    // No sound server: the program itself must turn to ALSA, which this HOME's configuration sends to a file.
+    options.unsetEnvironment << QStringLiteral("PULSE_SERVER") << QStringLiteral("ALSA_CONFIG_PATH")
+                             << QStringLiteral("CANBERRA_DRIVER");
     clock_ = std::make_unique<ClockProcess>(*session_, options);
     QVERIFY2(clock_->start(), qPrintable(clock_->error()));
     QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
