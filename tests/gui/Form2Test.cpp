@@ -108,7 +108,8 @@ void Form2Test::window()
     QVERIFY(d->isWindow());
     QCOMPARE(d->parentWidget(), nullptr);
     const Qt::WindowFlags flags = d->windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    // An ordinary top-level window: a dialog type would be tied to the clock and kept above it.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
