@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 static double now_ms(void)
@@ -40,6 +41,12 @@ int main(int argc, char** argv)
     const double start = now_ms();
     pid_t pid = fork();
     if (pid == 0) {
+        /* The child must not hold our output open: whoever reads it waits for it to close. */
+        const int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, STDOUT_FILENO);
+            dup2(devnull, STDERR_FILENO);
+        }
         execvp(argv[5], argv + 5);
         _exit(127);
     }

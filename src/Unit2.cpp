@@ -99,9 +99,7 @@ void TForm2::Button2Click()
     if (Form1->TimerArmed == 0) {
         CheckBox1->setChecked(false);
         CheckBox2->setChecked(false);
-        Form1->Button1->setText(QString());
-        Label7->setText(QStringLiteral("停止中"));
-        Label7->setFontColor(kStatusGray);
+        showStopped();
     }
     hide();
     Form1->presentFace();
@@ -204,16 +202,7 @@ void TForm2::SpeedButton4Click()
 void TForm2::CheckBox1Click()
 {
     Label4->setEnabled(CheckBox1->isChecked());
-    if (CheckBox1->isChecked() || CheckBox2->isChecked()) {
-        Button8->setEnabled(true);
-        return;
-    }
-    // The last ticked box was unticked: the countdown stops.
-    Form1->Button1->setText(QString());
-    Button8->setEnabled(false);
-    Label7->setText(QStringLiteral("停止中"));
-    Label7->setFontColor(kStatusGray);
-    Form1->TimerArmed = 0;
+    boxesChanged();
 }
 
 void TForm2::CheckBox2Click()
@@ -222,15 +211,20 @@ void TForm2::CheckBox2Click()
     Edit3->setEnabled(ticked);
     Label5->setEnabled(ticked);
     Label6->setEnabled(ticked);
+    boxesChanged();
+}
+
+void TForm2::boxesChanged()
+{
+    // Ticking or unticking never starts a countdown: with a box still ticked Set may be pressed (again).
     if (CheckBox1->isChecked() || CheckBox2->isChecked()) {
         Button8->setEnabled(true);
         return;
     }
-    Form1->Button1->setText(QString());
+    // The last ticked box was unticked: the countdown stops.
     Button8->setEnabled(false);
-    Label7->setText(QStringLiteral("停止中"));
-    Label7->setFontColor(kStatusGray);
     Form1->TimerArmed = 0;
+    showStopped();
 }
 
 void TForm2::Button8Click()

@@ -36,6 +36,7 @@ private:
     void placeClock(int left, int top);
     // After a stepper: Set enabled, the countdown stopped.
     void stepperTail();
+    void boxesChanged();
     void showStopped();
     void showRunning();
 };

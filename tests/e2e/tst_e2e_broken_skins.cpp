@@ -84,13 +84,13 @@ void putU32(QByteArray& b, int at, std::uint32_t v)
 bool applyDefect(const QString& dir, const QString& fileName, Defect defect)
 {
     const QString path = QDir(dir).filePath(fileName);
-    const fixture::SheetSpec* spec = specOf(fileName);
+    const fixture::SheetSpec* sheetSpec = specOf(fileName);
     QFile in(path);
-    if (!spec || !in.open(QIODevice::ReadOnly))
+    if (!sheetSpec || !in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray good = in.readAll();
     in.close();
-    const QImage sheet = fixture::makeSheet(spec->sheet, spec->width, spec->height);
+    const QImage sheet = fixture::makeSheet(sheetSpec->sheet, sheetSpec->width, sheetSpec->height);
     QByteArray bytes;
     switch (defect) {
     case Defect::Missing:
@@ -122,11 +122,11 @@ bool applyDefect(const QString& dir, const QString& fileName, Defect defect)
         putU32(bytes, 22, 30000);
         break;
     case Defect::SmallerThanGrid:
-        return fixture::writeBmp24(fixture::makeSheet(spec->sheet, spec->width / 2, spec->height / 2), path);
+        return fixture::writeBmp24(fixture::makeSheet(sheetSpec->sheet, sheetSpec->width / 2, sheetSpec->height / 2), path);
     case Defect::Palette1:
     case Defect::Palette4:
     case Defect::Palette8:
-        bytes = palettedSheet(spec->width, spec->height,
+        bytes = palettedSheet(sheetSpec->width, sheetSpec->height,
                               defect == Defect::Palette1 ? 1 : defect == Defect::Palette4 ? 4 : 8);
         break;
     }

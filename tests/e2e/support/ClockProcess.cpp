@@ -83,6 +83,9 @@ bool ClockProcess::start()
     env.remove(QStringLiteral("LC_ALL"));
     env.insert(QStringLiteral("TZ"), options_.timeZone);
     env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
+    // File times stay real: with faked ones, fontconfig takes the system's font caches for stale and, run as root,
+    // rewrites them.
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     if (!options_.clock.fakeMonotonic)
         env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     if (options_.movableClock) {
@@ -94,7 +97,7 @@ bool ClockProcess::start()
         env.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clockDir_.filePath(QStringLiteral("faketime")));
         env.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     } else {
-        env.insert(QStringLiteral("FAKETIME"), options_.clock.spec);
+        env.insert(QStringLiteral("FAKETIME"), options_.clock.setting);
     }
     // Qt's warnings about the runtime directory would only clutter failure output.
     const QString runtime = clockDir_.isValid() ? clockDir_.filePath(QStringLiteral("runtime")) : QString();
@@ -120,7 +123,7 @@ bool ClockProcess::moveTo(const FakeClock& clock)
     QSaveFile file(clockDir_.filePath(QStringLiteral("faketime")));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(clock.spec.toUtf8() + '\n');
+    file.write(clock.setting.toUtf8() + '\n');
     return file.commit();
 }
 

@@ -37,7 +37,7 @@ struct FakeClock {
     // same rate: a rate of 0.1 stretches the 450 ms tick to 4.5 s, long enough to read the screen between ticks.
     static FakeClock scaled(const QString& moment, double rate);
 
-    QString spec;                // libfaketime's time specification
+    QString setting;             // libfaketime's FAKETIME value
     bool fakeMonotonic = false;  // a frozen monotonic clock would stop Qt's timers
 };
 
@@ -60,7 +60,7 @@ public:
 
     // Starts the program; false (and error()) when it could not be started.
     bool start();
-    // Moves a movable clock to a new specification (as FakeClock::spec), seen by the program's next time reading.
+    // Moves a movable clock to a new setting (as FakeClock::setting), seen by the program's next time reading.
     bool moveTo(const FakeClock& clock);
 
     qint64 pid() const { return process_.pid(); }
