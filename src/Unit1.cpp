@@ -68,6 +68,10 @@ void TPaintBox::paintEvent(QPaintEvent*)
     if (face.width() < faceRect.width() || face.height() < faceRect.height())
         painter.fillRect(faceRect, Qt::black); // a face picture smaller than the face leaves the rest black
     painter.drawImage(QPoint(0, 0), face, faceRect);
+    if (!owner_->painted_) {
+        owner_->painted_ = true;
+        emit owner_->firstPainted();
+    }
 }
 
 namespace {

@@ -100,6 +100,16 @@ public:
     // What the paint area shows: the face as composed (a blank face before the first load).
     const QImage& faceImage() const;
 
+signals:
+    // The face has been on the screen for the first time.
+    void firstPainted();
+
+private:
+    friend class TPaintBox;
+    bool painted_ = false;
+
+public:
+
 private:
     // Tests and benchmarks reach the drawing operations one by one through this.
     friend struct TForm1Access;

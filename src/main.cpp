@@ -5,6 +5,9 @@
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <memory>
 
 #include <cstdlib>
 
@@ -17,11 +20,24 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::configureApplication();
 
-    // Created in this order, destroyed in the reverse one.
+    // Created in this order, destroyed in the reverse one. The dialog and the message window are hidden until
+    // asked for, so they are made right after the clock's first frame rather than before it: the clock appears
+    // sooner, and both are there long before the first tick or click can reach them.
     TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    const auto createHiddenWindows = [&] {
+        if (form2)
+            return;
+        form2 = std::make_unique<TForm2>();
+        form3 = std::make_unique<TForm3>();
+    };
+    QObject::connect(&form1, &TForm1::firstPainted, &form1, createHiddenWindows, Qt::QueuedConnection);
+    QTimer::singleShot(200, &form1, createHiddenWindows); // also where the window is never painted
 
     form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    form3.reset();
+    form2.reset();
+    return status;
 }
