@@ -40,31 +40,9 @@ void putU32(QByteArray& b, qsizetype at, std::uint32_t v)
         b[at + i] = char((v >> (8 * i)) & 0xFF);
 }
 
-QImage pattern(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(10 + 40 * x, 20 + 30 * y, 200 - 7 * x - 11 * y));
-    return image;
-}
-
-std::vector<std::uint8_t> indexPattern(int w, int h, int count)
-{
-    std::vector<std::uint8_t> v;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            v.push_back(std::uint8_t((x + 3 * y) % count));
-    return v;
-}
-
-QList<QRgb> paletteOf(int count)
-{
-    QList<QRgb> p;
-    for (int i = 0; i < count; ++i)
-        p << qRgb(255 - i, (37 * i) & 0xFF, (91 * i + 5) & 0xFF);
-    return p;
-}
+using fixture::indexPattern;
+using fixture::paletteOf;
+using fixture::pattern;
 
 // 16-bit pixels, 5-6-5 or 5-5-5, rows padded to 4 bytes, bottom row first.
 QByteArray rows16(int w, int h)

@@ -64,4 +64,11 @@ QByteArray absolute8(const std::vector<std::uint8_t>& indices);
 QByteArray absolute4(const std::vector<std::uint8_t>& indices);
 } // namespace rle
 
+// Test pictures. pattern: a small picture whose pixels all differ, so that a swapped row, column or channel
+// shows. indexPattern: palette indices of a w x h picture, top row first, cycling through count colours.
+// paletteOf: count distinct colours.
+QImage pattern(int w, int h);
+std::vector<std::uint8_t> indexPattern(int w, int h, int count);
+QList<QRgb> paletteOf(int count);
+
 } // namespace fixture
