@@ -57,6 +57,8 @@ TPaintBox::TPaintBox(TForm1* owner) : QWidget(owner), owner_(owner)
     setAttribute(Qt::WA_OpaquePaintEvent); // the face covers every pixel: no background to erase first
 }
 
+// Whenever the platform repaints the clock (first showing, uncovering, the window recreated by the title-bar
+// toggle), the face is presented: this is the clock window's repaint handler and its present at once.
 void TPaintBox::paintEvent(QPaintEvent*)
 {
     // On a high-density screen the painter scales the face by the device pixel ratio. Without smooth pixmap
@@ -247,11 +249,6 @@ void TForm1::composeFace(const core::DecodedDateTime& t)
     for (std::size_t i = 0; i < TimeDigits.size(); ++i)
         TimeDigits[i] = i < TimeText.size() ? TimeText[i] : '\0';
     DrawTime();
-}
-
-void TForm1::FormPaint()
-{
-    presentFace();
 }
 
 void TForm1::presentFace()
@@ -470,9 +467,4 @@ void TForm1::closeEvent(QCloseEvent* event)
     // The main window: closing it asks the loop to end. The window stays until the program exits.
     event->ignore();
     QCoreApplication::quit();
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
 }

@@ -80,7 +80,6 @@ public:
     void PaintBox1MouseDown(Qt::MouseButton button, std::int32_t x, std::int32_t y);
     void PaintBox1DblClick();
     void Timer1Timer();
-    void FormPaint();
 
     // Copies the whole face onto the screen, synchronously.
     void presentFace();
@@ -155,5 +154,4 @@ private:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
