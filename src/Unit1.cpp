@@ -183,6 +183,8 @@ void TForm1::FormDestroy()
 
 void TForm1::Button1Click()
 {
+    if (!Form2 && makeSecondaryForms_)
+        makeSecondaryForms_();
     if (Form2)
         Form2->showDialog();
 }
@@ -268,10 +270,13 @@ void TForm1::presentChanges()
     unpresented_ = QRect();
     if (changed.isEmpty())
         return;
-    if (changed.intersects(kButton1Geometry))
-        PaintBox1->repaint(QRegion(changed) - QRegion(kButton1Geometry));
-    else
-        PaintBox1->repaint(changed);
+    const QRegion visible =
+        changed.intersects(kButton1Geometry) ? QRegion(changed) - QRegion(kButton1Geometry) : QRegion(changed);
+    // Once the face has been painted, the changes go straight to the screen where the platform allows it: a
+    // repaint would cost the tick several times more than the pixels.
+    if (painted_ && presenter_.present(PaintBox1, faceImage(), visible))
+        return;
+    PaintBox1->repaint(visible);
 }
 
 const QImage& TForm1::faceImage() const

@@ -4,6 +4,7 @@
 #include "core/DateTime.h"
 #include "core/Real48.h"
 #include "core/Rect.h"
+#include "platform/DirectPresent.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -96,6 +98,9 @@ public:
     void setTop(int top);
     bool isTitled() const { return titled_; }
 
+    // Makes the dialog and the message window (Form2, Form3); called when the button first asks for the dialog.
+    void setSecondaryFormsMaker(std::function<void()> make) { makeSecondaryForms_ = std::move(make); }
+
     // What the paint area shows: the face as composed (a blank face before the first load).
     const QImage& faceImage() const;
 
@@ -137,8 +142,10 @@ private:
     void composeFace(const core::DecodedDateTime& t);
 
     bool titled_ = false;
+    std::function<void()> makeSecondaryForms_;
     QImage blankFace_;
     QRect unpresented_; // bounds of the face pixels drawn since the last present
+    platform::DirectPresenter presenter_;
     // The last copy the tick made to each of its destinations (the weekday and the twelve digits).
     struct CopyRecord {
         core::Rect dest;

@@ -29,6 +29,7 @@ private slots:
     void firstTicksDrawFaceAndAlternateColon();
     void weekdayDateAndTimeChangeTogether_data();
     void weekdayDateAndTimeChangeTogether();
+    void uncoveredFaceShowsTheLatestTick();
 
 private:
     std::unique_ptr<ClockProcess> startClock(const FakeClock& clock, bool movable = false);
@@ -171,6 +172,49 @@ void ClockFaceTest::weekdayDateAndTimeChangeTogether()
             if (old.compare(screen, kStartFaceTopLeft).isEmpty())
                 return ScreenVerdict::notYet(QStringLiteral("still the old moment"));
             return ScreenVerdict::failed(QStringLiteral("neither the old nor the new moment: ") + toNext);
+        },
+        15000);
+    QVERIFY2(v.ok(), qPrintable(v.why));
+}
+
+// The tick puts its changes on the screen by itself; what the window system shows when another window moves away
+// must be the face as the ticks left it, not an older one.
+void ClockFaceTest::uncoveredFaceShowsTheLatestTick()
+{
+    auto clock = startClock(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:10")), true);
+    QVERIFY(clock->running());
+    QVERIFY2(clock->waitForClockWindow(), qPrintable(clock->output()));
+    const ExpectedFace old = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+    const ExpectedFace next = ExpectedFace().tick(QStringLiteral("20240108"), QStringLiteral("1859"), 2, Colon::Either);
+    QString mismatch = session_->waitForScreen(
+        [&](const QImage& screen) { return old.compare(screen, kStartFaceTopLeft); }, 15000);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(clock->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-09 03:59:30"))));
+    mismatch = session_->waitForScreen(
+        [&](const QImage& screen) { return next.compare(screen, kStartFaceTopLeft); }, 15000);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    OwnedProcess cover;
+    QVERIFY(cover.start(QStringLiteral("xlogo"), {QStringLiteral("-geometry"), QStringLiteral("320x200+0+0")},
+                        session_->environment()));
+    QVERIFY(session_->waitForWindow(QStringLiteral("^xlogo$"), 15000));
+    mismatch = session_->waitForScreen(
+        [&](const QImage& screen) {
+            return next.compare(screen, kStartFaceTopLeft).isEmpty() ? QStringLiteral("the face is still visible")
+                                                                      : QString();
+        },
+        15000);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    cover.stop();
+
+    const ScreenVerdict v = session_->waitForScreenVerdict(
+        [&](const QImage& screen) {
+            const QString toNext = next.compare(screen, kStartFaceTopLeft);
+            if (toNext.isEmpty())
+                return ScreenVerdict::matched();
+            if (old.compare(screen, kStartFaceTopLeft).isEmpty())
+                return ScreenVerdict::failed(QStringLiteral("the uncovered face shows the moment before the last change"));
+            return ScreenVerdict::notYet(toNext);
         },
         15000);
     QVERIFY2(v.ok(), qPrintable(v.why));

@@ -1,0 +1,41 @@
+#pragma once
+// Puts changed pixels of a widget's picture on an X11 screen without the toolkit's repaint: the pixels go into the
+// window's backing store, so that the toolkit's own later flushes (an uncovered window, say) show them too, and
+// straight to the X window in one request per rectangle. Where that cannot be done pixel for pixel (another
+// platform, a scaled screen, a visual other than 24-bit RGB, a window that is not on the screen), present() says so
+// and the caller repaints as usual.
+#include <QRect>
+#include <QRegion>
+
+#include <cstdint>
+#include <vector>
+
+class QImage;
+class QWidget;
+
+namespace platform {
+
+class DirectPresenter {
+public:
+    DirectPresenter() = default;
+    ~DirectPresenter();
+    DirectPresenter(const DirectPresenter&) = delete;
+    DirectPresenter& operator=(const DirectPresenter&) = delete;
+
+    // Shows region of picture on widget, whose coordinates are picture pixels (widget shows the picture 1:1 from
+    // its top-left corner). False when nothing was done: the caller then repaints region.
+    bool present(QWidget* widget, const QImage& picture, const QRegion& region);
+
+private:
+    // Whether the X window can take the picture's 32-bit pixels as they are; asked once for each window.
+    bool windowTakesPixels(std::uint32_t window);
+    void releaseGc();
+
+    std::uint32_t window_ = 0; // the X window last checked
+    bool windowSuitable_ = false;
+    std::uint32_t gc_ = 0;
+    std::size_t maxRequestBytes_ = 0;
+    std::vector<std::uint8_t> rows_; // the rectangle's rows, packed, reused between presents
+};
+
+} // namespace platform
