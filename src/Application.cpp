@@ -144,8 +144,10 @@ void configureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sekaidokei.Sekaidokei"));
     QApplication::setQuitOnLastWindowClosed(false); // only closing the clock window ends the program
     platform::installFontSubstitutes();
+    // Window managers show a window's own icon at most 128 pixels large; launchers take the installed icons by the
+    // desktop file. A 256-pixel image here would cost a quarter of a megabyte of memory for as long as it runs.
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256})
+    for (int size : {32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/sekaidokei-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }

@@ -3,9 +3,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "platform/Memory.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <memory>
 
@@ -20,20 +20,19 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::configureApplication();
 
-    // Created in this order, destroyed in the reverse one. The dialog and the message window are hidden until
-    // asked for, so they are made right after the clock's first frame rather than before it: the clock appears
-    // sooner, and both are there long before the first tick or click can reach them.
+    // Created in this order, destroyed in the reverse one. The dialog and the message window are made when the
+    // small button first asks for the dialog: a clock that is only looked at never holds their widgets and fonts.
     TForm1 form1;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
-    const auto createHiddenWindows = [&] {
-        if (form2)
-            return;
+    form1.setSecondaryFormsMaker([&] {
         form2 = std::make_unique<TForm2>();
         form3 = std::make_unique<TForm3>();
-    };
-    QObject::connect(&form1, &TForm1::firstPainted, &form1, createHiddenWindows, Qt::QueuedConnection);
-    QTimer::singleShot(200, &form1, createHiddenWindows); // also where the window is never painted
+    });
+    // What start-up read and decoded (picture files, the window icon) has been freed by the first frame; hand the
+    // pages back to the system instead of keeping them for allocations a clock at rest never makes.
+    QObject::connect(&form1, &TForm1::firstPainted, &form1, [] { platform::releaseFreedMemory(); },
+                     Qt::QueuedConnection);
 
     form1.show();
     const int status = QApplication::exec();
