@@ -2,8 +2,10 @@
 
 #include "Errors.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cstdint>
@@ -193,7 +195,14 @@ QImage decodeBmp(const QByteArray& bytes)
         const qint64 stride = ((h.width * h.bitCount + 31) / 32) * 4;
         if (h.dataStart + stride * h.height > bytes.size())
             invalid(); // the file lacks pixel rows its header claims
-        if (!image.loadFromData(bytes, "BMP") || image.width() != h.width || image.height() != h.height)
+        // Qt's own BMP reader and no other: the bytes are not offered to every image format's reader to sniff, so
+        // no other format's code ever sees them (nor is loaded for them).
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        if (!reader.read(&image) || image.width() != h.width || image.height() != h.height)
             invalid();
     }
     image = image.convertToFormat(QImage::Format_RGB32);
