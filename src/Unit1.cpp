@@ -270,8 +270,13 @@ void TForm1::presentChanges()
     unpresented_ = QRect();
     if (changed.isEmpty())
         return;
-    const QRegion visible =
-        changed.intersects(kButton1Geometry) ? QRegion(changed) - QRegion(kButton1Geometry) : QRegion(changed);
+    // Most ticks change the same colon squares as the tick before: their region is kept, not built again.
+    if (changed != presentRect_) {
+        presentRect_ = changed;
+        presentRegion_ = changed.intersects(kButton1Geometry) ? QRegion(changed) - QRegion(kButton1Geometry)
+                                                              : QRegion(changed);
+    }
+    const QRegion& visible = presentRegion_;
     // Once the face has been painted, the changes go straight to the screen where the platform allows it: a
     // repaint would cost the tick several times more than the pixels.
     if (painted_ && presenter_.present(PaintBox1, faceImage(), visible))

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -146,6 +147,8 @@ private:
     QImage blankFace_;
     QRect unpresented_; // bounds of the face pixels drawn since the last present
     platform::DirectPresenter presenter_;
+    QRect presentRect_;     // the last changed bounds presented by the tick,
+    QRegion presentRegion_; // and the part of them that is shown
     // The last copy the tick made to each of its destinations (the weekday and the twelve digits).
     struct CopyRecord {
         core::Rect dest;
