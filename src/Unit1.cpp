@@ -47,6 +47,15 @@ std::unique_ptr<QImage> blankImage(int width, int height)
     return image;
 }
 
+// The face less the part that the small button covers: that part cannot be seen, and leaving it out of a present
+// spares the button a repaint in its style (which costs more than the face itself).
+const QRegion& visibleFace()
+{
+    static const QRegion region =
+        QRegion(0, 0, TForm1::kFaceWidth, TForm1::kFaceHeight) - QRegion(kButton1Geometry);
+    return region;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -255,26 +264,22 @@ void TForm1::composeFace(const core::DecodedDateTime& t)
 
 void TForm1::presentFace()
 {
-    // The whole face, less the part that the small button covers: that part cannot be seen, and leaving it out
-    // spares the button a repaint in its style (which costs more than the face itself).
-    static const QRegion kVisibleFace = QRegion(0, 0, kFaceWidth, kFaceHeight) - QRegion(kButton1Geometry);
     unpresented_ = QRect();
-    PaintBox1->repaint(kVisibleFace);
+    PaintBox1->repaint(visibleFace());
 }
 
 void TForm1::presentChanges()
 {
     // What the screen shows is the whole face either way: everything else on it was presented before and has not
     // changed since. Most ticks change only the colon, a 4 x 12 corner of the face.
-    const QRect changed = unpresented_ & QRect(0, 0, kFaceWidth, kFaceHeight);
+    const QRect changed = unpresented_;
     unpresented_ = QRect();
     if (changed.isEmpty())
         return;
     // Most ticks change the same colon squares as the tick before: their region is kept, not built again.
     if (changed != presentRect_) {
         presentRect_ = changed;
-        presentRegion_ = changed.intersects(kButton1Geometry) ? QRegion(changed) - QRegion(kButton1Geometry)
-                                                              : QRegion(changed);
+        presentRegion_ = visibleFace() & changed;
     }
     const QRegion& visible = presentRegion_;
     // Once the face has been painted, the changes go straight to the screen where the platform allows it: a

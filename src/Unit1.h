@@ -111,11 +111,6 @@ signals:
 
 private:
     friend class TPaintBox;
-    bool painted_ = false;
-
-public:
-
-private:
     // Tests and benchmarks reach the drawing operations one by one through this.
     friend struct TForm1Access;
 
@@ -143,6 +138,7 @@ private:
     void composeFace(const core::DecodedDateTime& t);
 
     bool titled_ = false;
+    bool painted_ = false; // the face has been on the screen
     std::function<void()> makeSecondaryForms_;
     QImage blankFace_;
     QRect unpresented_; // bounds of the face pixels drawn since the last present

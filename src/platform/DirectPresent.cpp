@@ -109,14 +109,16 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
         return false;
     if (picture.format() != QImage::Format_RGB32)
         return false;
-    const QRect pictureRect = picture.rect();
-    for (const QRect& r : region) {
-        if (!pictureRect.contains(r))
-            return false;
-    }
     QBackingStore* store = top->backingStore();
     if (!store || !windowTakesPixels(static_cast<std::uint32_t>(handle->winId())))
         return false;
+    // Each rectangle goes in one request; a larger one than the server takes (a whole face is a quarter of the
+    // usual limit) is left to the repaint.
+    const QRect pictureRect = picture.rect();
+    for (const QRect& r : region) {
+        if (!pictureRect.contains(r) || std::size_t(r.width()) * std::size_t(r.height()) * 4 > maxRequestBytes_)
+            return false;
+    }
 
     // Into the backing store first, between the calls that tell it which part is painted: it then knows to send
     // these pixels along with its own next flush.
@@ -148,12 +150,6 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
     for (const QRect& r : region) {
         const std::size_t rowBytes = std::size_t(r.width()) * 4;
         const std::size_t bytes = rowBytes * std::size_t(r.height());
-        if (bytes > maxRequestBytes_) {
-            // Too large for one request (never for a face this size): the store has the pixels, so its own flush
-            // shows them.
-            store->flush(QRegion(r.translated(offset)), handle);
-            continue;
-        }
         rows_.resize(bytes);
         for (int y = 0; y < r.height(); ++y)
             std::memcpy(rows_.data() + std::size_t(y) * rowBytes,

@@ -196,6 +196,9 @@ private slots:
 
 private:
     QString privateDir(const QString& name);
+    // A fresh skin folder with every sheet, readable by the program's user, and one file given the defect; empty
+    // when the defect could not be made.
+    QString skinWithDefect(const QString& file, Defect defect);
     // The one visible window of pid, waited for; 0 when there was none or more than one.
     qulonglong waitForOnlyWindow(qint64 pid, int timeoutMs);
     QImage referenceBox(const QString& text);
@@ -237,6 +240,15 @@ QString BrokenSkinsTest::privateDir(const QString& name)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                     | QFile::ExeOther);
     return path;
+}
+
+QString BrokenSkinsTest::skinWithDefect(const QString& file, Defect defect)
+{
+    const QString skin = privateDir(QStringLiteral("skin"));
+    fixture::writeAllSheets(skin);
+    for (const QString& name : QDir(skin).entryList(QDir::Files))
+        QFile::setPermissions(QDir(skin).filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    return applyDefect(skin, file, defect) ? skin : QString();
 }
 
 qulonglong BrokenSkinsTest::waitForOnlyWindow(qint64 pid, int timeoutMs)
@@ -346,11 +358,8 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn()
     const QImage expectedBox = referenceBox(message);
     QVERIFY2(!expectedBox.isNull(), "the reference box could not be drawn");
 
-    const QString skin = privateDir(QStringLiteral("skin"));
-    fixture::writeAllSheets(skin);
-    for (const QString& name : QDir(skin).entryList(QDir::Files))
-        QFile::setPermissions(QDir(skin).filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-    QVERIFY(applyDefect(skin, file, defect));
+    const QString skin = skinWithDefect(file, defect);
+    QVERIFY(!skin.isEmpty());
 
     Unprivileged clock(*session_, skin, runtime_, ClockProcess::programPath());
     QVERIFY(clock.started());
@@ -409,11 +418,8 @@ void BrokenSkinsTest::usableFileGivesAFace()
     QFETCH(QString, file);
     QFETCH(Defect, defect);
 
-    const QString skin = privateDir(QStringLiteral("skin"));
-    fixture::writeAllSheets(skin);
-    for (const QString& name : QDir(skin).entryList(QDir::Files))
-        QFile::setPermissions(QDir(skin).filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-    QVERIFY(applyDefect(skin, file, defect));
+    const QString skin = skinWithDefect(file, defect);
+    QVERIFY(!skin.isEmpty());
 
     Unprivileged clock(*session_, skin, runtime_, ClockProcess::programPath());
     QVERIFY(clock.started());
