@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "platform/Fonts.h"
+#include "platform/TickThread.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,20 @@ bool unixSocketAccepts(const std::string& path, bool abstract)
 }
 
 } // namespace
+
+ClockApplication::ClockApplication(int& argc, char** argv)
+    : QApplication(argc, argv), guiThread_(std::this_thread::get_id())
+{
+}
+
+bool ClockApplication::notify(QObject* receiver, QEvent* event)
+{
+    // Qt's own threads deliver events through here too; only the GUI thread's are the clock's.
+    if (std::this_thread::get_id() != guiThread_)
+        return QApplication::notify(receiver, event);
+    const std::lock_guard<std::recursive_mutex> lock(platform::eventLock());
+    return QApplication::notify(receiver, event);
+}
 
 PlatformChoice decidePlatform(const std::string& chosen, const std::string& waylandDisplay,
                               const std::string& x11Display, const PlatformProbes& probes)

@@ -1,9 +1,23 @@
 #pragma once
 // Program start-up shared by main() and the tests: application settings, fonts, the platform choice.
+#include <QApplication>
+
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace app {
+
+// The program's application object: it delivers each event on the GUI thread holding platform::eventLock(), so
+// that work on another thread (the clock's tick) runs between events, never beside one.
+class ClockApplication : public QApplication {
+public:
+    ClockApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::thread::id guiThread_;
+};
 
 // Before the QApplication exists: on a Wayland session with an X server reachable (XWayland) and no platform
 // chosen by the user, run on xcb, where windows may place themselves. Where only Wayland is there, run on Qt's

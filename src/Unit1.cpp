@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -152,6 +153,7 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
 
 TForm1::~TForm1()
 {
+    tickThread_.reset(); // no tick runs once the window starts to go
     FormDestroy();
     if (Form1 == this)
         Form1 = nullptr;
@@ -232,12 +234,21 @@ void TForm1::applyFrameState(bool titled)
 
 void TForm1::Timer1Timer()
 {
+    composeTick();
+    finishTick();
+}
+
+void TForm1::composeTick()
+{
     ZoneTime = core::zoneTimeAt(platform::now(), ZoneOffset);
     // Weekday, date and time all come from the one stored zone time, so they always agree.
-    const core::DecodedDateTime t = core::decodeDateTime(ZoneTime.toDouble());
-    composeFace(t);
+    composeFace(core::decodeDateTime(ZoneTime.toDouble()));
+}
+
+void TForm1::finishTick()
+{
     presentChanges();
-    updateAccessibleText(t);
+    updateAccessibleText(core::decodeDateTime(ZoneTime.toDouble()));
     if (TimerArmed == 1 && Form2) {
         if (Form2->CheckBox1->isChecked())
             CheckAlarmExpiry();
@@ -246,6 +257,108 @@ void TForm1::Timer1Timer()
             CheckMessageExpiry();
     }
     updateButtonAccessibleText();
+}
+
+namespace {
+
+// What a tick on its own thread leaves to the GUI thread.
+enum TickRequest : int {
+    kNothingLeft = 0,
+    kFinishOnGui = 1, // composed, the rest is the GUI thread's
+    kTickOnGui = 2,   // the whole tick
+};
+
+} // namespace
+
+void TForm1::tickOnOwnThread()
+{
+    // A clock whose start failed stands still: there is no tick to move.
+    if (tickThread_ || !Timer1->isActive())
+        return;
+    Timer1->stop();
+    tickThread_ = std::make_unique<platform::TickThread>(
+        std::chrono::milliseconds(kTickMs), [this](int pending) { return threadTick(pending); },
+        [this](int request) { guiFollowUp(request); });
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    // The clock stops when the event loop ends, before the windows start to go.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { tickThread_.reset(); });
+}
+
+int TForm1::threadTick(int pending)
+{
+    // Between the GUI thread's events only: a tick that would have to wait for one is left to that thread.
+    std::unique_lock<std::recursive_mutex> lock(platform::eventLock(), std::try_to_lock);
+    if (!lock.owns_lock() || pending == kTickOnGui)
+        return kTickOnGui;
+    // At rest: the face presented straight to the window before, no countdown, and assistive technology told of
+    // the countdown's state. Anything else is the GUI thread's.
+    if (!FaceBitmap || !presenter_.armed() || TimerArmed != 0 || accessibleArmed_ != TimerArmed)
+        return kTickOnGui;
+    try {
+        composeTick();
+    } catch (...) {
+        // No message box can be shown from here: the GUI thread ticks again and reports what goes wrong there.
+        return kTickOnGui;
+    }
+    const QRect changed = unpresented_;
+    if (!changed.isEmpty()) {
+        // The button's part of the face is the GUI thread's to present (it repaints the button over it).
+        if (changed.intersects(kButton1Geometry) || !presenter_.presentAside(faceImage(), changed))
+            return kFinishOnGui;
+        unpresented_ = QRect();
+        storeBehind_ = true;
+    }
+    return accessibleTextCurrent() ? kNothingLeft : kFinishOnGui;
+}
+
+void TForm1::guiFollowUp(int request)
+{
+    const std::lock_guard<std::recursive_mutex> lock(platform::eventLock());
+    if (request == kTickOnGui)
+        platform::guarded([this] { Timer1Timer(); });
+    else
+        platform::guarded([this] { finishTick(); });
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // A new native window (the first, or another after the frame was switched) is no longer the one the tick
+    // presents to; the next present on the GUI thread checks it again.
+    if (event->type() == QEvent::WinIdChange) {
+        presenter_.disarm();
+        if (tickThread_) {
+            if (QWindow* window = windowHandle())
+                window->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle()) {
+        switch (event->type()) {
+        case QEvent::Expose:
+            // The toolkit shows an exposed window from its backing store, which the tick on its own thread does not
+            // write: the face is repainted into it first.
+            if (storeBehind_) {
+                storeBehind_ = false;
+                PaintBox1->update(visibleFace());
+            }
+            break;
+        case QEvent::ScreenChangeInternal:
+        case QEvent::PlatformSurface:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            presenter_.disarm(); // perhaps another scale, or no window: checked again by the next present
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::composeFace(const core::DecodedDateTime& t)
@@ -303,7 +416,7 @@ void TForm1::updateAccessibleText(const core::DecodedDateTime& t)
 {
     // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
     // allocates nothing and listeners hear of no change.
-    if (ZoneIndex == accessibleZone_ && DateText == accessibleDate_ && TimeText == accessibleTime_)
+    if (accessibleTextCurrent())
         return;
     accessibleZone_ = ZoneIndex;
     accessibleDate_ = DateText;
@@ -333,6 +446,11 @@ void TForm1::updateAccessibleText(const core::DecodedDateTime& t)
                                     .arg(t.minute, 2, 10, QLatin1Char('0'));
     setAccessibleDescription(description);
     PaintBox1->setAccessibleDescription(description);
+}
+
+bool TForm1::accessibleTextCurrent() const
+{
+    return ZoneIndex == accessibleZone_ && DateText == accessibleDate_ && TimeText == accessibleTime_;
 }
 
 void TForm1::updateButtonAccessibleText()

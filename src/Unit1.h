@@ -5,6 +5,7 @@
 #include "core/Real48.h"
 #include "core/Rect.h"
 #include "platform/DirectPresent.h"
+#include "platform/TickThread.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -99,6 +100,12 @@ public:
     void setTop(int top);
     bool isTitled() const { return titled_; }
 
+    // From now on a running tick runs on a thread of its own (and Timer1 stops): at rest it composes and presents the
+    // face there, and only a tick that needs more (the first presents, a new minute, day or zone for assistive
+    // technology, a running countdown, a platform that takes no direct present) runs on the GUI thread. The
+    // application must hold platform::eventLock() while it delivers events on the GUI thread.
+    void tickOnOwnThread();
+
     // Makes the dialog and the message window (Form2, Form3); called when the button first asks for the dialog.
     void setSecondaryFormsMaker(std::function<void()> make) { makeSecondaryForms_ = std::move(make); }
 
@@ -124,6 +131,15 @@ private:
     void DrawLargeDigit(std::int32_t x, char ch);
     void GlyphCopy(const std::unique_ptr<QImage>& sheet);
     void TickGlyphCopy(const std::unique_ptr<QImage>& sheet);
+
+    // The tick in its two halves: the new zone time drawn into the face, then everything else (present, assistive
+    // technology, countdown).
+    void composeTick();
+    void finishTick();
+    // The tick on its own thread: what is left for the GUI thread (a TickRequest).
+    int threadTick(int pending);
+    void guiFollowUp(int request);
+    bool accessibleTextCurrent() const;
 
     // Countdown expiry checks, run by the tick
     void CheckAlarmExpiry();
@@ -158,6 +174,11 @@ private:
     std::string accessibleTime_;
     std::int32_t accessibleArmed_ = -1;
 
+    std::unique_ptr<platform::TickThread> tickThread_;
+    bool storeBehind_ = false; // the window shows ticks that the backing store does not hold
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

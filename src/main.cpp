@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     // wakes Qt's X event thread once more for its completion event. A user's own setting stands.
     setenv("QT_XCB_NO_MITSHM", "1", 0);
     app::choosePlatform();
-    QApplication application(argc, argv);
+    app::ClockApplication application(argc, argv);
     app::configureApplication();
 
     // Created in this order, destroyed in the reverse one. The dialog and the message window are made when the
@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
                      Qt::QueuedConnection);
 
     form1.show();
+    form1.tickOnOwnThread();
     const int status = QApplication::exec();
     form3.reset();
     form2.reset();

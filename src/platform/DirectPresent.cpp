@@ -103,6 +103,7 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
 {
     if (region.isEmpty())
         return true;
+    armed_ = false;
     QWidget* top = widget->window();
     QWindow* handle = top->windowHandle();
     if (!handle || !handle->isExposed() || handle->devicePixelRatio() != 1.0)
@@ -146,19 +147,41 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
     if (!fits)
         return false;
 
-    xcb_connection_t* c = x11Connection();
-    for (const QRect& r : region) {
-        const std::size_t rowBytes = std::size_t(r.width()) * 4;
-        const std::size_t bytes = rowBytes * std::size_t(r.height());
-        rows_.resize(bytes);
-        for (int y = 0; y < r.height(); ++y)
-            std::memcpy(rows_.data() + std::size_t(y) * rowBytes,
-                        picture.constScanLine(r.top() + y) + std::size_t(r.left()) * 4, rowBytes);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, r.width(), r.height(), r.left() + offset.x(),
-                      r.top() + offset.y(), 0, 24, static_cast<std::uint32_t>(bytes), rows_.data());
-    }
-    xcb_flush(c);
+    connection_ = x11Connection();
+    offset_ = offset;
+    for (const QRect& r : region)
+        putOnWindow(picture, r);
+    xcb_flush(static_cast<xcb_connection_t*>(connection_));
+    // Room for the whole picture, so that presentAside never allocates on a thread of its own.
+    rows_.reserve(std::size_t(picture.width()) * std::size_t(picture.height()) * 4);
+    armed_ = true;
     return true;
+}
+
+bool DirectPresenter::presentAside(const QImage& picture, const QRect& rect)
+{
+    if (!armed_ || rect.isEmpty() || picture.format() != QImage::Format_RGB32 || !picture.rect().contains(rect))
+        return false;
+    const std::size_t bytes = std::size_t(rect.width()) * std::size_t(rect.height()) * 4;
+    if (bytes > rows_.capacity() || bytes > maxRequestBytes_)
+        return false;
+    putOnWindow(picture, rect);
+    xcb_flush(static_cast<xcb_connection_t*>(connection_));
+    return true;
+}
+
+// One PutImage of the rectangle's rows, packed.
+void DirectPresenter::putOnWindow(const QImage& picture, const QRect& r)
+{
+    const std::size_t rowBytes = std::size_t(r.width()) * 4;
+    const std::size_t bytes = rowBytes * std::size_t(r.height());
+    rows_.resize(bytes);
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(rows_.data() + std::size_t(y) * rowBytes,
+                    picture.constScanLine(r.top() + y) + std::size_t(r.left()) * 4, rowBytes);
+    xcb_put_image(static_cast<xcb_connection_t*>(connection_), XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, r.width(),
+                  r.height(), r.left() + offset_.x(), r.top() + offset_.y(), 0, 24, static_cast<std::uint32_t>(bytes),
+                  rows_.data());
 }
 
 } // namespace platform

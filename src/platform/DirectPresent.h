@@ -4,6 +4,7 @@
 // straight to the X window in one request per rectangle. Where that cannot be done pixel for pixel (another
 // platform, a scaled screen, a visual other than 24-bit RGB, a window that is not on the screen), present() says so
 // and the caller repaints as usual.
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 
@@ -26,11 +27,25 @@ public:
     // its top-left corner). False when nothing was done: the caller then repaints region.
     bool present(QWidget* widget, const QImage& picture, const QRegion& region);
 
+    // After a present() that went straight to the window, the same window takes further rectangles of the picture
+    // through presentAside(), from any thread, until disarm(). presentAside() leaves the backing store as it was:
+    // the caller has the widget repainted before the toolkit next shows the store (when the window is exposed).
+    // False when nothing was done (not armed, or a rectangle this call would have to allocate for).
+    bool presentAside(const QImage& picture, const QRect& rect);
+    // The window is no longer the one presented to, or no longer shows the picture 1:1.
+    void disarm() { armed_ = false; }
+    bool armed() const { return armed_; }
+
 private:
     // Whether the X window can take the picture's 32-bit pixels as they are; asked once for each window.
     bool windowTakesPixels(std::uint32_t window);
     void releaseGc();
 
+    void putOnWindow(const QImage& picture, const QRect& rect);
+
+    void* connection_ = nullptr; // the toolkit's X connection, kept for presentAside
+    QPoint offset_;              // where the widget's top-left corner is in the window
+    bool armed_ = false;
     std::uint32_t window_ = 0; // the X window last checked
     bool windowSuitable_ = false;
     std::uint32_t gc_ = 0;

@@ -120,6 +120,7 @@ private slots:
     void tick_data();
     void tick();
     void colonAlternates();
+    void tickOnItsOwnThread();
     void zoneSelection_data();
     void zoneSelection();
     void pressOffTheMarksKeepsZone_data();
@@ -231,6 +232,27 @@ void Form1FaceTest::colonAlternates()
         putColon(expected, centres[tick]);
         COMPARE_FACE(*f.FaceBitmap, expected);
         QCOMPARE(f.ColonPhase, tick % 2 == 0 ? 0 : 1);
+    }
+}
+
+// Moved to a thread of its own, the tick goes on composing the face every 450 ms; a platform that takes no direct
+// present (offscreen, here) has the GUI thread do all of it.
+void Form1FaceTest::tickOnItsOwnThread()
+{
+    harness::ClockWindow clock;
+    TForm1& f = *clock.form;
+    clock.setNow(2024, 1, 7, 18, 5, 30);
+    f.Timer1->start(); // running, as the start left it
+    f.show();
+    f.tickOnOwnThread();
+    QVERIFY(!f.Timer1->isActive());
+    QImage expected = freshFace();
+    putReading(expected, 1, "20240107", "0905");
+    const QPoint colonCentre(112, 38);
+    for (const QRgb centre : {kBlue, kLime, kBlue}) {
+        QTRY_COMPARE_WITH_TIMEOUT(f.FaceBitmap->pixel(colonCentre), centre, 5000);
+        putColon(expected, centre);
+        COMPARE_FACE(*f.FaceBitmap, expected);
     }
 }
 
