@@ -30,6 +30,7 @@ expected=(
 )
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "missing $f"; done
 [ -x "$prefix/bin/sekaidokei" ] || fail "bin/sekaidokei is not executable"
+"$(dirname "$0")/check_library_path.sh" "$prefix/bin/sekaidokei" || fail "the installed program looks for libraries in its working folder"
 for size in 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
   [ "$got" = "${size}x${size}" ] || fail "icon ${size}: $got"
