@@ -155,6 +155,49 @@ void choosePlatform()
     std::exit(1);
 }
 
+std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir,
+                                   bool busSocketExists, bool dbusLaunchFound)
+{
+    // A bus the user named, or one that libdbus finds or may start by itself, is left to it.
+    if (!current.empty() || runtimeDir.empty() || busSocketExists || dbusLaunchFound)
+        return {};
+    return "unix:path=" + runtimeDir + "/bus";
+}
+
+namespace {
+
+// Whether dbus-launch can be run from where libdbus looks for it: its own folder (/usr/bin on Debian) and PATH.
+bool dbusLaunchFound()
+{
+    if (::access("/usr/bin/dbus-launch", X_OK) == 0)
+        return true;
+    const std::string path = environmentValue("PATH");
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find(':', start);
+        std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (folder.empty())
+            folder = ".";
+        if (::access((folder + "/dbus-launch").c_str(), X_OK) == 0)
+            return true;
+        if (end == std::string::npos)
+            return false;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+void avoidSessionBusAutolaunch()
+{
+    const std::string runtimeDir = environmentValue("XDG_RUNTIME_DIR");
+    const std::string address = sessionBusAddressToSet(
+        environmentValue("DBUS_SESSION_BUS_ADDRESS"), runtimeDir,
+        !runtimeDir.empty() && ::access((runtimeDir + "/bus").c_str(), F_OK) == 0, dbusLaunchFound());
+    if (!address.empty())
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 0);
+}
+
 void configureApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("sekaidokei"));

@@ -25,6 +25,16 @@ private:
 // program with exit code 1 instead of letting Qt abort.
 void choosePlatform();
 
+// Before the QApplication exists: where no session bus can be found or started (no DBUS_SESSION_BUS_ADDRESS, no
+// socket at $XDG_RUNTIME_DIR/bus, no dbus-launch), names that missing socket as the bus, so that looking for one
+// fails at once instead of forking the program to search for dbus-launch before the first frame.
+void avoidSessionBusAutolaunch();
+
+// The address avoidSessionBusAutolaunch sets, or an empty string to leave the environment alone. current:
+// DBUS_SESSION_BUS_ADDRESS (empty when unset); runtimeDir: XDG_RUNTIME_DIR.
+std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir,
+                                   bool busSocketExists, bool dbusLaunchFound);
+
 // After the QApplication exists: names, fonts.
 void configureApplication();
 

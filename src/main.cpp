@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     // wakes Qt's X event thread once more for its completion event. A user's own setting stands.
     setenv("QT_XCB_NO_MITSHM", "1", 0);
     app::choosePlatform();
+    app::avoidSessionBusAutolaunch();
     app::ClockApplication application(argc, argv);
     app::configureApplication();
 
