@@ -146,7 +146,12 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTickMs);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { platform::guarded([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        platform::guarded([this] { Timer1Timer(); });
+        // The first tick whose present went straight to the window moves the ticking to its own thread.
+        if (tickThreadWanted_ && presenter_.armed())
+            startTickThread();
+    });
 
     platform::guarded([this] { FormCreate(); });
 }
@@ -272,17 +277,34 @@ enum TickRequest : int {
 
 void TForm1::tickOnOwnThread()
 {
+    tickThreadWanted_ = true;
+    // The clock stops when the event loop ends, before the windows start to go.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        tickThreadWanted_ = false;
+        tickThread_.reset();
+    });
+}
+
+void TForm1::startTickThread()
+{
     // A clock whose start failed stands still: there is no tick to move.
     if (tickThread_ || !Timer1->isActive())
         return;
     Timer1->stop();
+    guiTicksUnarmed_ = 0;
     tickThread_ = std::make_unique<platform::TickThread>(
         std::chrono::milliseconds(kTickMs), [this](int pending) { return threadTick(pending); },
         [this](int request) { guiFollowUp(request); });
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
-    // The clock stops when the event loop ends, before the windows start to go.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { tickThread_.reset(); });
+}
+
+void TForm1::stopTickThread()
+{
+    if (!tickThread_)
+        return;
+    tickThread_.reset();
+    Timer1->start();
 }
 
 int TForm1::threadTick(int pending)
@@ -315,10 +337,16 @@ int TForm1::threadTick(int pending)
 void TForm1::guiFollowUp(int request)
 {
     const std::lock_guard<std::recursive_mutex> lock(platform::eventLock());
-    if (request == kTickOnGui)
-        platform::guarded([this] { Timer1Timer(); });
-    else
+    if (request != kTickOnGui) {
         platform::guarded([this] { finishTick(); });
+        return;
+    }
+    platform::guarded([this] { Timer1Timer(); });
+    // While the window takes no direct present, the tick's own thread only adds a wake-up to each tick: after a few
+    // such ticks the ticking goes back to Timer1 (from the event loop, not from inside the thread's own delivery).
+    guiTicksUnarmed_ = presenter_.armed() ? 0 : guiTicksUnarmed_ + 1;
+    if (guiTicksUnarmed_ == 4)
+        QMetaObject::invokeMethod(this, [this] { stopTickThread(); }, Qt::QueuedConnection);
 }
 
 bool TForm1::event(QEvent* event)

@@ -100,10 +100,11 @@ public:
     void setTop(int top);
     bool isTitled() const { return titled_; }
 
-    // From now on a running tick runs on a thread of its own (and Timer1 stops): at rest it composes and presents the
-    // face there, and only a tick that needs more (the first presents, a new minute, day or zone for assistive
-    // technology, a running countdown, a platform that takes no direct present) runs on the GUI thread. The
-    // application must hold platform::eventLock() while it delivers events on the GUI thread.
+    // Lets a running tick move to a thread of its own (Timer1 then stops) whenever the window takes the face's
+    // changes straight from it: at rest the tick composes and presents the face there, and only a tick that needs
+    // more (a new minute, day or zone for assistive technology, a running countdown) wakes the GUI thread. Where
+    // the window stops taking them (another screen scale, say), the tick goes back to Timer1. The application must
+    // hold platform::eventLock() while it delivers events on the GUI thread.
     void tickOnOwnThread();
 
     // Makes the dialog and the message window (Form2, Form3); called when the button first asks for the dialog.
@@ -174,6 +175,10 @@ private:
     std::string accessibleTime_;
     std::int32_t accessibleArmed_ = -1;
 
+    void startTickThread();
+    void stopTickThread();
+    bool tickThreadWanted_ = false;
+    int guiTicksUnarmed_ = 0; // ticks in a row left whole to the GUI thread since the direct present stopped
     std::unique_ptr<platform::TickThread> tickThread_;
     bool storeBehind_ = false; // the window shows ticks that the backing store does not hold
 

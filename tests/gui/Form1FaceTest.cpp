@@ -235,8 +235,8 @@ void Form1FaceTest::colonAlternates()
     }
 }
 
-// Moved to a thread of its own, the tick goes on composing the face every 450 ms; a platform that takes no direct
-// present (offscreen, here) has the GUI thread do all of it.
+// On a thread of its own, the tick goes on composing the face every 450 ms. A window that takes no direct present
+// (offscreen, here) has the GUI thread do every tick, and after a few such ticks the ticking goes back to Timer1.
 void Form1FaceTest::tickOnItsOwnThread()
 {
     harness::ClockWindow clock;
@@ -244,7 +244,8 @@ void Form1FaceTest::tickOnItsOwnThread()
     clock.setNow(2024, 1, 7, 18, 5, 30);
     f.Timer1->start(); // running, as the start left it
     f.show();
-    f.tickOnOwnThread();
+    TForm1Access::startTickThread(f);
+    QVERIFY(TForm1Access::tickThreadRuns(f));
     QVERIFY(!f.Timer1->isActive());
     QImage expected = freshFace();
     putReading(expected, 1, "20240107", "0905");
@@ -254,6 +255,9 @@ void Form1FaceTest::tickOnItsOwnThread()
         putColon(expected, centre);
         COMPARE_FACE(*f.FaceBitmap, expected);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(!TForm1Access::tickThreadRuns(f), 10000);
+    QVERIFY(f.Timer1->isActive());
+    QCOMPARE(f.Timer1->interval(), 450);
 }
 
 void Form1FaceTest::zoneSelection_data()

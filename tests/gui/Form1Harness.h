@@ -20,6 +20,8 @@ struct TForm1Access {
     static void DrawLargeDigit(TForm1& f, std::int32_t x, char ch) { f.DrawLargeDigit(x, ch); }
     static void DrawWeekday(TForm1& f, int w) { f.DrawWeekday(w); }
     static void DrawFlag(TForm1& f) { f.DrawFlag(); }
+    static void startTickThread(TForm1& f) { f.startTickThread(); }
+    static bool tickThreadRuns(const TForm1& f) { return f.tickThread_ != nullptr; }
 };
 
 namespace harness {
