@@ -148,8 +148,8 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] {
         platform::guarded([this] { Timer1Timer(); });
-        // The first tick whose present went straight to the window moves the ticking to its own thread.
-        if (tickThreadWanted_ && presenter_.armed())
+        // The first tick at rest whose present went straight to the window moves the ticking to its own thread.
+        if (tickThreadWanted_ && presenter_.armed() && TimerArmed == 0)
             startTickThread();
     });
 
@@ -309,7 +309,9 @@ void TForm1::stopTickThread()
 
 int TForm1::threadTick(int pending)
 {
-    // Between the GUI thread's events only: a tick that would have to wait for one is left to that thread.
+    // Between the GUI thread's events only: a tick that would have to wait for one is left to that thread, and so is
+    // a tick that comes while the GUI thread still owes a whole one (the two are then done as one, as a timer late
+    // in its event loop would do them, rather than this one getting ahead).
     std::unique_lock<std::recursive_mutex> lock(platform::eventLock(), std::try_to_lock);
     if (!lock.owns_lock() || pending == kTickOnGui)
         return kTickOnGui;
@@ -355,7 +357,7 @@ bool TForm1::event(QEvent* event)
     // presents to; the next present on the GUI thread checks it again.
     if (event->type() == QEvent::WinIdChange) {
         presenter_.disarm();
-        if (tickThread_) {
+        if (tickThreadWanted_) {
             if (QWindow* window = windowHandle())
                 window->installEventFilter(this);
         }
