@@ -291,7 +291,7 @@ void TForm1::startTickThread()
     if (tickThread_ || !Timer1->isActive())
         return;
     Timer1->stop();
-    guiTicksUnarmed_ = 0;
+    wholeGuiTicksInARow_ = 0;
     tickThread_ = std::make_unique<platform::TickThread>(
         std::chrono::milliseconds(kTickMs), [this](int pending) { return threadTick(pending); },
         [this](int request) { guiFollowUp(request); });
@@ -319,6 +319,7 @@ int TForm1::threadTick(int pending)
     // the countdown's state. Anything else is the GUI thread's.
     if (!FaceBitmap || !presenter_.armed() || TimerArmed != 0 || accessibleArmed_ != TimerArmed)
         return kTickOnGui;
+    wholeGuiTicksInARow_ = 0;
     try {
         composeTick();
     } catch (...) {
@@ -344,10 +345,10 @@ void TForm1::guiFollowUp(int request)
         return;
     }
     platform::guarded([this] { Timer1Timer(); });
-    // While the window takes no direct present, the tick's own thread only adds a wake-up to each tick: after a few
-    // such ticks the ticking goes back to Timer1 (from the event loop, not from inside the thread's own delivery).
-    guiTicksUnarmed_ = presenter_.armed() ? 0 : guiTicksUnarmed_ + 1;
-    if (guiTicksUnarmed_ == 4)
+    // While every tick is the GUI thread's (a window that takes no direct present, a running countdown), the tick's
+    // own thread only adds a wake-up to each one: after a few in a row the ticking goes back to Timer1 (from the
+    // event loop, not from inside the thread's own delivery), which hands it back once the clock is at rest again.
+    if (++wholeGuiTicksInARow_ == 4)
         QMetaObject::invokeMethod(this, [this] { stopTickThread(); }, Qt::QueuedConnection);
 }
 

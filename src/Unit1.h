@@ -101,9 +101,9 @@ public:
     bool isTitled() const { return titled_; }
 
     // Lets a running tick move to a thread of its own (Timer1 then stops) whenever the window takes the face's
-    // changes straight from it: at rest the tick composes and presents the face there, and only a tick that needs
-    // more (a new minute, day or zone for assistive technology, a running countdown) wakes the GUI thread. Where
-    // the window stops taking them (another screen scale, say), the tick goes back to Timer1. The application must
+    // changes straight from it and no countdown runs: at rest the tick composes and presents the face there, and
+    // only a new minute, day or zone (for assistive technology) wakes the GUI thread. Where the window stops taking
+    // them (another screen scale, say) or a countdown starts, the tick goes back to Timer1. The application must
     // hold platform::eventLock() while it delivers events on the GUI thread.
     void tickOnOwnThread();
 
@@ -178,7 +178,7 @@ private:
     void startTickThread();
     void stopTickThread();
     bool tickThreadWanted_ = false;
-    int guiTicksUnarmed_ = 0; // ticks in a row left whole to the GUI thread since the direct present stopped
+    int wholeGuiTicksInARow_ = 0; // ticks the thread left whole to the GUI thread since its last one at rest
     std::unique_ptr<platform::TickThread> tickThread_;
     bool storeBehind_ = false; // the window shows ticks that the backing store does not hold
 
