@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <exception>
 
 TForm1* Form1 = nullptr;
 
@@ -290,13 +291,16 @@ void TForm1::startTickThread()
     // A clock whose start failed stands still: there is no tick to move.
     if (tickThread_ || !Timer1->isActive())
         return;
+    try {
+        tickThread_ = std::make_unique<platform::TickThread>(
+            std::chrono::milliseconds(kTickMs), [this](int pending) { return threadTick(pending); },
+            [this](int request) { guiFollowUp(request); });
+    } catch (const std::exception&) {
+        tickThreadWanted_ = false; // no thread to be had (out of threads or file descriptors): Timer1 goes on
+        return;
+    }
     Timer1->stop();
     wholeGuiTicksInARow_ = 0;
-    tickThread_ = std::make_unique<platform::TickThread>(
-        std::chrono::milliseconds(kTickMs), [this](int pending) { return threadTick(pending); },
-        [this](int request) { guiFollowUp(request); });
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
 }
 
 void TForm1::stopTickThread()
@@ -355,13 +359,11 @@ void TForm1::guiFollowUp(int request)
 bool TForm1::event(QEvent* event)
 {
     // A new native window (the first, or another after the frame was switched) is no longer the one the tick
-    // presents to; the next present on the GUI thread checks it again.
+    // presents to; the next present on the GUI thread checks it again. Its events are watched from the start.
     if (event->type() == QEvent::WinIdChange) {
         presenter_.disarm();
-        if (tickThreadWanted_) {
-            if (QWindow* window = windowHandle())
-                window->installEventFilter(this);
-        }
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
     }
     return QWidget::event(event);
 }
@@ -371,8 +373,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle()) {
         switch (event->type()) {
         case QEvent::Expose:
-            // The toolkit shows an exposed window from its backing store, which the tick on its own thread does not
-            // write: the face is repainted into it first.
+            // The toolkit shows an exposed window from its backing store, which the direct presents do not write:
+            // the face is repainted into it first.
             if (storeBehind_) {
                 storeBehind_ = false;
                 PaintBox1->update(visibleFace());
@@ -420,16 +422,13 @@ void TForm1::presentChanges()
     unpresented_ = QRect();
     if (changed.isEmpty())
         return;
-    // Most ticks change the same colon squares as the tick before: their region is kept, not built again.
-    if (changed != presentRect_) {
-        presentRect_ = changed;
-        presentRegion_ = visibleFace() & changed;
-    }
-    const QRegion& visible = presentRegion_;
+    const QRegion visible = visibleFace() & changed;
     // Once the face has been painted, the changes go straight to the screen where the platform allows it: a
     // repaint would cost the tick several times more than the pixels.
-    if (painted_ && presenter_.present(PaintBox1, faceImage(), visible))
+    if (painted_ && presenter_.present(PaintBox1, faceImage(), visible)) {
+        storeBehind_ = true;
         return;
+    }
     PaintBox1->repaint(visible);
 }
 

@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <QPushButton>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -160,8 +159,6 @@ private:
     QImage blankFace_;
     QRect unpresented_; // bounds of the face pixels drawn since the last present
     platform::DirectPresenter presenter_;
-    QRect presentRect_;     // the last changed bounds presented by the tick,
-    QRegion presentRegion_; // and the part of them that is shown
     // The last copy the tick made to each of its destinations (the weekday and the twelve digits).
     struct CopyRecord {
         core::Rect dest;
@@ -180,7 +177,7 @@ private:
     bool tickThreadWanted_ = false;
     int wholeGuiTicksInARow_ = 0; // ticks the thread left whole to the GUI thread since its last one at rest
     std::unique_ptr<platform::TickThread> tickThread_;
-    bool storeBehind_ = false; // the window shows ticks that the backing store does not hold
+    bool storeBehind_ = false; // the window shows direct presents that the backing store does not hold
 
 protected:
     void closeEvent(QCloseEvent* event) override;

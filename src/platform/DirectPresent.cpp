@@ -1,6 +1,5 @@
 #include "platform/DirectPresent.h"
 
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
@@ -110,8 +109,7 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
         return false;
     if (picture.format() != QImage::Format_RGB32)
         return false;
-    QBackingStore* store = top->backingStore();
-    if (!store || !windowTakesPixels(static_cast<std::uint32_t>(handle->winId())))
+    if (!windowTakesPixels(static_cast<std::uint32_t>(handle->winId())))
         return false;
     // Each rectangle goes in one request; a larger one than the server takes (a whole face is a quarter of the
     // usual limit) is left to the repaint.
@@ -120,40 +118,13 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
         if (!pictureRect.contains(r) || std::size_t(r.width()) * std::size_t(r.height()) * 4 > maxRequestBytes_)
             return false;
     }
-
-    // Into the backing store first, between the calls that tell it which part is painted: it then knows to send
-    // these pixels along with its own next flush.
-    const QPoint offset = widget->mapTo(top, QPoint(0, 0));
-    const QRegion inWindow = region.translated(offset);
-    store->beginPaint(inWindow);
-    QPaintDevice* device = store->paintDevice();
-    QImage* image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    // An opaque RGB32 pixel has the same four bytes as a premultiplied ARGB32 one, which is what the store holds
-    // for windows without an alpha channel.
-    const bool fits = image &&
-                      (image->format() == QImage::Format_RGB32 ||
-                       image->format() == QImage::Format_ARGB32_Premultiplied) &&
-                      image->rect().contains(inWindow.boundingRect());
-    if (fits) {
-        for (const QRect& r : region) {
-            const std::size_t rowBytes = std::size_t(r.width()) * 4;
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                std::memcpy(image->scanLine(y + offset.y()) + std::size_t(r.left() + offset.x()) * 4,
-                            picture.constScanLine(y) + std::size_t(r.left()) * 4, rowBytes);
-            }
-        }
-    }
-    store->endPaint();
-    if (!fits)
-        return false;
-
     connection_ = x11Connection();
-    offset_ = offset;
+    offset_ = widget->mapTo(top, QPoint(0, 0));
+    // Room for the whole picture, so that neither call allocates again, on whichever thread.
+    rows_.reserve(std::size_t(picture.width()) * std::size_t(picture.height()) * 4);
     for (const QRect& r : region)
         putOnWindow(picture, r);
     xcb_flush(static_cast<xcb_connection_t*>(connection_));
-    // Room for the whole picture, so that presentAside never allocates on a thread of its own.
-    rows_.reserve(std::size_t(picture.width()) * std::size_t(picture.height()) * 4);
     armed_ = true;
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Puts changed pixels of a widget's picture on an X11 screen without the toolkit's repaint: the pixels go into the
-// window's backing store, so that the toolkit's own later flushes (an uncovered window, say) show them too, and
-// straight to the X window in one request per rectangle. Where that cannot be done pixel for pixel (another
-// platform, a scaled screen, a visual other than 24-bit RGB, a window that is not on the screen), present() says so
-// and the caller repaints as usual.
+// Puts changed pixels of a widget's picture straight on its X11 window, one request per rectangle, without the
+// toolkit's repaint. The window's backing store is left as it was: the caller has the widget repainted before the
+// toolkit next shows the store (when the window is exposed again). Where the pixels cannot go on as they are
+// (another platform, a scaled screen, a visual other than 24-bit RGB, a window that is not on the screen),
+// present() says so and the caller repaints as usual.
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -28,9 +28,8 @@ public:
     bool present(QWidget* widget, const QImage& picture, const QRegion& region);
 
     // After a present() that went straight to the window, the same window takes further rectangles of the picture
-    // through presentAside(), from any thread, until disarm(). presentAside() leaves the backing store as it was:
-    // the caller has the widget repainted before the toolkit next shows the store (when the window is exposed).
-    // False when nothing was done (not armed, or a rectangle this call would have to allocate for).
+    // through presentAside(), from any thread, until disarm(). False when nothing was done (not armed, or a
+    // rectangle this call would have to allocate for).
     bool presentAside(const QImage& picture, const QRect& rect);
     // The window is no longer the one presented to, or no longer shows the picture 1:1.
     void disarm() { armed_ = false; }

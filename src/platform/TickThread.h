@@ -39,11 +39,9 @@ public:
     TickThread(const TickThread&) = delete;
     TickThread& operator=(const TickThread&) = delete;
 
-    // Asks the GUI thread for request as a tick does; callable from any thread.
-    void requestFollowUp(int request);
-
 private:
     void run();
+    void requestFollowUp(int request);
     void deliver();
 
     std::chrono::nanoseconds interval_;
