@@ -149,6 +149,8 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] {
         platform::guarded([this] { Timer1Timer(); });
+        if (TimerArmed == 0)
+            idlePages_.atRest();
         // The first tick at rest whose present went straight to the window moves the ticking to its own thread.
         if (tickThreadWanted_ && presenter_.armed() && TimerArmed == 0)
             startTickThread();
@@ -338,7 +340,11 @@ int TForm1::threadTick(int pending)
         unpresented_ = QRect();
         storeBehind_ = true;
     }
-    return accessibleTextCurrent() ? kNothingLeft : kFinishOnGui;
+    if (!accessibleTextCurrent())
+        return kFinishOnGui;
+    lock.unlock(); // the GUI thread need not wait while pages are dropped
+    idlePages_.atRest();
+    return kNothingLeft;
 }
 
 void TForm1::guiFollowUp(int request)

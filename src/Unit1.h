@@ -5,6 +5,7 @@
 #include "core/Real48.h"
 #include "core/Rect.h"
 #include "platform/DirectPresent.h"
+#include "platform/Memory.h"
 #include "platform/TickThread.h"
 
 #include <QImage>
@@ -159,6 +160,7 @@ private:
     QImage blankFace_;
     QRect unpresented_; // bounds of the face pixels drawn since the last present
     platform::DirectPresenter presenter_;
+    platform::IdlePageTrimmer idlePages_; // asked by every tick at rest, on whichever thread ticks
     // The last copy the tick made to each of its destinations (the weekday and the twelve digits).
     struct CopyRecord {
         core::Rect dest;
