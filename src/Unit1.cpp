@@ -342,7 +342,7 @@ int TForm1::threadTick(int pending)
     }
     if (!accessibleTextCurrent())
         return kFinishOnGui;
-    lock.unlock(); // the GUI thread need not wait while pages are dropped
+    // Still between events: no library is loaded or unloaded on the GUI thread while pages are dropped.
     idlePages_.atRest();
     return kNothingLeft;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <initializer_list>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -82,18 +83,13 @@ bool nonZeroField(std::string_view rest)
     return !value.empty() && value != "0";
 }
 
-bool hasFlag(std::string_view flags, std::string_view flag)
+bool hasAnyFlag(std::string_view flags, std::initializer_list<std::string_view> wanted)
 {
     for (std::string_view token = nextToken(flags); !token.empty(); token = nextToken(flags))
-        if (token == flag)
-            return true;
+        for (const std::string_view flag : wanted)
+            if (token == flag)
+                return true;
     return false;
-}
-
-bool droppable(const Mapping& mapping)
-{
-    return mapping.readOnly && mapping.regularFile && mapping.hasResident && !mapping.hasAnonymous
-        && !mapping.pinned;
 }
 
 } // namespace
@@ -101,39 +97,33 @@ bool droppable(const Mapping& mapping)
 void forEachDroppableFileMapping(std::string_view smaps, const std::function<void(AddressRange)>& visit)
 {
     Mapping current;
-    bool inMapping = false;
+    bool candidate = false; // a read-only file mapping, whose fields decide
     const auto finish = [&] {
-        if (inMapping && droppable(current))
+        if (candidate && current.hasResident && !current.hasAnonymous && !current.pinned)
             visit(current.range);
-        inMapping = false;
+        candidate = false;
     };
     while (!smaps.empty()) {
         const auto newline = smaps.find('\n');
-        std::string_view line = smaps.substr(0, newline);
+        const std::string_view line = smaps.substr(0, newline);
         smaps.remove_prefix(newline == std::string_view::npos ? smaps.size() : newline + 1);
         if (line.empty())
             continue;
-        const auto colon = line.find(':');
-        const auto space = line.find(' ');
-        if (colon != std::string_view::npos && colon < space) {
-            // A field of the mapping above; a field before any mapping is ignored.
-            if (!inMapping)
-                continue;
-            const std::string_view key = line.substr(0, colon);
-            const std::string_view rest = line.substr(colon + 1);
-            if (key == "Rss")
-                current.hasResident = nonZeroField(rest);
-            else if (key == "Anonymous")
-                current.hasAnonymous = nonZeroField(rest);
-            else if (key == "VmFlags")
-                current.pinned = hasFlag(rest, "lo") || hasFlag(rest, "io") || hasFlag(rest, "pf");
-            continue;
+        // A mapping's first line starts with its address in lower-case hex; the fields' names with a capital.
+        const char first = line.front();
+        if ((first >= '0' && first <= '9') || (first >= 'a' && first <= 'f')) {
+            finish();
+            current = Mapping{};
+            current.hasAnonymous = true; // until smaps says there is none
+            candidate = parseHeader(line, current) && current.readOnly && current.regularFile;
+        } else if (candidate) {
+            if (line.starts_with("Rss:"))
+                current.hasResident = nonZeroField(line.substr(4));
+            else if (line.starts_with("Anonymous:"))
+                current.hasAnonymous = nonZeroField(line.substr(10));
+            else if (line.starts_with("VmFlags:"))
+                current.pinned = hasAnyFlag(line.substr(8), {"lo", "io", "pf"}); // locked, device memory
         }
-        finish();
-        current = Mapping{};
-        inMapping = parseHeader(line, current);
-        // Droppable only once smaps has said the mapping has resident pages and no anonymous ones.
-        current.hasAnonymous = true;
     }
     finish();
 }

@@ -25,7 +25,8 @@ void forEachDroppableFileMapping(std::string_view smaps, const std::function<voi
 
 // Drops this process's resident pages of the mappings above: library code and constants, font and locale files
 // that start-up or a dialog read and that a clock at rest does not touch. Returns the number of mappings dropped;
-// 0 where smaps cannot be read. Allocates nothing from the heap, so it may run on any thread.
+// 0 where smaps cannot be read. Allocates nothing from the heap, so it may run on any thread, but not beside the
+// loading or unloading of a library: a mapping read from smaps must still be the same one when it is dropped.
 std::size_t releaseUntouchedFilePages();
 
 // This process's resident pages that belong to files (and shared memory), in bytes; 0 where it cannot be read.
