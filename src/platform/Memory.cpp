@@ -244,10 +244,17 @@ bool IdlePageTrimmer::atRest()
         return false;
     ticks_ = 0;
     const std::size_t resident = residentFileBytes();
+    if (settling_) {
+        // What came back since the drop is what the ticks themselves touch (on a GUI thread that repaints, some
+        // megabytes of the toolkit): it stays, and only growth beyond it counts.
+        settling_ = false;
+        afterLastTrim_ = resident;
+        return false;
+    }
     if (resident < afterLastTrim_ + growthBytes_)
         return false;
     releaseUntouchedFilePages();
-    afterLastTrim_ = residentFileBytes();
+    settling_ = true;
     return true;
 }
 

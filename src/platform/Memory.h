@@ -35,8 +35,9 @@ std::size_t residentFileBytes();
 // Keeps a process at rest from holding file pages it no longer touches. Each resident page is carried by the
 // system on every switch to the process, so a clock that wakes twice a second pays for what start-up or a closed
 // dialog left behind. Asked once a tick at rest, it looks at the process's file pages every checkEvery ticks and
-// drops them (releaseUntouchedFilePages) when they have grown by growthBytes since the last time: the first look
-// always finds start-up's. Dropping costs a few milliseconds, so it is done only when worth it.
+// drops them (releaseUntouchedFilePages) when they have grown by growthBytes since the look after the last drop
+// (by then the ticks have touched again what they need): the first look always finds start-up's. Dropping costs a
+// few milliseconds, so it is done only when worth it, and never again for the pages every tick touches.
 class IdlePageTrimmer {
 public:
     IdlePageTrimmer(unsigned checkEvery = 16, std::size_t growthBytes = 4u << 20)
@@ -51,6 +52,7 @@ private:
     std::size_t growthBytes_;
     unsigned ticks_ = 0;
     std::size_t afterLastTrim_ = 0;
+    bool settling_ = false; // dropped at the last look; the next one takes the measure of what the ticks need
 };
 
 } // namespace platform

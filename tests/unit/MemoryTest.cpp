@@ -202,30 +202,39 @@ void MemoryTest::trimmerDropsOnlyWhatGrewBack()
 {
     // Sizes well above what the test's own code faults back in between two looks (a megabyte or two).
     constexpr std::size_t size = 32u << 20;
-    const auto file = patternFile(size);
-    QVERIFY(file);
-    Mapped view(file->handle(), size, PROT_READ);
-    QVERIFY(view.p);
+    const auto startUpFile = patternFile(size);
+    const auto dialogFile = patternFile(size);
+    QVERIFY(startUpFile && dialogFile);
+    Mapped startUp(startUpFile->handle(), size, PROT_READ);
+    Mapped dialog(dialogFile->handle(), size, PROT_READ);
+    QVERIFY(startUp.p && dialog.p);
     platform::IdlePageTrimmer trimmer(3, 16u << 20);
+    const auto looks = [&trimmer](int count) {
+        int drops = 0;
+        for (int i = 0; i < count; ++i)
+            drops += trimmer.atRest() ? 1 : 0;
+        return drops;
+    };
 
-    touch(view.p, size);
-    QVERIFY(!trimmer.atRest());
-    QVERIFY(!trimmer.atRest()); // looks only every third tick
-    QVERIFY(residentKbAt(view.p) > 0);
-    QVERIFY(trimmer.atRest()); // what start-up left: more than the growth allowed
-    QCOMPARE(residentKbAt(view.p), 0);
+    touch(startUp.p, size);
+    QCOMPARE(looks(2), 0); // looks only every third tick
+    QVERIFY(residentKbAt(startUp.p) > 0);
+    QCOMPARE(looks(1), 1); // what start-up left: more than the growth allowed
+    QCOMPARE(residentKbAt(startUp.p), 0);
 
-    touch(view.p, size / 8); // 4 MiB back: not worth the cost of dropping
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(!trimmer.atRest());
-    QVERIFY(residentKbAt(view.p) >= 4096);
+    // Pages that every tick touches come straight back: they are not dropped again and again.
+    touch(startUp.p, size);
+    QCOMPARE(looks(12), 0);
+    QVERIFY(residentKbAt(startUp.p) > 0);
 
-    touch(view.p, size); // all of it back
-    for (int i = 0; i < 2; ++i)
-        QVERIFY(!trimmer.atRest());
-    QVERIFY(trimmer.atRest());
-    QCOMPARE(residentKbAt(view.p), 0);
-    QVERIFY(holdsPattern(view.p, size));
+    touch(dialog.p, size / 8); // 4 MiB more: not worth the cost of dropping
+    QCOMPARE(looks(3), 0);
+    QVERIFY(residentKbAt(dialog.p) >= 4096);
+
+    touch(dialog.p, size); // all of it: dropped at the next look, with everything else not touched since
+    QCOMPARE(looks(3), 1);
+    QCOMPARE(residentKbAt(dialog.p), 0);
+    QVERIFY(holdsPattern(dialog.p, size));
 }
 
 QTEST_GUILESS_MAIN(MemoryTest)
