@@ -149,10 +149,11 @@ TForm1::TForm1() : QWidget(nullptr, kBorderlessFlags)
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] {
         platform::guarded([this] { Timer1Timer(); });
-        if (TimerArmed == 0)
-            idlePages_.atRest();
+        if (TimerArmed != 0)
+            return;
+        idlePages_.atRest();
         // The first tick at rest whose present went straight to the window moves the ticking to its own thread.
-        if (tickThreadWanted_ && presenter_.armed() && TimerArmed == 0)
+        if (tickThreadWanted_ && presenter_.armed())
             startTickThread();
     });
 

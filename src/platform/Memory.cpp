@@ -158,7 +158,7 @@ public:
         size_ *= 2;
         return true;
     }
-    char* data() const { return data_; }
+    char* data() { return data_; }
     std::size_t size() const { return size_; }
 
 private:
@@ -166,15 +166,26 @@ private:
     std::size_t size_ = 0;
 };
 
-// Reads a whole file of /proc into buffer; returns the length read, or -1.
-ssize_t readProcFile(const char* path, MappedBuffer& buffer)
+// A buffer on the stack for a file of /proc that is one short line.
+class LineBuffer {
+public:
+    char* data() { return text_; }
+    std::size_t size() const { return sizeof text_; }
+    bool grow() { return false; }
+
+private:
+    char text_[256];
+};
+
+// Reads a whole file of /proc into buffer, growing it as needed; returns the length read, or -1.
+template <typename Buffer>
+ssize_t readProcFile(const char* path, Buffer& buffer)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !buffer.data()) {
-        if (fd >= 0)
-            ::close(fd);
+    if (!buffer.data())
         return -1;
-    }
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
     std::size_t length = 0;
     for (;;) {
         if (length == buffer.size() && !buffer.grow()) {
@@ -219,15 +230,11 @@ std::size_t releaseUntouchedFilePages()
 std::size_t residentFileBytes()
 {
     // "size resident shared text lib data dt", in pages; "shared" counts the resident file and shared-memory pages.
-    char text[256];
-    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    LineBuffer buffer;
+    const ssize_t length = readProcFile("/proc/self/statm", buffer);
+    if (length <= 0)
         return 0;
-    const ssize_t got = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    if (got <= 0)
-        return 0;
-    std::string_view line(text, static_cast<std::size_t>(got));
+    std::string_view line(buffer.data(), static_cast<std::size_t>(length));
     nextToken(line); // size
     nextToken(line); // resident
     const std::string_view shared = nextToken(line);
