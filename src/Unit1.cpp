@@ -109,10 +109,12 @@ void TPaintBox::mousePressEvent(QMouseEvent* event)
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends press, release, double-click, release; the second press raises the double-click first and then
-    // reaches the press handler again, so a double-click on a mark also selects it.
+    // reaches the press handler again, so a double-click on a mark also selects it. Only the left button
+    // double-clicks: a right or middle one is two presses that do nothing.
     const QPoint p = facePixel(event);
     const Qt::MouseButton button = event->button();
-    platform::guarded([&] { owner_->PaintBox1DblClick(); });
+    if (button == Qt::LeftButton)
+        platform::guarded([&] { owner_->PaintBox1DblClick(); });
     platform::guarded([&] { owner_->PaintBox1MouseDown(button, p.x(), p.y()); });
 }
 

@@ -34,11 +34,13 @@ private slots:
     void cleanup();
 
     void doubleClicksToggleTitleBarInPlace();
+    void onlyLeftDoubleClicksToggle();
     void closeBoxEndsProgram();
 
 private:
     // Double-clicks the face whose top-left is at faceTopLeft and waits until the window has the frame state.
-    WindowGeometry toggleAndWait(QPoint faceTopLeft, bool titled);
+    // A double-click with another button first, which must change nothing, makes the order of events tell.
+    WindowGeometry toggleAndWait(QPoint faceTopLeft, bool titled, int buttonFirst = 0);
 
     std::unique_ptr<XSession> session_;
     std::unique_ptr<SkinDir> skin_;
@@ -77,9 +79,11 @@ void TitleBarTest::cleanup()
     clock_.reset();
 }
 
-WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled)
+WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled, int buttonFirst)
 {
     WindowGeometry g;
+    if (buttonFirst && !session_->doubleClick(faceTopLeft + kFacePoint, buttonFirst))
+        return g;
     if (!session_->doubleClick(faceTopLeft + kFacePoint))
         return g;
     // The window may be recreated: look it up again by its caption each time.
@@ -120,6 +124,16 @@ void TitleBarTest::doubleClicksToggleTitleBarInPlace()
              qPrintable(back.toString()));
     mismatch = session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartTopLeft); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("borderless again: ") + mismatch));
+}
+
+void TitleBarTest::onlyLeftDoubleClicksToggle()
+{
+    // A right double-click, then a left one: one toggle, to titled. Had the right one toggled too, the left one
+    // would have taken the title bar away again. Then the same with the middle button, back to borderless.
+    const WindowGeometry titled = toggleAndWait(kStartTopLeft, true, 3);
+    QVERIFY2(titled.frameTop > 0 && titled.outer().topLeft() == kStartTopLeft, qPrintable(titled.toString()));
+    const WindowGeometry back = toggleAndWait(titled.client.topLeft(), false, 2);
+    QVERIFY2(back.frameTop == 0 && back.client.topLeft() == kStartTopLeft, qPrintable(back.toString()));
 }
 
 void TitleBarTest::closeBoxEndsProgram()
