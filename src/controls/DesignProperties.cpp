@@ -7,12 +7,6 @@ namespace controls {
 
 namespace {
 
-// The system's colour of disabled text.
-QColor grayText()
-{
-    return {128, 128, 128};
-}
-
 void applyTo(QWidget* widget)
 {
     const QVariant height = widget->property("fontHeight");
@@ -54,6 +48,11 @@ void applyTo(QWidget* widget)
 }
 
 } // namespace
+
+QColor grayText()
+{
+    return {128, 128, 128};
+}
 
 QColor buttonFace(const QWidget* widget)
 {

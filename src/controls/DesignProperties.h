@@ -10,6 +10,9 @@ namespace controls {
 
 void applyDesignProperties(QWidget* root);
 
+// The system's colour of disabled text (grey 128, 128, 128).
+QColor grayText();
+
 // The system's button-face colour.
 QColor buttonFace(const QWidget* widget);
 

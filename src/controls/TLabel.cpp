@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include "DesignProperties.h"
 #include "Edges.h"
 
 #include <QEvent>
@@ -52,13 +53,7 @@ void TLabel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), controls::faceColour(pal));
     painter.setFont(font());
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    if (isEnabled()) {
-        painter.setPen(fontColor_);
-        painter.drawText(rect(), flags, text_);
-    } else {
-        painter.setPen(controls::highlightColour(pal));
-        painter.drawText(rect().translated(1, 1), flags, text_);
-        painter.setPen(controls::shadowColour(pal));
-        painter.drawText(rect(), flags, text_);
-    }
+    // Disabled, the text is drawn in the system's grey instead of the label's own colour.
+    painter.setPen(isEnabled() ? fontColor_ : controls::grayText());
+    painter.drawText(rect(), flags, text_);
 }

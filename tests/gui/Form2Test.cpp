@@ -376,9 +376,16 @@ void Form2Test::labelsOpaqueAndGreyed()
     const QImage enabled = d->Label1->grab().toImage();
     QCOMPARE(enabled.pixelColor(enabled.width() - 1, 0), d->palette().color(QPalette::Active, QPalette::Button));
     QCOMPARE(darkest(enabled), 0); // black text
-    const QImage disabled = d->Label4->grab().toImage();
-    QVERIFY(darkest(disabled) >= 3 * 100); // greyed, no black
-    QVERIFY(darkest(disabled) < 3 * 200);  // but drawn
+    // Disabled: the text in the system's grey (128, 128, 128) and nothing lighter than the button face beside it.
+    const QImage disabled = d->Label4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(darkest(disabled), 3 * 128);
+    const QColor face = d->palette().color(QPalette::Active, QPalette::Button);
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 0; x < disabled.width(); ++x) {
+            const QColor c = disabled.pixelColor(x, y);
+            QVERIFY2(c.red() <= face.red() && c.green() <= face.green() && c.blue() <= face.blue(),
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
+        }
     QTest::mouseClick(d->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(darkest(d->Label4->grab().toImage()), 0);
 }
