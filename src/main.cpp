@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "platform/Memory.h"
+#include "platform/WindowIcon.h"
 
 #include <QApplication>
 
@@ -30,10 +31,16 @@ int main(int argc, char* argv[])
         form2 = std::make_unique<TForm2>();
         form3 = std::make_unique<TForm3>();
     });
-    // What start-up read and decoded (picture files, the window icon) has been freed by the first frame; hand the
-    // pages back to the system instead of keeping them for allocations a clock at rest never makes.
-    QObject::connect(&form1, &TForm1::firstPainted, &form1, [] { platform::releaseFreedMemory(); },
-                     Qt::QueuedConnection);
+    // The window icon is no part of the first frame: it is decoded and set right after it (window managers follow
+    // the change). Then what start-up read and decoded (picture files, the icon's pictures) has been freed; hand
+    // the pages back to the system instead of keeping them for allocations a clock at rest never makes.
+    QObject::connect(
+        &form1, &TForm1::firstPainted, &form1,
+        [] {
+            platform::installWindowIcon();
+            platform::releaseFreedMemory();
+        },
+        Qt::QueuedConnection);
 
     form1.show();
     form1.tickOnOwnThread();

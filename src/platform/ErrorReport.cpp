@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Forms.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +16,7 @@ namespace {
 
 void showMessageBox(const QString& message)
 {
+    installWindowIcon(); // the box may come before the clock's first frame, which installs it otherwise
     // Captioned with the application title itself, not through Qt's application display name, which Qt would
     // also append to the caption of every other window.
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), message + QStringLiteral("."),

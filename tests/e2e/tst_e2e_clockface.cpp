@@ -7,6 +7,7 @@
 #include "ExpectedFace.h"
 #include "XSession.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace e2e;
@@ -83,6 +84,25 @@ void ClockFaceTest::opensBorderlessAtTopLeft()
     const QString mismatch = session_->waitForScreen(
         [&](const QImage& screen) { return face.compare(screen, kStartFaceTopLeft); }, 15000);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // The window icon follows the first frame, in the sizes window managers choose from.
+    QStringList sizes;
+    const bool iconSet = waitUntil(
+        [&] {
+            const CommandResult r = session_->run(QStringLiteral("xprop"),
+                                                  {QStringLiteral("-id"), QString::number(window),
+                                                   QStringLiteral("_NET_WM_ICON")});
+            sizes.clear();
+            static const QRegularExpression iconHeader(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)"));
+            for (auto m = iconHeader.globalMatch(QString::fromUtf8(r.out)); m.hasNext();) {
+                const auto match = m.next();
+                sizes << match.captured(1) + QLatin1Char('x') + match.captured(2);
+            }
+            sizes.sort();
+            return sizes == QStringList{"128x128", "32x32", "48x48", "64x64"};
+        },
+        5000);
+    QVERIFY2(iconSet, qPrintable(sizes.join(QLatin1Char(' '))));
 }
 
 void ClockFaceTest::firstTicksDrawFaceAndAlternateColon()
