@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "controls/DesignProperties.h"
 #include "controls/ScreenCentring.h"
+#include "controls/WindowShowing.h"
 #include "core/TimeText.h"
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
@@ -80,8 +81,7 @@ TForm2::~TForm2()
 
 void TForm2::showDialog()
 {
-    if (!isVisible())
-        show();
+    controls::showWindow(this);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

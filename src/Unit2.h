@@ -13,7 +13,8 @@ public:
     TForm2();
     ~TForm2() override;
 
-    // Shows the dialog, not modal; does nothing while it is shown (it is not even raised).
+    // Shows the dialog, not modal; does nothing while it is shown (it is not even raised), unless the window
+    // manager minimised it: then it comes back as it was.
     void showDialog();
 
     // Event handlers

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "controls/DesignProperties.h"
 #include "controls/ScreenCentring.h"
+#include "controls/WindowShowing.h"
 
 TForm3* Form3 = nullptr;
 
@@ -31,6 +32,5 @@ TForm3::~TForm3()
 
 void TForm3::showMessageWindow()
 {
-    if (!isVisible())
-        show();
+    controls::showWindow(this);
 }

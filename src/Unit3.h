@@ -12,6 +12,7 @@ public:
     TForm3();
     ~TForm3() override;
 
-    // Shows the window, not modal; centred on the screen the first time only. Does nothing while it is shown.
+    // Shows the window, not modal; centred on the screen the first time only. Does nothing while it is shown,
+    // unless the window manager minimised it: then it comes back as it was.
     void showMessageWindow();
 };

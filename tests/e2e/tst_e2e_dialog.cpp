@@ -57,6 +57,7 @@ private slots:
 
     void opensCentredByOuterSize();
     void secondClickChangesNothing();
+    void minimisedDialogComesBack();
     void cornerPlacement_data();
     void cornerPlacement();
     void reopensWhereItWasLeft_data();
@@ -273,6 +274,24 @@ void DialogTest::secondClickChangesNothing()
     const WindowGeometry after = session_->geometry(dialog_);
     QVERIFY2(after.viewable && after.outer() == placed, qPrintable(after.toString()));
     QVERIFY2(dialogBelowCover(), "the second click raised the dialog above the window that covered it");
+}
+
+void DialogTest::minimisedDialogComesBack()
+{
+    const WindowGeometry shown = openDialog();
+    QVERIFY2(shown.viewable, qPrintable(openFailure_));
+    const WindowGeometry settled = settledDialog();
+    QVERIFY(settled.viewable);
+
+    // openbox offers to minimise the dialog although it asks for no minimise box; the clock's button brings it
+    // back where it was.
+    QVERIFY(session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(dialog_)}).ok());
+    QVERIFY2(waitForDialogHidden(), "the dialog was not minimised");
+    const WindowGeometry again = openDialog();
+    QVERIFY2(again.viewable, qPrintable(openFailure_));
+    QVERIFY2(again.outer().topLeft() == settled.outer().topLeft(),
+             qPrintable(QStringLiteral("was at %1, came back at %2")
+                            .arg(pointText(settled.outer().topLeft()), again.toString())));
 }
 
 void DialogTest::cornerPlacement_data()
