@@ -19,7 +19,12 @@ int main(int argc, char* argv[])
     setenv("QT_XCB_NO_MITSHM", "1", 0);
     app::choosePlatform();
     app::avoidSessionBusAutolaunch();
-    app::ClockApplication application(argc, argv);
+    // The clock reads no command line, so every start is the same: Qt's own options (-geometry, -title, -style
+    // and the like) would move, rename or restyle it. Qt is given the program's name alone.
+    char fallbackName[] = "sekaidokei";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    app::ClockApplication application(qtArgc, qtArgv);
     app::configureApplication();
 
     // Created in this order, destroyed in the reverse one. The dialog and the message window are made when the

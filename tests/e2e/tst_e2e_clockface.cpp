@@ -26,6 +26,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void opensBorderlessAtTopLeft_data();
     void opensBorderlessAtTopLeft();
     void firstTicksDrawFaceAndAlternateColon();
     void weekdayDateAndTimeChangeTogether_data();
@@ -33,7 +34,8 @@ private slots:
     void uncoveredFaceShowsTheLatestTick();
 
 private:
-    std::unique_ptr<ClockProcess> startClock(const FakeClock& clock, bool movable = false);
+    std::unique_ptr<ClockProcess> startClock(const FakeClock& clock, bool movable = false,
+                                             const QStringList& arguments = {});
 
     std::unique_ptr<XSession> session_;
     std::unique_ptr<SkinDir> skin_;
@@ -54,9 +56,11 @@ void ClockFaceTest::cleanupTestCase()
     session_.reset();
 }
 
-std::unique_ptr<ClockProcess> ClockFaceTest::startClock(const FakeClock& clock, bool movable)
+std::unique_ptr<ClockProcess> ClockFaceTest::startClock(const FakeClock& clock, bool movable,
+                                                        const QStringList& arguments)
 {
     ClockProcess::Options options;
+    options.arguments = arguments;
     options.workingDirectory = skin_->path();
     options.clock = clock;
     options.movableClock = movable;
@@ -66,9 +70,18 @@ std::unique_ptr<ClockProcess> ClockFaceTest::startClock(const FakeClock& clock, 
     return process;
 }
 
+void ClockFaceTest::opensBorderlessAtTopLeft_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no command line") << QStringList();
+    // The clock reads no command line: Qt's own options neither move nor rename it.
+    QTest::newRow("Qt's options") << QStringList{"-geometry", "+300+300", "-title", "other", "-reverse"};
+}
+
 void ClockFaceTest::opensBorderlessAtTopLeft()
 {
-    auto clock = startClock(FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00")));
+    QFETCH(QStringList, arguments);
+    auto clock = startClock(FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00")), false, arguments);
     QVERIFY(clock->running());
     const qulonglong window = clock->waitForClockWindow();
     QVERIFY2(window, qPrintable(clock->output()));

@@ -109,7 +109,7 @@ bool ClockProcess::start()
         env.remove(name);
     for (const QString& name : options_.extraEnvironment.keys())
         env.insert(name, options_.extraEnvironment.value(name));
-    if (!process_.start(programPath(), {}, env, options_.workingDirectory)) {
+    if (!process_.start(programPath(), options_.arguments, env, options_.workingDirectory)) {
         error_ = process_.error();
         return false;
     }

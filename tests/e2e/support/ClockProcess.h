@@ -53,6 +53,8 @@ public:
         QProcessEnvironment extraEnvironment;
         // Removed from the program's environment.
         QStringList unsetEnvironment;
+        // The program's command line after its name.
+        QStringList arguments;
     };
 
     ClockProcess(const XSession& session, Options options);
