@@ -68,6 +68,10 @@ for _ in $(seq 1 40); do
   [ "$diff" = "0" ] && { echo "started from the desktop entry: the installed skin is on the screen"; break; }
 done
 [ "${diff:-x}" = "0" ] || fail "the face from the installed skin did not appear (differing pixels: ${diff:-none})"
+# Task bars and docks put the running window under the entry (named 世界時計) whose StartupWMClass is its class.
+wm_class=$(entry StartupWMClass)
+[ -n "$wm_class" ] && xdotool search --classname "^$wm_class\$" >/dev/null || fail "no window of class '$wm_class'"
+echo "the window belongs to the desktop entry (class $wm_class)"
 
 (cd "$build" && cpack -G DEB >/dev/null) || fail "cpack"
 deb=$(ls -t "$build"/sekaidokei_*.deb | head -n 1)
