@@ -39,8 +39,7 @@ private slots:
 
 private:
     // Double-clicks the face whose top-left is at faceTopLeft and waits until the window has the frame state.
-    // A double-click with another button first, which must change nothing, makes the order of events tell.
-    WindowGeometry toggleAndWait(QPoint faceTopLeft, bool titled, int buttonFirst = 0);
+    WindowGeometry toggleAndWait(QPoint faceTopLeft, bool titled);
 
     std::unique_ptr<XSession> session_;
     std::unique_ptr<SkinDir> skin_;
@@ -79,11 +78,9 @@ void TitleBarTest::cleanup()
     clock_.reset();
 }
 
-WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled, int buttonFirst)
+WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled)
 {
     WindowGeometry g;
-    if (buttonFirst && !session_->doubleClick(faceTopLeft + kFacePoint, buttonFirst))
-        return g;
     if (!session_->doubleClick(faceTopLeft + kFacePoint))
         return g;
     // The window may be recreated: look it up again by its caption each time.
@@ -128,12 +125,26 @@ void TitleBarTest::doubleClicksToggleTitleBarInPlace()
 
 void TitleBarTest::onlyLeftDoubleClicksToggle()
 {
-    // A right double-click, then a left one: one toggle, to titled. Had the right one toggled too, the left one
-    // would have taken the title bar away again. Then the same with the middle button, back to borderless.
-    const WindowGeometry titled = toggleAndWait(kStartTopLeft, true, 3);
-    QVERIFY2(titled.frameTop > 0 && titled.outer().topLeft() == kStartTopLeft, qPrintable(titled.toString()));
-    const WindowGeometry back = toggleAndWait(titled.client.topLeft(), false, 2);
-    QVERIFY2(back.frameTop == 0 && back.client.topLeft() == kStartTopLeft, qPrintable(back.toString()));
+    // A right or middle double-click, then a left click on a zone mark. Once that zone's flag shows where the
+    // borderless face stands, the clock has handled the double-click before it, and the window is still borderless.
+    const struct {
+        int button;
+        int zone;
+        QPoint mark; // the middle of the zone's mark
+    } cases[] = {{3, 2, QPoint(29, 70)}, {2, 3, QPoint(45, 70)}};
+    for (const auto& c : cases) {
+        QVERIFY(session_->doubleClick(kStartTopLeft + kFacePoint, c.button));
+        QVERIFY(session_->click(kStartTopLeft + c.mark));
+        const ExpectedFace flag = ExpectedFace().flag(c.zone);
+        const QString mismatch = session_->waitForScreen(
+            [&](const QImage& screen) { return flag.compare(screen, kStartTopLeft, QRect(4, 4, 59, 54)); });
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("button %1: ").arg(c.button) + mismatch));
+        const QList<qulonglong> windows = session_->findWindows(ClockProcess::clockWindowPattern());
+        QCOMPARE(windows.size(), qsizetype(1));
+        const WindowGeometry g = session_->geometry(windows.front());
+        QVERIFY2(g.frameTop == 0 && g.client.topLeft() == kStartTopLeft,
+                 qPrintable(QStringLiteral("button %1: ").arg(c.button) + g.toString()));
+    }
 }
 
 void TitleBarTest::closeBoxEndsProgram()
