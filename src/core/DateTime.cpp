@@ -56,6 +56,21 @@ double encodeDateTime(int year, int month, int day, int hour, int minute, int se
     return days + static_cast<double>(ms) / static_cast<double>(kMsPerDay);
 }
 
+std::int64_t secondsSince1970(int year, int month, int day, int hour, int minute, int second)
+{
+    const std::int64_t days = daysFromEpoch1970(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    return ((days * 24 + hour) * 60 + minute) * 60 + second;
+}
+
+double dateTimeFromSecondsSince1970(std::int64_t seconds, int millisecond)
+{
+    const std::int64_t days = floorDiv(seconds, 86'400);
+    const auto secondOfDay = static_cast<int>(seconds - days * 86'400);
+    const CivilDate date = civilFromDays(days + kDays1899To1970);
+    return encodeDateTime(date.year, date.month, date.day, secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60,
+                          millisecond);
+}
+
 std::int64_t roundToMilliseconds(double value)
 {
     if (value == 0.0 || !std::isfinite(value))

@@ -28,6 +28,11 @@ struct DecodedDateTime {
 std::int64_t daysFromCivil(int year, int month, int day);
 CivilDate civilFromDays(std::int64_t days);
 
+// Seconds from 1970-01-01 00:00 to the given date and time of day, on one wall clock (no zone is involved).
+std::int64_t secondsSince1970(int year, int month, int day, int hour, int minute, int second);
+// The date-time value of a moment counted in seconds and milliseconds from 1970-01-01 00:00, on one wall clock.
+double dateTimeFromSecondsSince1970(std::int64_t seconds, int millisecond);
+
 // A date and a time of day to the millisecond as a date-time value: whole days plus the milliseconds of the day
 // divided by the milliseconds of a day.
 double encodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond);

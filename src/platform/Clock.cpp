@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include "core/DateTime.h"
+#include "platform/LocalOffset.h"
 
 #include <QDateTime>
 
@@ -18,19 +19,39 @@ ClockFunction& override()
     return f;
 }
 
+// The local offset of this thread's readings, asked of the C library once a minute. The zone the library converts
+// with changes only through tzset() with another TZ, which also gives it other zone names: the offsets are asked
+// again then.
+struct ZoneOffsets {
+    LocalOffsetCache cache{systemLocalOffset};
+    const char* names[2] = {nullptr, nullptr};
+    long utcOffset = 0;
+};
+thread_local ZoneOffsets zoneOffsets;
+
 } // namespace
 
 double systemNow()
 {
-    // The C library's own conversion: the clock reads the time twice a second, and this touches a small part of the
-    // memory that the general date-time classes do.
     timespec ts{};
     if (clock_gettime(CLOCK_REALTIME, &ts) == 0) {
+        const int millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+        ZoneOffsets& z = zoneOffsets;
+        if (z.names[0] != tzname[0] || z.names[1] != tzname[1] || z.utcOffset != timezone) {
+            z.cache.forget();
+            z.names[0] = tzname[0];
+            z.names[1] = tzname[1];
+            z.utcOffset = timezone;
+        }
+        std::int64_t offset = 0;
+        if (z.cache.offsetAt(ts.tv_sec, offset))
+            return core::dateTimeFromSecondsSince1970(ts.tv_sec + offset, millisecond);
+        // A leap second of a zone that counts them: as the C library gives it, second 60 included.
         const time_t seconds = ts.tv_sec;
         tm local{};
         if (localtime_r(&seconds, &local)) {
             return core::encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                        local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 1000000));
+                                        local.tm_min, local.tm_sec, millisecond);
         }
     }
     const QDateTime t = QDateTime::currentDateTime();
