@@ -184,6 +184,7 @@ void TForm1::FormCreate()
     loadSheet(SmallDigits, 121, 20, "ns.bmp");
     loadSheet(LargeDigits, 161, 26, "nl.bmp");
     loadSheet(WeekdayStrip, 190, 28, "yo.bmp");
+    refreshViews();
     ZoneIndex = 1;
     ZoneOffset = *core::zoneOffset(1);
     ColonPhase = 1;
@@ -201,6 +202,15 @@ void TForm1::FormDestroy()
     SmallDigits.reset();
     LargeDigits.reset();
     WeekdayStrip.reset();
+    refreshViews();
+}
+
+void TForm1::refreshViews()
+{
+    faceView_ = FaceBitmap ? face::writableView(*FaceBitmap) : core::PixelView{};
+    smallDigitsView_ = SmallDigits ? face::readOnlyView(*SmallDigits) : core::PixelView{};
+    largeDigitsView_ = LargeDigits ? face::readOnlyView(*LargeDigits) : core::PixelView{};
+    weekdayView_ = WeekdayStrip ? face::readOnlyView(*WeekdayStrip) : core::PixelView{};
 }
 
 void TForm1::Button1Click()
@@ -245,6 +255,7 @@ void TForm1::applyFrameState(bool titled)
 
 void TForm1::Timer1Timer()
 {
+    refreshViews();
     composeTick();
     finishTick();
 }
@@ -326,7 +337,7 @@ int TForm1::threadTick(int pending)
         return kTickOnGui;
     // At rest: the face presented straight to the window before, no countdown, and assistive technology told of
     // the countdown's state. Anything else is the GUI thread's.
-    if (!FaceBitmap || !presenter_.armed() || TimerArmed != 0 || accessibleArmed_ != TimerArmed)
+    if (!faceView_ || !presenter_.armed() || TimerArmed != 0 || accessibleArmed_ != TimerArmed)
         return kTickOnGui;
     wholeGuiTicksInARow_ = 0;
     try {
@@ -338,7 +349,7 @@ int TForm1::threadTick(int pending)
     const QRect changed = unpresented_;
     if (!changed.isEmpty()) {
         // The button's part of the face is the GUI thread's to present (it repaints the button over it).
-        if (changed.intersects(kButton1Geometry) || !presenter_.presentAside(faceImage(), changed))
+        if (face::overlap(changed, kButton1Geometry) || !presenter_.presentAside(faceView_, changed))
             return kFinishOnGui;
         unpresented_ = QRect();
         storeBehind_ = true;
@@ -506,30 +517,33 @@ void TForm1::updateButtonAccessibleText()
 
 void TForm1::GlyphCopy(const std::unique_ptr<QImage>& sheet)
 {
-    if (FaceBitmap && sheet)
-        unpresented_ |= face::copyRect(*FaceBitmap, DestRect, *sheet, SourceRect);
+    if (sheet) {
+        const QRect changed = face::copyRect(faceView_, DestRect, face::readOnlyView(*sheet), SourceRect);
+        unpresented_ = face::bounds(unpresented_, changed);
+    }
 }
 
-void TForm1::TickGlyphCopy(const std::unique_ptr<QImage>& sheet)
+void TForm1::TickGlyphCopy(const core::PixelView& sheet)
 {
-    if (!FaceBitmap || !sheet)
+    if (!faceView_ || !sheet)
         return;
     // The weekday and the twelve digits each have a destination that no other drawing touches, and the sheets
     // never change after they are loaded: a copy of the same cell to the same place as at the last tick would
     // leave every pixel as it is, so it is skipped. Most ticks then draw nothing but the colon.
     for (CopyRecord& record : lastCopies_) {
         if (record.sheet == nullptr || record.dest == DestRect) {
-            if (record.sheet == sheet.get() && record.source == SourceRect)
+            if (record.sheet == sheet.bits && record.source == SourceRect)
                 return;
-            record = {DestRect, SourceRect, sheet.get()};
+            record = {DestRect, SourceRect, sheet.bits};
             break;
         }
     }
-    unpresented_ |= face::copyRect(*FaceBitmap, DestRect, *sheet, SourceRect);
+    unpresented_ = face::bounds(unpresented_, face::copyRect(faceView_, DestRect, sheet, SourceRect));
 }
 
 void TForm1::DrawFlag()
 {
+    refreshViews();
     const std::int32_t z = ZoneIndex;
     SourceRect = {59 * (z - 1), 0, 59 * (z - 1) + 59, 54};
     DestRect = kFlagDest;
@@ -539,10 +553,8 @@ void TForm1::DrawFlag()
 void TForm1::DrawColon()
 {
     const QRgb colour = ColonPhase == 1 ? kBlue : kLime;
-    if (FaceBitmap) {
-        unpresented_ |= face::framedRect(*FaceBitmap, kColonUpper, colour);
-        unpresented_ |= face::framedRect(*FaceBitmap, kColonLower, colour);
-    }
+    unpresented_ = face::bounds(unpresented_, face::framedRect(faceView_, kColonUpper, colour));
+    unpresented_ = face::bounds(unpresented_, face::framedRect(faceView_, kColonLower, colour));
     ColonPhase = ColonPhase == 1 ? 0 : 1;
 }
 
@@ -550,7 +562,7 @@ void TForm1::DrawWeekday(int w)
 {
     SourceRect = {27 * w - 26, 1, 27 * w, 27};
     DestRect = kWeekdayDest;
-    TickGlyphCopy(WeekdayStrip);
+    TickGlyphCopy(weekdayView_);
 }
 
 void TForm1::DrawDate()
@@ -574,7 +586,7 @@ void TForm1::DrawSmallDigit(std::int32_t x, char ch)
     if (ch >= '0' && ch <= '9')
         SourceRect.Left = 1 + 12 * (ch - '0');
     SourceRect.Right = SourceRect.Left + 11;
-    TickGlyphCopy(SmallDigits);
+    TickGlyphCopy(smallDigitsView_);
 }
 
 void TForm1::DrawLargeDigit(std::int32_t x, char ch)
@@ -585,7 +597,7 @@ void TForm1::DrawLargeDigit(std::int32_t x, char ch)
     if (ch >= '0' && ch <= '9')
         SourceRect.Left = 1 + 16 * (ch - '0');
     SourceRect.Right = SourceRect.Left + 15;
-    TickGlyphCopy(LargeDigits);
+    TickGlyphCopy(largeDigitsView_);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

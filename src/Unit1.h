@@ -2,6 +2,7 @@
 // The clock window: owns the face image, the five picture sheets and all of the clock's state; its 450 ms tick
 // computes the zone time, draws the face and presents it.
 #include "core/DateTime.h"
+#include "core/PixelView.h"
 #include "core/Real48.h"
 #include "core/Rect.h"
 #include "platform/DirectPresent.h"
@@ -131,7 +132,9 @@ private:
     void DrawSmallDigit(std::int32_t x, char ch);
     void DrawLargeDigit(std::int32_t x, char ch);
     void GlyphCopy(const std::unique_ptr<QImage>& sheet);
-    void TickGlyphCopy(const std::unique_ptr<QImage>& sheet);
+    void TickGlyphCopy(const core::PixelView& sheet);
+    // Takes the pixels the tick draws with from the images again; on the GUI thread, before it draws.
+    void refreshViews();
 
     // The tick in its two halves: the new zone time drawn into the face, then everything else (present, assistive
     // technology, countdown).
@@ -159,13 +162,20 @@ private:
     std::function<void()> makeSecondaryForms_;
     QImage blankFace_;
     QRect unpresented_; // bounds of the face pixels drawn since the last present
+    // The pixels of the face and of the sheets the tick draws from, taken from the images on the GUI thread (after
+    // loading, and before each of its ticks and flag draws): a tick on its own thread draws on them without a call
+    // into the toolkit. Nothing else writes to the face, so its pixels stay where they are in between.
+    core::PixelView faceView_;
+    core::PixelView smallDigitsView_;
+    core::PixelView largeDigitsView_;
+    core::PixelView weekdayView_;
     platform::DirectPresenter presenter_;
     platform::IdlePageTrimmer idlePages_; // asked by every tick at rest, on whichever thread ticks
     // The last copy the tick made to each of its destinations (the weekday and the twelve digits).
     struct CopyRecord {
         core::Rect dest;
         core::Rect source;
-        const QImage* sheet = nullptr;
+        const std::uint8_t* sheet = nullptr;
     };
     std::array<CopyRecord, 16> lastCopies_{};
     // What assistive technology was last told.

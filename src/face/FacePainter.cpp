@@ -5,9 +5,37 @@
 
 namespace face {
 
+core::PixelView writableView(QImage& image)
+{
+    if (image.isNull() || image.depth() != 32)
+        return {};
+    return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
+}
+
+core::PixelView readOnlyView(const QImage& image)
+{
+    if (image.isNull() || image.depth() != 32)
+        return {};
+    return {const_cast<uchar*>(image.constBits()), image.bytesPerLine(), image.width(), image.height()};
+}
+
 QRect copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const core::Rect& srcRect)
 {
-    if (dst.isNull() || src.isNull() || dst.depth() != 32 || src.depth() != 32)
+    const core::PixelView from = readOnlyView(src);
+    if (!from)
+        return {};
+    return copyRect(writableView(dst), dstRect, from, srcRect);
+}
+
+QRect framedRect(QImage& dst, const core::Rect& r, QRgb fill)
+{
+    return framedRect(writableView(dst), r, fill);
+}
+
+QRect copyRect(const core::PixelView& dst, const core::Rect& dstRect, const core::PixelView& src,
+               const core::Rect& srcRect)
+{
+    if (!dst || !src)
         return {};
     // Work in 64 bits: rectangles come from outside data and may sit anywhere.
     long long sx = srcRect.Left, sy = srcRect.Top;
@@ -20,17 +48,16 @@ QRect copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const 
     const long long cutY = std::max({0LL, -sy, -dy});
     sx += cutX, dx += cutX, w -= cutX;
     sy += cutY, dy += cutY, h -= cutY;
-    w = std::min({w, src.width() - sx, dst.width() - dx});
-    h = std::min({h, src.height() - sy, dst.height() - dy});
+    w = std::min({w, src.width - sx, dst.width - dx});
+    h = std::min({h, src.height - sy, dst.height - dy});
     if (w <= 0 || h <= 0)
         return {};
-    // Row by row on the bits, asking each image for them once: scanLine() checks for sharing on every call,
-    // which costs more than copying a glyph's row.
+    // Row by row on the bits.
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    const qsizetype srcStride = src.bytesPerLine();
-    const qsizetype dstStride = dst.bytesPerLine();
-    const uchar* from = src.constBits() + sy * srcStride + sx * 4;
-    uchar* to = dst.bits() + dy * dstStride + dx * 4;
+    const std::ptrdiff_t srcStride = src.stride;
+    const std::ptrdiff_t dstStride = dst.stride;
+    const std::uint8_t* from = src.bits + sy * srcStride + sx * 4;
+    std::uint8_t* to = dst.bits + dy * dstStride + dx * 4;
     // Rows already equal are left alone and not reported, so that a tick can show only what it changed.
     long long firstChanged = -1;
     long long lastChanged = -1;
@@ -47,19 +74,17 @@ QRect copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const 
     return QRect(int(dx), int(dy + firstChanged), int(w), int(lastChanged - firstChanged + 1));
 }
 
-QRect framedRect(QImage& dst, const core::Rect& r, QRgb fill)
+QRect framedRect(const core::PixelView& dst, const core::Rect& r, QRgb fill)
 {
-    if (dst.isNull() || dst.depth() != 32)
+    if (!dst)
         return {};
     const int left = std::max(r.Left, 0);
     const int top = std::max(r.Top, 0);
-    const int right = std::min(r.Right, dst.width());
-    const int bottom = std::min(r.Bottom, dst.height());
+    const int right = std::min(r.Right, dst.width);
+    const int bottom = std::min(r.Bottom, dst.height);
     const QRgb black = qRgb(0, 0, 0);
-    uchar* bits = dst.bits();
-    const qsizetype stride = dst.bytesPerLine();
     for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        auto* line = reinterpret_cast<QRgb*>(dst.row(y));
         const bool edgeRow = y == r.Top || y == r.Bottom - 1;
         for (int x = left; x < right; ++x)
             line[x] = (edgeRow || x == r.Left || x == r.Right - 1) ? black : fill;

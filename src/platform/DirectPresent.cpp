@@ -122,16 +122,19 @@ bool DirectPresenter::present(QWidget* widget, const QImage& picture, const QReg
     offset_ = widget->mapTo(top, QPoint(0, 0));
     // Room for the whole picture, so that neither call allocates again, on whichever thread.
     rows_.reserve(std::size_t(picture.width()) * std::size_t(picture.height()) * 4);
+    const core::PixelView pixels{const_cast<uchar*>(picture.constBits()), picture.bytesPerLine(), picture.width(),
+                                 picture.height()};
     for (const QRect& r : region)
-        putOnWindow(picture, r);
+        putOnWindow(pixels, r);
     xcb_flush(static_cast<xcb_connection_t*>(connection_));
     armed_ = true;
     return true;
 }
 
-bool DirectPresenter::presentAside(const QImage& picture, const QRect& rect)
+bool DirectPresenter::presentAside(const core::PixelView& picture, const QRect& rect)
 {
-    if (!armed_ || rect.isEmpty() || picture.format() != QImage::Format_RGB32 || !picture.rect().contains(rect))
+    if (!armed_ || !picture || rect.isEmpty() || rect.left() < 0 || rect.top() < 0 || rect.right() >= picture.width ||
+        rect.bottom() >= picture.height)
         return false;
     const std::size_t bytes = std::size_t(rect.width()) * std::size_t(rect.height()) * 4;
     if (bytes > rows_.capacity() || bytes > maxRequestBytes_)
@@ -142,14 +145,14 @@ bool DirectPresenter::presentAside(const QImage& picture, const QRect& rect)
 }
 
 // One PutImage of the rectangle's rows, packed.
-void DirectPresenter::putOnWindow(const QImage& picture, const QRect& r)
+void DirectPresenter::putOnWindow(const core::PixelView& picture, const QRect& r)
 {
     const std::size_t rowBytes = std::size_t(r.width()) * 4;
     const std::size_t bytes = rowBytes * std::size_t(r.height());
     rows_.resize(bytes);
     for (int y = 0; y < r.height(); ++y)
         std::memcpy(rows_.data() + std::size_t(y) * rowBytes,
-                    picture.constScanLine(r.top() + y) + std::size_t(r.left()) * 4, rowBytes);
+                    picture.row(r.top() + y) + std::size_t(r.left()) * 4, rowBytes);
     xcb_put_image(static_cast<xcb_connection_t*>(connection_), XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, r.width(),
                   r.height(), r.left() + offset_.x(), r.top() + offset_.y(), 0, 24, static_cast<std::uint32_t>(bytes),
                   rows_.data());

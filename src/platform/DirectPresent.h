@@ -4,6 +4,8 @@
 // toolkit next shows the store (when the window is exposed again). Where the pixels cannot go on as they are
 // (another platform, a scaled screen, a visual other than 24-bit RGB, a window that is not on the screen),
 // present() says so and the caller repaints as usual.
+#include "core/PixelView.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -28,9 +30,10 @@ public:
     bool present(QWidget* widget, const QImage& picture, const QRegion& region);
 
     // After a present() that went straight to the window, the same window takes further rectangles of the picture
-    // through presentAside(), from any thread, until disarm(). False when nothing was done (not armed, or a
-    // rectangle this call would have to allocate for).
-    bool presentAside(const QImage& picture, const QRect& rect);
+    // (its pixels, as they lie in memory, in the format present() took) through presentAside(), from any thread,
+    // until disarm(). Calls nothing in the toolkit. False when nothing was done (not armed, or a rectangle this call
+    // would have to allocate for).
+    bool presentAside(const core::PixelView& picture, const QRect& rect);
     // The window is no longer the one presented to, or no longer shows the picture 1:1.
     void disarm() { armed_ = false; }
     bool armed() const { return armed_; }
@@ -40,7 +43,7 @@ private:
     bool windowTakesPixels(std::uint32_t window);
     void releaseGc();
 
-    void putOnWindow(const QImage& picture, const QRect& rect);
+    void putOnWindow(const core::PixelView& picture, const QRect& rect);
 
     void* connection_ = nullptr; // the toolkit's X connection, kept for presentAside
     QPoint offset_;              // where the widget's top-left corner is in the window
