@@ -5,6 +5,7 @@
 // from 1900-03-01 on: 1900-03-01 is 61, 2000-01-01 is 36526, 2024-01-01 is 45292.
 #include "core/DateTime.h"
 
+#include <QDateTime>
 #include <QTest>
 
 using core::decodeDateTime;
@@ -26,6 +27,8 @@ private slots:
     void texts();
     void roundTrip_data();
     void roundTrip();
+    void secondsSince1970_data();
+    void secondsSince1970();
 };
 
 void DateTimeTest::dayNumbers_data()
@@ -223,6 +226,37 @@ void DateTimeTest::roundTrip()
     QCOMPARE(core::roundToMilliseconds(v),
              qint64(core::daysFromCivil(fields[0], fields[1], fields[2])) * core::kMsPerDay
                  + ((qint64(fields[3]) * 60 + fields[4]) * 60 + fields[5]) * 1000 + fields[6]);
+}
+
+// Moments counted in seconds from 1970-01-01 00:00 (as the system clock gives them) against their calendar fields,
+// both ways: the seconds of the fields, and the date-time value of the seconds. Before 1970 the seconds are
+// negative and the day must round down, not towards zero.
+void DateTimeTest::secondsSince1970_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QDateTime>("fields");
+    const auto at = [](int y, int mo, int d, int h, int mi, int s) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+    };
+    QTest::newRow("1970-01-01 00:00:00") << qint64(0) << at(1970, 1, 1, 0, 0, 0);
+    QTest::newRow("1969-12-31 23:59:59") << qint64(-1) << at(1969, 12, 31, 23, 59, 59);
+    QTest::newRow("1969-12-31 00:00:00") << qint64(-86'400) << at(1969, 12, 31, 0, 0, 0);
+    QTest::newRow("1899-12-30 00:00:01") << qint64(-2'209'161'599) << at(1899, 12, 30, 0, 0, 1);
+    QTest::newRow("2000-02-29 12:34:56") << qint64(951'827'696) << at(2000, 2, 29, 12, 34, 56);
+    QTest::newRow("2026-12-14 23:59:59") << qint64(1'797'292'799) << at(2026, 12, 14, 23, 59, 59);
+    QTest::newRow("2038-01-19 03:14:08") << qint64(2'147'483'648) << at(2038, 1, 19, 3, 14, 8);
+}
+
+void DateTimeTest::secondsSince1970()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QDateTime, fields);
+    const QDate d = fields.date();
+    const QTime t = fields.time();
+    QCOMPARE(qint64(core::secondsSince1970(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second())), seconds);
+    for (int ms : {0, 1, 999})
+        QCOMPARE(core::dateTimeFromSecondsSince1970(seconds, ms),
+                 encodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), ms));
 }
 
 QTEST_GUILESS_MAIN(DateTimeTest)
