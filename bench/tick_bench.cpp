@@ -5,8 +5,8 @@
 //   tick_bench --loop NAME N         runs one loop (compose, present, floor) N times, for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
 #include "Unit1.h"
-#include "core/DateTime.h"
-#include "platform/Clock.h"
+#include "model/DateTime.h"
+#include "platform/WallClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@
 #include <cstring>
 
 struct TForm1Access {
-    static void composeFace(TForm1& f, const core::DecodedDateTime& t) { f.composeFace(t); }
+    static void composeFace(TForm1& f, const model::DecodedDateTime& t) { f.composeFace(t); }
 };
 
 namespace {
@@ -27,7 +27,7 @@ TForm1* clockWindow()
 {
     static TForm1* form = [] {
         QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
-        platform::setClock([] { return core::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
+        platform::setClock([] { return model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
         auto* f = new TForm1;
         f->Timer1->stop(); // ticks are driven by the benchmark alone
         f->show();
@@ -38,9 +38,9 @@ TForm1* clockWindow()
     return form;
 }
 
-core::DecodedDateTime moment(int i)
+model::DecodedDateTime moment(int i)
 {
-    return core::decodeDateTime(core::encodeDateTime(2024, 1, 7, 9, i % 60, 30, 0));
+    return model::decodeDateTime(model::encodeDateTime(2024, 1, 7, 9, i % 60, 30, 0));
 }
 
 // The floor: the tick's thirteen rectangles and two squares as bare row copies and stores on the image bits.
@@ -87,9 +87,9 @@ struct RowCopies {
     }
 };
 
-std::array<core::DecodedDateTime, 60> moments()
+std::array<model::DecodedDateTime, 60> moments()
 {
-    std::array<core::DecodedDateTime, 60> m{};
+    std::array<model::DecodedDateTime, 60> m{};
     for (int i = 0; i < 60; ++i)
         m[i] = moment(i);
     return m;
@@ -131,7 +131,7 @@ BENCHMARK(BM_WholeTick);
 
 } // namespace
 
-extern "C" __attribute__((noinline)) void runLoopCompose(TForm1& f, const core::DecodedDateTime* moments, int n)
+extern "C" __attribute__((noinline)) void runLoopCompose(TForm1& f, const model::DecodedDateTime* moments, int n)
 {
     for (int i = 0; i < n; ++i)
         TForm1Access::composeFace(f, moments[i % 60]);

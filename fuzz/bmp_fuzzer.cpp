@@ -1,13 +1,13 @@
 // libFuzzer target: arbitrary bytes as the contents of a picture file, through the whole loading path the clock
-// uses (platform::decodeBmp: the header check, the run-length decoder, Qt's BMP reader and the conversion to
+// uses (face::decodeBmp: the header check, the run-length decoder, Qt's BMP reader and the conversion to
 // RGB32). A picture that loads is then used as a sheet: the face's glyph copies, and copies with arbitrary
 // rectangles taken from the input's last bytes, in both directions between it and a face image.
 //
 // A finding is a sanitizer report, a crash, a hang or an allocation beyond -rss_limit_mb; refusing the input with
 // the platform's "invalid picture" error is the expected outcome for most inputs.
 #include "face/FacePainter.h"
-#include "platform/BmpLoader.h"
-#include "platform/Errors.h"
+#include "face/BmpLoader.h"
+#include "model/Errors.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -74,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QImage sheet;
     try {
-        sheet = platform::decodeBmp(bytes);
-    } catch (const platform::InvalidBitmapError&) {
+        sheet = face::decodeBmp(bytes);
+    } catch (const model::InvalidBitmapError&) {
         return 0;
     }
     if (sheet.isNull() || sheet.format() != QImage::Format_RGB32)
         fail("a picture that loads must be a non-null RGB32 image");
-    if (qint64(sheet.width()) * sheet.height() > platform::kMaxBitmapPixels)
+    if (qint64(sheet.width()) * sheet.height() > face::kMaxBitmapPixels)
         fail("a picture larger than the loader's limit was accepted");
     static volatile std::uint32_t sink;
     sink = touchAll(sheet);
@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Arbitrary rectangles, also ones far outside either picture or with edges at the ends of the int range.
     if (size >= 32) {
         const std::uint8_t* tail = data + size - 32;
-        const core::Rect a{i32(tail), i32(tail + 4), i32(tail + 8), i32(tail + 12)};
-        const core::Rect b{i32(tail + 16), i32(tail + 20), i32(tail + 24), i32(tail + 28)};
+        const model::Rect a{i32(tail), i32(tail + 4), i32(tail + 8), i32(tail + 12)};
+        const model::Rect b{i32(tail + 16), i32(tail + 20), i32(tail + 24), i32(tail + 28)};
         face::copyRect(face, a, sheet, b);
         face::copyRect(sheet, b, face, a);
         face::copyRect(sheet, a, sheet, b); // a copy within one picture, the rectangles possibly overlapping

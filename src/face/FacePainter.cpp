@@ -1,39 +1,44 @@
-#include "FacePainter.h"
+#include "face/FacePainter.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace face {
 
-core::PixelView writableView(QImage& image)
+namespace {
+
+// The pixels of a 32-bit picture as they lie in memory: rows of 4-byte pixels, stride bytes apart; null for a
+// picture of any other depth.
+struct PixelView {
+    std::uint8_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+
+    explicit operator bool() const { return bits != nullptr; }
+    std::uint8_t* row(int y) const { return bits + y * stride; }
+};
+
+// The writable view detaches a shared image first, as any writing to it would; the read-only one is only read
+// through.
+PixelView writableView(QImage& image)
 {
     if (image.isNull() || image.depth() != 32)
         return {};
     return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
 }
 
-core::PixelView readOnlyView(const QImage& image)
+PixelView readOnlyView(const QImage& image)
 {
     if (image.isNull() || image.depth() != 32)
         return {};
     return {const_cast<uchar*>(image.constBits()), image.bytesPerLine(), image.width(), image.height()};
 }
 
-QRect copyRect(QImage& dst, const core::Rect& dstRect, const QImage& src, const core::Rect& srcRect)
-{
-    const core::PixelView from = readOnlyView(src);
-    if (!from)
-        return {};
-    return copyRect(writableView(dst), dstRect, from, srcRect);
-}
-
-QRect framedRect(QImage& dst, const core::Rect& r, QRgb fill)
-{
-    return framedRect(writableView(dst), r, fill);
-}
-
-QRect copyRect(const core::PixelView& dst, const core::Rect& dstRect, const core::PixelView& src,
-               const core::Rect& srcRect)
+QRect copyView(const PixelView& dst, const model::Rect& dstRect, const PixelView& src,
+               const model::Rect& srcRect)
 {
     if (!dst || !src)
         return {};
@@ -74,7 +79,7 @@ QRect copyRect(const core::PixelView& dst, const core::Rect& dstRect, const core
     return QRect(int(dx), int(dy + firstChanged), int(w), int(lastChanged - firstChanged + 1));
 }
 
-QRect framedRect(const core::PixelView& dst, const core::Rect& r, QRgb fill)
+QRect frameView(const PixelView& dst, const model::Rect& r, QRgb fill)
 {
     if (!dst)
         return {};
@@ -90,6 +95,21 @@ QRect framedRect(const core::PixelView& dst, const core::Rect& r, QRgb fill)
             line[x] = (edgeRow || x == r.Left || x == r.Right - 1) ? black : fill;
     }
     return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+} // namespace
+
+QRect copyRect(QImage& dst, const model::Rect& dstRect, const QImage& src, const model::Rect& srcRect)
+{
+    const PixelView from = readOnlyView(src);
+    if (!from)
+        return {};
+    return copyView(writableView(dst), dstRect, from, srcRect);
+}
+
+QRect framedRect(QImage& dst, const model::Rect& r, QRgb fill)
+{
+    return frameView(writableView(dst), r, fill);
 }
 
 } // namespace face

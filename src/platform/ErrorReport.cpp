@@ -1,8 +1,7 @@
-#include "ErrorReport.h"
+#include "platform/ErrorReport.h"
 
-#include "Errors.h"
-#include "Forms.h"
-#include "WindowIcon.h"
+#include "model/Errors.h"
+#include "platform/WindowIcon.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,7 +18,7 @@ void showMessageBox(const QString& message)
     installWindowIcon(); // the box may come before the clock's first frame, which installs it otherwise
     // Captioned with the application title itself, not through Qt's application display name, which Qt would
     // also append to the caption of every other window.
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), message + QStringLiteral("."),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("世界時計"), message + QStringLiteral("."),
                     QMessageBox::Ok);
     box.exec();
 }
@@ -49,7 +48,7 @@ void reportCurrentException()
 {
     try {
         throw;
-    } catch (const UserError& e) {
+    } catch (const model::UserError& e) {
         reportError(e.message());
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));

@@ -1,6 +1,6 @@
 #include "platform/LocalOffset.h"
 
-#include "core/DateTime.h"
+#include "model/DateTime.h"
 
 #include <ctime>
 
@@ -37,7 +37,7 @@ bool systemLocalOffset(std::int64_t utcSeconds, std::int64_t& offset)
     tm local{};
     if (!localtime_r(&t, &local) || local.tm_sec > 59)
         return false;
-    offset = core::secondsSince1970(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+    offset = model::secondsSince1970(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                                     local.tm_sec) -
              utcSeconds;
     return true;

@@ -1,4 +1,4 @@
-#include "TimeSeparator.h"
+#include "platform/TimeSeparator.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "WindowIcon.h"
+#include "platform/WindowIcon.h"
 
 #include <QApplication>
 #include <QIcon>

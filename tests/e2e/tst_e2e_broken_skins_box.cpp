@@ -4,7 +4,7 @@
 // without reading the screen as text.
 //
 //   tst_e2e_broken_skins_box TEXT
-#include "Application.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 #include <QMessageBox>

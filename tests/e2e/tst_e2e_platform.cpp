@@ -4,7 +4,7 @@
 //
 // No Wayland compositor is needed: WAYLAND_DISPLAY names a socket that nobody listens on, as far as the program can
 // tell a Wayland session that has XWayland looks just like that.
-#include "Application.h"
+#include "app/StartUp.h"
 #include "ClockProcess.h"
 #include "XSession.h"
 

@@ -2,7 +2,7 @@
 // as text, told again only when one of them changes; the tiny button's purpose and the countdown's state; the
 // names of the dialog's and the message window's controls, which are their captions.
 #include "CountdownFixture.h"
-#include "core/DateTime.h"
+#include "model/DateTime.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -47,7 +47,7 @@ void pressMark(TForm1* form, int zone)
 
 double moment(int year, int month, int day, int hour, int minute, int second, int millisecond = 0)
 {
-    return core::encodeDateTime(year, month, day, hour, minute, second, millisecond);
+    return model::encodeDateTime(year, month, day, hour, minute, second, millisecond);
 }
 
 } // namespace

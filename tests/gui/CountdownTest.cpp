@@ -1,7 +1,7 @@
 // The countdown: steppers, boxes, Set, OK's reset, and expiry, driven through the dialog's controls as a user
 // would, with the four invariants checked after every step.
 #include "CountdownFixture.h"
-#include "core/ShiftJis.h"
+#include "model/ShiftJis.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -261,7 +261,7 @@ void CountdownTest::steppers()
     QFETCH(QString, minutesText);
 
     CountdownFixture f;
-    TSpeedButton* buttons[] = {f.form2()->SpeedButton1, f.form2()->SpeedButton2, f.form2()->SpeedButton3,
+    ArrowButton* buttons[] = {f.form2()->SpeedButton1, f.form2()->SpeedButton2, f.form2()->SpeedButton3,
                                f.form2()->SpeedButton4};
     for (int i = 0; i < clicks; ++i) {
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
@@ -598,7 +598,7 @@ void CountdownTest::messageFieldLimitsPastedText()
     clickBox(d->CheckBox2);
     QClipboard* clipboard = QGuiApplication::clipboard();
     // The default message takes 34 bytes: 10 are left, five full-width characters.
-    QCOMPARE(core::shiftJisLength(u"じっちゃんの名にかけて時間だよ～！"), std::size_t(34));
+    QCOMPARE(model::shiftJisLength(u"じっちゃんの名にかけて時間だよ～！"), std::size_t(34));
     clipboard->setText(QStringLiteral("一二三四五六七八九十"));
     if (clipboard->text() != QStringLiteral("一二三四五六七八九十"))
         QSKIP("no clipboard on this platform");

@@ -1,8 +1,8 @@
 // Loading the picture sheets: every kind of BMP the clock accepts decodes to exactly the pixels written, and every
 // file it cannot use fails with the platform's message instead of giving a picture of whatever memory held.
 #include "BmpBuilder.h"
-#include "platform/BmpLoader.h"
-#include "platform/Errors.h"
+#include "face/BmpLoader.h"
+#include "model/Errors.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -124,8 +124,8 @@ void BmpLoaderTest::decodes()
     QFETCH(QImage, expected);
     QImage image;
     try {
-        image = platform::decodeBmp(bytes);
-    } catch (const platform::UserError& e) {
+        image = face::decodeBmp(bytes);
+    } catch (const model::UserError& e) {
         QFAIL(qPrintable(e.message()));
     }
     QCOMPARE(image.format(), QImage::Format_RGB32);
@@ -196,8 +196,8 @@ void BmpLoaderTest::runLengthEncoded()
     QFETCH(QImage, expected);
     QImage image;
     try {
-        image = platform::decodeBmp(bytes);
-    } catch (const platform::UserError& e) {
+        image = face::decodeBmp(bytes);
+    } catch (const model::UserError& e) {
         QFAIL(qPrintable(e.message()));
     }
     QString why;
@@ -220,8 +220,8 @@ void BmpLoaderTest::runLengthFarPastTheEdge()
                                  .palette(palette).pixelData(stream).build();
     QImage image;
     try {
-        image = platform::decodeBmp(bytes);
-    } catch (const platform::UserError& e) {
+        image = face::decodeBmp(bytes);
+    } catch (const model::UserError& e) {
         QFAIL(qPrintable(e.message()));
     }
     QString why;
@@ -300,9 +300,9 @@ void BmpLoaderTest::refuses()
 {
     QFETCH(QByteArray, bytes);
     try {
-        const QImage image = platform::decodeBmp(bytes);
+        const QImage image = face::decodeBmp(bytes);
         QFAIL(qPrintable(QStringLiteral("decoded as %1x%2").arg(image.width()).arg(image.height())));
-    } catch (const platform::InvalidBitmapError& e) {
+    } catch (const model::InvalidBitmapError& e) {
         QCOMPARE(e.message(), kInvalidMessage);
     }
 }
@@ -319,8 +319,8 @@ void BmpLoaderTest::loadsFile()
     file.close();
     QImage image;
     try {
-        image = platform::loadBmpFile(QStringLiteral("ns.bmp")); // relative to the working directory
-    } catch (const platform::UserError& e) {
+        image = face::loadBmpFile(QStringLiteral("ns.bmp")); // relative to the working directory
+    } catch (const model::UserError& e) {
         QDir::setCurrent(previous);
         QFAIL(qPrintable(e.message()));
     }
@@ -362,8 +362,8 @@ void BmpLoaderTest::fileErrors()
     QVERIFY(QDir::setCurrent(dir.path()));
     QString caught;
     try {
-        platform::loadBmpFile(name);
-    } catch (const platform::UserError& e) {
+        face::loadBmpFile(name);
+    } catch (const model::UserError& e) {
         caught = e.message();
     }
     QDir::setCurrent(previous);
@@ -387,8 +387,8 @@ void BmpLoaderTest::unreadableFile()
     QVERIFY(QDir::setCurrent(dir.path()));
     QString caught;
     try {
-        platform::loadBmpFile(QStringLiteral("ns.bmp"));
-    } catch (const platform::UserError& e) {
+        face::loadBmpFile(QStringLiteral("ns.bmp"));
+    } catch (const model::UserError& e) {
         caught = e.message();
     }
     QDir::setCurrent(previous);

@@ -3,13 +3,13 @@
 //
 // Day numbers count from 1899-12-30, which makes them the serial day numbers of the common spreadsheet calendar
 // from 1900-03-01 on: 1900-03-01 is 61, 2000-01-01 is 36526, 2024-01-01 is 45292.
-#include "core/DateTime.h"
+#include "model/DateTime.h"
 
 #include <QDateTime>
 #include <QTest>
 
-using core::decodeDateTime;
-using core::encodeDateTime;
+using model::decodeDateTime;
+using model::encodeDateTime;
 
 class DateTimeTest : public QObject {
     Q_OBJECT
@@ -58,13 +58,13 @@ void DateTimeTest::dayNumbers()
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(qint64, days);
-    QCOMPARE(qint64(core::daysFromCivil(year, month, day)), days);
-    const core::CivilDate back = core::civilFromDays(days);
+    QCOMPARE(qint64(model::daysFromCivil(year, month, day)), days);
+    const model::CivilDate back = model::civilFromDays(days);
     QCOMPARE(back.year, year);
     QCOMPARE(back.month, month);
     QCOMPARE(back.day, day);
     if (days >= 0) {
-        const core::DecodedDateTime t = decodeDateTime(double(days));
+        const model::DecodedDateTime t = decodeDateTime(double(days));
         QCOMPARE(t.date.year, year);
         QCOMPARE(t.date.month, month);
         QCOMPARE(t.date.day, day);
@@ -120,15 +120,15 @@ void DateTimeTest::februaryLength()
 {
     QFETCH(int, year);
     QFETCH(int, length);
-    const qint64 first = core::daysFromCivil(year, 2, 1);
-    QCOMPARE(qint64(core::daysFromCivil(year, 3, 1)) - first, qint64(length));
+    const qint64 first = model::daysFromCivil(year, 2, 1);
+    QCOMPARE(qint64(model::daysFromCivil(year, 3, 1)) - first, qint64(length));
     // The day after February 28 is February 29 only in a leap year.
-    const core::CivilDate next = core::civilFromDays(core::daysFromCivil(year, 2, 28) + 1);
+    const model::CivilDate next = model::civilFromDays(model::daysFromCivil(year, 2, 28) + 1);
     QCOMPARE(next.month, length == 29 ? 2 : 3);
     QCOMPARE(next.day, length == 29 ? 29 : 1);
     // And the texts show it.
-    const core::DecodedDateTime t = decodeDateTime(double(core::daysFromCivil(year, 2, 28) + 1) + 0.5);
-    QCOMPARE(QString::fromStdString(core::formatDate8(t)),
+    const model::DecodedDateTime t = decodeDateTime(double(model::daysFromCivil(year, 2, 28) + 1) + 0.5);
+    QCOMPARE(QString::fromStdString(model::formatDate8(t)),
              QString::asprintf("%04d%s", year, length == 29 ? "0229" : "0301"));
 }
 
@@ -167,8 +167,8 @@ void DateTimeTest::millisecondRounding()
     QFETCH(int, second);
     QFETCH(int, millisecond);
     QFETCH(int, weekday);
-    const core::DecodedDateTime t = decodeDateTime(value);
-    QCOMPARE(QString::fromStdString(core::formatDate8(t)), date);
+    const model::DecodedDateTime t = decodeDateTime(value);
+    QCOMPARE(QString::fromStdString(model::formatDate8(t)), date);
     QCOMPARE(t.hour, hour);
     QCOMPARE(t.minute, minute);
     QCOMPARE(t.second, second);
@@ -197,9 +197,9 @@ void DateTimeTest::texts()
     QFETCH(double, value);
     QFETCH(QString, date);
     QFETCH(QString, time);
-    const core::DecodedDateTime t = decodeDateTime(value);
-    QCOMPARE(QString::fromStdString(core::formatDate8(t)), date);
-    QCOMPARE(QString::fromStdString(core::formatTime4(t)), time);
+    const model::DecodedDateTime t = decodeDateTime(value);
+    QCOMPARE(QString::fromStdString(model::formatDate8(t)), date);
+    QCOMPARE(QString::fromStdString(model::formatTime4(t)), time);
 }
 
 void DateTimeTest::roundTrip_data()
@@ -220,11 +220,11 @@ void DateTimeTest::roundTrip()
 {
     QFETCH(QList<int>, fields);
     const double v = encodeDateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]);
-    const core::DecodedDateTime t = decodeDateTime(v);
+    const model::DecodedDateTime t = decodeDateTime(v);
     const QList<int> back{t.date.year, t.date.month, t.date.day, t.hour, t.minute, t.second, t.millisecond};
     QCOMPARE(back, fields);
-    QCOMPARE(core::roundToMilliseconds(v),
-             qint64(core::daysFromCivil(fields[0], fields[1], fields[2])) * core::kMsPerDay
+    QCOMPARE(model::roundToMilliseconds(v),
+             qint64(model::daysFromCivil(fields[0], fields[1], fields[2])) * model::kMsPerDay
                  + ((qint64(fields[3]) * 60 + fields[4]) * 60 + fields[5]) * 1000 + fields[6]);
 }
 
@@ -253,9 +253,9 @@ void DateTimeTest::secondsSince1970()
     QFETCH(QDateTime, fields);
     const QDate d = fields.date();
     const QTime t = fields.time();
-    QCOMPARE(qint64(core::secondsSince1970(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second())), seconds);
+    QCOMPARE(qint64(model::secondsSince1970(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second())), seconds);
     for (int ms : {0, 1, 999})
-        QCOMPARE(core::dateTimeFromSecondsSince1970(seconds, ms),
+        QCOMPARE(model::dateTimeFromSecondsSince1970(seconds, ms),
                  encodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), ms));
 }
 

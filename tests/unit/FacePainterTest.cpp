@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(core::Rect)
+Q_DECLARE_METATYPE(model::Rect)
 
 class FacePainterTest : public QObject {
     Q_OBJECT
@@ -21,35 +21,35 @@ private slots:
 void FacePainterTest::copyRect_data()
 {
     QTest::addColumn<QSize>("sheetSize");
-    QTest::addColumn<core::Rect>("src");
-    QTest::addColumn<core::Rect>("dst");
+    QTest::addColumn<model::Rect>("src");
+    QTest::addColumn<model::Rect>("dst");
 
-    QTest::newRow("inside") << QSize(121, 20) << core::Rect{13, 1, 24, 19} << core::Rect{82, 7, 93, 25};
-    QTest::newRow("last cell") << QSize(121, 20) << core::Rect{109, 1, 120, 19} << core::Rect{166, 7, 177, 25};
-    QTest::newRow("sheet smaller than its cell") << QSize(10, 10) << core::Rect{1, 1, 12, 19}
-                                                 << core::Rect{70, 7, 81, 25};
-    QTest::newRow("cell beyond a small sheet") << QSize(10, 10) << core::Rect{109, 1, 120, 19}
-                                               << core::Rect{70, 7, 81, 25};
-    QTest::newRow("flag of zone 0") << QSize(531, 54) << core::Rect{-59, 0, 0, 54} << core::Rect{4, 4, 63, 58};
-    QTest::newRow("source partly left of the sheet") << QSize(531, 54) << core::Rect{-20, 0, 39, 54}
-                                                     << core::Rect{4, 4, 63, 58};
-    QTest::newRow("source partly above the sheet") << QSize(190, 28) << core::Rect{1, -5, 27, 21}
-                                                   << core::Rect{152, 29, 178, 55};
-    QTest::newRow("destination past the face") << QSize(190, 28) << core::Rect{1, 1, 27, 27}
-                                               << core::Rect{170, 70, 196, 96};
-    QTest::newRow("destination left of the face") << QSize(190, 28) << core::Rect{1, 1, 27, 27}
-                                                  << core::Rect{-10, -3, 16, 23};
-    QTest::newRow("far away") << QSize(190, 28) << core::Rect{100000, 1, 100026, 27}
-                              << core::Rect{152, 29, 178, 55};
-    QTest::newRow("huge source") << QSize(190, 28) << core::Rect{-1000000, -1000000, 1000000, 1000000}
-                             << core::Rect{0, 0, 186, 84};
+    QTest::newRow("inside") << QSize(121, 20) << model::Rect{13, 1, 24, 19} << model::Rect{82, 7, 93, 25};
+    QTest::newRow("last cell") << QSize(121, 20) << model::Rect{109, 1, 120, 19} << model::Rect{166, 7, 177, 25};
+    QTest::newRow("sheet smaller than its cell") << QSize(10, 10) << model::Rect{1, 1, 12, 19}
+                                                 << model::Rect{70, 7, 81, 25};
+    QTest::newRow("cell beyond a small sheet") << QSize(10, 10) << model::Rect{109, 1, 120, 19}
+                                               << model::Rect{70, 7, 81, 25};
+    QTest::newRow("flag of zone 0") << QSize(531, 54) << model::Rect{-59, 0, 0, 54} << model::Rect{4, 4, 63, 58};
+    QTest::newRow("source partly left of the sheet") << QSize(531, 54) << model::Rect{-20, 0, 39, 54}
+                                                     << model::Rect{4, 4, 63, 58};
+    QTest::newRow("source partly above the sheet") << QSize(190, 28) << model::Rect{1, -5, 27, 21}
+                                                   << model::Rect{152, 29, 178, 55};
+    QTest::newRow("destination past the face") << QSize(190, 28) << model::Rect{1, 1, 27, 27}
+                                               << model::Rect{170, 70, 196, 96};
+    QTest::newRow("destination left of the face") << QSize(190, 28) << model::Rect{1, 1, 27, 27}
+                                                  << model::Rect{-10, -3, 16, 23};
+    QTest::newRow("far away") << QSize(190, 28) << model::Rect{100000, 1, 100026, 27}
+                              << model::Rect{152, 29, 178, 55};
+    QTest::newRow("huge source") << QSize(190, 28) << model::Rect{-1000000, -1000000, 1000000, 1000000}
+                             << model::Rect{0, 0, 186, 84};
 }
 
 void FacePainterTest::copyRect()
 {
     QFETCH(QSize, sheetSize);
-    QFETCH(core::Rect, src);
-    QFETCH(core::Rect, dst);
+    QFETCH(model::Rect, src);
+    QFETCH(model::Rect, dst);
     const QImage sheet = fixture::makeSheet(fixture::SmallDigits, sheetSize.width(), sheetSize.height());
     QImage face = fixture::makeSheet(fixture::Face, 186, 84);
     face::copyRect(face, dst, sheet, src);
@@ -73,16 +73,16 @@ void FacePainterTest::copyRect()
 
 void FacePainterTest::framedRect_data()
 {
-    QTest::addColumn<core::Rect>("rect");
-    QTest::newRow("upper colon dot") << core::Rect{111, 37, 115, 41};
-    QTest::newRow("lower colon dot") << core::Rect{111, 45, 115, 49};
-    QTest::newRow("across the right edge") << core::Rect{183, 80, 187, 84};
-    QTest::newRow("across the top-left corner") << core::Rect{-2, -2, 2, 2};
+    QTest::addColumn<model::Rect>("rect");
+    QTest::newRow("upper colon dot") << model::Rect{111, 37, 115, 41};
+    QTest::newRow("lower colon dot") << model::Rect{111, 45, 115, 49};
+    QTest::newRow("across the right edge") << model::Rect{183, 80, 187, 84};
+    QTest::newRow("across the top-left corner") << model::Rect{-2, -2, 2, 2};
 }
 
 void FacePainterTest::framedRect()
 {
-    QFETCH(core::Rect, rect);
+    QFETCH(model::Rect, rect);
     QImage face = fixture::makeSheet(fixture::Face, 186, 84);
     face::framedRect(face, rect, qRgb(0, 0, 255));
     for (int y = 0; y < 84; ++y)

@@ -1,15 +1,15 @@
 // The 6-byte real: the stored rows of the zone table, rounding, carry, underflow, overflow and the exact-sum
 // narrowing. Expected bytes are worked out by hand from the layout (byte 0 exponent with bias 129, 39 fraction
 // bits in bytes 1..5 from least to most significant, sign in bit 7 of byte 5).
-#include "core/Real48.h"
-#include "core/Zones.h"
+#include "model/Real48.h"
+#include "model/Zones.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
-using core::Real48;
+using model::Real48;
 
 namespace {
 
@@ -29,7 +29,7 @@ QString hex(const Real48& r)
 
 } // namespace
 
-Q_DECLARE_METATYPE(core::Real48)
+Q_DECLARE_METATYPE(model::Real48)
 
 class Real48Test : public QObject {
     Q_OBJECT
@@ -76,10 +76,10 @@ void Real48Test::zoneRows()
     QFETCH(double, listed);
 
     // The table in the clock holds these bytes.
-    const core::Real48* offset = core::zoneOffset(zone);
+    const model::Real48* offset = model::zoneOffset(zone);
     QVERIFY(offset);
     QCOMPARE(hex(*offset), hex(stored));
-    QCOMPARE(core::zoneTable()[std::size_t(zone - 1)].offsetHours, hours);
+    QCOMPARE(model::zoneTable()[std::size_t(zone - 1)].offsetHours, hours);
 
     // Decoding gives the listed value (to the 16 places it is written with) ...
     const double decoded = stored.toDouble();
@@ -188,9 +188,9 @@ void Real48Test::overflow_data()
 void Real48Test::overflow()
 {
     QFETCH(double, value);
-    QVERIFY_THROWS_EXCEPTION(core::Real48Overflow, Real48::fromDouble(value));
-    QVERIFY_THROWS_EXCEPTION(core::Real48Overflow, Real48::fromExactSum(value, 0.0));
-    QVERIFY_THROWS_EXCEPTION(core::Real48Overflow, Real48::fromExactSum(0.0, value));
+    QVERIFY_THROWS_EXCEPTION(model::Real48Overflow, Real48::fromDouble(value));
+    QVERIFY_THROWS_EXCEPTION(model::Real48Overflow, Real48::fromExactSum(value, 0.0));
+    QVERIFY_THROWS_EXCEPTION(model::Real48Overflow, Real48::fromExactSum(0.0, value));
 }
 
 void Real48Test::exactSum_data()

@@ -1,6 +1,6 @@
 // Where no session bus can be found or started, the program names the missing socket as the bus, so that looking
 // for one fails at once; everything else is left to libdbus and to the user.
-#include "Application.h"
+#include "app/StartUp.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The system clock as the clock reads it: the local wall time of the process's time zone, to the millisecond,
 // agreeing with Qt's own reading of the local time.
-#include "core/DateTime.h"
-#include "platform/Clock.h"
+#include "model/DateTime.h"
+#include "platform/WallClock.h"
 #include "platform/LocalOffset.h"
 
 #include <QDateTime>
@@ -30,7 +30,7 @@ namespace {
 double qtNow()
 {
     const QDateTime t = QDateTime::currentDateTime();
-    return core::encodeDateTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+    return model::encodeDateTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
                                 t.time().minute(), t.time().second(), t.time().msec());
 }
 

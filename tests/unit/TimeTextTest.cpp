@@ -1,7 +1,7 @@
 // Texts of the countdown and the message: the duration text and reading it back as a time of day, the locale's
 // time separator, and Shift-JIS lengths.
-#include "core/ShiftJis.h"
-#include "core/TimeText.h"
+#include "model/ShiftJis.h"
+#include "model/TimeText.h"
 #include "platform/TimeSeparator.h"
 
 #include <QTest>
@@ -45,7 +45,7 @@ void TimeTextTest::durationText()
     QFETCH(QString, minutes);
     QFETCH(uint, separator);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(core::durationText(hours.toStdString(), minutes.toStdString(), separator)), text);
+    QCOMPARE(QString::fromStdString(model::durationText(hours.toStdString(), minutes.toStdString(), separator)), text);
 }
 
 void TimeTextTest::parse_data()
@@ -70,7 +70,7 @@ void TimeTextTest::parse()
     QFETCH(QString, text);
     QFETCH(uint, separator);
     QFETCH(double, days);
-    QCOMPARE(core::parseTimeOfDay(text.toStdString(), separator), days);
+    QCOMPARE(model::parseTimeOfDay(text.toStdString(), separator), days);
 }
 
 void TimeTextTest::notATime_data()
@@ -103,9 +103,9 @@ void TimeTextTest::notATime()
     QFETCH(uint, separator);
     const std::string utf8 = text.toStdString();
     try {
-        core::parseTimeOfDay(utf8, separator);
+        model::parseTimeOfDay(utf8, separator);
         QFAIL("read as a time");
-    } catch (const core::NotATimeError& e) {
+    } catch (const model::NotATimeError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' は時刻ではありません").arg(text));
     }
 }
@@ -145,7 +145,7 @@ void TimeTextTest::shiftJisLength()
 {
     QFETCH(QString, text);
     QFETCH(int, bytes);
-    QCOMPARE(int(core::shiftJisLength(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+    QCOMPARE(int(model::shiftJisLength(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                                             std::size_t(text.size())))),
              bytes);
 }
@@ -172,9 +172,9 @@ void TimeTextTest::shiftJisFit()
     QFETCH(int, maxBytes);
     QFETCH(int, units);
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
-    const std::size_t fit = core::shiftJisFit(view, std::size_t(maxBytes));
+    const std::size_t fit = model::shiftJisFit(view, std::size_t(maxBytes));
     QCOMPARE(int(fit), units);
-    QVERIFY(core::shiftJisLength(view.substr(0, fit)) <= std::size_t(maxBytes));
+    QVERIFY(model::shiftJisLength(view.substr(0, fit)) <= std::size_t(maxBytes));
 }
 
 // A character outside the basic plane takes two UTF-16 units; a cut never falls between them.
@@ -183,7 +183,7 @@ void TimeTextTest::surrogatePairNeverSplit()
     const QString text = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
     for (std::size_t maxBytes = 0; maxBytes <= 6; ++maxBytes)
-        QVERIFY2(core::shiftJisFit(view, maxBytes) != 2, qPrintable(QString::number(maxBytes)));
+        QVERIFY2(model::shiftJisFit(view, maxBytes) != 2, qPrintable(QString::number(maxBytes)));
 }
 
 QTEST_GUILESS_MAIN(TimeTextTest)

@@ -1,7 +1,7 @@
 // The zone marks along the bottom of the face and the zone time: now plus the zone's offset, rounded once to a
 // 6-byte real and read back as weekday, date and time.
-#include "core/DateTime.h"
-#include "core/Zones.h"
+#include "model/DateTime.h"
+#include "model/Zones.h"
 
 #include <QTest>
 
@@ -50,7 +50,7 @@ void ZonesTest::markColumn()
 {
     QFETCH(int, x);
     QFETCH(int, column);
-    QCOMPARE(core::MarkColumn(x), column);
+    QCOMPARE(model::markColumn(x), column);
 }
 
 void ZonesTest::hitTest_data()
@@ -88,7 +88,7 @@ void ZonesTest::hitTest()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(int, zone);
-    QCOMPARE(core::HitTestMark(x, y), zone);
+    QCOMPARE(model::zoneAt(x, y), zone);
 }
 
 // Local 05:00 on Monday 2024-01-01, seen from each zone: offsets cross midnight and the turn of the year. The
@@ -117,12 +117,12 @@ void ZonesTest::zoneTime()
     QFETCH(int, weekday);
     QFETCH(QString, date);
     QFETCH(QString, time);
-    const double now = core::encodeDateTime(2024, 1, 1, 5, 0, 30, 0);
-    const core::Real48 t = core::zoneTimeAt(now, *core::zoneOffset(zone));
-    const core::DecodedDateTime d = core::decodeDateTime(t.toDouble());
+    const double now = model::encodeDateTime(2024, 1, 1, 5, 0, 30, 0);
+    const model::Real48 t = model::zoneTimeAt(now, *model::zoneOffset(zone));
+    const model::DecodedDateTime d = model::decodeDateTime(t.toDouble());
     QCOMPARE(d.weekday, weekday);
-    QCOMPARE(QString::fromStdString(core::formatDate8(d)), date);
-    QCOMPARE(QString::fromStdString(core::formatTime4(d)), time);
+    QCOMPARE(QString::fromStdString(model::formatDate8(d)), date);
+    QCOMPARE(QString::fromStdString(model::formatTime4(d)), time);
     // Kept to half of 2^-24 day (2.6 ms).
     const int msIntoMinute = d.second * 1000 + d.millisecond;
     QVERIFY2(std::abs(msIntoMinute - 30'000) <= 3, qPrintable(QString::number(msIntoMinute)));
@@ -156,10 +156,10 @@ void ZonesTest::onTheMinute()
     QFETCH(QString, time);
     QFETCH(int, second);
     QFETCH(int, millisecond);
-    const double now = core::encodeDateTime(2024, 1, 1, 5, 0, 0, 0);
-    const core::DecodedDateTime d = core::decodeDateTime(core::zoneTimeAt(now, *core::zoneOffset(zone)).toDouble());
-    QCOMPARE(QString::fromStdString(core::formatDate8(d)), date);
-    QCOMPARE(QString::fromStdString(core::formatTime4(d)), time);
+    const double now = model::encodeDateTime(2024, 1, 1, 5, 0, 0, 0);
+    const model::DecodedDateTime d = model::decodeDateTime(model::zoneTimeAt(now, *model::zoneOffset(zone)).toDouble());
+    QCOMPARE(QString::fromStdString(model::formatDate8(d)), date);
+    QCOMPARE(QString::fromStdString(model::formatTime4(d)), time);
     QCOMPARE(d.second, second);
     QCOMPARE(d.millisecond, millisecond);
 }
@@ -167,9 +167,9 @@ void ZonesTest::onTheMinute()
 void ZonesTest::zonesTwoAndThreeAgree()
 {
     for (const double now : {0.0, 45292.0, 45292.2083333333, 45351.999999, 73110.5,
-                             core::encodeDateTime(2024, 1, 7, 9, 5, 0, 0)}) {
-        const core::Real48 two = core::zoneTimeAt(now, *core::zoneOffset(2));
-        const core::Real48 three = core::zoneTimeAt(now, *core::zoneOffset(3));
+                             model::encodeDateTime(2024, 1, 7, 9, 5, 0, 0)}) {
+        const model::Real48 two = model::zoneTimeAt(now, *model::zoneOffset(2));
+        const model::Real48 three = model::zoneTimeAt(now, *model::zoneOffset(3));
         QVERIFY(two == three);
     }
 }
@@ -201,10 +201,10 @@ void ZonesTest::justBeforeAMinute()
     QFETCH(QString, time);
     QFETCH(int, second);
     QFETCH(int, millisecond);
-    const double now = core::encodeDateTime(2024, 1, 1, localHour, 44, 60 - 1, 1000 - millisecondsBefore);
-    const core::DecodedDateTime d = core::decodeDateTime(core::zoneTimeAt(now, *core::zoneOffset(zone)).toDouble());
-    QCOMPARE(QString::fromStdString(core::formatDate8(d)), QStringLiteral("20240101"));
-    QCOMPARE(QString::fromStdString(core::formatTime4(d)), time);
+    const double now = model::encodeDateTime(2024, 1, 1, localHour, 44, 60 - 1, 1000 - millisecondsBefore);
+    const model::DecodedDateTime d = model::decodeDateTime(model::zoneTimeAt(now, *model::zoneOffset(zone)).toDouble());
+    QCOMPARE(QString::fromStdString(model::formatDate8(d)), QStringLiteral("20240101"));
+    QCOMPARE(QString::fromStdString(model::formatTime4(d)), time);
     QCOMPARE(d.second, second);
     QCOMPARE(d.millisecond, millisecond);
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Program start-up shared by main() and the tests: the platform choice, the session bus, application settings.
+#include <QApplication>
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// Before the QApplication exists: on a Wayland session with an X server reachable (XWayland) and no platform
+// chosen by the user, run on xcb, where windows may place themselves. Where only Wayland is there, run on Qt's
+// Wayland plug-in if it is installed; where no display can be reached at all, say so on stderr and end the
+// program with exit code 1 instead of letting Qt abort.
+void choosePlatform();
+
+// Before the QApplication exists: where no session bus can be found or started (no DBUS_SESSION_BUS_ADDRESS, no
+// socket at $XDG_RUNTIME_DIR/bus, no dbus-launch), names that missing socket as the bus, so that looking for one
+// fails at once instead of forking the program to search for dbus-launch before the first frame.
+void avoidSessionBusAutolaunch();
+
+// The address avoidSessionBusAutolaunch sets, or an empty string to leave the environment alone. current:
+// DBUS_SESSION_BUS_ADDRESS (empty when unset); runtimeDir: XDG_RUNTIME_DIR.
+std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir,
+                                   bool busSocketExists, bool dbusLaunchFound);
+
+// After the QApplication exists: names, fonts.
+void configureApplication();
+
+// What choosePlatform decides, kept apart from the process environment so that it can be tested.
+enum class PlatformChoice {
+    QtDefault, // leave it to QT_QPA_PLATFORM or to Qt's own default
+    Xcb,
+    Wayland,
+    NoDisplay, // a Wayland session without a reachable X server and without a usable Wayland plug-in
+};
+
+struct PlatformProbes {
+    std::function<bool(const std::string& display)> xServerReachable;
+    std::function<bool(const std::string& waylandDisplay)> compositorReachable;
+    std::function<bool()> waylandPluginInstalled;
+};
+
+// chosen: QT_QPA_PLATFORM; waylandDisplay: WAYLAND_DISPLAY; x11Display: DISPLAY (empty when unset). The probes
+// are asked only when the answer depends on them.
+PlatformChoice decidePlatform(const std::string& chosen, const std::string& waylandDisplay,
+                              const std::string& x11Display, const PlatformProbes& probes);
+
+// Whether the X server named by a DISPLAY value accepts a connection. Only local displays (":0", "unix:0.0") are
+// tried, on their socket in /tmp/.X11-unix and on the abstract socket of the same name; a display on another host
+// is taken as reachable, as checking it could wait on the network.
+bool xServerReachable(const std::string& display);
+
+// Whether a Wayland compositor listens on the socket named by a WAYLAND_DISPLAY value (a name in
+// XDG_RUNTIME_DIR, or an absolute path).
+bool compositorReachable(const std::string& waylandDisplay);
+
+// Whether Qt can find a Wayland platform plug-in (Debian's qt6-wayland).
+bool waylandPluginInstalled();
+
+} // namespace app

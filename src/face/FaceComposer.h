@@ -1,0 +1,61 @@
+#pragma once
+// The clock's face: the face picture and the four sheets its changing parts are copied from, all read from the
+// working folder, and the drawing of a moment onto it. Each drawing returns the part of the face it changed, so
+// that only that part needs to reach the screen.
+#include "model/DateTime.h"
+#include "model/Rect.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace face {
+
+class FaceComposer {
+public:
+    // Reads bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, in that order, from the working folder. Each sheet is
+    // made white at its designed size first and then replaced by its file's picture; a file that cannot be read
+    // throws (model::UserError) and leaves the sheets after it unmade, so nothing is drawn from them.
+    void load();
+
+    // The colon in its next colour, the weekday, the date and the time of t. Returns the bounds of what changed.
+    QRect compose(const model::DecodedDateTime& t);
+
+    // The flag of zone (1..9); another zone number copies from outside the strip, which draws nothing.
+    QRect drawFlag(std::int32_t zone);
+
+    // The face as composed; a null image before bd.bmp was made.
+    const QImage& face() const { return face_; }
+    // The eight date characters and the four time characters last drawn.
+    const std::string& dateText() const { return dateText_; }
+    const std::string& timeText() const { return timeText_; }
+    // 1 when the next colon is blue, 0 when it is lime.
+    int colonPhase() const { return colonPhase_; }
+
+    // The single drawing operations, as compose uses them.
+    QRect drawColon();
+    QRect drawWeekday(int weekday);
+    QRect drawDateDigit(std::int32_t x, char ch);
+    QRect drawTimeDigit(std::int32_t x, char ch);
+
+private:
+    QRect copyGlyph(const QImage& sheet);
+
+    QImage face_;
+    QImage flags_;
+    QImage dateDigits_;
+    QImage timeDigits_;
+    QImage weekdays_;
+
+    // The cell and the place of the last glyph copy. The cell is kept between copies: a date or time character
+    // that is not a digit draws the cell column the copy before it left, whatever that copy was.
+    model::Rect sourceRect_;
+    model::Rect destRect_;
+    int colonPhase_ = 0; // 1: the next colon is blue, else lime; 1 once the sheets are read
+    std::string dateText_;
+    std::string timeText_;
+};
+
+} // namespace face

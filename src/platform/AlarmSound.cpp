@@ -1,0 +1,104 @@
+#include "platform/AlarmSound.h"
+
+#include <QApplication>
+
+#include <utility>
+
+#include <canberra.h>
+#include <dlfcn.h>
+
+namespace platform {
+
+namespace {
+
+AlarmSoundPlayer& override()
+{
+    static AlarmSoundPlayer f;
+    return f;
+}
+
+// libcanberra, loaded with the first sound: a clock whose alarm never sounds never maps the library, nor the sound
+// server client and codecs that come with it. Null functions where it cannot be loaded.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_set_driver) setDriver = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+
+    bool loaded() const { return create && setDriver && changeProps && play && destroy; }
+};
+
+const Canberra& canberra()
+{
+    static const Canberra library = [] {
+        Canberra c;
+        void* handle = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL); // kept open for the program's life
+        if (!handle)
+            return c;
+        c.create = reinterpret_cast<decltype(c.create)>(dlsym(handle, "ca_context_create"));
+        c.setDriver = reinterpret_cast<decltype(c.setDriver)>(dlsym(handle, "ca_context_set_driver"));
+        c.changeProps = reinterpret_cast<decltype(c.changeProps)>(dlsym(handle, "ca_context_change_props"));
+        c.play = reinterpret_cast<decltype(c.play)>(dlsym(handle, "ca_context_play"));
+        c.destroy = reinterpret_cast<decltype(c.destroy)>(dlsym(handle, "ca_context_destroy"));
+        return c;
+    }();
+    return library;
+}
+
+// A canberra context, opened on the first sound and kept for the program's life. It plays the freedesktop sound
+// theme's events on canberra's own threads. The first goes through the desktop's sound server; the second, tried
+// only where that one cannot play, straight to ALSA (a desktop without a sound server), since canberra does not
+// fall back by itself.
+ca_context* openSoundContext(const char* driver)
+{
+    const Canberra& ca = canberra();
+    if (!ca.loaded())
+        return nullptr;
+    ca_context* c = nullptr;
+    if (ca.create(&c) != CA_SUCCESS)
+        return nullptr;
+    if (driver && ca.setDriver(c, driver) != CA_SUCCESS) {
+        ca.destroy(c);
+        return nullptr;
+    }
+    ca.changeProps(c, CA_PROP_APPLICATION_NAME, "世界時計", CA_PROP_APPLICATION_ID, "sekaidokei", nullptr);
+    return c;
+}
+
+int play(ca_context* c, AlarmSound sound)
+{
+    if (!c)
+        return CA_ERROR_NOTAVAILABLE;
+    const bool warning = sound == AlarmSound::Warning;
+    return canberra().play(c, warning ? 2 : 1, CA_PROP_EVENT_ID, warning ? "dialog-warning" : "bell" CA_PROP_EVENT_DESCRIPTION,
+                           "簡易タイマー", nullptr);
+}
+
+void playSystemSound(AlarmSound sound)
+{
+    static ca_context* desktop = openSoundContext(nullptr);
+    if (play(desktop, sound) == CA_SUCCESS)
+        return;
+    static ca_context* alsa = openSoundContext("alsa");
+    if (play(alsa, sound) == CA_SUCCESS)
+        return;
+    QApplication::beep(); // the X bell, where no sound can be played
+}
+
+} // namespace
+
+void playAlarmSound(AlarmSound sound)
+{
+    if (override())
+        override()(sound);
+    else
+        playSystemSound(sound);
+}
+
+AlarmSoundPlayer setAlarmSoundPlayer(AlarmSoundPlayer f)
+{
+    return std::exchange(override(), std::move(f));
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// The sounds of the countdown's alarm: the desktop's plain bell, then its warning sound. Playing is asynchronous
+// and never holds up the caller.
+#include <functional>
+
+namespace platform {
+
+enum class AlarmSound { Plain, Warning };
+
+void playAlarmSound(AlarmSound sound);
+
+// Replaces the sound player, for tests; returns the previous one. An empty function restores the system sounds.
+using AlarmSoundPlayer = std::function<void(AlarmSound sound)>;
+AlarmSoundPlayer setAlarmSoundPlayer(AlarmSoundPlayer f);
+
+} // namespace platform

@@ -1,0 +1,255 @@
+#include "ui/ClockWindow.h"
+
+#include "model/DateTime.h"
+#include "model/FaceLayout.h"
+#include "model/Zones.h"
+#include "platform/AlarmSound.h"
+#include "platform/ErrorReport.h"
+#include "platform/Screen.h"
+#include "platform/WallClock.h"
+#include "ui/FaceView.h"
+#include "ui/MessageWindow.h"
+#include "ui/SettingsDialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace layout = model::face_layout;
+
+namespace {
+
+constexpr int kTickMs = 450;
+
+constexpr QRect toQRect(const model::Rect& r) { return QRect(r.Left, r.Top, r.width(), r.height()); }
+constexpr QRect kSettingsButtonGeometry = toQRect(layout::kSettingsButton);
+
+constexpr Qt::WindowFlags kBorderlessFlags = Qt::Window | Qt::FramelessWindowHint;
+// A fixed frame with a title bar and a close box only.
+constexpr Qt::WindowFlags kTitledFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The face less the part that the settings button covers: that part cannot be seen, and leaving it out of a
+// repaint spares the button a repaint in its style, which costs more than the face itself.
+const QRegion& visibleFace()
+{
+    static const QRegion region =
+        QRegion(0, 0, layout::kFaceWidth, layout::kFaceHeight) - QRegion(kSettingsButtonGeometry);
+    return region;
+}
+
+} // namespace
+
+ClockWindow::ClockWindow() : QWidget(nullptr, kBorderlessFlags)
+{
+    setWindowTitle(QStringLiteral("ほしまるの世界時計 Ver2.1"));
+    setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+    move(0, -1); // one pixel above the top edge of the screen, as the clock has always stood
+
+    faceView_ = new FaceView(composer_.face(), this);
+    faceView_->setGeometry(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+    connect(faceView_, &FaceView::pressed, this, &ClockWindow::selectZoneAt);
+    connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
+        // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
+        // toggles the title bar first and is then a press like the first, so a double-click on a mark also selects
+        // it. Only the left button double-clicks: a right or middle one is two presses that do nothing.
+        if (button == Qt::LeftButton)
+            toggleTitleBar();
+        selectZoneAt(button, x, y);
+    });
+    connect(faceView_, &FaceView::firstPainted, this, &ClockWindow::firstPainted);
+
+    settingsButton_ = new QPushButton(this);
+    settingsButton_->setObjectName(QStringLiteral("settingsButton"));
+    settingsButton_->setGeometry(kSettingsButtonGeometry);
+    QFont buttonFont(QStringLiteral("ＭＳ ゴシック"));
+    buttonFont.setPixelSize(11);
+    buttonFont.setBold(true);
+    settingsButton_->setFont(buttonFont);
+    QPalette buttonPalette = settingsButton_->palette();
+    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
+    settingsButton_->setPalette(buttonPalette);
+    settingsButton_->setFocusPolicy(Qt::NoFocus);
+    settingsButton_->setAutoDefault(false);
+    settingsButton_->setAccessibleName(QStringLiteral("使用法と時計配置・簡易タイマーの設定を開く"));
+    updateButtonAccessibleText();
+    connect(settingsButton_, &QPushButton::clicked, this, &ClockWindow::openSettings);
+
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setObjectName(QStringLiteral("tickTimer"));
+    tickTimer_->setInterval(kTickMs);
+    tickTimer_->setTimerType(Qt::PreciseTimer);
+    connect(tickTimer_, &QTimer::timeout, this, &ClockWindow::tick);
+
+    platform::guarded([this] { load(); });
+}
+
+// The message window and the dialog go before the countdown and the face they were given.
+ClockWindow::~ClockWindow() = default;
+
+void ClockWindow::load()
+{
+    // A picture that cannot be read stops the start here: the clock then shows what was read and never ticks.
+    composer_.load();
+    zone_ = 1;
+    zoneOffset_ = *model::zoneOffset(zone_);
+    tickTimer_->start();
+}
+
+void ClockWindow::openSettings()
+{
+    platform::guarded([this] {
+        if (!settingsDialog_) {
+            // Made on first use: a clock that is only looked at never holds their widgets and fonts.
+            settingsDialog_ = std::make_unique<SettingsDialog>(countdown_);
+            messageWindow_ = std::make_unique<MessageWindow>();
+            connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, &ClockWindow::moveToCorner);
+            connect(settingsDialog_.get(), &SettingsDialog::quitRequested, this, &QWidget::close);
+            connect(settingsDialog_.get(), &SettingsDialog::countdownShown, this, &ClockWindow::showCountdownRunning);
+        }
+        settingsDialog_->showDialog();
+    });
+}
+
+void ClockWindow::selectZoneAt(Qt::MouseButton button, int x, int y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    platform::guarded([&] {
+        if (const std::int32_t z = model::zoneAt(x, y); z != 0)
+            zone_ = z;
+        // Stored again on every press, also when the zone did not change. After a failed start the zone is 0 and
+        // names no row: the offset then stays as it is.
+        if (const model::Real48* offset = model::zoneOffset(zone_))
+            zoneOffset_ = *offset;
+        unshown_ |= composer_.drawFlag(zone_);
+    });
+}
+
+void ClockWindow::toggleTitleBar()
+{
+    platform::guarded([this] {
+        const QPoint outerTopLeft = frameGeometry().topLeft();
+        titled_ = !titled_;
+        const bool wasVisible = isVisible();
+        setWindowFlags(titled_ ? kTitledFlags : kBorderlessFlags); // recreates the window, hidden
+        setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+        move(outerTopLeft);
+        if (wasVisible)
+            show();
+    });
+}
+
+void ClockWindow::moveToCorner(Qt::Corner corner)
+{
+    // The whole primary screen counts, panels included, and nothing is clamped: the clock's outer edges go onto
+    // the screen's edges. Sideways first, then up or down.
+    const QSize screen = platform::screenSize();
+    const QSize outer = frameGeometry().size();
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    const int left = right ? screen.width() - outer.width() : 0;
+    const int top = bottom ? screen.height() - outer.height() : 0;
+    if (left != frameGeometry().x())
+        move(left, frameGeometry().y());
+    if (top != frameGeometry().y())
+        move(frameGeometry().x(), top);
+}
+
+void ClockWindow::tick()
+{
+    platform::guarded([this] {
+        zoneTime_ = model::zoneTimeAt(platform::now(), zoneOffset_);
+        // Weekday, date and time all come from the one stored zone time, so they always agree.
+        const model::DecodedDateTime t = model::decodeDateTime(zoneTime_.toDouble());
+        unshown_ |= composer_.compose(t);
+        if (!unshown_.isEmpty()) {
+            faceView_->repaint(visibleFace() & unshown_);
+            unshown_ = QRect();
+        }
+        updateAccessibleText(t);
+        checkCountdown();
+        updateButtonAccessibleText();
+    });
+}
+
+void ClockWindow::checkCountdown()
+{
+    // Both are decided at the same moment: a countdown that runs out with both wanted sounds the alarm first and
+    // then shows the message.
+    const model::Countdown::Due due = countdown_.dueAt(platform::now());
+    if (!settingsDialog_)
+        return; // nothing can have armed it
+    if (due.alarm) {
+        settingsDialog_->untickAlarmSound();
+        showCountdownRunning(false);
+        countdown_.disarm();
+        platform::playAlarmSound(platform::AlarmSound::Plain);
+        platform::playAlarmSound(platform::AlarmSound::Warning);
+    }
+    if (due.message) {
+        settingsDialog_->untickShowMessage();
+        showCountdownRunning(false);
+        countdown_.disarm();
+        messageWindow_->showMessage(settingsDialog_->messageText());
+    }
+}
+
+void ClockWindow::showCountdownRunning(bool running)
+{
+    settingsButton_->setText(running ? QStringLiteral("■") : QString());
+}
+
+void ClockWindow::closeEvent(QCloseEvent* event)
+{
+    // The main window: closing it asks the loop to end. The window stays until the program exits.
+    event->ignore();
+    QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What assistive technology is told
+
+void ClockWindow::updateAccessibleText(const model::DecodedDateTime& t)
+{
+    // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
+    // allocates nothing and listeners hear of no change.
+    if (zone_ == accessibleZone_ && composer_.dateText() == accessibleDate_ && composer_.timeText() == accessibleTime_)
+        return;
+    accessibleZone_ = zone_;
+    accessibleDate_ = composer_.dateText();
+    accessibleTime_ = composer_.timeText();
+    static const char16_t* const kWeekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    const model::Zone* zone = zone_ >= 1 && zone_ <= model::kZoneCount ? &model::zoneTable()[zone_ - 1] : nullptr;
+    const QString mark = zone ? QString::fromUtf8(zone->mark) : QString();
+    const QString weekday = QString::fromUtf16(kWeekdays[(t.weekday - 1) % 7]);
+    const QString name = QStringLiteral("%1 %2/%3/%4(%5) %6:%7")
+                             .arg(mark)
+                             .arg(t.date.year, 4, 10, QLatin1Char('0'))
+                             .arg(t.date.month, 2, 10, QLatin1Char('0'))
+                             .arg(t.date.day, 2, 10, QLatin1Char('0'))
+                             .arg(weekday)
+                             .arg(t.hour, 2, 10, QLatin1Char('0'))
+                             .arg(t.minute, 2, 10, QLatin1Char('0'));
+    setAccessibleName(name);
+    faceView_->setAccessibleName(name);
+    const QString description = QStringLiteral("ゾーン%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
+                                    .arg(mark)
+                                    .arg(t.date.year)
+                                    .arg(t.date.month)
+                                    .arg(t.date.day)
+                                    .arg(weekday)
+                                    .arg(t.hour)
+                                    .arg(t.minute, 2, 10, QLatin1Char('0'));
+    setAccessibleDescription(description);
+    faceView_->setAccessibleDescription(description);
+}
+
+void ClockWindow::updateButtonAccessibleText()
+{
+    const int running = countdown_.armed() ? 1 : 0;
+    if (running == accessibleRunning_)
+        return;
+    accessibleRunning_ = running;
+    settingsButton_->setAccessibleDescription(running ? QStringLiteral("簡易タイマー動作中")
+                                                      : QStringLiteral("簡易タイマー停止中"));
+}

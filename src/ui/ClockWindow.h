@@ -1,0 +1,88 @@
+#pragma once
+// The clock window: the face, the small settings button over its lower right corner, and a 450 ms tick that reads
+// the wall clock, adds the zone's offset, draws the new moment into the face and repaints what changed. It owns
+// the countdown, and makes the settings dialog and the message window when the button first asks for the dialog.
+#include "face/FaceComposer.h"
+#include "model/Countdown.h"
+#include "model/Real48.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class FaceView;
+class MessageWindow;
+class SettingsDialog;
+
+class ClockWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ClockWindow();
+    ~ClockWindow() override;
+
+    // The face as composed (a null image where bd.bmp was never made).
+    const QImage& faceImage() const { return composer_.face(); }
+    const face::FaceComposer& composer() const { return composer_; }
+    std::int32_t zone() const { return zone_; }
+    model::Real48 zoneOffset() const { return zoneOffset_; }
+    model::Real48 zoneTime() const { return zoneTime_; }
+    bool isTitled() const { return titled_; }
+
+    model::Countdown& countdown() { return countdown_; }
+    // Null until the settings button was first clicked.
+    SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
+    MessageWindow* messageWindow() const { return messageWindow_.get(); }
+
+public slots:
+    // One tick: the zone time now, drawn into the face; what changed repainted; the countdown checked.
+    void tick();
+    void openSettings();
+    // A press on the face at (x, y): a left press on a zone's mark selects the zone; every left press draws the
+    // zone's flag into the face, which the next tick shows.
+    void selectZoneAt(Qt::MouseButton button, int x, int y);
+    // Shows or hides the title bar, keeping the window's outer top-left corner where it is.
+    void toggleTitleBar();
+    // Puts the window's outer edges on the primary screen's edges at that corner.
+    void moveToCorner(Qt::Corner corner);
+    // Shows the running countdown's mark on the settings button, or takes it away.
+    void showCountdownRunning(bool running);
+
+signals:
+    // The face has been on the screen for the first time.
+    void firstPainted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void checkCountdown();
+    void updateAccessibleText(const model::DecodedDateTime& t);
+    void updateButtonAccessibleText();
+
+    face::FaceComposer composer_;
+    FaceView* faceView_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QTimer* tickTimer_ = nullptr;
+
+    std::int32_t zone_ = 0;
+    model::Real48 zoneOffset_;
+    model::Real48 zoneTime_;
+    bool titled_ = false;
+    QRect unshown_; // what was drawn into the face since the last repaint asked for
+
+    model::Countdown countdown_;
+    std::unique_ptr<SettingsDialog> settingsDialog_;
+    std::unique_ptr<MessageWindow> messageWindow_;
+
+    // What assistive technology was last told.
+    std::int32_t accessibleZone_ = -1;
+    std::string accessibleDate_;
+    std::string accessibleTime_;
+    int accessibleRunning_ = -1;
+};

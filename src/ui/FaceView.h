@@ -1,0 +1,28 @@
+#pragma once
+// The clock's face on the screen: shows the face image 1:1 (or enlarged by whole device pixels) and hands presses
+// and double-clicks, in face pixels, to whoever listens.
+#include <QImage>
+#include <QWidget>
+
+class FaceView : public QWidget {
+    Q_OBJECT
+
+public:
+    // face is the image shown; it must outlive the view.
+    FaceView(const QImage& face, QWidget* parent);
+
+signals:
+    void pressed(Qt::MouseButton button, int x, int y);
+    void doubleClicked(Qt::MouseButton button, int x, int y);
+    // The face has been on the screen for the first time.
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    const QImage& face_;
+    bool painted_ = false;
+};

@@ -1,0 +1,35 @@
+#include "ui/MessageWindow.h"
+
+#include "ui/widgets/DesignProperties.h"
+#include "ui/widgets/ScreenCentring.h"
+#include "ui/widgets/WindowShowing.h"
+#include "ui_MessageWindow.h"
+
+namespace {
+
+// A fixed frame with a title bar and a close box, above ordinary windows.
+constexpr Qt::WindowFlags kMessageFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+
+} // namespace
+
+MessageWindow::MessageWindow() : QWidget(nullptr, kMessageFlags), ui_(std::make_unique<Ui::MessageWindow>())
+{
+    ui_->setupUi(this);
+    widgets::applyDesignProperties(this);
+    setFixedSize(481, 47);
+    new widgets::ScreenCentring(this);
+}
+
+MessageWindow::~MessageWindow() = default;
+
+void MessageWindow::showMessage(const QString& text)
+{
+    ui_->messageText->setText(text);
+    widgets::showWindow(this);
+}
+
+QString MessageWindow::text() const
+{
+    return ui_->messageText->text();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The countdown's message: a lime strip that stays above other windows and shows the message in its one
+// (disabled, read-only) field. Its close box hides it.
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class MessageWindow;
+}
+
+class MessageWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    MessageWindow();
+    ~MessageWindow() override;
+
+    // Shows text, not modal; centred on the screen the first time only. A window already shown stays where it is
+    // (not even raised), unless the window manager minimised it: then it comes back as it was.
+    void showMessage(const QString& text);
+    QString text() const;
+
+private:
+    std::unique_ptr<Ui::MessageWindow> ui_;
+};

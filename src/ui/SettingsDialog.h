@@ -1,0 +1,52 @@
+#pragma once
+// The settings dialog: the usage text, the clock's corner placement, quit and OK, and the countdown's controls.
+// It asks the clock to move or to quit by signals, and sets the countdown it is given.
+#include "model/Countdown.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SettingsDialog;
+}
+
+class SettingsDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsDialog(model::Countdown& countdown);
+    ~SettingsDialog() override;
+
+    // Shows the dialog, not modal; does nothing while it is shown (it is not even raised), unless the window
+    // manager minimised it: then it comes back as it was.
+    void showDialog();
+
+    // What the countdown's message says.
+    QString messageText() const;
+    // Untick a box as a run-out countdown does; the box's own handling runs as for a click.
+    void untickAlarmSound();
+    void untickShowMessage();
+
+signals:
+    void cornerRequested(Qt::Corner corner);
+    void quitRequested();
+    // The countdown was shown as running or as stopped.
+    void countdownShown(bool running);
+
+private:
+    void quit();
+    void acceptSettings();
+    void placeClock(Qt::Corner corner);
+    void stepHours(int direction);
+    void stepMinutes(int direction);
+    void alarmSoundToggled(bool ticked);
+    void showMessageToggled(bool ticked);
+    void boxesChanged();
+    void startCountdown();
+    void showStopped();
+    void showRunning();
+
+    std::unique_ptr<Ui::SettingsDialog> ui_;
+    model::Countdown& countdown_;
+};

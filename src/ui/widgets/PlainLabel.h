@@ -1,0 +1,33 @@
+#pragma once
+// A one-line, left-aligned label that paints its background in the button face. Disabled, its text is drawn
+// greyed (embossed: highlight one pixel down and right, shadow over it). It grows to hold its text whole: the
+// designed size is kept where the text fits, since the fonts standing in for the designed ones may draw narrower.
+#include <QColor>
+#include <QWidget>
+
+class PlainLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+
+public:
+    explicit PlainLabel(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QColor fontColor() const { return fontColor_; }
+    void setFontColor(const QColor& color);
+
+    // Width and height the text needs in the label's font.
+    QSize textSize() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void growToText();
+
+    QString text_;
+    QColor fontColor_{Qt::black};
+};

@@ -1,0 +1,57 @@
+#include "ui/widgets/ScreenCentring.h"
+
+#include "platform/Screen.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace widgets {
+
+ScreenCentring::ScreenCentring(QWidget* window) : QObject(window), window_(window)
+{
+    window->installEventFilter(this);
+}
+
+void ScreenCentring::centre()
+{
+    QMargins frame;
+    if (const QWindow* handle = window_->windowHandle())
+        frame = handle->frameMargins();
+    frameKnown_ = !frame.isNull();
+    const QSize outer = window_->size().grownBy(frame);
+    const QSize screen = platform::screenSize();
+    // Integer division truncates toward zero; a window larger than the screen stands at 0.
+    const int left = std::max((screen.width() - outer.width()) / 2, 0);
+    const int top = std::max((screen.height() - outer.height()) / 2, 0);
+    if (frameKnown_) {
+        // Place the client area itself, the frame's width and title bar below and right of the outer corner:
+        // moving by the outer corner goes through Qt's own record of the frame, which can still be empty right
+        // after the window manager framed the window, and would then put the client where the frame belongs.
+        window_->setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), window_->size()));
+    } else {
+        window_->move(left, top); // the outer top-left corner, placed by the window manager's gravity
+    }
+}
+
+bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true; // sent right before the window is mapped: placed by what is known now
+            centre();
+        } else if ((event->type() == QEvent::Paint || event->type() == QEvent::Move ||
+                    event->type() == QEvent::WindowActivate) &&
+                   shown_ && !frameKnown_ && window_->isVisible()) {
+            // The window manager has framed the window by the time it is first painted (or moved, or activated):
+            // place it once more, by its outer size.
+            if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
+                centre();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace widgets

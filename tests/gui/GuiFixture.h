@@ -1,0 +1,72 @@
+#pragma once
+// The clock window as the program makes it, in a temporary working folder of fixture picture sheets, with the
+// seams replaced: a wall clock the test sets, alarm sounds, shown messages and error reports recorded in order.
+// The clock's own tick timer is stopped, so that only the test's explicit ticks run.
+#include "FixtureSheets.h"
+#include "ui/ClockWindow.h"
+#include "ui/MessageWindow.h"
+#include "ui/SettingsDialog.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class GuiFixture {
+public:
+    // prepare runs in the working folder after the five fixture sheets were written; it may remove or replace any.
+    explicit GuiFixture(const std::function<void(const QDir&)>& prepare = {});
+    ~GuiFixture();
+    GuiFixture(const GuiFixture&) = delete;
+    GuiFixture& operator=(const GuiFixture&) = delete;
+
+    ClockWindow& clock() const { return *clock_; }
+    // The settings dialog and the message window, made as a click on the settings button makes them (the dialog
+    // is shown by it).
+    SettingsDialog& dialog();
+    MessageWindow& messageWindow();
+
+    // One tick of the clock window.
+    void tick() { clock_->tick(); }
+
+    // The moment platform::now() answers, as a date-time value.
+    double now = 45000.5; // 2023-03-15 12:00
+    void setNow(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
+    void setNowMs(double day, qint64 msOfDay) { now = day + double(msOfDay) / 86'400'000.0; }
+
+    // What happened, in order: "beep plain", "beep warning", "message <text>" (the message window shown), with
+    // whatever the test adds.
+    QStringList log;
+    QStringList errors;
+    // Called at each beep before it is logged, to note the dialog's state at that moment.
+    std::function<QString()> beepSnapshot;
+
+    // Whether the clock's start started its tick timer, and its interval then.
+    bool timerStarted = false;
+    int timerInterval = 0;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::unique_ptr<ClockWindow> clock_;
+    std::unique_ptr<QObject> showWatcher_;
+};
+
+// A named child control of a window; fails the test (and returns null) when there is none of that type.
+template <typename T>
+T* control(const QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qWarning("no %s named %s", T::staticMetaObject.className(), name);
+    return child;
+}
+
+// The four invariants of the countdown between the clock and its dialog; an empty string when they hold, else what
+// is wrong.
+QString countdownInvariantViolation(ClockWindow& clock, const SettingsDialog& dialog);

@@ -1,0 +1,538 @@
+// The usage and timer dialog: every control as laid out, the usage text, the drawing of the small controls, and
+// how the dialog shows, hides, takes keys and places the clock.
+#include "CountdownFixture.h"
+#include "ui/widgets/Bevel.h"
+#include "platform/Screen.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QStringList kUsageLines = {
+    QStringLiteral("      ［ほしまるの世界時計の使用法］"),
+    QString(),
+    QStringLiteral("１．時計の操作"),
+    QStringLiteral("\u3000 時計の下方にあるＥ,Ｓ,Ｇ,Ｓ,Ｊ,Ａ,Ｈ,Ｗ,Ｅの印を"),
+    QStringLiteral(" マウスで左クリックすることにより対応 した各国の標準"),
+    QStringLiteral(" 時が表示されます。"),
+    QStringLiteral("\u3000 インターネットの利用を主目的に作りましたので選択"),
+    QStringLiteral(" 地域に偏りがあるのはご容赦下さい。"),
+    QString(),
+    QStringLiteral("２．時計の配置"),
+    QStringLiteral("\u3000 この下にある４つのボタンを押下することにより上下"),
+    QStringLiteral(" 左右の隅に時計を配置できます。"),
+    QStringLiteral("\u3000 好みの位置に配置したい場合は時計の上をマウスの"),
+    QStringLiteral(" 左ボタンでダブルクリックしてタイトルバーを表示させ、"),
+    QStringLiteral(" タイトルバーをドラッグして下さい。"),
+    QStringLiteral("\u3000 再度、時計の上をダブルクリックすることによりタイ"),
+    QStringLiteral(" トルバーは隠れます。"),
+    QString(),
+    QStringLiteral("３．簡易タイマーの設定"),
+    QStringLiteral(" \u3000希望の時間と分を選択して下さい。"),
+    QStringLiteral(" \u3000「アラームを鳴らす」と「ＭＳＧを表示する」の該当"),
+    QStringLiteral(" ボックスをマウスでクリックして下さい。"),
+    QStringLiteral(" \u3000設定ボタンを押下した時点からタイマーが動作します。"),
+    QStringLiteral(" \u3000タイマーが\uFF9E動作中の時は、時計の右下にある環境設定"),
+    QStringLiteral(" ボタンの中央が黒くなります。"),
+    QStringLiteral(" \u3000「ＭＳＧを表示する」を選択した場合、ＭＳＧ欄に"),
+    QStringLiteral(" 表示させたいメッセージを入力できます。"),
+    QString(),
+    QStringLiteral("４．その他"),
+    QStringLiteral("\u3000 この世界時計は各国のサマータイム等の生活時間は"),
+    QStringLiteral(" 考慮しておりません。"),
+    QStringLiteral("\u3000 個人の責任において注意してご使用下さい。"),
+};
+
+const QString kGothic = QStringLiteral("IPAGothic");   // stands in for "ＭＳ ゴシック"
+const QString kPGothic = QStringLiteral("IPAPGothic"); // stands in for "ＭＳ Ｐゴシック"
+
+QString textOf(const QWidget* w)
+{
+    for (const char* name : {"text", "caption", "plainText"}) {
+        const QVariant v = w->property(name);
+        if (v.isValid())
+            return v.toString();
+    }
+    return {};
+}
+
+QColor fontColourOf(const QWidget* w)
+{
+    const QVariant own = w->property("fontColor");
+    if (own.isValid() && !w->inherits("QLineEdit") && !w->inherits("QPushButton") && !w->inherits("QPlainTextEdit"))
+        return own.value<QColor>();
+    const QPalette::ColorRole role = w->inherits("QPushButton") ? QPalette::ButtonText : QPalette::Text;
+    return w->palette().color(QPalette::Active, role);
+}
+
+bool isLabel(const QWidget* w)
+{
+    return w->inherits("PlainLabel");
+}
+
+} // namespace
+
+class Form2Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window();
+    void layout_data();
+    void layout();
+    void usageText();
+    void tabOrder();
+    void arrowPictures_data();
+    void arrowPictures();
+    void bevelFillsNothing();
+    void panelDrawing();
+    void labelsOpaqueAndGreyed();
+    void showingCentresOnceAndKeepsPlace();
+    void showingWhileShownDoesNothing();
+    void focusFirstOkThenRestored();
+    void keys();
+    void closeBoxOnlyHides();
+    void cornerPlacement_data();
+    void cornerPlacement();
+    void okHides();
+    void quitEndsTheProgram();
+};
+
+void Form2Test::window()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    QCOMPARE(d->windowTitle(), QStringLiteral("使用法及び時計配置"));
+    QVERIFY(d->isWindow());
+    QCOMPARE(d->parentWidget(), nullptr);
+    const Qt::WindowFlags flags = d->windowFlags();
+    // An ordinary top-level window: a dialog type would be tied to the clock and kept above it.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(d->minimumSize(), QSize(448, 279)); // fixed: cannot be resized
+    QCOMPARE(d->maximumSize(), QSize(448, 279));
+    QCOMPARE(d->size(), QSize(448, 279));
+    QCOMPARE(d->windowModality(), Qt::NonModal);
+    QVERIFY(!d->isVisible());
+    // The dialog's surface is the button face (a point of the client area that no control covers).
+    const QImage image = d->grab().toImage();
+    QCOMPARE(image.pixelColor(4, 220), d->palette().color(QPalette::Active, QPalette::Button));
+    QCOMPARE(QFontInfo(d->font()).family(), kPGothic);
+    QCOMPARE(d->font().pixelSize(), 12);
+}
+
+void Form2Test::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour"); // invalid: not checked
+    QTest::addColumn<bool>("enabled");
+
+    const QColor black(0, 0, 0);
+    const QColor gray(128, 128, 128);
+    const QColor white(255, 255, 255);
+    const QString none;
+    auto row = [&](const char* name, const char* parent, QRect g, const QString& text, const QString& family,
+                   int px, bool bold, QColor colour, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g << text << family << px
+                            << bold << colour << enabled;
+    };
+    row("Bevel1", "TForm2", {120, 135, 321, 138}, none, none, 0, false, {}, true);
+    row("Label1", "TForm2", {130, 182, 49, 15}, "今から", kGothic, 15, true, black, true);
+    row("Label2", "TForm2", {226, 182, 33, 15}, "時間", kGothic, 15, true, black, true);
+    row("Label3", "TForm2", {316, 182, 49, 15}, "分後に", kGothic, 15, true, black, true);
+    row("SpeedButton1", "TForm2", {185, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("SpeedButton2", "TForm2", {213, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("SpeedButton3", "TForm2", {265, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("SpeedButton4", "TForm2", {302, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("Label4", "TForm2", {240, 202, 145, 15}, "アラーム音を鳴らす", kGothic, 15, true, black, false);
+    row("Label5", "TForm2", {240, 220, 108, 15}, "MSGを表示する", kGothic, 15, true, black, false);
+    row("Label6", "TForm2", {188, 244, 29, 12}, "MSG:", kGothic, 12, true, black, false);
+    row("Label7", "TForm2", {324, 145, 43, 13}, "停止中", kGothic, 13, true, gray, true);
+    row("Bevel2", "TForm2", {322, 142, 50, 20}, none, none, 0, false, {}, true);
+    row("Memo1", "TForm2", {8, 0, 433, 129}, kUsageLines.join(u'\n'), kGothic, 15, false, black, true);
+    row("Button1", "TForm2", {30, 217, 60, 24}, "時計終了", kPGothic, 12, true, black, true);
+    row("Button2", "TForm2", {30, 248, 60, 24}, "ＯＫ", kPGothic, 12, true, black, true);
+    row("Panel1", "TForm2", {8, 136, 105, 73}, "", kPGothic, 12, false, {}, true);
+    row("Button3", "Panel1", {8, 8, 41, 25}, "左上", kGothic, 13, true, black, true);
+    row("Button4", "Panel1", {56, 8, 41, 25}, "右上", kGothic, 13, true, black, true);
+    row("Button5", "Panel1", {8, 40, 41, 25}, "左下", kGothic, 13, true, black, true);
+    row("Button6", "Panel1", {56, 40, 41, 25}, "右下", kGothic, 13, true, black, true);
+    row("Panel2", "TForm2", {125, 140, 121, 28}, "簡易タイマー", kGothic, 16, true, white, true);
+    row("Edit1", "TForm2", {196, 180, 16, 18}, "0", kGothic, 15, true, black, true);
+    row("Edit2", "TForm2", {276, 180, 25, 18}, "00", kGothic, 15, true, black, true);
+    row("CheckBox1", "TForm2", {216, 202, 17, 17}, "CheckBox1", kPGothic, 12, false, {}, true);
+    row("CheckBox2", "TForm2", {216, 220, 17, 17}, "CheckBox2", kPGothic, 12, false, {}, true);
+    row("Edit3", "TForm2", {216, 240, 217, 20}, "じっちゃんの名にかけて時間だよ～！", kPGothic, 12, false, {}, false);
+    row("Button8", "TForm2", {382, 142, 50, 20}, "設定", kGothic, 13, true, black, false);
+}
+
+void Form2Test::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(bool, enabled);
+
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    d->showDialog();
+    const auto* w = d->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->isEnabled(), enabled);
+    QCOMPARE(textOf(w), text);
+    if (isLabel(w)) {
+        // At the designed place; at least the designed size, and never smaller than its text.
+        QCOMPARE(w->pos(), geometry.topLeft());
+        QVERIFY2(w->width() >= geometry.width() && w->height() >= geometry.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        const QFontMetrics metrics(w->font());
+        QVERIFY(metrics.horizontalAdvance(text) <= w->width());
+        QVERIFY(metrics.height() <= w->height() + 1);
+    } else {
+        QCOMPARE(w->geometry(), geometry);
+    }
+    if (!family.isEmpty()) {
+        QCOMPARE(QFontInfo(w->font()).family(), family);
+        QCOMPARE(w->font().pixelSize(), pixelSize);
+        QCOMPARE(w->font().bold(), bold);
+    }
+    if (colour.isValid())
+        QCOMPARE(fontColourOf(w), colour);
+}
+
+void Form2Test::usageText()
+{
+    CountdownFixture f;
+    QPlainTextEdit* memo = f.form2()->Memo1;
+    QCOMPARE(memo->document()->blockCount(), 32);
+    for (int i = 0; i < 32; ++i)
+        QCOMPARE(memo->document()->findBlockByNumber(i).text(), kUsageLines[i]);
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->palette().color(QPalette::Active, QPalette::Base),
+             f.form2()->palette().color(QPalette::Active, QPalette::Button));
+    // Typing changes nothing.
+    memo->setFocus();
+    QTest::keyClicks(memo, "abc");
+    QCOMPARE(memo->toPlainText(), kUsageLines.join(u'\n'));
+}
+
+void Form2Test::tabOrder()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    QStringList chain;
+    QWidget* w = d->Button2;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w != d)
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != d->Button2);
+    QCOMPARE(chain, (QStringList{"Button2", "Button1", "Button3", "Button4", "Button5", "Button6", "Memo1", "Edit1",
+                                 "Edit2", "CheckBox1", "CheckBox2", "Edit3", "Button8"}));
+    for (QWidget* noFocus : std::initializer_list<QWidget*>{d->Panel1, d->Panel2, d->SpeedButton1, d->SpeedButton2,
+                                                           d->SpeedButton3, d->SpeedButton4, d->Label1, d->Bevel1})
+        QCOMPARE(noFocus->focusPolicy(), Qt::NoFocus);
+}
+
+void Form2Test::arrowPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pointsLeft");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << true << false;
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << false << false;
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << true << false;
+    QTest::newRow("SpeedButton4") << "SpeedButton4" << false << false;
+    QTest::newRow("SpeedButton1 pressed") << "SpeedButton1" << true << true;
+    QTest::newRow("SpeedButton4 pressed") << "SpeedButton4" << false << true;
+}
+
+void Form2Test::arrowPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, pointsLeft);
+    QFETCH(bool, pressed);
+
+    CountdownFixture f;
+    auto* button = f.form2()->findChild<QAbstractButton*>(name);
+    QVERIFY(button);
+    button->setDown(pressed);
+    const QImage image = button->grab().toImage();
+    QCOMPARE(image.size(), QSize(10, 17));
+    // Blue pixels per column of the 6 x 9 picture, as rows from-to; centred at (2, 4), one further when pressed.
+    struct Run {
+        int column, first, last;
+    };
+    const std::vector<Run> runs = pointsLeft ? std::vector<Run>{{3, 1, 7}, {2, 2, 6}, {1, 3, 5}, {0, 4, 4}}
+                                             : std::vector<Run>{{1, 1, 7}, {2, 2, 6}, {3, 3, 5}, {4, 4, 4}};
+    const QPoint origin = pressed ? QPoint(3, 5) : QPoint(2, 4);
+    const QColor blue(0, 0, 191);
+    int blueCount = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int gx = x - origin.x();
+            const int gy = y - origin.y();
+            bool expected = false;
+            for (const Run& r : runs)
+                expected = expected || (gx == r.column && gy >= r.first && gy <= r.last);
+            const bool isBlue = image.pixelColor(x, y) == blue;
+            blueCount += isBlue;
+            QVERIFY2(isBlue == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    QCOMPARE(blueCount, 16);
+    // White pixels of the picture are transparent: the face shows through (next to the apex).
+    const QPoint besideApex = origin + (pointsLeft ? QPoint(0, 3) : QPoint(5, 4));
+    QCOMPARE(image.pixelColor(besideApex), button->palette().color(QPalette::Active, QPalette::Button));
+}
+
+void Form2Test::bevelFillsNothing()
+{
+    QWidget parent;
+    parent.resize(40, 30);
+    QPalette red = parent.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(red);
+    parent.setAutoFillBackground(true);
+    Bevel bevel(&parent);
+    bevel.setGeometry(5, 5, 20, 10);
+    const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor shadow = QColor(bevel.palette().color(QPalette::Active, QPalette::Dark).rgb());
+    const QColor highlight = QColor(bevel.palette().color(QPalette::Active, QPalette::Light).rgb());
+    QVERIFY(shadow != highlight);
+    QCOMPARE(image.pixelColor(15, 5), shadow);     // top
+    QCOMPARE(image.pixelColor(5, 10), shadow);     // left
+    QCOMPARE(image.pixelColor(5, 14), shadow);     // bottom-left corner
+    QCOMPARE(image.pixelColor(15, 14), highlight); // bottom
+    QCOMPARE(image.pixelColor(24, 10), highlight); // right
+    QCOMPARE(image.pixelColor(24, 5), highlight);  // top-right corner
+    QCOMPARE(image.pixelColor(15, 10), QColor(Qt::red)); // inside: what lies under it
+    QCOMPARE(image.pixelColor(4, 4), QColor(Qt::red));
+}
+
+void Form2Test::panelDrawing()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    const QImage image = d->Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor shadow = QColor(d->palette().color(QPalette::Active, QPalette::Dark).rgb());
+    const QColor highlight = QColor(d->palette().color(QPalette::Active, QPalette::Light).rgb());
+    QCOMPARE(image.pixelColor(10, 0), shadow);     // outer, lowered: top in shadow
+    QCOMPARE(image.pixelColor(120, 10), highlight); // outer right in highlight
+    QCOMPARE(image.pixelColor(10, 1), highlight);  // inner, raised: top in highlight
+    QCOMPARE(image.pixelColor(119, 10), shadow);   // inner right in shadow
+    QCOMPARE(image.pixelColor(3, 3), QColor(128, 128, 128)); // filled grey
+    // The white caption is centred both ways.
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(qAbs((ink.left() - 2) - (image.width() - 2 - ink.right() - 1)) <= 3, qPrintable(QString::number(ink.left())));
+    QVERIFY2(qAbs((ink.top() - 2) - (image.height() - 2 - ink.bottom() - 1)) <= 3, qPrintable(QString::number(ink.top())));
+    // Panel1: button face inside its bevels.
+    const QImage panel1 = d->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(panel1.pixelColor(0, 10), shadow);
+    QCOMPARE(panel1.pixelColor(1, 10), highlight);
+    QCOMPARE(panel1.pixelColor(4, 4), QColor(d->palette().color(QPalette::Active, QPalette::Button).rgb()));
+}
+
+void Form2Test::labelsOpaqueAndGreyed()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    auto darkest = [](const QImage& image) {
+        int least = 255 * 3;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                least = std::min(least, c.red() + c.green() + c.blue());
+            }
+        return least;
+    };
+    const QImage enabled = d->Label1->grab().toImage();
+    QCOMPARE(enabled.pixelColor(enabled.width() - 1, 0), d->palette().color(QPalette::Active, QPalette::Button));
+    QCOMPARE(darkest(enabled), 0); // black text
+    // Disabled: the text in the system's grey (128, 128, 128) and nothing lighter than the button face beside it.
+    const QImage disabled = d->Label4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(darkest(disabled), 3 * 128);
+    const QColor face = d->palette().color(QPalette::Active, QPalette::Button);
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 0; x < disabled.width(); ++x) {
+            const QColor c = disabled.pixelColor(x, y);
+            QVERIFY2(c.red() <= face.red() && c.green() <= face.green() && c.blue() <= face.blue(),
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
+        }
+    QTest::mouseClick(d->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(darkest(d->Label4->grab().toImage()), 0);
+}
+
+void Form2Test::showingCentresOnceAndKeepsPlace()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    const QSize screen = platform::screenSize();
+    d->showDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    const QSize outer = d->frameGeometry().size();
+    QCOMPARE(d->frameGeometry().topLeft(),
+             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+    // Moved (as by dragging), hidden by OK and shown again: where it was left.
+    d->move(17, 23);
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    d->showDialog();
+    QCOMPARE(d->frameGeometry().topLeft(), QPoint(17, 23));
+}
+
+void Form2Test::showingWhileShownDoesNothing()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    d->showDialog();
+    int shows = 0;
+    struct Counter : QObject {
+        int* n;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            *n += e->type() == QEvent::Show || e->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } counter;
+    counter.n = &shows;
+    d->installEventFilter(&counter);
+    d->move(40, 50);
+    QTest::mouseClick(f.form1()->Button1, Qt::LeftButton); // the clock's small button
+    QCOMPARE(shows, 0);
+    QCOMPARE(d->pos(), QPoint(40, 50));
+}
+
+void Form2Test::focusFirstOkThenRestored()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    d->showDialog();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QCOMPARE(QApplication::focusWidget(), d->Button2);
+    d->Edit2->setFocus();
+    d->close();
+    d->showDialog();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QCOMPARE(QApplication::focusWidget(), d->Edit2);
+}
+
+void Form2Test::keys()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    d->showDialog();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    // Esc does nothing.
+    QTest::keyClick(d->Button2, Qt::Key_Escape);
+    QVERIFY(d->isVisible());
+    // Enter on a control that is not a button does nothing either.
+    d->Memo1->setFocus();
+    QTest::keyClick(d->Memo1, Qt::Key_Return);
+    QVERIFY(d->isVisible());
+    // Enter clicks the focused button: "左上" puts the clock at (0, 0) and hides the dialog.
+    d->Button3->setFocus();
+    QTest::keyClick(d->Button3, Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(f.form1()->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+void Form2Test::closeBoxOnlyHides()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    d->showDialog();
+    QTest::mouseClick(d->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
+    const QPoint clockAt = f.form1()->pos();
+    QVERIFY(d->close());
+    QVERIFY(!d->isVisible());
+    QVERIFY(d->CheckBox1->isChecked()); // no timer reset, unlike OK
+    QVERIFY(d->Button8->isEnabled());
+    QCOMPARE(f.form1()->pos(), clockAt);
+    QVERIFY(f.errors.isEmpty());
+}
+
+void Form2Test::cornerPlacement_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("左上") << "Button3" << false << false;
+    QTest::newRow("右上") << "Button4" << true << false;
+    QTest::newRow("左下") << "Button5" << false << true;
+    QTest::newRow("右下") << "Button6" << true << true;
+}
+
+void Form2Test::cornerPlacement()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    f.form1()->show();
+    d->showDialog();
+    const QSize screen = platform::screenSize();
+    // The borderless clock's outer size is its face, 186 x 84.
+    QCOMPARE(f.form1()->frameGeometry().size(), QSize(186, 84));
+    QTest::mouseClick(d->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(f.form1()->frameGeometry().topLeft(),
+             QPoint(right ? screen.width() - 186 : 0, bottom ? screen.height() - 84 : 0));
+    QVERIFY(!d->isVisible());
+}
+
+void Form2Test::okHides()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    d->showDialog();
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY(f.form1()->findChild<QObject*>() != nullptr);
+}
+
+void Form2Test::quitEndsTheProgram()
+{
+    CountdownFixture f;
+    TForm2* d = f.form2();
+    f.form1()->show();
+    d->showDialog();
+    bool hiddenWhenLoopEnded = false;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { hiddenWhenLoopEnded = !d->isVisible(); });
+    QTimer::singleShot(0, d, [d] { QTest::mouseClick(d->Button1, Qt::LeftButton); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // a quit that never came fails below
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(hiddenWhenLoopEnded);
+    QVERIFY(f.errors.isEmpty());
+}
+
+QTEST_MAIN(Form2Test)
+#include "Form2Test.moc"
