@@ -4,9 +4,11 @@
 //   tick_bench                       Google Benchmark, nanoseconds
 //   tick_bench --loop NAME N         runs one loop (compose, present, floor) N times, for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
-#include "Unit1.h"
 #include "model/DateTime.h"
+#include "model/FaceLayout.h"
 #include "platform/WallClock.h"
+#include "ui/ClockWindow.h"
+#include "ui/FaceView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +19,15 @@
 #include <cstdlib>
 #include <cstring>
 
-struct TForm1Access {
-    static void composeFace(TForm1& f, const model::DecodedDateTime& t) { f.composeFace(t); }
-};
-
 namespace {
 
-TForm1* clockWindow()
+ClockWindow* clockWindow()
 {
-    static TForm1* form = [] {
+    static ClockWindow* form = [] {
         QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
         platform::setClock([] { return model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
-        auto* f = new TForm1;
-        f->Timer1->stop(); // ticks are driven by the benchmark alone
+        auto* f = new ClockWindow;
+        f->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
         f->show();
         for (int i = 0; i < 10; ++i) // let the window be exposed, so that presents really paint
             QCoreApplication::processEvents();
@@ -43,6 +41,24 @@ model::DecodedDateTime moment(int i)
     return model::decodeDateTime(model::encodeDateTime(2024, 1, 7, 9, i % 60, 30, 0));
 }
 
+// A composer of its own, on the default skin: the clock's is not to be drawn on from outside.
+face::FaceComposer& composer()
+{
+    static face::FaceComposer* c = [] {
+        QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
+        auto* made = new face::FaceComposer;
+        made->load();
+        return made;
+    }();
+    return *c;
+}
+
+// The whole face repainted through Qt, as after a corner placement.
+void repaintFace(ClockWindow& f)
+{
+    f.findChild<FaceView*>()->repaint();
+}
+
 // The floor: the tick's thirteen rectangles and two squares as bare row copies and stores on the image bits.
 struct RowCopies {
     struct Copy {
@@ -53,15 +69,21 @@ struct RowCopies {
     QImage face;
     QRgb colour = 0xFF0000FF;
 
-    explicit RowCopies(const TForm1& f) : face(*f.FaceBitmap)
+    QImage weekdays, dateDigits, timeDigits;
+
+    RowCopies()
+        : face(composer().face()), weekdays(QStringLiteral("yo.bmp")), dateDigits(QStringLiteral("ns.bmp")),
+          timeDigits(QStringLiteral("nl.bmp"))
     {
-        copies[0] = {1, 1, 152, 29, 26, 26, f.WeekdayStrip.get()};
-        const int dateX[8] = {70, 82, 94, 106, 124, 136, 154, 166};
+        namespace layout = model::face_layout;
+        weekdays.convertTo(QImage::Format_RGB32);
+        dateDigits.convertTo(QImage::Format_RGB32);
+        timeDigits.convertTo(QImage::Format_RGB32);
+        copies[0] = {1, 1, 152, 29, 26, 26, &weekdays};
         for (int i = 0; i < 8; ++i)
-            copies[1 + i] = {1 + 12 * i, 1, dateX[i], 7, 11, 18, f.SmallDigits.get()};
-        const int timeX[4] = {78, 94, 116, 132};
+            copies[1 + i] = {1 + 12 * i, 1, layout::kDateDigitX[i], 7, 11, 18, &dateDigits};
         for (int i = 0; i < 4; ++i)
-            copies[9 + i] = {1 + 16 * i, 1, timeX[i], 30, 15, 24, f.LargeDigits.get()};
+            copies[9 + i] = {1 + 16 * i, 1, layout::kTimeDigitX[i], 30, 15, 24, &timeDigits};
     }
 
     void run()
@@ -97,17 +119,17 @@ std::array<model::DecodedDateTime, 60> moments()
 
 void BM_ComposeFace(benchmark::State& state)
 {
-    TForm1& f = *clockWindow();
+    face::FaceComposer& c = composer();
     const auto m = moments();
     int i = 0;
     for (auto _ : state)
-        TForm1Access::composeFace(f, m[i++ % 60]);
+        c.compose(m[i++ % 60]);
 }
 BENCHMARK(BM_ComposeFace);
 
 void BM_RowCopyFloor(benchmark::State& state)
 {
-    RowCopies floor(*clockWindow());
+    RowCopies floor;
     for (auto _ : state)
         floor.run();
 }
@@ -115,32 +137,33 @@ BENCHMARK(BM_RowCopyFloor);
 
 void BM_PresentFace(benchmark::State& state)
 {
-    TForm1& f = *clockWindow();
+    ClockWindow& f = *clockWindow();
     for (auto _ : state)
-        f.presentFace();
+        repaintFace(f);
 }
 BENCHMARK(BM_PresentFace);
 
 void BM_WholeTick(benchmark::State& state)
 {
-    TForm1& f = *clockWindow();
+    ClockWindow& f = *clockWindow();
     for (auto _ : state)
-        f.Timer1Timer();
+        f.tick();
 }
 BENCHMARK(BM_WholeTick);
 
 } // namespace
 
-extern "C" __attribute__((noinline)) void runLoopCompose(TForm1& f, const model::DecodedDateTime* moments, int n)
+extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments,
+                                                          int n)
 {
     for (int i = 0; i < n; ++i)
-        TForm1Access::composeFace(f, moments[i % 60]);
+        c.compose(moments[i % 60]);
 }
 
-extern "C" __attribute__((noinline)) void runLoopPresent(TForm1& f, int n)
+extern "C" __attribute__((noinline)) void runLoopPresent(ClockWindow& f, int n)
 {
     for (int i = 0; i < n; ++i)
-        f.presentFace();
+        repaintFace(f);
 }
 
 extern "C" __attribute__((noinline)) void runLoopFloor(RowCopies& floor, int n)
@@ -153,17 +176,17 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm1& f = *clockWindow(); // the window and its sheets, made before anything is measured
-    if (!f.FaceBitmap || !f.WeekdayStrip || !f.SmallDigits || !f.LargeDigits) {
+    ClockWindow& f = *clockWindow(); // the window and its sheets, made before anything is measured
+    if (f.faceImage().isNull() || composer().face().isNull()) {
         std::fprintf(stderr, "the default skin did not load from %s\n", SEKAIDOKEI_SKIN_DIR);
         return 1;
     }
     if (argc == 4 && std::strcmp(argv[1], "--loop") == 0) {
         const int n = std::atoi(argv[3]);
-        RowCopies floor(f);
+        RowCopies floor;
         const auto m = moments();
         if (std::strcmp(argv[2], "compose") == 0)
-            runLoopCompose(f, m.data(), n);
+            runLoopCompose(composer(), m.data(), n);
         else if (std::strcmp(argv[2], "present") == 0)
             runLoopPresent(f, n);
         else

@@ -71,8 +71,8 @@ int play(ca_context* c, AlarmSound sound)
     if (!c)
         return CA_ERROR_NOTAVAILABLE;
     const bool warning = sound == AlarmSound::Warning;
-    return canberra().play(c, warning ? 2 : 1, CA_PROP_EVENT_ID, warning ? "dialog-warning" : "bell" CA_PROP_EVENT_DESCRIPTION,
-                           "簡易タイマー", nullptr);
+    return canberra().play(c, warning ? 2 : 1, CA_PROP_EVENT_ID, warning ? "dialog-warning" : "bell",
+                           CA_PROP_EVENT_DESCRIPTION, "簡易タイマー", nullptr);
 }
 
 void playSystemSound(AlarmSound sound)

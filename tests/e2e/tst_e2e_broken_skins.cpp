@@ -7,12 +7,15 @@
 // reference box showing the expected text (tst_e2e_broken_skins_box), drawn with the same fonts and style.
 //
 // Every start runs the program as the unprivileged user "nobody": the tests run as root, and root reads a file
-// whatever its permissions say. The skin folder is world-readable for that; only the unreadable file is not.
+// whatever its permissions say. The skin folder is world-readable for that; only the unreadable file is not. The
+// program and the reference box are copied into a world-readable scratch folder first, as the build folder may lie
+// in a folder that only its owner may enter.
 #include "BmpBuilder.h"
 #include "ClockProcess.h"
 #include "ExpectedFace.h"
 #include "FixtureSheets.h"
 #include "XSession.h"
+#include "model/FaceLayout.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -207,6 +210,8 @@ private:
     std::unique_ptr<XSession> session_;
     QTemporaryDir scratch_;
     QString runtime_;
+    QString program_;      // the program, where nobody can run it
+    QString referenceBox_; // the reference box, likewise
     QHash<QString, QImage> referenceBoxes_;
 };
 
@@ -225,6 +230,25 @@ void BrokenSkinsTest::initTestCase()
     const passwd* nobody = ::getpwnam("nobody");
     QVERIFY(nobody && ::chown(runtime_.toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) == 0);
     QVERIFY(QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    // The programs this test runs as nobody, copied where nobody can reach them; what they load of ours is linked
+    // into them.
+    const QString bin = privateDir(QStringLiteral("bin"));
+    program_ = bin + QStringLiteral("/sekaidokei");
+    referenceBox_ = bin + QStringLiteral("/reference-box");
+    QVERIFY(QFile::copy(ClockProcess::programPath(), program_));
+    QVERIFY(QFile::copy(QStringLiteral(SEKAIDOKEI_REFERENCE_BOX), referenceBox_));
+    for (const QString& path : {program_, referenceBox_})
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                | QFile::ReadOther | QFile::ExeOther));
+    // Said at once, rather than as a window that never comes: a scratch folder nobody cannot enter.
+    const CommandResult reachable = session_->run(
+        QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                    QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-x"),
+                                    program_});
+    QVERIFY2(reachable.ok(), qPrintable(QStringLiteral("user nobody cannot run %1: the temporary folder (TMPDIR) "
+                                                       "must be one that every user may enter")
+                                            .arg(program_)));
 }
 
 void BrokenSkinsTest::cleanupTestCase()
@@ -277,7 +301,7 @@ QImage BrokenSkinsTest::referenceBox(const QString& text)
         return referenceBoxes_.value(text);
     // A second try when the first start was too slow to show its box (a busy machine, fontconfig's first scan).
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Unprivileged box(*session_, scratch_.path(), runtime_, QStringLiteral(SEKAIDOKEI_REFERENCE_BOX), {text});
+        Unprivileged box(*session_, scratch_.path(), runtime_, referenceBox_, {text});
         if (!box.started()) {
             qWarning("reference box: could not start: %s", qPrintable(box.output()));
             continue;
@@ -361,7 +385,7 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn()
     const QString skin = skinWithDefect(file, defect);
     QVERIFY(!skin.isEmpty());
 
-    Unprivileged clock(*session_, skin, runtime_, ClockProcess::programPath());
+    Unprivileged clock(*session_, skin, runtime_, program_);
     QVERIFY(clock.started());
 
     // The box comes while the clock window is being created, before it is shown: the program's one window.
@@ -421,7 +445,7 @@ void BrokenSkinsTest::usableFileGivesAFace()
     const QString skin = skinWithDefect(file, defect);
     QVERIFY(!skin.isEmpty());
 
-    Unprivileged clock(*session_, skin, runtime_, ClockProcess::programPath());
+    Unprivileged clock(*session_, skin, runtime_, program_);
     QVERIFY(clock.started());
     const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), 15000);
     QVERIFY2(window, qPrintable(clock.output()));
@@ -441,11 +465,11 @@ void BrokenSkinsTest::usableFileGivesAFace()
     const QString time = QStringLiteral("0005");
     if (file == QLatin1String("ns.bmp"))
         for (int i = 0; i < 8; ++i)
-            fromSheet.append({QRect(QList<int>{70, 82, 94, 106, 124, 136, 154, 166}[i], 7, 11, 18),
+            fromSheet.append({QRect(model::face_layout::kDateDigitX[i], 7, 11, 18),
                               QPoint(1 + 12 * date[i].digitValue(), 1)});
     if (file == QLatin1String("nl.bmp"))
         for (int i = 0; i < 4; ++i)
-            fromSheet.append({QRect(QList<int>{78, 94, 116, 132}[i], 30, 15, 24), QPoint(1 + 16 * time[i].digitValue(), 1)});
+            fromSheet.append({QRect(model::face_layout::kTimeDigitX[i], 30, 15, 24), QPoint(1 + 16 * time[i].digitValue(), 1)});
     if (file == QLatin1String("yo.bmp"))
         fromSheet.append({QRect(152, 29, 26, 26), QPoint(1, 1)});
 

@@ -10,6 +10,7 @@
 #include "ExpectedFace.h"
 #include "FixtureSheets.h"
 #include "XSession.h"
+#include "model/FaceLayout.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,8 +33,8 @@ constexpr int kTickMs = 450;
 constexpr qint64 kZone1OffsetSeconds = -9 * 3600;
 constexpr int kWarmUpMs = 60000;
 
-constexpr int kDateLeft[8] = {70, 82, 94, 106, 124, 136, 154, 166};
-constexpr int kTimeLeft[4] = {78, 94, 116, 132};
+constexpr const auto& kDateLeft = model::face_layout::kDateDigitX;
+constexpr const auto& kTimeLeft = model::face_layout::kTimeDigitX;
 
 qint64 vmRssKb(qint64 pid)
 {

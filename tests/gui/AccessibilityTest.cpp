@@ -1,7 +1,7 @@
 // What assistive technology learns through Qt's accessibility interfaces: the clock's zone, weekday, date and time
 // as text, told again only when one of them changes; the tiny button's purpose and the countdown's state; the
 // names of the dialog's and the message window's controls, which are their captions.
-#include "CountdownFixture.h"
+#include "GuiFixture.h"
 #include "model/DateTime.h"
 
 #include <QAccessible>
@@ -40,9 +40,9 @@ QString accessibleText(QObject* object, QAccessible::Text which)
 }
 
 // A point in the middle of a zone's mark on the face.
-void pressMark(TForm1* form, int zone)
+void pressMark(ClockWindow& clock, int zone)
 {
-    form->PaintBox1MouseDown(Qt::LeftButton, 5 + 16 * (zone - 1) + 8, 70);
+    clock.selectZoneAt(Qt::LeftButton, 5 + 16 * (zone - 1) + 8, 70);
 }
 
 double moment(int year, int month, int day, int hour, int minute, int second, int millisecond = 0)
@@ -97,12 +97,12 @@ void AccessibilityTest::clockText()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    CountdownFixture f;
-    f.clock = now;
-    pressMark(f.form1(), zone);
+    GuiFixture f;
+    f.now = now;
+    pressMark(f.clock(), zone);
     f.tick();
-    // The window and its paint area both tell it: a reader may land on either.
-    for (QObject* object : {static_cast<QObject*>(f.form1()), static_cast<QObject*>(f.form1()->PaintBox1)}) {
+    // The window and its face view both tell it: a reader may land on either.
+    for (QObject* object : {static_cast<QObject*>(&f.clock()), static_cast<QObject*>(&f.faceView())}) {
         QCOMPARE(accessibleText(object, QAccessible::Name), name);
         QCOMPARE(accessibleText(object, QAccessible::Description), description);
     }
@@ -139,49 +139,51 @@ void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange()
     QFETCH(int, press);
     QFETCH(bool, told);
 
-    CountdownFixture f;
-    TForm1* form = f.form1();
-    f.clock = before;
-    pressMark(form, zoneBefore);
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    FaceView* view = &f.faceView();
+    QPushButton* settingsButton = &f.settingsButton();
+    f.now = before;
+    pressMark(clock, zoneBefore);
     f.tick();
-    const Told window(form);
-    const Told paintBox(form->PaintBox1);
-    const Told button(form->Button1);
+    const Told window(&clock);
+    const Told shownFace(view);
+    const Told button(settingsButton);
 
-    f.clock = after;
+    f.now = after;
     if (press > 0)
-        pressMark(form, press);
+        pressMark(clock, press);
     else if (press < 0)
-        form->PaintBox1MouseDown(Qt::LeftButton, 30, 30);
+        clock.selectZoneAt(Qt::LeftButton, 30, 30);
     f.tick();
 
-    // Both texts of the window and of its paint area, once, or nothing at all.
+    // Both texts of the window and of its face view, once, or nothing at all.
     const QString expected = told ? QStringLiteral("name+description") : QString();
-    QCOMPARE(writtenSince(window, form), expected);
-    QCOMPARE(writtenSince(paintBox, form->PaintBox1), expected);
-    QCOMPARE(form->accessibleName() != window.name, told);
+    QCOMPARE(writtenSince(window, &clock), expected);
+    QCOMPARE(writtenSince(shownFace, view), expected);
+    QCOMPARE(clock.accessibleName() != window.name, told);
     // The button's text is the countdown's, which no tick here changes.
-    QCOMPARE(writtenSince(button, form->Button1), QString());
+    QCOMPARE(writtenSince(button, settingsButton), QString());
 }
 
 void AccessibilityTest::settingsButtonAndCountdownState()
 {
-    CountdownFixture f;
-    TForm1* form1 = f.form1();
-    TForm2* form2 = f.form2();
-    QPushButton* button = form1->Button1;
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    const DialogControls c = f.controls();
+    QPushButton* button = &f.settingsButton();
     f.tick();
     QCOMPARE(accessibleText(button, QAccessible::Name), QStringLiteral("使用法と時計配置・簡易タイマーの設定を開く"));
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー停止中"));
-    QCOMPARE(accessibleText(form2->Label7, QAccessible::Name), QStringLiteral("停止中"));
+    QCOMPARE(accessibleText(c.statusLabel, QAccessible::Name), QStringLiteral("停止中"));
     const Told atStart(button);
 
     // A countdown of one hour with the alarm: the status says so at once, the button from the next tick on.
-    form2->SpeedButton2Click();
-    form2->CheckBox1->setChecked(true);
-    form2->Button8Click();
-    QCOMPARE(form1->TimerArmed, 1);
-    QCOMPARE(accessibleText(form2->Label7, QAccessible::Name), QStringLiteral("動作中"));
+    c.hoursUpButton->click();
+    c.alarmSoundCheck->setChecked(true);
+    c.setButton->click();
+    QVERIFY(clock.countdown().armed());
+    QCOMPARE(accessibleText(c.statusLabel, QAccessible::Name), QStringLiteral("動作中"));
     f.tick();
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー動作中"));
     QCOMPARE(writtenSince(atStart, button), QStringLiteral("description"));
@@ -190,10 +192,10 @@ void AccessibilityTest::settingsButtonAndCountdownState()
     QCOMPARE(writtenSince(running, button), QString());
 
     // Past the due moment: the tick that notices it stops the countdown; the button says so by the next.
-    f.clock += 1.0 / 24 + 1.0 / 86400;
+    f.now += 1.0 / 24 + 1.0 / 86400;
     f.tick();
-    QCOMPARE(form1->TimerArmed, 0);
-    QCOMPARE(accessibleText(form2->Label7, QAccessible::Name), QStringLiteral("停止中"));
+    QVERIFY(!clock.countdown().armed());
+    QCOMPARE(accessibleText(c.statusLabel, QAccessible::Name), QStringLiteral("停止中"));
     f.tick();
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー停止中"));
     // Its name never changes: it always opens the dialog.
@@ -202,49 +204,49 @@ void AccessibilityTest::settingsButtonAndCountdownState()
 
 void AccessibilityTest::controlNamesAreTheirCaptions_data()
 {
-    QTest::addColumn<int>("form"); // 2 the dialog, 3 the message window
+    QTest::addColumn<int>("window"); // 2 the dialog, 3 the message window
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
     // The check boxes are bare boxes; the captions beside them are labels of their own.
-    QTest::newRow("alarm box") << 2 << "CheckBox1" << "アラーム音を鳴らす";
-    QTest::newRow("message box") << 2 << "CheckBox2" << "MSGを表示する";
+    QTest::newRow("alarm box") << 2 << "alarmSoundCheck" << "アラーム音を鳴らす";
+    QTest::newRow("message box") << 2 << "showMessageCheck" << "MSGを表示する";
     // The arrows around the hours and the minutes.
-    QTest::newRow("hours down") << 2 << "SpeedButton1" << "時間を減らす";
-    QTest::newRow("hours up") << 2 << "SpeedButton2" << "時間を増やす";
-    QTest::newRow("minutes down") << 2 << "SpeedButton3" << "分を減らす";
-    QTest::newRow("minutes up") << 2 << "SpeedButton4" << "分を増やす";
+    QTest::newRow("hours down") << 2 << "hoursDownButton" << "時間を減らす";
+    QTest::newRow("hours up") << 2 << "hoursUpButton" << "時間を増やす";
+    QTest::newRow("minutes down") << 2 << "minutesDownButton" << "分を減らす";
+    QTest::newRow("minutes up") << 2 << "minutesUpButton" << "分を増やす";
     // The fields take the captions that follow or precede them: "今から [0] 時間 [00] 分後に", "MSG: [...]".
-    QTest::newRow("hours field") << 2 << "Edit1" << "時間";
-    QTest::newRow("minutes field") << 2 << "Edit2" << "分後に";
-    QTest::newRow("message field") << 2 << "Edit3" << "MSG";
-    QTest::newRow("usage text") << 2 << "Memo1" << "使用法";
+    QTest::newRow("hours field") << 2 << "hoursEdit" << "時間";
+    QTest::newRow("minutes field") << 2 << "minutesEdit" << "分後に";
+    QTest::newRow("message field") << 2 << "messageEdit" << "MSG";
+    QTest::newRow("usage text") << 2 << "usageText" << "使用法";
     // Buttons, panels and labels say what they show.
-    QTest::newRow("quit") << 2 << "Button1" << "時計終了";
-    QTest::newRow("OK") << 2 << "Button2" << "ＯＫ";
-    QTest::newRow("upper left") << 2 << "Button3" << "左上";
-    QTest::newRow("upper right") << 2 << "Button4" << "右上";
-    QTest::newRow("lower left") << 2 << "Button5" << "左下";
-    QTest::newRow("lower right") << 2 << "Button6" << "右下";
-    QTest::newRow("set") << 2 << "Button8" << "設定";
-    QTest::newRow("timer panel") << 2 << "Panel2" << "簡易タイマー";
-    QTest::newRow("label before the hours") << 2 << "Label1" << "今から";
-    QTest::newRow("alarm caption") << 2 << "Label4" << "アラーム音を鳴らす";
-    QTest::newRow("status") << 2 << "Label7" << "停止中";
+    QTest::newRow("quit") << 2 << "quitButton" << "時計終了";
+    QTest::newRow("OK") << 2 << "okButton" << "ＯＫ";
+    QTest::newRow("upper left") << 2 << "topLeftButton" << "左上";
+    QTest::newRow("upper right") << 2 << "topRightButton" << "右上";
+    QTest::newRow("lower left") << 2 << "bottomLeftButton" << "左下";
+    QTest::newRow("lower right") << 2 << "bottomRightButton" << "右下";
+    QTest::newRow("set") << 2 << "setButton" << "設定";
+    QTest::newRow("timer panel") << 2 << "countdownPanel" << "簡易タイマー";
+    QTest::newRow("label before the hours") << 2 << "fromNowLabel" << "今から";
+    QTest::newRow("alarm caption") << 2 << "alarmSoundLabel" << "アラーム音を鳴らす";
+    QTest::newRow("status") << 2 << "statusLabel" << "停止中";
     QTest::newRow("the dialog") << 2 << "" << "使用法及び時計配置";
-    QTest::newRow("message") << 3 << "Edit1" << "メッセージ";
+    QTest::newRow("message") << 3 << "messageText" << "メッセージ";
     QTest::newRow("the message window") << 3 << "" << "簡易タイマーからのメッセージ";
 }
 
 void AccessibilityTest::controlNamesAreTheirCaptions()
 {
-    QFETCH(int, form);
+    QFETCH(int, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    CountdownFixture f;
-    QWidget* window = form == 2 ? static_cast<QWidget*>(f.form2()) : static_cast<QWidget*>(f.form3());
-    QWidget* widget = control.isEmpty() ? window : window->findChild<QWidget*>(control);
+    GuiFixture f;
+    QWidget* top = window == 2 ? static_cast<QWidget*>(&f.dialog()) : static_cast<QWidget*>(&f.messageWindow());
+    QWidget* widget = control.isEmpty() ? top : top->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
 }

@@ -1,7 +1,7 @@
 // The countdown on a locale whose time separator is "." (Finnish): Set must still start it, and a text that is not
 // a time is reported in that locale's notation. The locale is chosen before the application starts, as a user's
 // session would.
-#include "CountdownFixture.h"
+#include "GuiFixture.h"
 #include "platform/TimeSeparator.h"
 
 #include <QApplication>
@@ -25,33 +25,33 @@ void CountdownLocaleTest::separatorIsDot()
 
 void CountdownLocaleTest::setStartsTheCountdown()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.hoursUpButton, Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
-        QTest::mouseClick(d->SpeedButton4, Qt::LeftButton); // 1:30
-    QTest::mouseClick(d->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
-    f.clock = 45000.0;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+        QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); // 1:30
+    QTest::mouseClick(c.alarmSoundCheck, Qt::LeftButton, {}, QPoint(8, 8));
+    f.now = 45000.0;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join(u',')));
-    QCOMPARE(f.form1()->TimerArmed, 1);
-    QCOMPARE(f.form1()->TimerDuration, 90.0 / 1440);
-    QCOMPARE(d->Label7->text(), QStringLiteral("動作中"));
-    f.clock = 45000.0 + 91.0 / 1440;
+    QVERIFY(f.clock().countdown().armed());
+    QCOMPARE(f.clock().countdown().duration(), 90.0 / 1440);
+    QCOMPARE(c.statusLabel->text(), QStringLiteral("動作中"));
+    f.now = 45000.0 + 91.0 / 1440;
     f.tick();
-    QCOMPARE(f.log, (QStringList{"beep 65535", "beep 48"}));
+    QCOMPARE(f.log, (QStringList{"beep plain", "beep warning"}));
 }
 
 void CountdownLocaleTest::notATimeNamesTheText()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    QTest::mouseClick(d->CheckBox2, Qt::LeftButton, {}, QPoint(8, 8));
-    d->Edit1->setText(QStringLiteral("24")); // no hour of a day
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.showMessageCheck, Qt::LeftButton, {}, QPoint(8, 8));
+    c.hoursEdit->setText(QStringLiteral("24")); // no hour of a day
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(f.errors, QStringList{QStringLiteral("'024.00.00' は時刻ではありません")});
-    QCOMPARE(f.form1()->TimerArmed, 0);
-    QVERIFY(d->Button8->isEnabled());
+    QVERIFY(!f.clock().countdown().armed());
+    QVERIFY(c.setButton->isEnabled());
 }
 
 int main(int argc, char* argv[])

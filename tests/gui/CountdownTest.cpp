@@ -1,10 +1,14 @@
 // The countdown: steppers, boxes, Set, OK's reset, and expiry, driven through the dialog's controls as a user
 // would, with the four invariants checked after every step.
-#include "CountdownFixture.h"
+#include "GuiFixture.h"
 #include "model/ShiftJis.h"
+#include "ui/widgets/ArrowButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -13,7 +17,7 @@ enum class State { Stopped, Edited, Running, RunningEdited };
 enum class Start { S0, S1, S12, E0, E1, E12, E1zero, R1, R12, RE1, RE12 };
 enum class Event {
     HoursDown, HoursUp, MinutesDown, MinutesUp,
-    TickBox1, TickBox2, UntickBox1, UntickBox2,
+    TickBox1, TickBox2, UntickBox1, UntickBox2, // 1 the alarm box, 2 the message box
     Set, Ok, ExpiryTick
 };
 
@@ -28,10 +32,10 @@ const char* stateName(State s)
     return "?";
 }
 
-State stateOf(const CountdownFixture& f)
+State stateOf(GuiFixture& f)
 {
-    const bool set = f.form2()->Button8->isEnabled();
-    if (f.form1()->TimerArmed == 1)
+    const bool set = f.controls().setButton->isEnabled();
+    if (f.clock().countdown().armed())
         return set ? State::RunningEdited : State::Running;
     return set ? State::Edited : State::Stopped;
 }
@@ -42,32 +46,33 @@ void clickBox(QCheckBox* box)
 }
 
 // Runs one user action; then the invariants must hold.
-void act(CountdownFixture& f, Event e)
+void act(GuiFixture& f, Event e)
 {
-    TForm2* d = f.form2();
+    const DialogControls c = f.controls();
     switch (e) {
-    case Event::HoursDown: QTest::mouseClick(d->SpeedButton1, Qt::LeftButton); break;
-    case Event::HoursUp: QTest::mouseClick(d->SpeedButton2, Qt::LeftButton); break;
-    case Event::MinutesDown: QTest::mouseClick(d->SpeedButton3, Qt::LeftButton); break;
-    case Event::MinutesUp: QTest::mouseClick(d->SpeedButton4, Qt::LeftButton); break;
-    case Event::TickBox1: QVERIFY(!d->CheckBox1->isChecked()); clickBox(d->CheckBox1); break;
-    case Event::TickBox2: QVERIFY(!d->CheckBox2->isChecked()); clickBox(d->CheckBox2); break;
-    case Event::UntickBox1: QVERIFY(d->CheckBox1->isChecked()); clickBox(d->CheckBox1); break;
-    case Event::UntickBox2: QVERIFY(d->CheckBox2->isChecked()); clickBox(d->CheckBox2); break;
-    case Event::Set: QVERIFY(d->Button8->isEnabled()); QTest::mouseClick(d->Button8, Qt::LeftButton); break;
-    case Event::Ok: QTest::mouseClick(d->Button2, Qt::LeftButton); break;
+    case Event::HoursDown: QTest::mouseClick(c.hoursDownButton, Qt::LeftButton); break;
+    case Event::HoursUp: QTest::mouseClick(c.hoursUpButton, Qt::LeftButton); break;
+    case Event::MinutesDown: QTest::mouseClick(c.minutesDownButton, Qt::LeftButton); break;
+    case Event::MinutesUp: QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); break;
+    case Event::TickBox1: QVERIFY(!c.alarmSoundCheck->isChecked()); clickBox(c.alarmSoundCheck); break;
+    case Event::TickBox2: QVERIFY(!c.showMessageCheck->isChecked()); clickBox(c.showMessageCheck); break;
+    case Event::UntickBox1: QVERIFY(c.alarmSoundCheck->isChecked()); clickBox(c.alarmSoundCheck); break;
+    case Event::UntickBox2: QVERIFY(c.showMessageCheck->isChecked()); clickBox(c.showMessageCheck); break;
+    case Event::Set: QVERIFY(c.setButton->isEnabled()); QTest::mouseClick(c.setButton, Qt::LeftButton); break;
+    case Event::Ok: QTest::mouseClick(c.okButton, Qt::LeftButton); break;
     case Event::ExpiryTick:
-        f.clock = f.form1()->AlarmDueTime + 1.0 / 86'400'000.0;
+        f.now = f.clock().countdown().dueTime() + 1.0 / 86'400'000.0;
         f.tick();
         break;
     }
-    const QString violation = countdownInvariantViolation(*f.form1(), *f.form2());
+    const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
 }
 
 // Brings a fresh dialog into a start state: S = Stopped, E = Edited, R = Running, RE = Running-edited; the digits
-// name the ticked boxes. The durations are one hour, except E1zero (no duration set).
-void reach(CountdownFixture& f, Start s)
+// name the ticked boxes (1 the alarm box, 2 the message box). The durations are one hour, except E1zero (no
+// duration set).
+void reach(GuiFixture& f, Start s)
 {
     switch (s) {
     case Start::S0: break;
@@ -124,15 +129,16 @@ private slots:
     void messageFieldKeepsProgramText();
 };
 
+
 void CountdownTest::startState()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    const DialogControls c = f.controls();
     QCOMPARE(stateOf(f), State::Stopped);
-    QVERIFY(!d->CheckBox1->isChecked());
-    QVERIFY(!d->CheckBox2->isChecked());
-    QCOMPARE(d->Edit3->text(), QStringLiteral("じっちゃんの名にかけて時間だよ～！"));
-    const QString violation = countdownInvariantViolation(*f.form1(), *d);
+    QVERIFY(!c.alarmSoundCheck->isChecked());
+    QVERIFY(!c.showMessageCheck->isChecked());
+    QCOMPARE(c.messageEdit->text(), QStringLiteral("じっちゃんの名にかけて時間だよ～！"));
+    const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
 }
 
@@ -205,27 +211,27 @@ void CountdownTest::eventTable()
     QFETCH(bool, box1);
     QFETCH(bool, box2);
 
-    CountdownFixture f;
-    f.form2()->showDialog();
+    GuiFixture f;
+    const DialogControls c = f.controls(); // the dialog opened, as the settings button opens it
     reach(f, start);
     if (QTest::currentTestFailed())
         return;
-    const double dueBefore = f.form1()->AlarmDueTime;
-    f.clock += 0.25; // later than the start state's Set, not yet due
+    const double dueBefore = f.clock().countdown().dueTime();
+    f.now += 0.25; // later than the start state's Set, not yet due
     act(f, event);
     if (QTest::currentTestFailed())
         return;
 
     QCOMPARE(stateName(stateOf(f)), stateName(expected));
-    QCOMPARE(f.form2()->CheckBox1->isChecked(), box1);
-    QCOMPARE(f.form2()->CheckBox2->isChecked(), box2);
+    QCOMPARE(c.alarmSoundCheck->isChecked(), box1);
+    QCOMPARE(c.showMessageCheck->isChecked(), box2);
     if (expected == State::Running && event == Event::Set)
-        QCOMPARE(f.form1()->AlarmDueTime, f.clock + 1.0 / 24); // due one hour from this Set
+        QCOMPARE(f.clock().countdown().dueTime(), f.now + 1.0 / 24); // due one hour from this Set
     else if (event != Event::Set)
-        QCOMPARE(f.form1()->AlarmDueTime, dueBefore);
+        QCOMPARE(f.clock().countdown().dueTime(), dueBefore);
     // Only expiry makes a sound or shows the message.
     const bool expiry = event == Event::ExpiryTick;
-    QCOMPARE(f.log.contains(QStringLiteral("beep 65535")), expiry && f.log.size() >= 2);
+    QCOMPARE(f.log.contains(QStringLiteral("beep plain")), expiry && f.log.size() >= 2);
     if (!expiry)
         QVERIFY2(f.log.isEmpty(), qPrintable(f.log.join(u',')));
     QVERIFY(f.errors.isEmpty());
@@ -260,19 +266,19 @@ void CountdownTest::steppers()
     QFETCH(QString, hoursText);
     QFETCH(QString, minutesText);
 
-    CountdownFixture f;
-    ArrowButton* buttons[] = {f.form2()->SpeedButton1, f.form2()->SpeedButton2, f.form2()->SpeedButton3,
-                               f.form2()->SpeedButton4};
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    ArrowButton* buttons[] = {c.hoursDownButton, c.hoursUpButton, c.minutesDownButton, c.minutesUpButton};
     for (int i = 0; i < clicks; ++i) {
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
-        const QString violation = countdownInvariantViolation(*f.form1(), *f.form2());
+        const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
         QVERIFY2(violation.isEmpty(), qPrintable(violation));
     }
-    QCOMPARE(f.form1()->TimerHours, hours);
-    QCOMPARE(f.form1()->TimerMinutes, minutes);
-    QCOMPARE(f.form2()->Edit1->text(), hoursText);
-    QCOMPARE(f.form2()->Edit2->text(), minutesText);
-    QVERIFY(f.form2()->Button8->isEnabled()); // a stepper enables Set, box ticked or not
+    QCOMPARE(f.clock().countdown().hours(), hours);
+    QCOMPARE(f.clock().countdown().minutes(), minutes);
+    QCOMPARE(c.hoursEdit->text(), hoursText);
+    QCOMPARE(c.minutesEdit->text(), minutesText);
+    QVERIFY(c.setButton->isEnabled()); // a stepper enables Set, box ticked or not
 }
 
 void CountdownTest::setDuration_data()
@@ -293,62 +299,63 @@ void CountdownTest::setDuration()
     QFETCH(int, minutesUp);
     QFETCH(qint64, durationMs);
 
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    const DialogControls c = f.controls();
     for (int i = 0; i < hoursUp; ++i)
-        QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(c.hoursUpButton, Qt::LeftButton);
     for (int i = 0; i < minutesUp; ++i)
-        QTest::mouseClick(d->SpeedButton4, Qt::LeftButton);
-    clickBox(d->CheckBox2);
-    f.clock = 45123.25;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+        QTest::mouseClick(c.minutesUpButton, Qt::LeftButton);
+    clickBox(c.showMessageCheck);
+    f.now = 45123.25;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QVERIFY(f.errors.isEmpty());
-    QCOMPARE(f.form1()->TimerDuration, double(durationMs) / 86'400'000.0);
-    QCOMPARE(f.form1()->AlarmDueTime, 45123.25 + double(durationMs) / 86'400'000.0);
+    QCOMPARE(f.clock().countdown().duration(), double(durationMs) / 86'400'000.0);
+    QCOMPARE(f.clock().countdown().dueTime(), 45123.25 + double(durationMs) / 86'400'000.0);
     QCOMPARE(stateOf(f), State::Running);
-    QCOMPARE(f.form1()->Button1->text(), QStringLiteral("■"));
+    QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
 }
 
 void CountdownTest::setZeroDurationAndNoBox()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    const model::Countdown& countdown = f.clock().countdown();
     // Zero duration with a box ticked: stored, but does not run.
-    clickBox(d->CheckBox1);
-    f.clock = 45100.125;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+    clickBox(c.alarmSoundCheck);
+    f.now = 45100.125;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Stopped);
-    QCOMPARE(f.form1()->TimerDuration, 0.0);
-    QCOMPARE(f.form1()->AlarmDueTime, 45100.125);
-    QCOMPARE(d->Label7->text(), QStringLiteral("停止中"));
+    QCOMPARE(countdown.duration(), 0.0);
+    QCOMPARE(countdown.dueTime(), 45100.125);
+    QCOMPARE(c.statusLabel->text(), QStringLiteral("停止中"));
 
     // No box ticked (after a stepper): stays stopped, duration and due moment kept.
-    clickBox(d->CheckBox1);
-    QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+    clickBox(c.alarmSoundCheck);
+    QTest::mouseClick(c.hoursUpButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Edited);
-    f.clock = 45200.0;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+    f.now = 45200.0;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Stopped);
-    QCOMPARE(f.form1()->TimerDuration, 0.0);
-    QCOMPARE(f.form1()->AlarmDueTime, 45100.125);
+    QCOMPARE(countdown.duration(), 0.0);
+    QCOMPARE(countdown.dueTime(), 45100.125);
 }
 
 void CountdownTest::setRestartsRunningCountdown()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    QTest::mouseClick(d->SpeedButton4, Qt::LeftButton); // 0:05
-    clickBox(d->CheckBox1);
-    f.clock = 45000.0;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); // 0:05
+    clickBox(c.alarmSoundCheck);
+    f.now = 45000.0;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Running);
-    f.clock = 45000.0 + 4.0 / 1440;
-    clickBox(d->CheckBox2); // adds the message; Set is enabled again
+    f.now = 45000.0 + 4.0 / 1440;
+    clickBox(c.showMessageCheck); // adds the message; Set is enabled again
     QCOMPARE(stateOf(f), State::RunningEdited);
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Running);
-    QCOMPARE(f.form1()->AlarmDueTime, 45000.0 + 4.0 / 1440 + 5.0 / 1440);
-    f.clock = 45000.0 + 6.0 / 1440; // past the first due moment, not the new one
+    QCOMPARE(f.clock().countdown().dueTime(), 45000.0 + 4.0 / 1440 + 5.0 / 1440);
+    f.now = 45000.0 + 6.0 / 1440; // past the first due moment, not the new one
     f.tick();
     QCOMPARE(stateOf(f), State::Running);
     QVERIFY(f.log.isEmpty());
@@ -356,27 +363,27 @@ void CountdownTest::setRestartsRunningCountdown()
 
 void CountdownTest::setReportsTextThatIsNotATime()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
-    clickBox(d->CheckBox1);
-    f.clock = 45000.0;
-    QTest::mouseClick(d->Button8, Qt::LeftButton); // running, due 45000 + 1/24
-    clickBox(d->CheckBox2);                        // Running-edited
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.hoursUpButton, Qt::LeftButton);
+    clickBox(c.alarmSoundCheck);
+    f.now = 45000.0;
+    QTest::mouseClick(c.setButton, Qt::LeftButton); // running, due 45000 + 1/24
+    clickBox(c.showMessageCheck);                   // Running-edited
     QCOMPARE(stateOf(f), State::RunningEdited);
 
     // Only the steppers write the fields; a field that holds no valid minutes makes the duration no time.
-    d->Edit2->setText(QStringLiteral("75"));
-    f.clock = 45001.0;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+    c.minutesEdit->setText(QStringLiteral("75"));
+    f.now = 45001.0;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(f.errors, QStringList{QStringLiteral("'01:75:00' は時刻ではありません")});
     // Set stopped at the conversion: nothing of the countdown changed.
-    QCOMPARE(f.form1()->TimerArmed, 1);
-    QCOMPARE(f.form1()->TimerDuration, 1.0 / 24);
-    QCOMPARE(f.form1()->AlarmDueTime, 45000.0 + 1.0 / 24);
-    QVERIFY(d->Button8->isEnabled());
-    QCOMPARE(d->Label7->text(), QStringLiteral("動作中"));
-    QCOMPARE(f.form1()->Button1->text(), QStringLiteral("■"));
+    QVERIFY(f.clock().countdown().armed());
+    QCOMPARE(f.clock().countdown().duration(), 1.0 / 24);
+    QCOMPARE(f.clock().countdown().dueTime(), 45000.0 + 1.0 / 24);
+    QVERIFY(c.setButton->isEnabled());
+    QCOMPARE(c.statusLabel->text(), QStringLiteral("動作中"));
+    QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
 }
 
 void CountdownTest::expiry_data()
@@ -387,12 +394,12 @@ void CountdownTest::expiry_data()
 
     // Each beep notes, at that moment: Set enabled, the status text, the indicator.
     QTest::newRow("alarm only") << true << false
-                                << QStringList{"beep 65535 set=0 停止中 ''", "beep 48 set=0 停止中 ''"};
+                                << QStringList{"beep plain set=0 停止中 ''", "beep warning set=0 停止中 ''"};
     QTest::newRow("message only") << false << true << QStringList{"message 三分間待ってやる"};
-    // The alarm check unticks CheckBox1 first; CheckBox2 still ticked, its handler enables Set and the status
-    // still reads running when the beeps sound. Then the message check, in the same tick.
+    // The alarm check unticks the alarm box first; the message box still ticked, its handling enables Set and the
+    // status still reads running when the beeps sound. Then the message check, in the same tick.
     QTest::newRow("both") << true << true
-                          << QStringList{"beep 65535 set=1 動作中 ''", "beep 48 set=1 動作中 ''",
+                          << QStringList{"beep plain set=1 動作中 ''", "beep warning set=1 動作中 ''",
                                          "message 三分間待ってやる"};
 }
 
@@ -402,65 +409,66 @@ void CountdownTest::expiry()
     QFETCH(bool, message);
     QFETCH(QStringList, expectedLog);
 
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    f.beepSnapshot = [d, &f] {
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QPushButton* indicator = &f.settingsButton();
+    f.beepSnapshot = [&c, indicator] {
         return QStringLiteral("set=%1 %2 '%3'")
-            .arg(int(d->Button8->isEnabled()))
-            .arg(d->Label7->text(), f.form1()->Button1->text());
+            .arg(int(c.setButton->isEnabled()))
+            .arg(c.statusLabel->text(), indicator->text());
     };
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(d->SpeedButton4, Qt::LeftButton); // 0:15
+        QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); // 0:15
     if (alarm)
-        clickBox(d->CheckBox1);
+        clickBox(c.alarmSoundCheck);
     if (message)
-        clickBox(d->CheckBox2);
-    f.clock = 45000.5;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
+        clickBox(c.showMessageCheck);
+    f.now = 45000.5;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Running);
     if (message) {
-        d->Edit3->setText(QStringLiteral("三分間待ってやる")); // edited while the countdown runs: this counts
+        c.messageEdit->setText(QStringLiteral("三分間待ってやる")); // edited while the countdown runs: this counts
     }
-    f.clock = 45000.5 + 14.0 / 1440;
+    f.now = 45000.5 + 14.0 / 1440;
     f.tick();
     QVERIFY(f.log.isEmpty());
 
-    f.clock = 45000.5 + 15.0 / 1440 + 0.5 / 86400;
+    f.now = 45000.5 + 15.0 / 1440 + 0.5 / 86400;
     f.tick();
     QCOMPARE(f.log, expectedLog);
     QCOMPARE(stateOf(f), State::Stopped);
-    QVERIFY(!d->CheckBox1->isChecked());
-    QVERIFY(!d->CheckBox2->isChecked());
-    QVERIFY(!d->Label4->isEnabled());
-    QVERIFY(!d->Edit3->isEnabled());
-    QCOMPARE(f.form1()->TimerMinutes, 15);
-    QCOMPARE(d->Edit2->text(), QStringLiteral("15"));
-    QCOMPARE(f.form3()->isVisible(), message);
+    QVERIFY(!c.alarmSoundCheck->isChecked());
+    QVERIFY(!c.showMessageCheck->isChecked());
+    QVERIFY(!c.alarmSoundLabel->isEnabled());
+    QVERIFY(!c.messageEdit->isEnabled());
+    QCOMPARE(f.clock().countdown().minutes(), 15);
+    QCOMPARE(c.minutesEdit->text(), QStringLiteral("15"));
+    QCOMPARE(f.messageWindow().isVisible(), message);
     if (message)
-        QCOMPARE(f.form3()->Edit1->text(), QStringLiteral("三分間待ってやる"));
-    const QString violation = countdownInvariantViolation(*f.form1(), *d);
+        QCOMPARE(f.messageWindow().text(), QStringLiteral("三分間待ってやる"));
+    const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
 
     // Expired once: later ticks do nothing more.
-    f.clock += 1.0;
+    f.now += 1.0;
     f.tick();
     QCOMPARE(f.log, expectedLog);
 }
 
 void CountdownTest::expiryNeedsNowStrictlyLater()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    QTest::mouseClick(d->SpeedButton4, Qt::LeftButton);
-    clickBox(d->CheckBox1);
-    clickBox(d->CheckBox2);
-    f.clock = 45000.5;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
-    f.clock = f.form1()->AlarmDueTime; // equal: not yet
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.minutesUpButton, Qt::LeftButton);
+    clickBox(c.alarmSoundCheck);
+    clickBox(c.showMessageCheck);
+    f.now = 45000.5;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
+    f.now = f.clock().countdown().dueTime(); // equal: not yet
     f.tick();
     QVERIFY(f.log.isEmpty());
     QCOMPARE(stateOf(f), State::Running);
-    f.clock = std::nextafter(f.form1()->AlarmDueTime, 1e9);
+    f.now = std::nextafter(f.clock().countdown().dueTime(), 1e9);
     f.tick();
     QCOMPARE(f.log.size(), 3);
     QCOMPARE(stateOf(f), State::Stopped);
@@ -468,22 +476,22 @@ void CountdownTest::expiryNeedsNowStrictlyLater()
 
 void CountdownTest::expiryAcrossMidnight()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    const DialogControls c = f.controls();
     for (int i = 0; i < 2; ++i)
-        QTest::mouseClick(d->SpeedButton4, Qt::LeftButton); // 0:10
-    clickBox(d->CheckBox1);
-    f.setClockMs(45000, 23 * 3'600'000 + 55 * 60'000); // 23:55
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
-    f.setClockMs(45000, 23 * 3'600'000 + 59 * 60'000 + 59'999); // before midnight
+        QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); // 0:10
+    clickBox(c.alarmSoundCheck);
+    f.setNowMs(45000, 23 * 3'600'000 + 55 * 60'000); // 23:55
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
+    f.setNowMs(45000, 23 * 3'600'000 + 59 * 60'000 + 59'999); // before midnight
     f.tick();
-    f.setClockMs(45001, 0); // midnight
+    f.setNowMs(45001, 0); // midnight
     f.tick();
-    f.setClockMs(45001, 4 * 60'000 + 59'000); // 00:04:59 of the next day
+    f.setNowMs(45001, 4 * 60'000 + 59'000); // 00:04:59 of the next day
     f.tick();
     QVERIFY(f.log.isEmpty());
     QCOMPARE(stateOf(f), State::Running);
-    f.setClockMs(45001, 5 * 60'000 + 1); // 00:05:00.001
+    f.setNowMs(45001, 5 * 60'000 + 1); // 00:05:00.001
     f.tick();
     QCOMPARE(f.log.size(), 2);
     QCOMPARE(stateOf(f), State::Stopped);
@@ -504,61 +512,61 @@ void CountdownTest::expiryFollowsTheWallClock()
     QFETCH(double, jump);
     QFETCH(bool, expiresAtOnce);
 
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    QTest::mouseClick(d->SpeedButton2, Qt::LeftButton); // one hour
-    clickBox(d->CheckBox1);
-    f.clock = 45000.5;
-    QTest::mouseClick(d->Button8, Qt::LeftButton);
-    const double due = f.form1()->AlarmDueTime;
-    f.clock = 45000.5 + 1.0 / 1440 + jump;
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.hoursUpButton, Qt::LeftButton); // one hour
+    clickBox(c.alarmSoundCheck);
+    f.now = 45000.5;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
+    const double due = f.clock().countdown().dueTime();
+    f.now = 45000.5 + 1.0 / 1440 + jump;
     f.tick();
     QCOMPARE(f.log.isEmpty(), !expiresAtOnce);
     if (expiresAtOnce)
         return;
     // The due moment is a wall-clock moment: it comes when the clock reaches it, however it got there.
-    f.clock = due;
+    f.now = due;
     f.tick();
     QVERIFY(f.log.isEmpty());
-    f.clock = due + 1.0 / 86'400'000;
+    f.now = due + 1.0 / 86'400'000;
     f.tick();
     QCOMPARE(f.log.size(), 2);
 }
 
 void CountdownTest::messageWindowShowsTheMessageAtExpiry()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    TForm3* m = f.form3();
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    MessageWindow& m = f.messageWindow();
     auto runMessage = [&](const QString& text) {
-        QTest::mouseClick(d->SpeedButton4, Qt::LeftButton);
-        clickBox(d->CheckBox2);
-        d->Edit3->setText(text);
-        QTest::mouseClick(d->Button8, Qt::LeftButton);
-        f.clock = f.form1()->AlarmDueTime + 1.0 / 86'400;
+        QTest::mouseClick(c.minutesUpButton, Qt::LeftButton);
+        clickBox(c.showMessageCheck);
+        c.messageEdit->setText(text);
+        QTest::mouseClick(c.setButton, Qt::LeftButton);
+        f.now = f.clock().countdown().dueTime() + 1.0 / 86'400;
         f.tick();
     };
     runMessage(QStringLiteral("一回目"));
-    QVERIFY(m->isVisible());
-    QCOMPARE(m->Edit1->text(), QStringLiteral("一回目"));
+    QVERIFY(m.isVisible());
+    QCOMPARE(m.text(), QStringLiteral("一回目"));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(m->frameGeometry().topLeft(),
-             QPoint((screen.width() - m->frameGeometry().width()) / 2,
-                    (screen.height() - m->frameGeometry().height()) / 2));
+    QCOMPARE(m.frameGeometry().topLeft(),
+             QPoint((screen.width() - m.frameGeometry().width()) / 2,
+                    (screen.height() - m.frameGeometry().height()) / 2));
 
     // A second expiry while it is shown only replaces the text.
-    m->move(20, 30);
+    m.move(20, 30);
     runMessage(QString());
     QCOMPARE(f.log, (QStringList{"message 一回目"}));
-    QCOMPARE(m->Edit1->text(), QString()); // an empty message is shown as it is
-    QCOMPARE(m->pos(), QPoint(20, 30));
+    QCOMPARE(m.text(), QString()); // an empty message is shown as it is
+    QCOMPARE(m.pos(), QPoint(20, 30));
 
     // Closed, the next expiry shows it again where it was left.
-    m->close();
-    QVERIFY(!m->isVisible());
+    m.close();
+    QVERIFY(!m.isVisible());
     runMessage(QStringLiteral("三回目"));
     QCOMPARE(f.log, (QStringList{"message 一回目", "message 三回目"}));
-    QCOMPARE(m->pos(), QPoint(20, 30));
+    QCOMPARE(m.pos(), QPoint(20, 30));
 }
 
 void CountdownTest::messageFieldLimitsTypedText_data()
@@ -582,49 +590,49 @@ void CountdownTest::messageFieldLimitsTypedText()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    clickBox(d->CheckBox2);
-    QVERIFY(d->Edit3->isEnabled());
-    d->Edit3->clear();
-    typeText(d->Edit3, typed);
-    QCOMPARE(d->Edit3->text(), expected);
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    clickBox(c.showMessageCheck);
+    QVERIFY(c.messageEdit->isEnabled());
+    c.messageEdit->clear();
+    typeText(c.messageEdit, typed);
+    QCOMPARE(c.messageEdit->text(), expected);
 }
 
 void CountdownTest::messageFieldLimitsPastedText()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    clickBox(d->CheckBox2);
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    clickBox(c.showMessageCheck);
     QClipboard* clipboard = QGuiApplication::clipboard();
     // The default message takes 34 bytes: 10 are left, five full-width characters.
     QCOMPARE(model::shiftJisLength(u"じっちゃんの名にかけて時間だよ～！"), std::size_t(34));
     clipboard->setText(QStringLiteral("一二三四五六七八九十"));
     if (clipboard->text() != QStringLiteral("一二三四五六七八九十"))
         QSKIP("no clipboard on this platform");
-    d->Edit3->setCursorPosition(6); // after "じっちゃんの"
-    d->Edit3->paste();
-    QCOMPARE(d->Edit3->text(), QStringLiteral("じっちゃんの一二三四五名にかけて時間だよ～！"));
-    QCOMPARE(d->Edit3->cursorPosition(), 11);
+    c.messageEdit->setCursorPosition(6); // after "じっちゃんの"
+    c.messageEdit->paste();
+    QCOMPARE(c.messageEdit->text(), QStringLiteral("じっちゃんの一二三四五名にかけて時間だよ～！"));
+    QCOMPARE(c.messageEdit->cursorPosition(), 11);
     // Replacing a selection frees its bytes first.
-    d->Edit3->setSelection(0, 6);
-    d->Edit3->paste();
-    QCOMPARE(d->Edit3->text(), QStringLiteral("一二三四五六一二三四五名にかけて時間だよ～！"));
+    c.messageEdit->setSelection(0, 6);
+    c.messageEdit->paste();
+    QCOMPARE(c.messageEdit->text(), QStringLiteral("一二三四五六一二三四五名にかけて時間だよ～！"));
 }
 
 void CountdownTest::messageFieldKeepsProgramText()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    clickBox(d->CheckBox2);
+    GuiFixture f;
+    const DialogControls c = f.controls();
+    clickBox(c.showMessageCheck);
     const QString longText(30, QChar(u'長'));
-    d->Edit3->setText(longText);
-    QCOMPARE(d->Edit3->text(), longText); // 60 bytes: the program's text is not cut
-    d->Edit3->end(false);
-    typeText(d->Edit3, QStringLiteral("x"));
-    QCOMPARE(d->Edit3->text(), longText); // nothing more fits
-    QTest::keyClick(d->Edit3, Qt::Key_Backspace);
-    QCOMPARE(d->Edit3->text(), QString(29, QChar(u'長'))); // deleting still works
+    c.messageEdit->setText(longText);
+    QCOMPARE(c.messageEdit->text(), longText); // 60 bytes: the program's text is not cut
+    c.messageEdit->end(false);
+    typeText(c.messageEdit, QStringLiteral("x"));
+    QCOMPARE(c.messageEdit->text(), longText); // nothing more fits
+    QTest::keyClick(c.messageEdit, Qt::Key_Backspace);
+    QCOMPARE(c.messageEdit->text(), QString(29, QChar(u'長'))); // deleting still works
 }
 
 QTEST_MAIN(CountdownTest)

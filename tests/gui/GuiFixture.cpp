@@ -73,12 +73,23 @@ void GuiFixture::setNow(int year, int month, int day, int hour, int minute, int 
     now = model::encodeDateTime(year, month, day, hour, minute, second, millisecond);
 }
 
+FaceView& GuiFixture::faceView() const
+{
+    auto* view = clock_->findChild<FaceView*>();
+    if (!view)
+        qFatal("the clock window has no face view");
+    return *view;
+}
+
 SettingsDialog& GuiFixture::dialog()
 {
-    if (!clock_->settingsDialog()) {
-        control<QPushButton>(*clock_, "settingsButton")->click();
+    if (!clock_->settingsDialog())
+        settingsButton().click();
+    if (!clock_->settingsDialog() || !clock_->messageWindow())
+        qFatal("a click on the settings button made no dialog");
+    // The message window is made with the dialog; its showings are logged from then on.
+    if (!showWatcher_)
         showWatcher_ = std::make_unique<ShowWatcher>(clock_->messageWindow(), &log);
-    }
     return *clock_->settingsDialog();
 }
 
@@ -88,44 +99,80 @@ MessageWindow& GuiFixture::messageWindow()
     return *clock_->messageWindow();
 }
 
+DialogControls::DialogControls(const SettingsDialog& dialog)
+    : quitButton(control<QPushButton>(dialog, "quitButton")),
+      okButton(control<QPushButton>(dialog, "okButton")),
+      topLeftButton(control<QPushButton>(dialog, "topLeftButton")),
+      topRightButton(control<QPushButton>(dialog, "topRightButton")),
+      bottomLeftButton(control<QPushButton>(dialog, "bottomLeftButton")),
+      bottomRightButton(control<QPushButton>(dialog, "bottomRightButton")),
+      setButton(control<QPushButton>(dialog, "setButton")),
+      hoursDownButton(control<ArrowButton>(dialog, "hoursDownButton")),
+      hoursUpButton(control<ArrowButton>(dialog, "hoursUpButton")),
+      minutesDownButton(control<ArrowButton>(dialog, "minutesDownButton")),
+      minutesUpButton(control<ArrowButton>(dialog, "minutesUpButton")),
+      alarmSoundCheck(control<QCheckBox>(dialog, "alarmSoundCheck")),
+      showMessageCheck(control<QCheckBox>(dialog, "showMessageCheck")),
+      hoursEdit(control<QLineEdit>(dialog, "hoursEdit")),
+      minutesEdit(control<QLineEdit>(dialog, "minutesEdit")),
+      messageEdit(control<ByteLimitedEdit>(dialog, "messageEdit")),
+      fromNowLabel(control<PlainLabel>(dialog, "fromNowLabel")),
+      hoursLabel(control<PlainLabel>(dialog, "hoursLabel")),
+      minutesLaterLabel(control<PlainLabel>(dialog, "minutesLaterLabel")),
+      alarmSoundLabel(control<PlainLabel>(dialog, "alarmSoundLabel")),
+      showMessageLabel(control<PlainLabel>(dialog, "showMessageLabel")),
+      messageLabel(control<PlainLabel>(dialog, "messageLabel")),
+      statusLabel(control<PlainLabel>(dialog, "statusLabel")),
+      usageText(control<QPlainTextEdit>(dialog, "usageText")),
+      cornerPanel(control<Panel>(dialog, "cornerPanel")),
+      countdownPanel(control<Panel>(dialog, "countdownPanel")),
+      countdownBevel(control<Bevel>(dialog, "countdownBevel")),
+      statusBevel(control<Bevel>(dialog, "statusBevel"))
+{
+}
+
+DialogControls GuiFixture::controls()
+{
+    return DialogControls(dialog());
+}
+
 QString countdownInvariantViolation(ClockWindow& clock, const SettingsDialog& dialog)
 {
     const model::Countdown& countdown = clock.countdown();
-    const auto* statusLabel = control<PlainLabel>(dialog, "statusLabel");
-    const QString status = statusLabel->text();
-    const QColor statusColour = statusLabel->fontColor();
+    const DialogControls c(dialog);
+    const QString status = c.statusLabel->text();
+    const QColor statusColour = c.statusLabel->fontColor();
     const QString indicator = control<QPushButton>(clock, "settingsButton")->text();
-    const auto* alarmSound = control<QCheckBox>(dialog, "alarmSoundCheck");
-    const auto* showMessage = control<QCheckBox>(dialog, "showMessageCheck");
+    const bool alarm = c.alarmSoundCheck->isChecked();
+    const bool message = c.showMessageCheck->isChecked();
     if (countdown.armed()) {
         if (status != QStringLiteral("動作中") || statusColour != QColor(255, 0, 0) || indicator != QStringLiteral("■"))
             return QStringLiteral("running, but status %1 %2 and indicator '%3'")
                 .arg(status, statusColour.name(), indicator);
-        if (!alarmSound->isChecked() && !showMessage->isChecked())
+        if (!alarm && !message)
             return QStringLiteral("running with no box ticked");
     } else if (status != QStringLiteral("停止中") || statusColour != QColor(128, 128, 128) || !indicator.isEmpty()) {
         return QStringLiteral("stopped, but status %1 %2 and indicator '%3'").arg(status, statusColour.name(), indicator);
     }
-    if (countdown.alarmWanted() != alarmSound->isChecked() || countdown.messageWanted() != showMessage->isChecked())
+    if (countdown.alarmWanted() != alarm || countdown.messageWanted() != message)
         return QStringLiteral("the countdown wants alarm %1 message %2 with the boxes ticked %3 %4")
             .arg(countdown.alarmWanted())
             .arg(countdown.messageWanted())
-            .arg(alarmSound->isChecked())
-            .arg(showMessage->isChecked());
-    const QString hours = control<QLineEdit>(dialog, "hoursEdit")->text();
-    const QString minutes = control<QLineEdit>(dialog, "minutesEdit")->text();
+            .arg(alarm)
+            .arg(message);
+    const QString hours = c.hoursEdit->text();
+    const QString minutes = c.minutesEdit->text();
     if (hours != QString::number(countdown.hours()))
         return QStringLiteral("hours field '%1' for %2").arg(hours).arg(countdown.hours());
     if (minutes != QStringLiteral("%1").arg(countdown.minutes(), 2, 10, QLatin1Char('0')))
         return QStringLiteral("minutes field '%1' for %2").arg(minutes).arg(countdown.minutes());
-    if (control<PlainLabel>(dialog, "alarmSoundLabel")->isEnabled() != alarmSound->isChecked())
+    if (c.alarmSoundLabel->isEnabled() != alarm)
         return QStringLiteral("alarm sound label enabled %1 with its box ticked %2")
-            .arg(control<PlainLabel>(dialog, "alarmSoundLabel")->isEnabled())
-            .arg(alarmSound->isChecked());
-    const bool message = showMessage->isChecked();
-    const bool showLabel = control<PlainLabel>(dialog, "showMessageLabel")->isEnabled();
-    const bool messageLabel = control<PlainLabel>(dialog, "messageLabel")->isEnabled();
-    const bool messageEdit = control<QLineEdit>(dialog, "messageEdit")->isEnabled();
+            .arg(c.alarmSoundLabel->isEnabled())
+            .arg(alarm);
+    const bool showLabel = c.showMessageLabel->isEnabled();
+    const bool messageLabel = c.messageLabel->isEnabled();
+    const bool messageEdit = c.messageEdit->isEnabled();
     if (showLabel != message || messageLabel != message || messageEdit != message)
         return QStringLiteral("message controls enabled %1 %2 %3 with its box ticked %4")
             .arg(showLabel)

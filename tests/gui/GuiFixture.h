@@ -4,16 +4,39 @@
 // The clock's own tick timer is stopped, so that only the test's explicit ticks run.
 #include "FixtureSheets.h"
 #include "ui/ClockWindow.h"
+#include "ui/FaceView.h"
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/ByteLimitedEdit.h"
+#include "ui/widgets/Panel.h"
+#include "ui/widgets/PlainLabel.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+
+// A named child control of a window. Where there is none of that type the test program ends at once, naming it,
+// rather than going on to use a null pointer.
+template <typename T>
+T* control(const QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("%s has no %s named %s", window.metaObject()->className(), T::staticMetaObject.className(), name);
+    return child;
+}
+
+struct DialogControls;
 
 class GuiFixture {
 public:
@@ -24,10 +47,16 @@ public:
     GuiFixture& operator=(const GuiFixture&) = delete;
 
     ClockWindow& clock() const { return *clock_; }
+    // The clock's face view: where the face is shown and pressed.
+    FaceView& faceView() const;
+    // The small button over the face's lower right corner that opens the dialog and marks a running countdown.
+    QPushButton& settingsButton() const { return *control<QPushButton>(*clock_, "settingsButton"); }
     // The settings dialog and the message window, made as a click on the settings button makes them (the dialog
     // is shown by it).
     SettingsDialog& dialog();
     MessageWindow& messageWindow();
+    // The dialog's controls (the dialog made and shown first, as by dialog()).
+    DialogControls controls();
 
     // One tick of the clock window.
     void tick() { clock_->tick(); }
@@ -57,15 +86,39 @@ private:
     std::unique_ptr<QObject> showWatcher_;
 };
 
-// A named child control of a window; fails the test (and returns null) when there is none of that type.
-template <typename T>
-T* control(const QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qWarning("no %s named %s", T::staticMetaObject.className(), name);
-    return child;
-}
+// The settings dialog's controls, found by their object names once; each is checked to be there.
+struct DialogControls {
+    explicit DialogControls(const SettingsDialog& dialog);
+
+    QPushButton* quitButton;
+    QPushButton* okButton;
+    QPushButton* topLeftButton;
+    QPushButton* topRightButton;
+    QPushButton* bottomLeftButton;
+    QPushButton* bottomRightButton;
+    QPushButton* setButton;
+    ArrowButton* hoursDownButton;
+    ArrowButton* hoursUpButton;
+    ArrowButton* minutesDownButton;
+    ArrowButton* minutesUpButton;
+    QCheckBox* alarmSoundCheck;
+    QCheckBox* showMessageCheck;
+    QLineEdit* hoursEdit;
+    QLineEdit* minutesEdit;
+    ByteLimitedEdit* messageEdit;
+    PlainLabel* fromNowLabel;
+    PlainLabel* hoursLabel;
+    PlainLabel* minutesLaterLabel;
+    PlainLabel* alarmSoundLabel;
+    PlainLabel* showMessageLabel;
+    PlainLabel* messageLabel;
+    PlainLabel* statusLabel;
+    QPlainTextEdit* usageText;
+    Panel* cornerPanel;
+    Panel* countdownPanel;
+    Bevel* countdownBevel;
+    Bevel* statusBevel;
+};
 
 // The four invariants of the countdown between the clock and its dialog; an empty string when they hold, else what
 // is wrong.

@@ -1,9 +1,9 @@
 // The message window as laid out: always on top, lime, one disabled edit whose text stays readable.
-#include "CountdownFixture.h"
+#include "GuiFixture.h"
 
 #include <QtTest>
 
-class Form3Test : public QObject {
+class MessageWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -12,10 +12,11 @@ private slots:
     void closeBoxHides();
 };
 
-void Form3Test::layout()
+void MessageWindowTest::layout()
 {
-    CountdownFixture f;
-    TForm3* m = f.form3();
+    GuiFixture f;
+    MessageWindow* m = &f.messageWindow();
+    QLineEdit* field = control<QLineEdit>(*m, "messageText");
     QCOMPARE(m->windowTitle(), QStringLiteral("簡易タイマーからのメッセージ"));
     QCOMPARE(m->parentWidget(), nullptr);
     const Qt::WindowFlags flags = m->windowFlags();
@@ -25,24 +26,24 @@ void Form3Test::layout()
     QCOMPARE(m->minimumSize(), QSize(481, 47));
     QCOMPARE(m->maximumSize(), QSize(481, 47));
     QVERIFY(!m->isVisible());
-    QCOMPARE(m->Edit1->geometry(), QRect(8, 10, 465, 27));
-    QVERIFY(!m->Edit1->isEnabled());
-    QVERIFY(m->Edit1->isReadOnly());
-    QCOMPARE(m->Edit1->text(), QString());
-    QCOMPARE(QFontInfo(m->Edit1->font()).family(), QStringLiteral("IPAGothic"));
-    QCOMPARE(m->Edit1->font().pixelSize(), 19);
-    QVERIFY(m->Edit1->font().bold());
+    QCOMPARE(field->geometry(), QRect(8, 10, 465, 27));
+    QVERIFY(!field->isEnabled());
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(QFontInfo(field->font()).family(), QStringLiteral("IPAGothic"));
+    QCOMPARE(field->font().pixelSize(), 19);
+    QVERIFY(field->font().bold());
     const QImage image = m->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.pixelColor(3, 3), QColor(0, 255, 0)); // lime around the edit
     QCOMPARE(image.pixelColor(240, 42), QColor(0, 255, 0));
 }
 
-void Form3Test::disabledTextIsReadable()
+void MessageWindowTest::disabledTextIsReadable()
 {
-    CountdownFixture f;
-    TForm3* m = f.form3();
-    m->Edit1->setText(QStringLiteral("時間だよ"));
-    const QImage image = m->Edit1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    GuiFixture f;
+    QLineEdit* field = control<QLineEdit>(f.messageWindow(), "messageText");
+    field->setText(QStringLiteral("時間だよ"));
+    const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor background = image.pixelColor(image.width() - 6, image.height() / 2);
     int inked = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -54,17 +55,17 @@ void Form3Test::disabledTextIsReadable()
     QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
 }
 
-void Form3Test::closeBoxHides()
+void MessageWindowTest::closeBoxHides()
 {
-    CountdownFixture f;
-    TForm3* m = f.form3();
-    m->showMessageWindow();
+    GuiFixture f;
+    MessageWindow* m = &f.messageWindow();
+    m->showMessage(m->text());
     QVERIFY(m->isVisible());
     QVERIFY(m->close());
     QVERIFY(!m->isVisible());
-    QVERIFY(f.form1()->isWindow()); // nothing else went
+    QVERIFY(f.clock().isWindow()); // nothing else went
     QVERIFY(f.errors.isEmpty());
 }
 
-QTEST_MAIN(Form3Test)
-#include "Form3Test.moc"
+QTEST_MAIN(MessageWindowTest)
+#include "MessageWindowTest.moc"

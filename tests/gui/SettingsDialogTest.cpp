@@ -1,8 +1,8 @@
 // The usage and timer dialog: every control as laid out, the usage text, the drawing of the small controls, and
 // how the dialog shows, hides, takes keys and places the clock.
-#include "CountdownFixture.h"
-#include "ui/widgets/Bevel.h"
+#include "GuiFixture.h"
 #include "platform/Screen.h"
+#include "ui/widgets/Bevel.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -75,7 +75,7 @@ bool isLabel(const QWidget* w)
 
 } // namespace
 
-class Form2Test : public QObject {
+class SettingsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -100,10 +100,12 @@ private slots:
     void quitEndsTheProgram();
 };
 
-void Form2Test::window()
+void SettingsDialogTest::window()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    // Nothing of the dialog is shown (or even made) until the settings button asks for it.
+    QVERIFY(!f.clock().settingsDialog());
+    SettingsDialog* d = &f.dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("使用法及び時計配置"));
     QVERIFY(d->isWindow());
     QCOMPARE(d->parentWidget(), nullptr);
@@ -118,7 +120,6 @@ void Form2Test::window()
     QCOMPARE(d->maximumSize(), QSize(448, 279));
     QCOMPARE(d->size(), QSize(448, 279));
     QCOMPARE(d->windowModality(), Qt::NonModal);
-    QVERIFY(!d->isVisible());
     // The dialog's surface is the button face (a point of the client area that no control covers).
     const QImage image = d->grab().toImage();
     QCOMPARE(image.pixelColor(4, 220), d->palette().color(QPalette::Active, QPalette::Button));
@@ -126,7 +127,7 @@ void Form2Test::window()
     QCOMPARE(d->font().pixelSize(), 12);
 }
 
-void Form2Test::layout_data()
+void SettingsDialogTest::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
@@ -147,37 +148,39 @@ void Form2Test::layout_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g << text << family << px
                             << bold << colour << enabled;
     };
-    row("Bevel1", "TForm2", {120, 135, 321, 138}, none, none, 0, false, {}, true);
-    row("Label1", "TForm2", {130, 182, 49, 15}, "今から", kGothic, 15, true, black, true);
-    row("Label2", "TForm2", {226, 182, 33, 15}, "時間", kGothic, 15, true, black, true);
-    row("Label3", "TForm2", {316, 182, 49, 15}, "分後に", kGothic, 15, true, black, true);
-    row("SpeedButton1", "TForm2", {185, 181, 10, 17}, none, none, 0, false, {}, true);
-    row("SpeedButton2", "TForm2", {213, 181, 10, 17}, none, none, 0, false, {}, true);
-    row("SpeedButton3", "TForm2", {265, 181, 10, 17}, none, none, 0, false, {}, true);
-    row("SpeedButton4", "TForm2", {302, 181, 10, 17}, none, none, 0, false, {}, true);
-    row("Label4", "TForm2", {240, 202, 145, 15}, "アラーム音を鳴らす", kGothic, 15, true, black, false);
-    row("Label5", "TForm2", {240, 220, 108, 15}, "MSGを表示する", kGothic, 15, true, black, false);
-    row("Label6", "TForm2", {188, 244, 29, 12}, "MSG:", kGothic, 12, true, black, false);
-    row("Label7", "TForm2", {324, 145, 43, 13}, "停止中", kGothic, 13, true, gray, true);
-    row("Bevel2", "TForm2", {322, 142, 50, 20}, none, none, 0, false, {}, true);
-    row("Memo1", "TForm2", {8, 0, 433, 129}, kUsageLines.join(u'\n'), kGothic, 15, false, black, true);
-    row("Button1", "TForm2", {30, 217, 60, 24}, "時計終了", kPGothic, 12, true, black, true);
-    row("Button2", "TForm2", {30, 248, 60, 24}, "ＯＫ", kPGothic, 12, true, black, true);
-    row("Panel1", "TForm2", {8, 136, 105, 73}, "", kPGothic, 12, false, {}, true);
-    row("Button3", "Panel1", {8, 8, 41, 25}, "左上", kGothic, 13, true, black, true);
-    row("Button4", "Panel1", {56, 8, 41, 25}, "右上", kGothic, 13, true, black, true);
-    row("Button5", "Panel1", {8, 40, 41, 25}, "左下", kGothic, 13, true, black, true);
-    row("Button6", "Panel1", {56, 40, 41, 25}, "右下", kGothic, 13, true, black, true);
-    row("Panel2", "TForm2", {125, 140, 121, 28}, "簡易タイマー", kGothic, 16, true, white, true);
-    row("Edit1", "TForm2", {196, 180, 16, 18}, "0", kGothic, 15, true, black, true);
-    row("Edit2", "TForm2", {276, 180, 25, 18}, "00", kGothic, 15, true, black, true);
-    row("CheckBox1", "TForm2", {216, 202, 17, 17}, "CheckBox1", kPGothic, 12, false, {}, true);
-    row("CheckBox2", "TForm2", {216, 220, 17, 17}, "CheckBox2", kPGothic, 12, false, {}, true);
-    row("Edit3", "TForm2", {216, 240, 217, 20}, "じっちゃんの名にかけて時間だよ～！", kPGothic, 12, false, {}, false);
-    row("Button8", "TForm2", {382, 142, 50, 20}, "設定", kGothic, 13, true, black, false);
+    row("countdownBevel", "SettingsDialog", {120, 135, 321, 138}, none, none, 0, false, {}, true);
+    row("fromNowLabel", "SettingsDialog", {130, 182, 49, 15}, "今から", kGothic, 15, true, black, true);
+    row("hoursLabel", "SettingsDialog", {226, 182, 33, 15}, "時間", kGothic, 15, true, black, true);
+    row("minutesLaterLabel", "SettingsDialog", {316, 182, 49, 15}, "分後に", kGothic, 15, true, black, true);
+    row("hoursDownButton", "SettingsDialog", {185, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("hoursUpButton", "SettingsDialog", {213, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("minutesDownButton", "SettingsDialog", {265, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("minutesUpButton", "SettingsDialog", {302, 181, 10, 17}, none, none, 0, false, {}, true);
+    row("alarmSoundLabel", "SettingsDialog", {240, 202, 145, 15}, "アラーム音を鳴らす", kGothic, 15, true, black, false);
+    row("showMessageLabel", "SettingsDialog", {240, 220, 108, 15}, "MSGを表示する", kGothic, 15, true, black, false);
+    row("messageLabel", "SettingsDialog", {188, 244, 29, 12}, "MSG:", kGothic, 12, true, black, false);
+    row("statusLabel", "SettingsDialog", {324, 145, 43, 13}, "停止中", kGothic, 13, true, gray, true);
+    row("statusBevel", "SettingsDialog", {322, 142, 50, 20}, none, none, 0, false, {}, true);
+    row("usageText", "SettingsDialog", {8, 0, 433, 129}, kUsageLines.join(u'\n'), kGothic, 15, false, black, true);
+    row("quitButton", "SettingsDialog", {30, 217, 60, 24}, "時計終了", kPGothic, 12, true, black, true);
+    row("okButton", "SettingsDialog", {30, 248, 60, 24}, "ＯＫ", kPGothic, 12, true, black, true);
+    row("cornerPanel", "SettingsDialog", {8, 136, 105, 73}, "", kPGothic, 12, false, {}, true);
+    row("topLeftButton", "cornerPanel", {8, 8, 41, 25}, "左上", kGothic, 13, true, black, true);
+    row("topRightButton", "cornerPanel", {56, 8, 41, 25}, "右上", kGothic, 13, true, black, true);
+    row("bottomLeftButton", "cornerPanel", {8, 40, 41, 25}, "左下", kGothic, 13, true, black, true);
+    row("bottomRightButton", "cornerPanel", {56, 40, 41, 25}, "右下", kGothic, 13, true, black, true);
+    row("countdownPanel", "SettingsDialog", {125, 140, 121, 28}, "簡易タイマー", kGothic, 16, true, white, true);
+    row("hoursEdit", "SettingsDialog", {196, 180, 16, 18}, "0", kGothic, 15, true, black, true);
+    row("minutesEdit", "SettingsDialog", {276, 180, 25, 18}, "00", kGothic, 15, true, black, true);
+    // The boxes' own captions (never seen: each box is only as wide as its square) are their object names.
+    row("alarmSoundCheck", "SettingsDialog", {216, 202, 17, 17}, "alarmSoundCheck", kPGothic, 12, false, {}, true);
+    row("showMessageCheck", "SettingsDialog", {216, 220, 17, 17}, "showMessageCheck", kPGothic, 12, false, {}, true);
+    row("messageEdit", "SettingsDialog", {216, 240, 217, 20}, "じっちゃんの名にかけて時間だよ～！", kPGothic, 12, false, {},
+        false);
+    row("setButton", "SettingsDialog", {382, 142, 50, 20}, "設定", kGothic, 13, true, black, false);
 }
 
-void Form2Test::layout()
+void SettingsDialogTest::layout()
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
@@ -189,8 +192,8 @@ void Form2Test::layout()
     QFETCH(QColor, colour);
     QFETCH(bool, enabled);
 
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
     d->showDialog();
     const auto* w = d->findChild<QWidget*>(name);
     QVERIFY(w);
@@ -218,10 +221,10 @@ void Form2Test::layout()
         QCOMPARE(fontColourOf(w), colour);
 }
 
-void Form2Test::usageText()
+void SettingsDialogTest::usageText()
 {
-    CountdownFixture f;
-    QPlainTextEdit* memo = f.form2()->Memo1;
+    GuiFixture f;
+    QPlainTextEdit* memo = f.controls().usageText;
     QCOMPARE(memo->document()->blockCount(), 32);
     for (int i = 0; i < 32; ++i)
         QCOMPARE(memo->document()->findBlockByNumber(i).text(), kUsageLines[i]);
@@ -232,52 +235,55 @@ void Form2Test::usageText()
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->palette().color(QPalette::Active, QPalette::Base),
-             f.form2()->palette().color(QPalette::Active, QPalette::Button));
+             f.dialog().palette().color(QPalette::Active, QPalette::Button));
     // Typing changes nothing.
     memo->setFocus();
     QTest::keyClicks(memo, "abc");
     QCOMPARE(memo->toPlainText(), kUsageLines.join(u'\n'));
 }
 
-void Form2Test::tabOrder()
+void SettingsDialogTest::tabOrder()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
     QStringList chain;
-    QWidget* w = d->Button2;
+    QWidget* w = c.okButton;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && w != d)
             chain << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != d->Button2);
-    QCOMPARE(chain, (QStringList{"Button2", "Button1", "Button3", "Button4", "Button5", "Button6", "Memo1", "Edit1",
-                                 "Edit2", "CheckBox1", "CheckBox2", "Edit3", "Button8"}));
-    for (QWidget* noFocus : std::initializer_list<QWidget*>{d->Panel1, d->Panel2, d->SpeedButton1, d->SpeedButton2,
-                                                           d->SpeedButton3, d->SpeedButton4, d->Label1, d->Bevel1})
+    } while (w != c.okButton);
+    QCOMPARE(chain, (QStringList{"okButton", "quitButton", "topLeftButton", "topRightButton", "bottomLeftButton",
+                                 "bottomRightButton", "usageText", "hoursEdit", "minutesEdit", "alarmSoundCheck",
+                                 "showMessageCheck", "messageEdit", "setButton"}));
+    for (QWidget* noFocus : std::initializer_list<QWidget*>{c.cornerPanel, c.countdownPanel, c.hoursDownButton,
+                                                           c.hoursUpButton, c.minutesDownButton, c.minutesUpButton,
+                                                           c.fromNowLabel, c.countdownBevel})
         QCOMPARE(noFocus->focusPolicy(), Qt::NoFocus);
 }
 
-void Form2Test::arrowPictures_data()
+void SettingsDialogTest::arrowPictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("pointsLeft");
     QTest::addColumn<bool>("pressed");
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << true << false;
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << false << false;
-    QTest::newRow("SpeedButton3") << "SpeedButton3" << true << false;
-    QTest::newRow("SpeedButton4") << "SpeedButton4" << false << false;
-    QTest::newRow("SpeedButton1 pressed") << "SpeedButton1" << true << true;
-    QTest::newRow("SpeedButton4 pressed") << "SpeedButton4" << false << true;
+    QTest::newRow("hours down") << "hoursDownButton" << true << false;
+    QTest::newRow("hours up") << "hoursUpButton" << false << false;
+    QTest::newRow("minutes down") << "minutesDownButton" << true << false;
+    QTest::newRow("minutes up") << "minutesUpButton" << false << false;
+    QTest::newRow("hours down pressed") << "hoursDownButton" << true << true;
+    QTest::newRow("minutes up pressed") << "minutesUpButton" << false << true;
 }
 
-void Form2Test::arrowPictures()
+void SettingsDialogTest::arrowPictures()
 {
     QFETCH(QString, name);
     QFETCH(bool, pointsLeft);
     QFETCH(bool, pressed);
 
-    CountdownFixture f;
-    auto* button = f.form2()->findChild<QAbstractButton*>(name);
+    GuiFixture f;
+    auto* button = f.dialog().findChild<QAbstractButton*>(name);
     QVERIFY(button);
     button->setDown(pressed);
     const QImage image = button->grab().toImage();
@@ -308,7 +314,7 @@ void Form2Test::arrowPictures()
     QCOMPARE(image.pixelColor(besideApex), button->palette().color(QPalette::Active, QPalette::Button));
 }
 
-void Form2Test::bevelFillsNothing()
+void SettingsDialogTest::bevelFillsNothing()
 {
     QWidget parent;
     parent.resize(40, 30);
@@ -332,11 +338,12 @@ void Form2Test::bevelFillsNothing()
     QCOMPARE(image.pixelColor(4, 4), QColor(Qt::red));
 }
 
-void Form2Test::panelDrawing()
+void SettingsDialogTest::panelDrawing()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    const QImage image = d->Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
+    const QImage image = c.countdownPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor shadow = QColor(d->palette().color(QPalette::Active, QPalette::Dark).rgb());
     const QColor highlight = QColor(d->palette().color(QPalette::Active, QPalette::Light).rgb());
     QCOMPARE(image.pixelColor(10, 0), shadow);     // outer, lowered: top in shadow
@@ -353,48 +360,49 @@ void Form2Test::panelDrawing()
     QVERIFY(!ink.isEmpty());
     QVERIFY2(qAbs((ink.left() - 2) - (image.width() - 2 - ink.right() - 1)) <= 3, qPrintable(QString::number(ink.left())));
     QVERIFY2(qAbs((ink.top() - 2) - (image.height() - 2 - ink.bottom() - 1)) <= 3, qPrintable(QString::number(ink.top())));
-    // Panel1: button face inside its bevels.
-    const QImage panel1 = d->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(panel1.pixelColor(0, 10), shadow);
-    QCOMPARE(panel1.pixelColor(1, 10), highlight);
-    QCOMPARE(panel1.pixelColor(4, 4), QColor(d->palette().color(QPalette::Active, QPalette::Button).rgb()));
+    // The corner panel: button face inside its bevels.
+    const QImage corners = c.cornerPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(corners.pixelColor(0, 10), shadow);
+    QCOMPARE(corners.pixelColor(1, 10), highlight);
+    QCOMPARE(corners.pixelColor(4, 4), QColor(d->palette().color(QPalette::Active, QPalette::Button).rgb()));
 }
 
-void Form2Test::labelsOpaqueAndGreyed()
+void SettingsDialogTest::labelsOpaqueAndGreyed()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
     auto darkest = [](const QImage& image) {
         int least = 255 * 3;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                least = std::min(least, c.red() + c.green() + c.blue());
+                const QColor col = image.pixelColor(x, y);
+                least = std::min(least, col.red() + col.green() + col.blue());
             }
         return least;
     };
-    const QImage enabled = d->Label1->grab().toImage();
+    const QImage enabled = c.fromNowLabel->grab().toImage();
     QCOMPARE(enabled.pixelColor(enabled.width() - 1, 0), d->palette().color(QPalette::Active, QPalette::Button));
     QCOMPARE(darkest(enabled), 0); // black text
     // Disabled: the text in the system's grey (128, 128, 128) and nothing lighter than the button face beside it.
-    const QImage disabled = d->Label4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage disabled = c.alarmSoundLabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(darkest(disabled), 3 * 128);
     const QColor face = d->palette().color(QPalette::Active, QPalette::Button);
     for (int y = 0; y < disabled.height(); ++y)
         for (int x = 0; x < disabled.width(); ++x) {
-            const QColor c = disabled.pixelColor(x, y);
-            QVERIFY2(c.red() <= face.red() && c.green() <= face.green() && c.blue() <= face.blue(),
-                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
+            const QColor col = disabled.pixelColor(x, y);
+            QVERIFY2(col.red() <= face.red() && col.green() <= face.green() && col.blue() <= face.blue(),
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(col.name())));
         }
-    QTest::mouseClick(d->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
-    QCOMPARE(darkest(d->Label4->grab().toImage()), 0);
+    QTest::mouseClick(c.alarmSoundCheck, Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(darkest(c.alarmSoundLabel->grab().toImage()), 0);
 }
 
-void Form2Test::showingCentresOnceAndKeepsPlace()
+void SettingsDialogTest::showingCentresOnceAndKeepsPlace()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
     const QSize screen = platform::screenSize();
+    SettingsDialog* d = &f.dialog(); // shown for the first time, by the settings button
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     const QSize outer = d->frameGeometry().size();
@@ -402,16 +410,16 @@ void Form2Test::showingCentresOnceAndKeepsPlace()
              QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
     // Moved (as by dragging), hidden by OK and shown again: where it was left.
     d->move(17, 23);
-    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    QTest::mouseClick(DialogControls(*d).okButton, Qt::LeftButton);
     QVERIFY(!d->isVisible());
     d->showDialog();
     QCOMPARE(d->frameGeometry().topLeft(), QPoint(17, 23));
 }
 
-void Form2Test::showingWhileShownDoesNothing()
+void SettingsDialogTest::showingWhileShownDoesNothing()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
     d->showDialog();
     int shows = 0;
     struct Counter : QObject {
@@ -425,114 +433,119 @@ void Form2Test::showingWhileShownDoesNothing()
     counter.n = &shows;
     d->installEventFilter(&counter);
     d->move(40, 50);
-    QTest::mouseClick(f.form1()->Button1, Qt::LeftButton); // the clock's small button
+    QTest::mouseClick(&f.settingsButton(), Qt::LeftButton); // the clock's small button
     QCOMPARE(shows, 0);
     QCOMPARE(d->pos(), QPoint(40, 50));
 }
 
-void Form2Test::focusFirstOkThenRestored()
+void SettingsDialogTest::focusFirstOkThenRestored()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
-    QCOMPARE(QApplication::focusWidget(), d->Button2);
-    d->Edit2->setFocus();
+    QCOMPARE(QApplication::focusWidget(), c.okButton);
+    c.minutesEdit->setFocus();
     d->close();
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
-    QCOMPARE(QApplication::focusWidget(), d->Edit2);
+    QCOMPARE(QApplication::focusWidget(), c.minutesEdit);
 }
 
-void Form2Test::keys()
+void SettingsDialogTest::keys()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
     // Esc does nothing.
-    QTest::keyClick(d->Button2, Qt::Key_Escape);
+    QTest::keyClick(c.okButton, Qt::Key_Escape);
     QVERIFY(d->isVisible());
     // Enter on a control that is not a button does nothing either.
-    d->Memo1->setFocus();
-    QTest::keyClick(d->Memo1, Qt::Key_Return);
+    c.usageText->setFocus();
+    QTest::keyClick(c.usageText, Qt::Key_Return);
     QVERIFY(d->isVisible());
     // Enter clicks the focused button: "左上" puts the clock at (0, 0) and hides the dialog.
-    d->Button3->setFocus();
-    QTest::keyClick(d->Button3, Qt::Key_Return);
+    c.topLeftButton->setFocus();
+    QTest::keyClick(c.topLeftButton, Qt::Key_Return);
     QVERIFY(!d->isVisible());
-    QCOMPARE(f.form1()->frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(f.clock().frameGeometry().topLeft(), QPoint(0, 0));
 }
 
-void Form2Test::closeBoxOnlyHides()
+void SettingsDialogTest::closeBoxOnlyHides()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
     d->showDialog();
-    QTest::mouseClick(d->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
-    const QPoint clockAt = f.form1()->pos();
+    QTest::mouseClick(c.alarmSoundCheck, Qt::LeftButton, {}, QPoint(8, 8));
+    const QPoint clockAt = f.clock().pos();
     QVERIFY(d->close());
     QVERIFY(!d->isVisible());
-    QVERIFY(d->CheckBox1->isChecked()); // no timer reset, unlike OK
-    QVERIFY(d->Button8->isEnabled());
-    QCOMPARE(f.form1()->pos(), clockAt);
+    QVERIFY(c.alarmSoundCheck->isChecked()); // no countdown reset, unlike OK
+    QVERIFY(c.setButton->isEnabled());
+    QCOMPARE(f.clock().pos(), clockAt);
     QVERIFY(f.errors.isEmpty());
 }
 
-void Form2Test::cornerPlacement_data()
+void SettingsDialogTest::cornerPlacement_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("bottom");
-    QTest::newRow("左上") << "Button3" << false << false;
-    QTest::newRow("右上") << "Button4" << true << false;
-    QTest::newRow("左下") << "Button5" << false << true;
-    QTest::newRow("右下") << "Button6" << true << true;
+    QTest::newRow("左上") << "topLeftButton" << false << false;
+    QTest::newRow("右上") << "topRightButton" << true << false;
+    QTest::newRow("左下") << "bottomLeftButton" << false << true;
+    QTest::newRow("右下") << "bottomRightButton" << true << true;
 }
 
-void Form2Test::cornerPlacement()
+void SettingsDialogTest::cornerPlacement()
 {
     QFETCH(QString, button);
     QFETCH(bool, right);
     QFETCH(bool, bottom);
 
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    f.form1()->show();
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    clock.show();
+    SettingsDialog* d = &f.dialog();
     d->showDialog();
     const QSize screen = platform::screenSize();
     // The borderless clock's outer size is its face, 186 x 84.
-    QCOMPARE(f.form1()->frameGeometry().size(), QSize(186, 84));
+    QCOMPARE(clock.frameGeometry().size(), QSize(186, 84));
     QTest::mouseClick(d->findChild<QPushButton*>(button), Qt::LeftButton);
-    QCOMPARE(f.form1()->frameGeometry().topLeft(),
+    QCOMPARE(clock.frameGeometry().topLeft(),
              QPoint(right ? screen.width() - 186 : 0, bottom ? screen.height() - 84 : 0));
     QVERIFY(!d->isVisible());
 }
 
-void Form2Test::okHides()
+void SettingsDialogTest::okHides()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
+    GuiFixture f;
+    SettingsDialog* d = &f.dialog();
     d->showDialog();
-    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    QTest::mouseClick(DialogControls(*d).okButton, Qt::LeftButton);
     QVERIFY(!d->isVisible());
-    QVERIFY(f.form1()->findChild<QObject*>() != nullptr);
+    QVERIFY(f.clock().findChild<QObject*>() != nullptr);
 }
 
-void Form2Test::quitEndsTheProgram()
+void SettingsDialogTest::quitEndsTheProgram()
 {
-    CountdownFixture f;
-    TForm2* d = f.form2();
-    f.form1()->show();
+    GuiFixture f;
+    f.clock().show();
+    SettingsDialog* d = &f.dialog();
     d->showDialog();
+    QPushButton* quit = DialogControls(*d).quitButton;
     bool hiddenWhenLoopEnded = false;
     connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { hiddenWhenLoopEnded = !d->isVisible(); });
-    QTimer::singleShot(0, d, [d] { QTest::mouseClick(d->Button1, Qt::LeftButton); });
+    QTimer::singleShot(0, d, [quit] { QTest::mouseClick(quit, Qt::LeftButton); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // a quit that never came fails below
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(hiddenWhenLoopEnded);
     QVERIFY(f.errors.isEmpty());
 }
 
-QTEST_MAIN(Form2Test)
-#include "Form2Test.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "SettingsDialogTest.moc"

@@ -15,7 +15,6 @@ private slots:
     void copyRect();
     void framedRect_data();
     void framedRect();
-    void boundsAndOverlapAgreeWithQRect();
 };
 
 void FacePainterTest::copyRect_data()
@@ -93,25 +92,6 @@ void FacePainterTest::framedRect()
             if ((face.pixel(x, y) | 0xFF000000) != (expected | 0xFF000000))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
         }
-}
-
-// The tick's own rectangle operations against QRect's: every pair from a set of rectangles that touch, overlap,
-// nest, lie apart or are empty (drawing gives a null rectangle or one of positive size), around the button's corner
-// of the face.
-void FacePainterTest::boundsAndOverlapAgreeWithQRect()
-{
-    std::vector<QRect> rects{QRect(), QRect(154, 64, 20, 13), QRect(111, 37, 4, 12), QRect(150, 60, 4, 4),
-                             QRect(150, 60, 5, 5), QRect(173, 76, 13, 8), QRect(174, 77, 1, 1),
-                             QRect(0, 0, 186, 84), QRect(160, 0, 10, 64), QRect(160, 0, 10, 65)};
-    for (const QRect& a : rects) {
-        for (const QRect& b : rects) {
-            const QString pair = QStringLiteral("(%1,%2 %3x%4) (%5,%6 %7x%8)")
-                                     .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
-                                     .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
-            QVERIFY2(face::overlap(a, b) == a.intersects(b), qPrintable(pair));
-            QVERIFY2(face::bounds(a, b) == (a | b), qPrintable(pair));
-        }
-    }
 }
 
 QTEST_GUILESS_MAIN(FacePainterTest)

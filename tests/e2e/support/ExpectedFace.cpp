@@ -1,6 +1,7 @@
 #include "ExpectedFace.h"
 
 #include "FixtureSheets.h"
+#include "model/FaceLayout.h"
 
 #include <QStringList>
 
@@ -12,10 +13,13 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kLime = 0xFF00FF00;
 
-constexpr int kDateLeft[8] = {70, 82, 94, 106, 124, 136, 154, 166};
-constexpr int kTimeLeft[4] = {78, 94, 116, 132};
+namespace layout = model::face_layout;
+
+constexpr QRect toQRect(const model::Rect& r) { return QRect(r.Left, r.Top, r.width(), r.height()); }
+constexpr const auto& kDateLeft = layout::kDateDigitX;
+constexpr const auto& kTimeLeft = layout::kTimeDigitX;
 // Upper and lower dot of the colon: 4 x 4, a black ring round 2 x 2 of the colon's colour.
-constexpr QRect kColonDots[2] = {QRect(111, 37, 4, 4), QRect(111, 45, 4, 4)};
+constexpr QRect kColonDots[2] = {toQRect(layout::kColonUpper), toQRect(layout::kColonLower)};
 
 QString colourText(QRgb c)
 {
