@@ -12,6 +12,7 @@
 #include <array>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 class PlaceClockTest : public QObject {
     Q_OBJECT
@@ -43,10 +44,12 @@ QString faceReading(double dateTime)
         .arg(QString::fromStdString(core::formatTime4(d)));
 }
 
-qint64 utcSeconds(const QString& isoUtc)
+// "yyyy-mm-ddThh:mm:ssZ" as seconds since 1970 UTC; nothing for a malformed or non-UTC moment.
+std::optional<qint64> utcSeconds(const QString& isoUtc)
 {
     const QDateTime t = QDateTime::fromString(isoUtc, Qt::ISODate);
-    Q_ASSERT(t.isValid() && t.timeSpec() == Qt::UTC);
+    if (!t.isValid() || t.timeSpec() != Qt::UTC)
+        return std::nullopt;
     return t.toSecsSinceEpoch();
 }
 
@@ -187,13 +190,14 @@ void PlaceClockTest::followsEachPlacesRules()
     QFETCH(QString, moment);
     QFETCH(QStringList, readings);
     QCOMPARE(readings.size(), qsizetype(kMoments.size()));
-    const qint64 rowSeconds = utcSeconds(moment);
+    const std::optional<qint64> rowSeconds = utcSeconds(moment);
+    QVERIFY(rowSeconds);
     for (const char* machineZone : {"Asia/Tokyo", "Europe/Berlin", "America/New_York"}) {
         qputenv("TZ", machineZone);
         tzset();
         for (const int i : kAskingOrder) {
             const Moment& m = kMoments[static_cast<std::size_t>(i)];
-            const qint64 seconds = rowSeconds + m.secondsFromRow;
+            const qint64 seconds = *rowSeconds + m.secondsFromRow;
             const QString where = QStringLiteral("machine in %1, %2: ").arg(machineZone, m.name);
             // A clock that has seen other moments and one asked for the first time.
             platform::PlaceClock freshClock;
@@ -234,7 +238,7 @@ void PlaceClockTest::fallsBackToFixedOffsets()
     for (model::Place& place : places)
         place.timeZoneId = unknownId;
     platform::PlaceClock clock(places);
-    const qint64 seconds = utcSeconds(QStringLiteral("2027-01-01T05:00:00Z"));
+    const qint64 seconds = *utcSeconds(QStringLiteral("2027-01-01T05:00:00Z"));
     const std::optional<platform::PlaceTime> t = clock.timeAt(zone, seconds, 0);
     QVERIFY(t);
     QCOMPARE(faceReading(t->dateTime), reading);
