@@ -1,0 +1,35 @@
+#pragma once
+// The program's own command line. The clock reads its options alone and hands none to Qt, so Qt's single-dash
+// options (-geometry, -style, -title and the like) are unknown options here, like any other.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct ParsedCommandLine {
+    enum class Action {
+        RunClock, // open the clock
+        Exit,     // print standardOutput and standardError, then end with exitCode
+    };
+    Action action = Action::RunClock;
+    bool realZones = false; // the zone marks stand for real places, summer time included
+    std::string standardOutput;
+    std::string standardError;
+    int exitCode = 0;
+};
+
+// The version the program was built as, e.g. "2.1.0".
+const char* programVersion();
+
+// The text --help prints.
+std::string usageText();
+
+// Reads the arguments after the program's name. Any argument that is not one of the options (an unknown option, or
+// an operand: the program takes none) ends the program with exit code 2 and a line naming the first such argument,
+// whatever else is given. Otherwise --help wins over --version, and both end the program with exit code 0.
+// "--" ends the options; anything after it is an operand.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
+                                   std::string_view version = programVersion());
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// Where a window stands after the primary screen's geometry changes (another resolution, a monitor added or taken
+// away, another primary screen), and the rule that keeps a window whole on a screen. Positions and rectangles are
+// a window's outer (frame) geometry in virtual-desktop coordinates; a screen is its full geometry, panels included.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+namespace model {
+
+// The corner a window was put in, by a corner button or by the clock's start position (which counts as the top-left
+// corner); no anchor once the user has dragged the window elsewhere.
+using Anchor = std::optional<Qt::Corner>;
+
+// The top-left position that puts a window of the given size with its outer edges on the corner's two edges of
+// screen.
+QPoint anchoredTopLeft(Qt::Corner corner, const QRect& screen, const QSize& window);
+
+// The top-left position nearest to the window's that puts the whole window on screen. Along an axis where the window
+// is larger than the screen, its left or top edge goes onto the screen's. An empty screen (no screen at all) leaves
+// the window where it is.
+QPoint keepWhole(const QRect& window, const QRect& screen);
+
+// Where a window should stand once the screen it was placed on has become newScreen:
+// - the same geometry: where it is;
+// - an anchored window: at the same offset from that corner of newScreen as it had from the corner of oldScreen,
+//   so a window deliberately a pixel over the edge stays so (along an axis where it is larger than newScreen, its
+//   left or top edge goes onto the screen's);
+// - a window without an anchor: keepWhole on newScreen.
+// An empty newScreen leaves the window where it is; an empty oldScreen gives no offset to keep, so the window is
+// only kept whole. Callers pass the last non-empty geometry they placed against as oldScreen.
+QPoint placeAfterScreenChange(const Anchor& anchor, const QRect& oldScreen, const QRect& newScreen,
+                              const QRect& window);
+
+} // namespace model

@@ -1,0 +1,135 @@
+// The program's own command line: what each combination of arguments makes it do, print and return.
+#include "app/CommandLine.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void usageNamesTheProgramItsOptionsAndPictures();
+    void programVersionIsDottedNumbers();
+};
+
+namespace {
+
+constexpr int kRun = int(app::ParsedCommandLine::Action::RunClock);
+constexpr int kExit = int(app::ParsedCommandLine::Action::Exit);
+
+QString rejection(const char* problem, const QString& argument)
+{
+    return QStringLiteral("sekaidokei: %1 '%2'\nTry 'sekaidokei --help'.\n").arg(QLatin1String(problem), argument);
+}
+
+} // namespace
+
+void CommandLineTest::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("realZones");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("standardError");
+
+    const QString usage = QString::fromStdString(app::usageText());
+    const QString version = QStringLiteral("sekaidokei 9.8.7\n");
+
+    QTest::newRow("nothing") << QStringList{} << kRun << false << 0 << QString() << QString();
+    QTest::newRow("--real-zones") << QStringList{"--real-zones"} << kRun << true << 0 << QString() << QString();
+    QTest::newRow("--real-zones twice") << QStringList{"--real-zones", "--real-zones"} << kRun << true << 0
+                                        << QString() << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << kExit << false << 0 << usage << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << kExit << false << 0 << version << QString();
+    QTest::newRow("--help after the other options") << QStringList{"--real-zones", "--version", "--help"} << kExit
+                                                    << false << 0 << usage << QString();
+    QTest::newRow("--help before --version") << QStringList{"--help", "--version"} << kExit << false << 0 << usage
+                                             << QString();
+    QTest::newRow("--version with --real-zones") << QStringList{"--real-zones", "--version"} << kExit << false << 0
+                                                 << version << QString();
+
+    // "--" ends the options; the program takes no operands.
+    QTest::newRow("-- alone") << QStringList{"--"} << kRun << false << 0 << QString() << QString();
+    QTest::newRow("--real-zones --") << QStringList{"--real-zones", "--"} << kRun << true << 0 << QString()
+                                     << QString();
+    QTest::newRow("--help after --") << QStringList{"--", "--help"} << kExit << false << 2 << QString()
+                                     << rejection("unexpected argument", "--help");
+    QTest::newRow("-- twice") << QStringList{"--", "--"} << kExit << false << 2 << QString()
+                              << rejection("unexpected argument", "--");
+
+    // Anything unknown ends the program with 2, naming the first such argument, even beside --help.
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << kExit << false << 2 << QString()
+                                         << rejection("unknown option", "--bogus");
+    QTest::newRow("unknown option after --help") << QStringList{"--help", "--bogus"} << kExit << false << 2
+                                                 << QString() << rejection("unknown option", "--bogus");
+    QTest::newRow("unknown option before --real-zones") << QStringList{"--bogus", "--real-zones"} << kExit << false
+                                                        << 2 << QString() << rejection("unknown option", "--bogus");
+    QTest::newRow("option given a value") << QStringList{"--real-zones=yes"} << kExit << false << 2 << QString()
+                                          << rejection("unknown option", "--real-zones=yes");
+    QTest::newRow("shortened option") << QStringList{"--real"} << kExit << false << 2 << QString()
+                                      << rejection("unknown option", "--real");
+    QTest::newRow("single-dash letter") << QStringList{"-h"} << kExit << false << 2 << QString()
+                                        << rejection("unknown option", "-h");
+    QTest::newRow("Qt's -geometry") << QStringList{"-geometry", "100x100+0+0"} << kExit << false << 2 << QString()
+                                    << rejection("unknown option", "-geometry");
+    QTest::newRow("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kExit << false << 2
+                                 << QString() << rejection("unknown option", "-style");
+    QTest::newRow("Qt's -title") << QStringList{"-title", "x", "--bogus"} << kExit << false << 2 << QString()
+                                 << rejection("unknown option", "-title");
+    QTest::newRow("bare operand") << QStringList{"london"} << kExit << false << 2 << QString()
+                                  << rejection("unexpected argument", "london");
+    QTest::newRow("operand in Japanese") << QStringList{"--real-zones", "東京"} << kExit << false << 2 << QString()
+                                         << rejection("unexpected argument", "東京");
+    QTest::newRow("a lone dash") << QStringList{"-"} << kExit << false << 2 << QString()
+                                 << rejection("unexpected argument", "-");
+    QTest::newRow("an empty argument") << QStringList{""} << kExit << false << 2 << QString()
+                                       << rejection("unexpected argument", "");
+}
+
+void CommandLineTest::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(bool, realZones);
+    QFETCH(int, exitCode);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, standardError);
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7");
+    QCOMPARE(int(parsed.action), action);
+    QCOMPARE(parsed.realZones, realZones);
+    QCOMPARE(parsed.exitCode, exitCode);
+    QCOMPARE(QString::fromStdString(parsed.standardOutput), standardOutput);
+    QCOMPARE(QString::fromStdString(parsed.standardError), standardError);
+}
+
+void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures()
+{
+    const QString usage = QString::fromStdString(app::usageText());
+    QVERIFY(usage.startsWith(QStringLiteral("Usage: sekaidokei")));
+    QVERIFY(usage.endsWith(QLatin1Char('\n')));
+    for (const char* word : {"世界時計", "--real-zones", "--help", "--version", "bd.bmp", "flag.bmp", "ns.bmp",
+                             "nl.bmp", "yo.bmp", "working folder"})
+        QVERIFY2(usage.contains(QString::fromUtf8(word)), word);
+    // Fits a terminal of 80 columns.
+    for (const QString& line : usage.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+}
+
+void CommandLineTest::programVersionIsDottedNumbers()
+{
+    const QString version = QString::fromLatin1(app::programVersion());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
+             qPrintable(version));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
