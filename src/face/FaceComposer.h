@@ -26,8 +26,12 @@ public:
     // The flag of zone (1..9); another zone number copies from outside the strip, which draws nothing.
     QRect drawFlag(std::int32_t zone);
 
-    // The face as composed; a null image before bd.bmp was made.
+    // The face as composed, and the sheets it is drawn from; a null image for a sheet not made.
     const QImage& face() const { return face_; }
+    const QImage& flags() const { return flags_; }
+    const QImage& dateDigits() const { return dateDigits_; }
+    const QImage& timeDigits() const { return timeDigits_; }
+    const QImage& weekdays() const { return weekdays_; }
     // The eight date characters and the four time characters last drawn.
     const std::string& dateText() const { return dateText_; }
     const std::string& timeText() const { return timeText_; }

@@ -159,14 +159,12 @@ void ClockFaceTest::startsWithBackgroundOnly()
     QCOMPARE(f.faceView().geometry(), QRect(0, 0, 186, 84));
     QVERIFY(!clock.countdown().armed());
     // Each sheet takes its file's picture and size (the face's: compared whole below).
-    // TODO: needs read accessors for the four glyph sheets of face::FaceComposer (say flags(), dateDigits(),
-    // timeDigits(), weekdays()); ClockWindow::composer() shows only the face.
-    // QCOMPARE(clock.composer().flags().size(), QSize(531, 54));
-    // QCOMPARE(clock.composer().dateDigits().size(), QSize(121, 20));
-    // QCOMPARE(clock.composer().timeDigits().size(), QSize(161, 26));
-    // QCOMPARE(clock.composer().weekdays().size(), QSize(190, 28));
-    // QCOMPARE(fixture::decode(clock.composer().weekdays().pixel(189, 27)),
-    //          (fixture::Origin{fixture::Weekdays, 189, 27}));
+    QCOMPARE(clock.composer().flags().size(), QSize(531, 54));
+    QCOMPARE(clock.composer().dateDigits().size(), QSize(121, 20));
+    QCOMPARE(clock.composer().timeDigits().size(), QSize(161, 26));
+    QCOMPARE(clock.composer().weekdays().size(), QSize(190, 28));
+    QCOMPARE(fixture::decode(clock.composer().weekdays().pixel(189, 27)),
+             (fixture::Origin{fixture::Weekdays, 189, 27}));
     // Nothing is drawn before the first tick.
     COMPARE_FACE(clock.faceImage(), freshFace());
 }
@@ -310,15 +308,11 @@ void ClockFaceTest::pressOffTheMarksKeepsZone()
         COMPARE_FACE(clock.faceImage(), expected);
     }
     {
-        // After zone 4 was chosen: its offset is stored again (even over a changed value) and its flag redrawn
-        // over whatever the flag area shows.
+        // After zone 4 was chosen: its offset is stored and its flag redrawn over whatever the flag area shows.
         GuiFixture f;
         ClockWindow& clock = f.clock();
         const QPoint mark = markOf(4);
         clock.selectZoneAt(Qt::LeftButton, mark.x(), mark.y());
-        // TODO: needs a way to change the stored zone offset (say ClockWindow::setZoneOffset) to see it stored
-        // again; without it the offset below is the one the press on the mark stored.
-        // clock.setZoneOffset(model::Real48{});
         QImage& face = paintableFace(clock);
         for (int y = layout::kFlag.Top; y < layout::kFlag.Bottom; ++y)
             for (int x = layout::kFlag.Left; x < layout::kFlag.Right; ++x)
@@ -359,9 +353,6 @@ void ClockFaceTest::otherButtonsDoNothing()
     // After zone 2 was picked, a changed flag area and offset are not touched: not even the flag is redrawn.
     const QPoint two = markOf(2);
     clock.selectZoneAt(Qt::LeftButton, two.x(), two.y());
-    // TODO: needs a way to change the stored zone offset (say ClockWindow::setZoneOffset); the press would then
-    // have to leave the changed value, checked below as six zero bytes instead of zone 2's offset.
-    // clock.setZoneOffset(model::Real48{});
     paintableFace(clock).setPixel(30, 30, qRgb(1, 2, 3));
     const QImage changed = clock.faceImage().copy();
     clock.selectZoneAt(button, press.x(), press.y());

@@ -75,22 +75,20 @@ void ClockStartupTest::failedLoad()
         QVERIFY(allWhite(face));
     else
         QCOMPARE(fixture::decode(face.pixel(5, 7)).sheet, int(kSheets[0]));
-    // TODO: the four glyph sheets need read accessors on face::FaceComposer, say flags(), dateDigits(),
-    // timeDigits() and weekdays() (ClockWindow::composer() shows only the face). With them, for i = 1 to 4:
-    // const face::FaceComposer& c = clock.composer();
-    // const QImage* sheets[5] = {&c.face(), &c.flags(), &c.dateDigits(), &c.timeDigits(), &c.weekdays()};
-    // for (int i = 1; i < failing; ++i) {
-    //     QVERIFY(!sheets[i]->isNull());
-    //     QCOMPARE(sheets[i]->size(), kSizes[i]);
-    //     QCOMPARE(fixture::decode(sheets[i]->pixel(5, 7)).sheet, int(kSheets[i]));
-    // }
-    // if (failing > 0) {
-    //     QVERIFY(!sheets[failing]->isNull());
-    //     QCOMPARE(sheets[failing]->size(), kSizes[failing]);
-    //     QVERIFY(allWhite(*sheets[failing]));
-    // }
-    // for (int i = std::max(failing + 1, 1); i < 5; ++i)
-    //     QVERIFY2(sheets[i]->isNull(), kFiles[i]);
+    const face::FaceComposer& c = clock.composer();
+    const QImage* sheets[5] = {&c.face(), &c.flags(), &c.dateDigits(), &c.timeDigits(), &c.weekdays()};
+    for (int i = 1; i < failing; ++i) {
+        QVERIFY(!sheets[i]->isNull());
+        QCOMPARE(sheets[i]->size(), kSizes[i]);
+        QCOMPARE(fixture::decode(sheets[i]->pixel(5, 7)).sheet, int(kSheets[i]));
+    }
+    if (failing > 0) {
+        QVERIFY(!sheets[failing]->isNull());
+        QCOMPARE(sheets[failing]->size(), kSizes[failing]);
+        QVERIFY(allWhite(*sheets[failing]));
+    }
+    for (int i = std::max(failing + 1, 1); i < 5; ++i)
+        QVERIFY2(sheets[i]->isNull(), kFiles[i]);
 
     // The steps after the failing load did not run.
     QCOMPARE(clock.zone(), 0);

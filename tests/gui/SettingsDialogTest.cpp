@@ -172,9 +172,9 @@ void SettingsDialogTest::layout_data()
     row("countdownPanel", "SettingsDialog", {125, 140, 121, 28}, "簡易タイマー", kGothic, 16, true, white, true);
     row("hoursEdit", "SettingsDialog", {196, 180, 16, 18}, "0", kGothic, 15, true, black, true);
     row("minutesEdit", "SettingsDialog", {276, 180, 25, 18}, "00", kGothic, 15, true, black, true);
-    // The boxes' own captions (never seen: each box is only as wide as its square) are their object names.
-    row("alarmSoundCheck", "SettingsDialog", {216, 202, 17, 17}, "alarmSoundCheck", kPGothic, 12, false, {}, true);
-    row("showMessageCheck", "SettingsDialog", {216, 220, 17, 17}, "showMessageCheck", kPGothic, 12, false, {}, true);
+    // The boxes' own captions are never seen: each box is only as wide as its square.
+    row("alarmSoundCheck", "SettingsDialog", {216, 202, 17, 17}, "CheckBox1", kPGothic, 12, false, {}, true);
+    row("showMessageCheck", "SettingsDialog", {216, 220, 17, 17}, "CheckBox2", kPGothic, 12, false, {}, true);
     row("messageEdit", "SettingsDialog", {216, 240, 217, 20}, "じっちゃんの名にかけて時間だよ～！", kPGothic, 12, false, {},
         false);
     row("setButton", "SettingsDialog", {382, 142, 50, 20}, "設定", kGothic, 13, true, black, false);
