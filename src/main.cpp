@@ -1,24 +1,38 @@
+#include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "platform/WindowIcon.h"
 #include "ui/ClockWindow.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <malloc.h>
 
 int main(int argc, char* argv[])
 {
+    // The clock's own options only; it answers --help and --version, and refuses anything else before any window.
+    const app::ParsedCommandLine options =
+        app::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (options.action == app::ParsedCommandLine::Action::Exit) {
+        std::fputs(options.standardOutput.c_str(), stdout);
+        std::fputs(options.standardError.c_str(), stderr);
+        return options.exitCode;
+    }
+
     app::choosePlatform();
     app::avoidSessionBusAutolaunch();
-    // The clock reads no command line, so every start is the same: Qt's own options (-geometry, -title, -style
-    // and the like) would move, rename or restyle it. Qt is given the program's name alone.
+    // Qt is given the program's name alone, so every start is the same: none of Qt's own options (-geometry,
+    // -title, -style and the like) can reach it.
     char fallbackName[] = "sekaidokei";
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
     app::configureApplication();
 
-    ClockWindow clock;
+    ClockWindow clock(options.realZones ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
     // The window icon is no part of the first frame: it is decoded and set right after it (window managers follow
     // the change). Then what start-up read and decoded (picture files, the icon's pictures) has been freed; its
     // pages go back to the system instead of staying for allocations a clock at rest never makes.

@@ -71,6 +71,11 @@ double dateTimeFromSecondsSince1970(std::int64_t seconds, int millisecond)
                           millisecond);
 }
 
+std::int64_t millisecondsSince1970(double value)
+{
+    return roundToMilliseconds(value) - kDays1899To1970 * kMsPerDay;
+}
+
 std::int64_t roundToMilliseconds(double value)
 {
     if (value == 0.0 || !std::isfinite(value))

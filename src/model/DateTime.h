@@ -33,6 +33,9 @@ std::int64_t secondsSince1970(int year, int month, int day, int hour, int minute
 // The date-time value of a moment counted in seconds and milliseconds from 1970-01-01 00:00, on one wall clock.
 double dateTimeFromSecondsSince1970(std::int64_t seconds, int millisecond);
 
+// Milliseconds from 1970-01-01 00:00 to a date-time value, on one wall clock (rounded to the millisecond first).
+std::int64_t millisecondsSince1970(double value);
+
 // A date and a time of day to the millisecond as a date-time value: whole days plus the milliseconds of the day
 // divided by the milliseconds of a day.
 double encodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond);

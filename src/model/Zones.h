@@ -10,6 +10,10 @@ namespace model {
 
 constexpr int kZoneCount = 9;
 
+// What the nine marks stand for: the fixed offsets from the machine's local time below, or the real local time of
+// the places in model/Places.h, summer time included.
+enum class ZoneMode { FixedOffsets, RealPlaces };
+
 struct Zone {
     const char* mark;   // the letter printed on the face (UTF-8)
     int offsetHours;    // offset from local time

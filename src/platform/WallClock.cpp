@@ -60,6 +60,17 @@ double systemNow()
     return model::encodeDateTime(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second(), c.msec());
 }
 
+double utcNow()
+{
+    if (override())
+        return override()();
+    timespec ts{};
+    if (clock_gettime(CLOCK_REALTIME, &ts) == 0)
+        return model::dateTimeFromSecondsSince1970(ts.tv_sec, static_cast<int>(ts.tv_nsec / 1000000));
+    const QDateTime t = QDateTime::currentDateTimeUtc();
+    return model::dateTimeFromSecondsSince1970(t.toSecsSinceEpoch(), t.time().msec());
+}
+
 double now()
 {
     return override() ? override()() : systemNow();

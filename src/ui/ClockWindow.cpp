@@ -2,7 +2,8 @@
 
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
-#include "model/Zones.h"
+#include "model/Places.h"
+#include "model/ScreenPlacement.h"
 #include "platform/AlarmSound.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMoveEvent>
 
 namespace layout = model::face_layout;
 
@@ -39,11 +41,14 @@ const QRegion& visibleFace()
 
 } // namespace
 
-ClockWindow::ClockWindow() : QWidget(nullptr, kBorderlessFlags)
+ClockWindow::ClockWindow(model::ZoneMode zoneMode) : QWidget(nullptr, kBorderlessFlags), zoneMode_(zoneMode)
 {
     setWindowTitle(QStringLiteral("ほしまるの世界時計 Ver2.1"));
     setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
-    move(0, -1); // one pixel above the top edge of the screen, as the clock has always stood
+    placedAt_ = QPoint(0, -1); // one pixel above the top edge of the screen, as the clock has always stood
+    move(placedAt_);
+    connect(new platform::ScreenWatcher(this), &platform::ScreenWatcher::geometryChanged, this,
+            &ClockWindow::followScreen);
 
     faceView_ = new FaceView(composer_.face(), this);
     faceView_->setGeometry(0, 0, layout::kFaceWidth, layout::kFaceHeight);
@@ -143,24 +148,44 @@ void ClockWindow::moveToCorner(Qt::Corner corner)
 {
     // The whole primary screen counts, panels included, and nothing is clamped: the clock's outer edges go onto
     // the screen's edges. Sideways first, then up or down.
-    const QSize screen = platform::screenSize();
+    const QRect screen = platform::screenGeometry();
     const QSize outer = frameGeometry().size();
     const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
     const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
-    const int left = right ? screen.width() - outer.width() : 0;
-    const int top = bottom ? screen.height() - outer.height() : 0;
+    const int left = right ? screen.right() + 1 - outer.width() : screen.left();
+    const int top = bottom ? screen.bottom() + 1 - outer.height() : screen.top();
+    corner_ = corner;
+    placedAt_ = QPoint(left, top);
     if (left != frameGeometry().x())
         move(left, frameGeometry().y());
     if (top != frameGeometry().y())
         move(frameGeometry().x(), top);
 }
 
+void ClockWindow::followScreen(const QRect& oldScreen, const QRect& newScreen)
+{
+    const QRect outer(placedAt_, frameGeometry().size());
+    placedAt_ = model::placeAfterScreenChange(corner_, oldScreen, newScreen, outer);
+    move(placedAt_);
+}
+
+void ClockWindow::moveEvent(QMoveEvent* event)
+{
+    // Only a window with a title bar can be dragged: a move there that the program did not ask for is the user's,
+    // and the window no longer keeps to a corner. A borderless window moves only where the program puts it (or
+    // where the window manager pulls it when the screen changes, which followScreen puts right).
+    if (titled_ && isVisible() && frameGeometry().topLeft() != placedAt_) {
+        corner_.reset();
+        placedAt_ = frameGeometry().topLeft();
+    }
+    QWidget::moveEvent(event);
+}
+
 void ClockWindow::tick()
 {
     platform::guarded([this] {
-        zoneTime_ = model::zoneTimeAt(platform::now(), zoneOffset_);
-        // Weekday, date and time all come from the one stored zone time, so they always agree.
-        const model::DecodedDateTime t = model::decodeDateTime(zoneTime_.toDouble());
+        // Weekday, date and time all come from the one zone time, so they always agree.
+        const model::DecodedDateTime t = model::decodeDateTime(zoneTimeNow());
         unshown_ |= composer_.compose(t);
         if (!unshown_.isEmpty()) {
             faceView_->repaint(visibleFace() & unshown_);
@@ -172,11 +197,25 @@ void ClockWindow::tick()
     });
 }
 
+double ClockWindow::zoneTimeNow()
+{
+    if (zoneMode_ == model::ZoneMode::RealPlaces) {
+        const std::int64_t ms = model::millisecondsSince1970(platform::utcNow());
+        const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((999 - ms) / 1000);
+        if (const auto place = placeClock_.timeAt(zone_, seconds, static_cast<int>(ms - seconds * 1000))) {
+            zoneTime_ = model::Real48::fromDouble(place->dateTime);
+            return place->dateTime;
+        }
+    }
+    zoneTime_ = model::zoneTimeAt(platform::now(), zoneOffset_);
+    return zoneTime_.toDouble();
+}
+
 void ClockWindow::checkCountdown()
 {
     // Both are decided at the same moment: a countdown that runs out with both wanted sounds the alarm first and
     // then shows the message.
-    const model::Countdown::Due due = countdown_.dueAt(platform::now());
+    const model::Countdown::Due due = countdown_.dueAt(platform::utcNow());
     if (!settingsDialog_)
         return; // nothing can have armed it
     if (due.alarm) {
@@ -219,8 +258,11 @@ void ClockWindow::updateAccessibleText(const model::DecodedDateTime& t)
     accessibleDate_ = composer_.dateText();
     accessibleTime_ = composer_.timeText();
     static const char16_t* const kWeekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    // The zone's mark, or with real places the place's name.
     const model::Zone* zone = zone_ >= 1 && zone_ <= model::kZoneCount ? &model::zoneTable()[zone_ - 1] : nullptr;
-    const QString mark = zone ? QString::fromUtf8(zone->mark) : QString();
+    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(zone_) : nullptr;
+    const QString mark = place ? QString::fromUtf8(place->japaneseName)
+                               : zone ? QString::fromUtf8(zone->mark) : QString();
     const QString weekday = QString::fromUtf16(kWeekdays[(t.weekday - 1) % 7]);
     const QString name = QStringLiteral("%1 %2/%3/%4(%5) %6:%7")
                              .arg(mark)
@@ -232,8 +274,10 @@ void ClockWindow::updateAccessibleText(const model::DecodedDateTime& t)
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
     setAccessibleName(name);
     faceView_->setAccessibleName(name);
-    const QString description = QStringLiteral("ゾーン%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
-                                    .arg(mark)
+    const QString where = place ? QStringLiteral("%1 (%2) ").arg(mark, QString::fromUtf8(place->timeZoneId))
+                                : QStringLiteral("ゾーン%1").arg(mark);
+    const QString description = QStringLiteral("%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
+                                    .arg(where)
                                     .arg(t.date.year)
                                     .arg(t.date.month)
                                     .arg(t.date.day)

@@ -5,6 +5,8 @@
 #include "face/FaceComposer.h"
 #include "model/Countdown.h"
 #include "model/Real48.h"
+#include "model/Zones.h"
+#include "platform/PlaceClock.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class FaceView;
@@ -22,7 +25,7 @@ class ClockWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ClockWindow();
+    explicit ClockWindow(model::ZoneMode zoneMode = model::ZoneMode::FixedOffsets);
     ~ClockWindow() override;
 
     // The face as composed (a null image where bd.bmp was never made).
@@ -58,9 +61,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void load();
+    // The zone time now, as a date-time value.
+    double zoneTimeNow();
+    // Keeps the window whole on a primary screen whose geometry changed from oldScreen to newScreen.
+    void followScreen(const QRect& oldScreen, const QRect& newScreen);
     void checkCountdown();
     void updateAccessibleText(const model::DecodedDateTime& t);
     void updateButtonAccessibleText();
@@ -70,11 +78,17 @@ private:
     QPushButton* settingsButton_ = nullptr;
     QTimer* tickTimer_ = nullptr;
 
+    model::ZoneMode zoneMode_;
+    platform::PlaceClock placeClock_;
     std::int32_t zone_ = 0;
     model::Real48 zoneOffset_;
     model::Real48 zoneTime_;
     bool titled_ = false;
     QRect unshown_; // what was drawn into the face since the last repaint asked for
+    // The screen corner the window was put in (at start, or by the corner buttons), kept through a change of the
+    // screen; none once the user moved it elsewhere.
+    std::optional<Qt::Corner> corner_ = Qt::TopLeftCorner;
+    QPoint placedAt_; // the outer top-left corner where the program last put the window
 
     model::Countdown countdown_;
     std::unique_ptr<SettingsDialog> settingsDialog_;

@@ -1,7 +1,7 @@
 #include "ui/MessageWindow.h"
 
 #include "ui/widgets/DesignProperties.h"
-#include "ui/widgets/ScreenCentring.h"
+#include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 #include "ui_MessageWindow.h"
 
@@ -18,7 +18,7 @@ MessageWindow::MessageWindow() : QWidget(nullptr, kMessageFlags), ui_(std::make_
     ui_->setupUi(this);
     widgets::applyDesignProperties(this);
     setFixedSize(481, 47);
-    new widgets::ScreenCentring(this);
+    new widgets::KeepOnScreen(this);
 }
 
 MessageWindow::~MessageWindow() = default;

@@ -5,7 +5,7 @@
 #include "platform/TimeSeparator.h"
 #include "platform/WallClock.h"
 #include "ui/widgets/DesignProperties.h"
-#include "ui/widgets/ScreenCentring.h"
+#include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 #include "ui_SettingsDialog.h"
 
@@ -42,7 +42,7 @@ SettingsDialog::SettingsDialog(model::Countdown& countdown)
     surface.setColor(QPalette::Window, widgets::buttonFace(this));
     setPalette(surface);
     setFixedSize(448, 279);
-    new widgets::ScreenCentring(this);
+    new widgets::KeepOnScreen(this);
 
     onClick(ui_->quitButton, this, [this] { quit(); });
     onClick(ui_->okButton, this, [this] { acceptSettings(); });
@@ -188,7 +188,7 @@ void SettingsDialog::startCountdown()
         const std::string text = model::durationText(ui_->hoursEdit->text().toStdString(),
                                                      ui_->minutesEdit->text().toStdString(), separator);
         const double duration = model::parseTimeOfDay(text, separator); // a text that is not a time stops Set here
-        countdown_.arm(platform::now(), duration);
+        countdown_.arm(platform::utcNow(), duration);
     } else {
         countdown_.disarm();
     }

@@ -1,5 +1,6 @@
-#include "ui/widgets/ScreenCentring.h"
+#include "ui/widgets/KeepOnScreen.h"
 
+#include "model/ScreenPlacement.h"
 #include "platform/Screen.h"
 
 #include <QEvent>
@@ -10,22 +11,38 @@
 
 namespace widgets {
 
-ScreenCentring::ScreenCentring(QWidget* window) : QObject(window), window_(window)
+KeepOnScreen::KeepOnScreen(QWidget* window) : QObject(window), window_(window)
 {
     window->installEventFilter(this);
+    connect(new platform::ScreenWatcher(this), &platform::ScreenWatcher::geometryChanged, this, [this] {
+        if (window_->isVisible())
+            keepWhole();
+    });
 }
 
-void ScreenCentring::centre()
+void KeepOnScreen::keepWhole()
+{
+    // Placed by the client area, as centre() does once the frame is known.
+    QMargins frame;
+    if (const QWindow* handle = window_->windowHandle())
+        frame = handle->frameMargins();
+    const QRect outer = window_->geometry().marginsAdded(frame);
+    const QPoint whole = model::keepWhole(outer, platform::screenGeometry());
+    if (whole != outer.topLeft())
+        window_->setGeometry(QRect(whole + QPoint(frame.left(), frame.top()), window_->size()));
+}
+
+void KeepOnScreen::centre()
 {
     QMargins frame;
     if (const QWindow* handle = window_->windowHandle())
         frame = handle->frameMargins();
     frameKnown_ = !frame.isNull();
     const QSize outer = window_->size().grownBy(frame);
-    const QSize screen = platform::screenSize();
-    // Integer division truncates toward zero; a window larger than the screen stands at 0.
-    const int left = std::max((screen.width() - outer.width()) / 2, 0);
-    const int top = std::max((screen.height() - outer.height()) / 2, 0);
+    const QRect screen = platform::screenGeometry();
+    // Integer division truncates toward zero; a window larger than the screen stands at the screen's edge.
+    const int left = screen.x() + std::max((screen.width() - outer.width()) / 2, 0);
+    const int top = screen.y() + std::max((screen.height() - outer.height()) / 2, 0);
     if (frameKnown_) {
         // Place the client area itself, the frame's width and title bar below and right of the outer corner:
         // moving by the outer corner goes through Qt's own record of the frame, which can still be empty right
@@ -36,12 +53,14 @@ void ScreenCentring::centre()
     }
 }
 
-bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
+bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true; // sent right before the window is mapped: placed by what is known now
             centre();
+        } else if (event->type() == QEvent::Show) {
+            keepWhole(); // the screen may have changed while it was hidden
         } else if ((event->type() == QEvent::Paint || event->type() == QEvent::Move ||
                     event->type() == QEvent::WindowActivate) &&
                    shown_ && !frameKnown_ && window_->isVisible()) {
