@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare)
+GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::ZoneMode zoneMode)
 {
     platform::installFontSubstitutes();
     fixture::writeAllSheets(dir_.path());
@@ -51,7 +51,7 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare)
         log.append(entry);
     });
     platform::setErrorReporter([this](const QString& message) { errors.append(message); });
-    clock_ = std::make_unique<ClockWindow>();
+    clock_ = std::make_unique<ClockWindow>(zoneMode);
     auto* timer = clock_->findChild<QTimer*>(QStringLiteral("tickTimer"));
     timerStarted = timer->isActive();
     timerInterval = timer->interval();

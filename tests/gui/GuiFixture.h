@@ -41,7 +41,9 @@ struct DialogControls;
 class GuiFixture {
 public:
     // prepare runs in the working folder after the five fixture sheets were written; it may remove or replace any.
-    explicit GuiFixture(const std::function<void(const QDir&)>& prepare = {});
+    // With real places, now is read as the UTC moment.
+    explicit GuiFixture(const std::function<void(const QDir&)>& prepare = {},
+                        model::ZoneMode zoneMode = model::ZoneMode::FixedOffsets);
     ~GuiFixture();
     GuiFixture(const GuiFixture&) = delete;
     GuiFixture& operator=(const GuiFixture&) = delete;

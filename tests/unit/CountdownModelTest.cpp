@@ -1,13 +1,25 @@
 // The countdown's state without any window: stepping the duration round, and what is due at a moment.
 #include "model/Countdown.h"
+#include "model/DateTime.h"
 
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 Q_DECLARE_METATYPE(model::Countdown::Due)
 
 namespace {
 
 constexpr double kMs = 1.0 / 86'400'000.0;
+
+// The UTC moment of a wall-clock time in a zone, as the date-time value the clock feeds the countdown.
+double utcMoment(const char* zone, const char* local)
+{
+    const QDateTime t = QDateTime::fromString(QString::fromLatin1(local), Qt::ISODate);
+    const QDateTime placed(t.date(), t.time(), QTimeZone(QByteArray(zone)));
+    const qint64 ms = placed.toMSecsSinceEpoch();
+    return model::dateTimeFromSecondsSince1970(ms / 1000, int(ms % 1000));
+}
 
 } // namespace
 
@@ -20,6 +32,8 @@ private slots:
     void dueAt_data();
     void dueAt();
     void rearmingMovesTheDueTime();
+    void summerTimeAndZoneChangesMoveNothing_data();
+    void summerTimeAndZoneChangesMoveNothing();
 };
 
 // Steps as a string: h+ h- m+ m-; the duration after them.
@@ -99,6 +113,54 @@ void CountdownModelTest::rearmingMovesTheDueTime()
     QCOMPARE(countdown.duration(), 1.0 / 48.0);
     QCOMPARE(countdown.dueAt(45000.5 + 1.0 / 24.0 + kMs), model::Countdown::Due{});
     QCOMPARE(countdown.dueAt(45000.75 + 1.0 / 48.0 + kMs), (model::Countdown::Due{true, false}));
+}
+
+// A one-hour countdown with the message wanted, set and checked on the clock's UTC moments while the local clock
+// jumps (summer time in Berlin) or the machine's zone changes in between: it runs out after an hour of real time.
+void CountdownModelTest::summerTimeAndZoneChangesMoveNothing_data()
+{
+    QTest::addColumn<QString>("setZone");
+    QTest::addColumn<QString>("setAt");
+    QTest::addColumn<QString>("checkZone");
+    QTest::addColumn<QString>("checkAt");
+    QTest::addColumn<bool>("due");
+
+    const QString berlin = QStringLiteral("Europe/Berlin");
+    // Spring: 02:00 CET becomes 03:00 CEST; set at 01:58:43, due at 03:58:43 local.
+    QTest::newRow("spring, just after the change") << berlin << "2027-03-28T01:58:43" << berlin
+                                                   << "2027-03-28T03:00:02" << false;
+    QTest::newRow("spring, a second before the hour") << berlin << "2027-03-28T01:58:43" << berlin
+                                                      << "2027-03-28T03:58:42" << false;
+    QTest::newRow("spring, a second after the hour") << berlin << "2027-03-28T01:58:43" << berlin
+                                                     << "2027-03-28T03:58:44" << true;
+    // Autumn: 03:00 CEST becomes 02:00 CET, and 02:00 to 02:59 is on the dial twice. Set at 01:45 CEST (23:45 UTC),
+    // the countdown runs out at 00:45 UTC, the first 02:45; read in UTC where the dial is ambiguous.
+    const QString utc = QStringLiteral("UTC");
+    QTest::newRow("autumn, a second before the hour") << berlin << "2026-10-25T01:45:00" << utc
+                                                      << "2026-10-25T00:44:59" << false;
+    QTest::newRow("autumn, a second after the hour") << berlin << "2026-10-25T01:45:00" << utc
+                                                     << "2026-10-25T00:45:01" << true;
+    // The machine moved from Berlin to Tokyo during the countdown: eight hours later on the dial, the same hour.
+    const QString tokyo = QStringLiteral("Asia/Tokyo");
+    QTest::newRow("zone changed, before the hour") << berlin << "2027-01-10T12:00:00" << tokyo
+                                                   << "2027-01-10T20:59:59" << false;
+    QTest::newRow("zone changed, after the hour") << berlin << "2027-01-10T12:00:00" << tokyo
+                                                  << "2027-01-10T21:00:01" << true;
+}
+
+void CountdownModelTest::summerTimeAndZoneChangesMoveNothing()
+{
+    QFETCH(QString, setZone);
+    QFETCH(QString, setAt);
+    QFETCH(QString, checkZone);
+    QFETCH(QString, checkAt);
+    QFETCH(bool, due);
+    QVERIFY(QTimeZone(setZone.toLatin1()).isValid() && QTimeZone(checkZone.toLatin1()).isValid());
+    model::Countdown countdown;
+    countdown.setMessageWanted(true);
+    countdown.arm(utcMoment(setZone.toLatin1().constData(), setAt.toLatin1().constData()), 1.0 / 24.0);
+    const model::Countdown::Due expected{false, due};
+    QCOMPARE(countdown.dueAt(utcMoment(checkZone.toLatin1().constData(), checkAt.toLatin1().constData())), expected);
 }
 
 QTEST_GUILESS_MAIN(CountdownModelTest)

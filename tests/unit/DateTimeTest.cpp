@@ -254,9 +254,11 @@ void DateTimeTest::secondsSince1970()
     const QDate d = fields.date();
     const QTime t = fields.time();
     QCOMPARE(qint64(model::secondsSince1970(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second())), seconds);
-    for (int ms : {0, 1, 999})
-        QCOMPARE(model::dateTimeFromSecondsSince1970(seconds, ms),
-                 encodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), ms));
+    for (int ms : {0, 1, 999}) {
+        const double value = model::dateTimeFromSecondsSince1970(seconds, ms);
+        QCOMPARE(value, encodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), ms));
+        QCOMPARE(qint64(model::millisecondsSince1970(value)), seconds * 1000 + ms); // and back
+    }
 }
 
 QTEST_GUILESS_MAIN(DateTimeTest)
