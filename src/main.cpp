@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ int main(int argc, char* argv[])
         return options.exitCode;
     }
 
+    // The face is 186 x 84 pixels: sending its changes through X shared memory saves nothing, and every shared-memory
+    // put wakes Qt's X event thread once more for its completion event, tripling the program's wake-ups at rest.
+    // A user's own setting stands.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     app::choosePlatform();
     app::avoidSessionBusAutolaunch();
     // Qt is given the program's name alone, so every start is the same: none of Qt's own options (-geometry,

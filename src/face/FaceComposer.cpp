@@ -25,6 +25,7 @@ void makeSheet(QImage& sheet, int width, int height, const char* fileName)
 
 void FaceComposer::load()
 {
+    lastCopies_ = {};
     makeSheet(face_, layout::kFaceWidth, layout::kFaceHeight, "bd.bmp");
     makeSheet(flags_, layout::kFlagsWidth, layout::kFlagsHeight, "flag.bmp");
     makeSheet(dateDigits_, layout::kDateDigitsWidth, layout::kDateDigitsHeight, "ns.bmp");
@@ -50,6 +51,16 @@ QRect FaceComposer::copyGlyph(const QImage& sheet)
 {
     if (face_.isNull() || sheet.isNull())
         return {};
+    if (&sheet == &flags_)
+        return copyRect(face_, destRect_, sheet, sourceRect_); // a click's, not a tick's: always drawn
+    for (Copy& last : lastCopies_) {
+        if (last.sheet != nullptr && last.dest != destRect_)
+            continue;
+        if (last.sheet == &sheet && last.source == sourceRect_)
+            return {};
+        last = {destRect_, sourceRect_, &sheet};
+        break;
+    }
     return copyRect(face_, destRect_, sheet, sourceRect_);
 }
 

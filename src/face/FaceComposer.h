@@ -47,6 +47,16 @@ public:
 private:
     QRect copyGlyph(const QImage& sheet);
 
+    // The last cell copied to each of the tick's places (weekday and digits). Nothing but the composer draws on the
+    // face, no two places overlap and the sheets never change, so copying the same cell to the same place again
+    // would change nothing: most ticks copy no glyph at all.
+    struct Copy {
+        model::Rect dest;
+        model::Rect source;
+        const QImage* sheet = nullptr;
+    };
+    std::array<Copy, 13> lastCopies_{};
+
     QImage face_;
     QImage flags_;
     QImage dateDigits_;
