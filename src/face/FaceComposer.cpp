@@ -91,24 +91,25 @@ QRect FaceComposer::drawWeekday(int weekday)
 
 QRect FaceComposer::drawDateDigit(std::int32_t x, char ch)
 {
-    destRect_ = {x, layout::kDateDigitY, x + layout::kDateDigitWidth, layout::kDateDigitY + layout::kDateDigitHeight};
-    sourceRect_.Top = 1;
-    sourceRect_.Bottom = 1 + layout::kDateDigitHeight;
-    if (ch >= '0' && ch <= '9')
-        sourceRect_.Left = layout::dateDigitCellX(ch - '0');
-    sourceRect_.Right = sourceRect_.Left + layout::kDateDigitWidth;
-    return copyGlyph(dateDigits_);
+    return drawDigit(dateDigits_, {x, layout::kDateDigitY, layout::kDateDigitWidth, layout::kDateDigitHeight},
+                     layout::dateDigitCellX(ch - '0'), ch);
 }
 
 QRect FaceComposer::drawTimeDigit(std::int32_t x, char ch)
 {
-    destRect_ = {x, layout::kTimeDigitY, x + layout::kTimeDigitWidth, layout::kTimeDigitY + layout::kTimeDigitHeight};
+    return drawDigit(timeDigits_, {x, layout::kTimeDigitY, layout::kTimeDigitWidth, layout::kTimeDigitHeight},
+                     layout::timeDigitCellX(ch - '0'), ch);
+}
+
+QRect FaceComposer::drawDigit(const QImage& sheet, const QRect& place, std::int32_t cellX, char ch)
+{
+    destRect_ = {place.x(), place.y(), place.x() + place.width(), place.y() + place.height()};
     sourceRect_.Top = 1;
-    sourceRect_.Bottom = 1 + layout::kTimeDigitHeight;
+    sourceRect_.Bottom = 1 + place.height();
     if (ch >= '0' && ch <= '9')
-        sourceRect_.Left = layout::timeDigitCellX(ch - '0');
-    sourceRect_.Right = sourceRect_.Left + layout::kTimeDigitWidth;
-    return copyGlyph(timeDigits_);
+        sourceRect_.Left = cellX;
+    sourceRect_.Right = sourceRect_.Left + place.width();
+    return copyGlyph(sheet);
 }
 
 } // namespace face

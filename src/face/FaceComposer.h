@@ -46,6 +46,8 @@ public:
 
 private:
     QRect copyGlyph(const QImage& sheet);
+    // A digit of sheet to place (its size the cell's); a character that is not a digit keeps the last copy's column.
+    QRect drawDigit(const QImage& sheet, const QRect& place, std::int32_t cellX, char ch);
 
     // The last cell copied to each of the tick's places (weekday and digits). Nothing but the composer draws on the
     // face, no two places overlap and the sheets never change, so copying the same cell to the same place again
