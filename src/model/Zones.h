@@ -1,6 +1,6 @@
 #pragma once
-// The nine world zones: fixed offsets in days from the machine's local time, chosen by the marks printed along the
-// bottom of the face. There is no time-zone database and no summer time.
+// The nine world zones, chosen by the marks printed along the bottom of the face: fixed offsets in days from the
+// machine's local time, with no summer time (with real places instead, see model/Places.h).
 #include "model/Real48.h"
 
 #include <array>

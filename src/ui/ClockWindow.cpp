@@ -138,6 +138,7 @@ void ClockWindow::toggleTitleBar()
         const bool wasVisible = isVisible();
         setWindowFlags(titled_ ? kTitledFlags : kBorderlessFlags); // recreates the window, hidden
         setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+        placedAt_ = outerTopLeft;
         move(outerTopLeft);
         if (wasVisible)
             show();
