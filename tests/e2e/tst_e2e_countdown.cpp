@@ -6,6 +6,12 @@
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
 // Five minutes set at 09:05:30 are due at 09:10:30.
 //
+// Across the spring change of summer time, TZ=Europe/Berlin: on 2027-03-28 the wall clock goes from 01:59:59 CET
+// (UTC+1) to 03:00:00 CEST (UTC+2). One hour set at 01:58:40 CET (00:58:40 UTC) is due at 01:58:40 UTC, which the
+// wall clock reads as 03:58:40 CEST; at 03:00:02 CEST (01:00:02 UTC) only 82 s have passed. The faked clock's
+// settings are local times in the program's zone; 02:00 to 02:59 do not exist that night. Zone 1 shows local time
+// less 9 hours.
+//
 // The alarm is heard through a sound file: the program gets a HOME whose .asoundrc makes ALSA's default device
 // write into a file, no sound server to reach (PULSE_SERVER unset, an empty runtime folder), and canberra told to
 // play through ALSA. The file appears when the program first plays a sound.
@@ -33,6 +39,12 @@ const QString kStart = QStringLiteral("2024-01-07 09:05:30");
 const QString kBeforeDue = QStringLiteral("2024-01-07 09:10:29");       // zone 1 shows 00:10
 const QString kAfterDue = QStringLiteral("2024-01-07 09:10:31");
 const QString kAfterTenMinutes = QStringLiteral("2024-01-07 09:15:31"); // zone 1 shows 00:15
+
+const QString kSpringZone = QStringLiteral("Europe/Berlin");
+const QString kSpringStart = QStringLiteral("2027-03-28 01:58:40");       // CET; zone 1 shows 16:58
+const QString kSpringAfterChange = QStringLiteral("2027-03-28 03:00:02"); // CEST; zone 1 shows 18:00
+const QString kSpringBeforeDue = QStringLiteral("2027-03-28 03:58:38");   // zone 1 shows 18:58
+const QString kSpringAfterDue = QStringLiteral("2027-03-28 03:58:45");
 
 const QString kMessageTitle = QStringLiteral("簡易タイマーからのメッセージ");
 // The message at start: 17 full-width characters in a 19-pixel font.
@@ -71,6 +83,7 @@ private slots:
     void stepperStopsCountdownSilently();
     void boxesAfterHidingTheDialog_data();
     void boxesAfterHidingTheDialog();
+    void hourSpansTheSpringChange();
 
 private:
     // Clicks the clock's tiny button and waits until the dialog stands still; its client top-left is dialogAt_.
@@ -125,7 +138,9 @@ void CountdownTest::init()
 
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(kStart);
+    const bool spring = QTest::currentTestFunction() == QLatin1String("hourSpansTheSpringChange");
+    options.timeZone = spring ? kSpringZone : QStringLiteral("UTC");
+    options.clock = FakeClock::frozenAt(spring ? kSpringStart : kStart);
     options.movableClock = true;
     options.extraEnvironment.insert(QStringLiteral("HOME"), home_->path());
     // No sound server: the program itself must turn to ALSA, which this HOME's configuration sends to a file.
@@ -456,6 +471,39 @@ void CountdownTest::boxesAfterHidingTheDialog()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     mismatch = waitForIndicator(started);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void CountdownTest::hourSpansTheSpringChange()
+{
+    // Hours 0 -> 1, the message box, Set.
+    QVERIFY(clickControl(layout::kHoursUp));
+    QVERIFY(clickControl(layout::kMessageBox));
+    QString mismatch = waitForBoxes(false, true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(clickControl(layout::kSetButton));
+    mismatch = waitForIndicator(true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after Set: ") + mismatch));
+
+    // Just after the change the wall clock reads more than an hour after the start, yet 82 s have passed.
+    mismatch = moveClockTo(kSpringAfterChange, QStringLiteral("1800"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(),
+             "the message came when the wall clock jumped, 82 s after a one-hour countdown was set");
+    mismatch = waitForIndicator(true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after the change: ") + mismatch));
+
+    // Two seconds before the hour has passed, still nothing.
+    mismatch = moveClockTo(kSpringBeforeDue, QStringLiteral("1858"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "the message came before the hour had passed");
+    mismatch = waitForIndicator(true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("before the due moment: ") + mismatch));
+
+    // Five seconds after it: the indicator goes and the message comes.
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(kSpringAfterDue)));
+    mismatch = waitForIndicator(false);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + mismatch));
+    checkMessageWindow();
 }
 
 QTEST_GUILESS_MAIN(CountdownTest)

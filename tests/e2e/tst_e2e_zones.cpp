@@ -41,12 +41,6 @@ ExpectedFace faceOfZone(int zone)
     return ExpectedFace().tick(QLatin1String(m.date8), QLatin1String(m.time4), m.weekday, Colon::Either).flag(zone);
 }
 
-// A point in the middle of a zone's mark.
-QPoint markCentre(int zone)
-{
-    return QPoint(5 + 16 * (zone - 1) + 8, 70);
-}
-
 } // namespace
 
 class ZonesTest : public QObject {
@@ -110,7 +104,7 @@ void ZonesTest::rightPressChangesNothing()
 
     // A right press on the mark of zone 5: neither the zone nor the flag area may change. The press is surely
     // handled once the colon has changed colour twice after it, so watch the screen until then.
-    QVERIFY(session_->click(markCentre(5) + kFaceTopLeft, 3));
+    QVERIFY(session_->click(ExpectedFace::markCentre(5) + kFaceTopLeft, 3));
     int changes = 0;
     QRgb lastColon = 0;
     const ScreenVerdict v = session_->waitForScreenVerdict(
@@ -162,7 +156,7 @@ void ZonesTest::pressSelectsZoneAtMarkEdges()
     QFETCH(QPoint, press);
     QFETCH(int, zoneAfter);
 
-    QString mismatch = pressAndWaitForFace(markCentre(zoneBefore), faceOfZone(zoneBefore));
+    QString mismatch = pressAndWaitForFace(ExpectedFace::markCentre(zoneBefore), faceOfZone(zoneBefore));
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("selecting zone %1: %2").arg(zoneBefore).arg(mismatch)));
     mismatch = pressAndWaitForFace(press, faceOfZone(zoneAfter));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -7,8 +7,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 #include <sys/prctl.h>
+
+#ifdef SEKAIDOKEI_E2E_HAVE_XCB_RANDR
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace e2e {
 
@@ -204,6 +210,10 @@ bool XSession::waitForWindowManagerReady(int timeoutMs)
 
 XSession::~XSession()
 {
+#ifdef SEKAIDOKEI_E2E_HAVE_XCB_RANDR
+    if (randrConnection_)
+        xcb_disconnect(randrConnection_);
+#endif
     windowManager_.stop();
     xvfb_.stop();
 }
@@ -218,6 +228,151 @@ QProcessEnvironment XSession::environment() const
     // The tools print window names in UTF-8 only under a UTF-8 locale.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return env;
+}
+
+#ifdef SEKAIDOKEI_E2E_HAVE_XCB_RANDR
+namespace {
+
+// A reply of xcb, freed when it goes out of scope.
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+XcbReply<Reply> own(Reply* reply)
+{
+    return XcbReply<Reply>(reply, &std::free);
+}
+
+QString xcbErrorText(const char* request, xcb_generic_error_t* error)
+{
+    const QString text = error ? QStringLiteral("%1 failed with X error %2").arg(QLatin1String(request)).arg(error->error_code)
+                               : QStringLiteral("%1 got no reply").arg(QLatin1String(request));
+    std::free(error);
+    return text;
+}
+
+} // namespace
+#endif
+
+bool XSession::resizeScreen(QSize size, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+#ifdef SEKAIDOKEI_E2E_HAVE_XCB_RANDR
+    if (!randrConnection_) {
+        xcb_connection_t* c = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return fail(QStringLiteral("cannot connect to ") + display_);
+        }
+        randrConnection_ = c;
+    }
+    xcb_connection_t* c = randrConnection_;
+    xcb_generic_error_t* e = nullptr;
+
+    // The server answers RandR 1.2 requests once the client has told which version it speaks.
+    const auto version = own(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), &e));
+    if (!version)
+        return fail(xcbErrorText("RRQueryVersion", e));
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t root = screen->root;
+    const auto resources = own(
+        xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), &e));
+    if (!resources)
+        return fail(xcbErrorText("RRGetScreenResourcesCurrent", e));
+    if (xcb_randr_get_screen_resources_current_crtcs_length(resources.get()) < 1 ||
+        xcb_randr_get_screen_resources_current_outputs_length(resources.get()) < 1)
+        return fail(QStringLiteral("the screen has no CRTC or no output"));
+    const xcb_randr_crtc_t crtc = xcb_randr_get_screen_resources_current_crtcs(resources.get())[0];
+    const xcb_randr_output_t output = xcb_randr_get_screen_resources_current_outputs(resources.get())[0];
+
+    // A mode of the size: one the server has (the one it started with, or one made before), else a new one. Xvfb
+    // takes any timing; these are those of a 60 Hz mode with modest blanking.
+    xcb_randr_mode_t mode = XCB_NONE;
+    for (auto it = xcb_randr_get_screen_resources_current_modes_iterator(resources.get()); it.rem;
+         xcb_randr_mode_info_next(&it))
+        if (it.data->width == size.width() && it.data->height == size.height())
+            mode = it.data->id;
+    if (mode == XCB_NONE) {
+        const QByteArray name = QStringLiteral("e2e-%1x%2").arg(size.width()).arg(size.height()).toLatin1();
+        xcb_randr_mode_info_t info{};
+        info.width = static_cast<uint16_t>(size.width());
+        info.height = static_cast<uint16_t>(size.height());
+        info.hsync_start = static_cast<uint16_t>(size.width() + 40);
+        info.hsync_end = static_cast<uint16_t>(size.width() + 168);
+        info.htotal = static_cast<uint16_t>(size.width() + 256);
+        info.vsync_start = static_cast<uint16_t>(size.height() + 1);
+        info.vsync_end = static_cast<uint16_t>(size.height() + 5);
+        info.vtotal = static_cast<uint16_t>(size.height() + 28);
+        info.dot_clock = static_cast<uint32_t>(info.htotal) * info.vtotal * 60;
+        info.name_len = static_cast<uint16_t>(name.size());
+        const auto created = own(xcb_randr_create_mode_reply(
+            c, xcb_randr_create_mode(c, root, info, static_cast<uint32_t>(name.size()), name.constData()), &e));
+        if (!created)
+            return fail(xcbErrorText("RRCreateMode", e));
+        mode = created->mode;
+    }
+    const auto outputInfo = own(xcb_randr_get_output_info_reply(
+        c, xcb_randr_get_output_info(c, output, resources->config_timestamp), &e));
+    if (!outputInfo)
+        return fail(xcbErrorText("RRGetOutputInfo", e));
+    const xcb_randr_mode_t* outputModes = xcb_randr_get_output_info_modes(outputInfo.get());
+    const int outputModeCount = xcb_randr_get_output_info_modes_length(outputInfo.get());
+    if (std::find(outputModes, outputModes + outputModeCount, mode) == outputModes + outputModeCount) {
+        if (xcb_generic_error_t* added = xcb_request_check(c, xcb_randr_add_output_mode_checked(c, output, mode)))
+            return fail(xcbErrorText("RRAddOutputMode", added));
+    }
+
+    // The root window must hold the CRTC's picture at every step: grow it first, shrink it last.
+    const QSize current = screenSize_;
+    auto setRootSize = [&](QSize s) -> QString {
+        // Millimetres at 96 dots per inch, so that nothing reads another resolution into the change.
+        const auto mm = [](int pixels) { return static_cast<uint32_t>(pixels * 254 / 960); };
+        xcb_generic_error_t* failed = xcb_request_check(
+            c, xcb_randr_set_screen_size_checked(c, root, static_cast<uint16_t>(s.width()),
+                                                 static_cast<uint16_t>(s.height()), mm(s.width()), mm(s.height())));
+        return failed ? xcbErrorText("RRSetScreenSize", failed) : QString();
+    };
+    const QSize larger = current.expandedTo(size);
+    if (larger != current) {
+        if (const QString why = setRootSize(larger); !why.isEmpty())
+            return fail(why);
+    }
+    const auto configured = own(xcb_randr_set_crtc_config_reply(
+        c,
+        xcb_randr_set_crtc_config(c, crtc, XCB_CURRENT_TIME, resources->config_timestamp, 0, 0, mode,
+                                  XCB_RANDR_ROTATION_ROTATE_0, 1, &output),
+        &e));
+    if (!configured)
+        return fail(xcbErrorText("RRSetCrtcConfig", e));
+    if (configured->status != XCB_RANDR_SET_CONFIG_SUCCESS)
+        return fail(QStringLiteral("RRSetCrtcConfig answered status %1").arg(configured->status));
+    if (larger != size) {
+        if (const QString why = setRootSize(size); !why.isEmpty())
+            return fail(why);
+    }
+
+    // Another client sees it: the size xrandr reports as current.
+    const QByteArray wanted = QStringLiteral("current %1 x %2,").arg(size.width()).arg(size.height()).toLatin1();
+    QByteArray seen;
+    const bool changed = waitUntil(
+        [&] {
+            const CommandResult r = run(QStringLiteral("xrandr"), {QStringLiteral("--query")});
+            seen = r.out + r.err;
+            return r.ok() && r.out.contains(wanted);
+        },
+        10000, 100);
+    if (!changed)
+        return fail(QStringLiteral("xrandr does not report %1: %2").arg(QString::fromLatin1(wanted), QString::fromUtf8(seen)));
+    screenSize_ = size;
+    return true;
+#else
+    Q_UNUSED(size);
+    return fail(QStringLiteral("built without xcb-randr (install libxcb-randr0-dev and configure again)"));
+#endif
 }
 
 CommandResult XSession::run(const QString& program, const QStringList& arguments, int timeoutMs) const

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+struct xcb_connection_t;
+
 namespace e2e {
 
 // A started process that is terminated (then killed) by its PID when this object goes away.
@@ -92,9 +94,19 @@ public:
     ~XSession();
 
     QString display() const { return display_; }
+    // The screen's size: as started, or as resizeScreen() last made it.
     QSize screenSize() const { return screenSize_; }
     // The environment a client of this display needs: the system environment with DISPLAY set.
     QProcessEnvironment environment() const;
+
+    // Gives the screen another size, as a monitor switched to another resolution does: a RandR mode of that size on
+    // Xvfb's one output, shown by its one CRTC, and the root window resized to match; returns once another client
+    // (xrandr) sees the new size. Xvfb cannot grow past the size it started with. false, and *error, when refused.
+    //
+    // xrandr's --newmode cannot do this on Xvfb: the server takes a mode back when the client that made it
+    // disconnects (and the screen returns to its old size). The session therefore makes the mode through a
+    // connection of its own, held until the session ends.
+    bool resizeScreen(QSize size, QString* error = nullptr);
 
     // Runs an X tool against this display and waits for it.
     CommandResult run(const QString& program, const QStringList& arguments, int timeoutMs = 15000) const;
@@ -142,6 +154,7 @@ private:
 
     OwnedProcess xvfb_;
     OwnedProcess windowManager_;
+    xcb_connection_t* randrConnection_ = nullptr; // holds the modes resizeScreen() made
     QString display_;
     QSize screenSize_;
 };
