@@ -20,12 +20,18 @@ KeepOnScreen::KeepOnScreen(QWidget* window) : QObject(window), window_(window)
     });
 }
 
+QMargins KeepOnScreen::frame()
+{
+    if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
+        frame_ = handle->frameMargins();
+    return frame_;
+}
+
 void KeepOnScreen::keepWhole()
 {
-    // Placed by the client area, as centre() does once the frame is known.
-    QMargins frame;
-    if (const QWindow* handle = window_->windowHandle())
-        frame = handle->frameMargins();
+    // Placed by the client area, as centre() does once the frame is known. A window shown again has no frame yet:
+    // the one it had stands in for it until the window manager has framed it again (and it is placed once more).
+    const QMargins frame = this->frame();
     const QRect outer = window_->geometry().marginsAdded(frame);
     const QPoint whole = model::keepWhole(outer, platform::screenGeometry());
     if (whole != outer.topLeft())
@@ -38,6 +44,8 @@ void KeepOnScreen::centre()
     if (const QWindow* handle = window_->windowHandle())
         frame = handle->frameMargins();
     frameKnown_ = !frame.isNull();
+    if (frameKnown_)
+        frame_ = frame;
     const QSize outer = window_->size().grownBy(frame);
     const QRect screen = platform::screenGeometry();
     // Integer division truncates toward zero; a window larger than the screen stands at the screen's edge.
@@ -60,14 +68,19 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
             shown_ = true; // sent right before the window is mapped: placed by what is known now
             centre();
         } else if (event->type() == QEvent::Show) {
-            keepWhole(); // the screen may have changed while it was hidden
+            reframed_ = false; // the screen may have changed while it was hidden: placed once framed again
         } else if ((event->type() == QEvent::Paint || event->type() == QEvent::Move ||
                     event->type() == QEvent::WindowActivate) &&
-                   shown_ && !frameKnown_ && window_->isVisible()) {
+                   shown_ && (!frameKnown_ || !reframed_) && window_->isVisible()) {
             // The window manager has framed the window by the time it is first painted (or moved, or activated):
             // place it once more, by its outer size.
-            if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
-                centre();
+            if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull()) {
+                if (!frameKnown_)
+                    centre();
+                else
+                    keepWhole();
+                reframed_ = true;
+            }
         }
     }
     return QObject::eventFilter(watched, event);

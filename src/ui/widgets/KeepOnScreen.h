@@ -5,6 +5,7 @@
 //
 // Under X11 the frame's size is known only after the window manager has framed the window: the window is first
 // placed by its client size, and placed again once, as soon as its frame is known.
+#include <QMargins>
 #include <QObject>
 
 class QWidget;
@@ -22,10 +23,14 @@ public:
 private:
     void centre();
     void keepWhole();
+    // The window's frame, or the last one it had while it has none (hidden, or shown again and not framed yet).
+    QMargins frame();
 
     QWidget* window_;
+    QMargins frame_;
     bool shown_ = false;
-    bool frameKnown_ = false;
+    bool frameKnown_ = false; // the first showing was placed with the frame known
+    bool reframed_ = false;   // the latest showing was placed with the frame known
 };
 
 } // namespace widgets
