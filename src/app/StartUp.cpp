@@ -52,14 +52,65 @@ PlatformChoice decidePlatform(const std::string& chosen, const std::string& wayl
 {
     if (!chosen.empty())
         return PlatformChoice::QtDefault; // the user's choice stands
-    if (waylandDisplay.empty())
-        return PlatformChoice::QtDefault; // not a Wayland session: Qt runs on X as always
+    // Qt aborts when the X server it is sent to does not answer, so an X11 session's server is tried too.
+    const bool xAnswers = !x11Display.empty() && probes.xServerReachable(x11Display);
+    if (waylandDisplay.empty()) {
+        if (xAnswers)
+            return PlatformChoice::QtDefault; // not a Wayland session: Qt runs on X as always
+        return x11Display.empty() ? PlatformChoice::NoDisplay : PlatformChoice::XServerUnreachable;
+    }
     // Window placement is the heart of this program and Wayland forbids it to clients: prefer XWayland.
-    if (!x11Display.empty() && probes.xServerReachable(x11Display))
+    if (xAnswers)
         return PlatformChoice::Xcb;
-    if (probes.waylandPluginInstalled() && probes.compositorReachable(waylandDisplay))
-        return PlatformChoice::Wayland;
-    return PlatformChoice::NoDisplay;
+    // Without a compositor the plug-in would not help, so that is what the message names first.
+    if (!probes.compositorReachable(waylandDisplay))
+        return PlatformChoice::CompositorUnreachable;
+    if (!probes.waylandPluginInstalled())
+        return PlatformChoice::WaylandPluginMissing;
+    return PlatformChoice::Wayland;
+}
+
+std::string noDisplayMessage(PlatformChoice choice, const std::string& waylandDisplay, const std::string& x11Display)
+{
+    // What is missing, then what to do: "世界時計: MISSING。TODO。" and "sekaidokei: MISSING; TODO."
+    const std::string xMissingJa = x11Display.empty() ? "DISPLAY も設定されていません"
+                                                      : "DISPLAY=" + x11Display + " の X サーバーにも接続できません";
+    const std::string xMissingEn =
+        x11Display.empty() ? "DISPLAY is not set" : "no X server answers on DISPLAY=" + x11Display;
+    const std::string setDisplayJa = "DISPLAY に動いている X サーバーを設定してください";
+    const std::string setDisplayEn = "set DISPLAY to a running X server";
+    std::string missingJa, todoJa, missingEn, todoEn;
+    switch (choice) {
+    case PlatformChoice::QtDefault:
+    case PlatformChoice::Xcb:
+    case PlatformChoice::Wayland:
+        return {};
+    case PlatformChoice::NoDisplay:
+        missingJa = "DISPLAY も WAYLAND_DISPLAY も設定されておらず、時計を開く画面がありません";
+        todoJa = "デスクトップのセッションから起動するか、" + setDisplayJa;
+        missingEn = "no display to open the clock on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        todoEn = "start it from a desktop session, or " + setDisplayEn;
+        break;
+    case PlatformChoice::XServerUnreachable:
+        missingJa = "DISPLAY=" + x11Display + " の X サーバーに接続できません";
+        todoJa = "その X サーバーを起動するか、" + setDisplayJa;
+        missingEn = "no X server answers on DISPLAY=" + x11Display;
+        todoEn = "start that X server, or " + setDisplayEn;
+        break;
+    case PlatformChoice::CompositorUnreachable:
+        missingJa = "WAYLAND_DISPLAY=" + waylandDisplay + " の Wayland コンポジターに接続できず、" + xMissingJa;
+        todoJa = "動いているデスクトップのセッションから起動するか、" + setDisplayJa;
+        missingEn = "no Wayland compositor answers on WAYLAND_DISPLAY=" + waylandDisplay + " and " + xMissingEn;
+        todoEn = "start it from a running desktop session, or " + setDisplayEn;
+        break;
+    case PlatformChoice::WaylandPluginMissing:
+        missingJa = "Wayland 用の Qt プラグイン (パッケージ qt6-wayland) がなく、" + xMissingJa;
+        todoJa = "qt6-wayland を入れるか、DISPLAY に動いている X サーバー (XWayland) を設定してください";
+        missingEn = "Qt's Wayland plug-in (package qt6-wayland) is not installed and " + xMissingEn;
+        todoEn = "install qt6-wayland, or " + setDisplayEn + " (XWayland)";
+        break;
+    }
+    return "世界時計: " + missingJa + "。" + todoJa + "。\n" + "sekaidokei: " + missingEn + "; " + todoEn + ".\n";
 }
 
 bool xServerReachable(const std::string& display)
@@ -115,8 +166,11 @@ bool waylandPluginInstalled()
 void choosePlatform()
 {
     const PlatformProbes probes{xServerReachable, compositorReachable, waylandPluginInstalled};
-    switch (decidePlatform(environmentValue("QT_QPA_PLATFORM"), environmentValue("WAYLAND_DISPLAY"),
-                           environmentValue("DISPLAY"), probes)) {
+    const std::string waylandDisplay = environmentValue("WAYLAND_DISPLAY");
+    const std::string x11Display = environmentValue("DISPLAY");
+    const PlatformChoice choice =
+        decidePlatform(environmentValue("QT_QPA_PLATFORM"), waylandDisplay, x11Display, probes);
+    switch (choice) {
     case PlatformChoice::QtDefault:
         return;
     case PlatformChoice::Xcb:
@@ -126,13 +180,14 @@ void choosePlatform()
         setenv("QT_QPA_PLATFORM", "wayland", 1);
         return;
     case PlatformChoice::NoDisplay:
+    case PlatformChoice::XServerUnreachable:
+    case PlatformChoice::CompositorUnreachable:
+    case PlatformChoice::WaylandPluginMissing:
         break;
     }
-    // Qt would abort with a core dump here; a plain message tells the user what is missing.
-    std::fputs("世界時計: X サーバーに接続できず、Wayland 用の Qt プラグイン (qt6-wayland) も使えません。\n"
-               "sekaidokei: no X server is reachable (XWayland) and Qt's Wayland platform plug-in "
-               "(package qt6-wayland) is not installed or finds no compositor.\n",
-               stderr);
+    // Qt would print its plug-in message and abort with a core dump here; a plain message tells the user what is
+    // missing and what to do.
+    std::fputs(noDisplayMessage(choice, waylandDisplay, x11Display).c_str(), stderr);
     std::exit(1);
 }
 

@@ -1,6 +1,7 @@
 // Which window system the real program runs on. Placing its windows is what the clock is for, and Wayland does not
 // let a client place its windows, so on a Wayland session that also offers an X server (XWayland) the program runs
 // on X. A platform the user chose stands; where no display can be reached at all, the program says so and ends.
+// The decision itself, case by case with answered probes, is tested in tests/unit/PlatformChoiceTest.cpp.
 //
 // No Wayland compositor is needed: WAYLAND_DISPLAY names a socket that nobody listens on, as far as the program can
 // tell a Wayland session that has XWayland looks just like that.
@@ -82,8 +83,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void decision_data();
-    void decision();
     void reachability_data();
     void reachability();
     void realProgram_data();
@@ -107,68 +106,6 @@ void PlatformTest::cleanupTestCase()
 {
     skin_.reset();
     session_.reset();
-}
-
-// The decision alone, with the probes answered by the table.
-void PlatformTest::decision_data()
-{
-    QTest::addColumn<QString>("chosen");  // QT_QPA_PLATFORM
-    QTest::addColumn<QString>("wayland"); // WAYLAND_DISPLAY
-    QTest::addColumn<QString>("x11");     // DISPLAY
-    QTest::addColumn<bool>("xReachable");
-    QTest::addColumn<bool>("compositorReachable");
-    QTest::addColumn<bool>("pluginInstalled");
-    QTest::addColumn<int>("expected");
-
-    const int qt = int(app::PlatformChoice::QtDefault);
-    const int xcb = int(app::PlatformChoice::Xcb);
-    const int wayland = int(app::PlatformChoice::Wayland);
-    const int none = int(app::PlatformChoice::NoDisplay);
-    QTest::newRow("X11 session") << "" << "" << ":0" << true << false << false << qt;
-    QTest::newRow("no session at all: Qt says why") << "" << "" << "" << false << false << false << qt;
-    QTest::newRow("Wayland with XWayland") << "" << "wayland-0" << ":0" << true << true << true << xcb;
-    QTest::newRow("Wayland with XWayland, no plug-in") << "" << "wayland-0" << ":1" << true << true << false << xcb;
-    QTest::newRow("Wayland, DISPLAY set but dead") << "" << "wayland-0" << ":5" << false << true << true << wayland;
-    QTest::newRow("Wayland only") << "" << "wayland-0" << "" << false << true << true << wayland;
-    QTest::newRow("Wayland only, no plug-in") << "" << "wayland-0" << "" << false << true << false << none;
-    QTest::newRow("Wayland socket dead, no X") << "" << "wayland-0" << "" << false << false << true << none;
-    QTest::newRow("user chose wayland") << "wayland" << "wayland-0" << ":0" << true << true << true << qt;
-    QTest::newRow("user chose xcb") << "xcb" << "" << ":0" << true << false << false << qt;
-    QTest::newRow("user chose offscreen, nothing reachable")
-        << "offscreen" << "wayland-0" << "" << false << false << false << qt;
-}
-
-void PlatformTest::decision()
-{
-    QFETCH(QString, chosen);
-    QFETCH(QString, wayland);
-    QFETCH(QString, x11);
-    QFETCH(bool, xReachable);
-    QFETCH(bool, compositorReachable);
-    QFETCH(bool, pluginInstalled);
-    QFETCH(int, expected);
-
-    QStringList asked;
-    const app::PlatformProbes probes{
-        [&](const std::string& d) {
-            asked << QStringLiteral("x ") + QString::fromStdString(d);
-            return xReachable;
-        },
-        [&](const std::string& w) {
-            asked << QStringLiteral("wayland ") + QString::fromStdString(w);
-            return compositorReachable;
-        },
-        [&] {
-            asked << QStringLiteral("plugin");
-            return pluginInstalled;
-        },
-    };
-    const app::PlatformChoice got =
-        app::decidePlatform(chosen.toStdString(), wayland.toStdString(), x11.toStdString(), probes);
-    QCOMPARE(int(got), expected);
-    // A user's choice and an X11 session cost no probe at all.
-    if (!chosen.isEmpty() || wayland.isEmpty())
-        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QStringLiteral(", "))));
 }
 
 // The probes themselves, against this test's real X server and sockets.
@@ -227,21 +164,29 @@ void PlatformTest::realProgram_data()
     QTest::addColumn<QStringList>("set"); // NAME=value; DISPLAY=LIVE and DISPLAY=DEAD stand for the two displays
     QTest::addColumn<QStringList>("unset");
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("says"); // for NoDisplay: a part of the English line
 
     // XDG_SESSION_TYPE=wayland is what a Wayland session sets; on it Qt by itself reaches for its Wayland plug-in.
     const QStringList waylandSession{QStringLiteral("WAYLAND_DISPLAY=wayland-0"),
                                      QStringLiteral("XDG_SESSION_TYPE=wayland")};
     QTest::newRow("Wayland session with XWayland: runs on X")
-        << (waylandSession + QStringList{QStringLiteral("DISPLAY=LIVE")}) << QStringList() << int(Outcome::XWindow);
-    QTest::newRow("X11 session: runs on X") << QStringList{QStringLiteral("DISPLAY=LIVE")}
-                                            << QStringList{QStringLiteral("WAYLAND_DISPLAY")} << int(Outcome::XWindow);
+        << (waylandSession + QStringList{QStringLiteral("DISPLAY=LIVE")}) << QStringList() << int(Outcome::XWindow)
+        << QString();
+    QTest::newRow("X11 session: runs on X")
+        << QStringList{QStringLiteral("DISPLAY=LIVE")} << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
+        << int(Outcome::XWindow) << QString();
     QTest::newRow("user chose offscreen on a Wayland session with XWayland")
         << (waylandSession + QStringList{QStringLiteral("DISPLAY=LIVE"), QStringLiteral("QT_QPA_PLATFORM=offscreen")})
-        << QStringList() << int(Outcome::OffX);
+        << QStringList() << int(Outcome::OffX) << QString();
     QTest::newRow("Wayland without compositor or X server")
-        << waylandSession << QStringList{QStringLiteral("DISPLAY")} << int(Outcome::NoDisplay);
+        << waylandSession << QStringList{QStringLiteral("DISPLAY")} << int(Outcome::NoDisplay)
+        << QStringLiteral("no Wayland compositor answers on WAYLAND_DISPLAY=wayland-0 and DISPLAY is not set");
     QTest::newRow("Wayland with a dead DISPLAY")
-        << (waylandSession + QStringList{QStringLiteral("DISPLAY=DEAD")}) << QStringList() << int(Outcome::NoDisplay);
+        << (waylandSession + QStringList{QStringLiteral("DISPLAY=DEAD")}) << QStringList() << int(Outcome::NoDisplay)
+        << QStringLiteral("no Wayland compositor answers on WAYLAND_DISPLAY=wayland-0 and no X server answers");
+    QTest::newRow("neither DISPLAY nor WAYLAND_DISPLAY")
+        << QStringList() << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}
+        << int(Outcome::NoDisplay) << QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 void PlatformTest::realProgram()
@@ -249,6 +194,7 @@ void PlatformTest::realProgram()
     QFETCH(QStringList, set);
     QFETCH(QStringList, unset);
     QFETCH(int, outcome);
+    QFETCH(QString, says);
 
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
@@ -308,9 +254,11 @@ void PlatformTest::realProgram()
         const std::optional<int> code = clock.waitForExit(15000);
         QVERIFY2(code.has_value(), qPrintable(clock.output().right(3000)));
         QCOMPARE(*code, 1);
-        const QString output = outputSoFar(clock);
-        QVERIFY2(output.contains(QLatin1String("qt6-wayland")), qPrintable(output.right(3000)));
-        QVERIFY2(!output.contains(QLatin1String("loaded library")), "a platform plug-in was loaded");
+        // The program's two lines and nothing else: no platform plug-in was looked for (QT_DEBUG_PLUGINS would tell).
+        const QStringList lines = outputSoFar(clock).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == 2, qPrintable(lines.join(QLatin1Char('\n')).right(3000)));
+        QVERIFY2(lines[0].startsWith(QStringLiteral("世界時計: ")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("sekaidokei: ")) && lines[1].contains(says), qPrintable(lines[1]));
         break;
     }
     }

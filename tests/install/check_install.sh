@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary prefix and checks it as a desktop user meets it: every file in place, the
-# desktop entry and the AppStream metadata valid, and the program started as the desktop entry says (its Exec in
-# its Path) under a real X server shows the face from the installed skin. Then builds the Debian package and
-# inspects its dependencies and files.
+# desktop entry and the AppStream metadata valid, the manual page found by `man`, and the program started as the
+# desktop entry says (its Exec in its Path) under a real X server shows the face from the installed skin. Then
+# builds the Debian package, inspects its dependencies and files, and has Debian's package checker (lintian) find
+# no error and no warning in it.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -27,6 +28,8 @@ expected=(
   share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/48x48/apps/$id.png
   share/icons/hicolor/64x64/apps/$id.png share/icons/hicolor/128x128/apps/$id.png
   share/icons/hicolor/256x256/apps/$id.png
+  share/man/man1/sekaidokei.1.gz
+  share/doc/sekaidokei/copyright share/doc/sekaidokei/changelog.gz
 )
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "missing $f"; done
 [ -x "$prefix/bin/sekaidokei" ] || fail "bin/sekaidokei is not executable"
@@ -41,6 +44,11 @@ desktop=$prefix/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 echo "desktop entry and metadata: valid"
+
+# `man sekaidokei` with the prefix's bin on PATH: man-db finds the page beside it, in PREFIX/share/man.
+page=$(env -u MANPATH PATH="$prefix/bin:$PATH" man -w sekaidokei 2>&1) || fail "man -w sekaidokei: $page"
+[ "$page" = "$prefix/share/man/man1/sekaidokei.1.gz" ] || fail "man sekaidokei finds $page"
+echo "manual page: man sekaidokei finds it"
 
 entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
 exec_line=$(entry Exec)
@@ -82,10 +90,46 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libcanberra-pulse 
 done
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/sekaidokei ./usr/share/sekaidokei/skin/bd.bmp ./usr/share/applications/$id.desktop \
-         ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$id.png; do
+         ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$id.png \
+         ./usr/share/man/man1/sekaidokei.1.gz ./usr/share/doc/sekaidokei/copyright \
+         ./usr/share/doc/sekaidokei/changelog.gz; do
   grep -q -F " $f" <<<"$contents" || fail "package lacks $f"
+done
+packaged() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "$1"; }
+
+# One version everywhere it is written: the package's, the changelog's latest entry, the manual page's footer and
+# the metadata's latest release.
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(packaged ./usr/share/doc/sekaidokei/changelog.gz | zcat | sed -n '1s/^sekaidokei (\([^)]*\)).*/\1/p')
+man_version=$(packaged ./usr/share/man/man1/sekaidokei.1.gz | zcat | sed -n 's/^\.TH .* "sekaidokei \([^"]*\)".*/\1/p')
+release_version=$(packaged "./usr/share/metainfo/$id.metainfo.xml" | sed -n 's/.*<release version="\([^"]*\)".*/\1/p' | head -n 1)
+for v in "changelog:$changelog_version" "manual page:$man_version" "metadata release:$release_version"; do
+  [ "${v#*:}" = "$version" ] || fail "package version $version, ${v%%:*} version '${v#*:}'"
 done
 grep -q -F "Path=/usr/share/sekaidokei/skin" <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop") \
   || fail "packaged desktop entry does not start in /usr/share/sekaidokei/skin"
-echo "package $(basename "$deb"): dependencies and files as expected"
+echo "package $(basename "$deb"): dependencies, files and version $version as expected"
+
+# Debian's package checker: no error, no warning. An informational tag may be overridden, each with its reason in a
+# comment right above it.
+prev=""
+while IFS= read -r line; do
+  case $line in
+    "#"*) prev=reason; continue ;;
+    "") prev=""; continue ;;
+  esac
+  tag=${line#sekaidokei: }
+  tag=${tag%% *}
+  [ "$prev" = reason ] || fail "lintian override of $tag without a reason above it"
+  level=$(lintian-explain-tags "$tag" 2>/dev/null | sed -n 's/^\([A-Z]\): .*/\1/p' | head -n 1)
+  [ "$level" = I ] || fail "lintian override of $tag, which is not informational (${level:-unknown})"
+  prev=""
+done < <(packaged ./usr/share/lintian/overrides/sekaidokei)
+# lintian warns on stderr that it runs as root; that line says nothing of the package.
+report=$(lintian --fail-on error,warning --display-info --show-overrides "$deb" 2>&1) && status=0 || status=$?
+report=$(grep -v -F 'running with root privileges is not recommended' <<<"$report" || true)
+[ -n "$report" ] && echo "$report"
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings (status $status)"
+! grep -q -E '^[EW]: ' <<<"$report" || fail "lintian found errors or warnings"
+echo "lintian: no error, no warning"
 echo "1 passed, 0 failed"
