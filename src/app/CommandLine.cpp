@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <iterator>
+
 #ifndef SEKAIDOKEI_VERSION
 #error "SEKAIDOKEI_VERSION must be defined by the build (src/CMakeLists.txt)"
 #endif
@@ -9,6 +11,26 @@ namespace app {
 namespace {
 
 constexpr std::string_view kProgramName = "sekaidokei";
+
+// The options Qt's applications take on X11 and everywhere: a start with them still opens the clock, and they do
+// nothing (Qt is given none of them). The first ones take the next argument as their value; -name=value forms of
+// any of them are taken too.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "-display", "-geometry", "-title", "-name", "-style", "-stylesheet", "-session", "-platform",
+    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowtitle", "-qwindowicon",
+    "-font", "-fn", "-background", "-bg", "-foreground", "-fg", "-button", "-btn", "-visual", "-ncols", "-im",
+    "-inputstyle"};
+constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount", "-sync", "-nograb", "-dograb", "-cmap",
+                                         "-graphicssystem"};
+
+bool isQtOption(std::string_view argument, const std::string_view* first, const std::string_view* last)
+{
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (const std::string_view* option = first; option != last; ++option)
+        if (name == *option)
+            return true;
+    return false;
+}
 
 ParsedCommandLine rejected(std::string_view problem, const std::string& argument)
 {
@@ -55,10 +77,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     bool showVersion = false;
     bool realZones = false;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const std::string& argument = *it;
         if (optionsEnded)
             return rejected("unexpected argument", argument);
-        if (argument == "--")
+        if (isQtOption(argument, std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue))) {
+            if (argument.find('=') == std::string::npos && std::next(it) != arguments.end())
+                ++it; // its value
+        } else if (isQtOption(argument, std::begin(kQtFlags), std::end(kQtFlags))) {
+            // done nothing with
+        } else if (argument == "--")
             optionsEnded = true;
         else if (argument == "--help")
             help = true;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own command line. The clock reads its options alone and hands none to Qt, so Qt's single-dash
-// options (-geometry, -style, -title and the like) are unknown options here, like any other.
+// The program's own command line. The clock reads its options alone and hands none to Qt: Qt's own options
+// (-geometry, -style, -title and the like, with their values) are taken and do nothing.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +25,8 @@ const char* programVersion();
 // The text --help prints.
 std::string usageText();
 
-// Reads the arguments after the program's name. Any argument that is not one of the options (an unknown option, or
-// an operand: the program takes none) ends the program with exit code 2 and a line naming the first such argument,
+// Reads the arguments after the program's name. Qt's own options are passed over. Any other argument that is not
+// one of the options (an unknown option, or an operand: the program takes none) ends the program with exit code 2 and a line naming the first such argument,
 // whatever else is given. Otherwise --help wins over --version, and both end the program with exit code 0.
 // "--" ends the options; anything after it is an operand.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,

@@ -76,12 +76,21 @@ void CommandLineTest::parse_data()
                                       << rejection("unknown option", "--real");
     QTest::newRow("single-dash letter") << QStringList{"-h"} << kExit << false << 2 << QString()
                                         << rejection("unknown option", "-h");
-    QTest::newRow("Qt's -geometry") << QStringList{"-geometry", "100x100+0+0"} << kExit << false << 2 << QString()
-                                    << rejection("unknown option", "-geometry");
-    QTest::newRow("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kExit << false << 2
-                                 << QString() << rejection("unknown option", "-style");
-    QTest::newRow("Qt's -title") << QStringList{"-title", "x", "--bogus"} << kExit << false << 2 << QString()
-                                 << rejection("unknown option", "-title");
+    // Qt's own options, with their values, do nothing; what follows them is read as ever.
+    QTest::newRow("Qt's -geometry") << QStringList{"-geometry", "100x100+0+0"} << kRun << false << 0 << QString()
+                                    << QString();
+    QTest::newRow("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kRun << true << 0
+                                 << QString() << QString();
+    QTest::newRow("Qt's -style=value") << QStringList{"-style=fusion", "--real-zones"} << kRun << true << 0
+                                       << QString() << QString();
+    QTest::newRow("Qt's flags") << QStringList{"-reverse", "-title", "other", "-sync"} << kRun << false << 0
+                                << QString() << QString();
+    QTest::newRow("Qt's value that looks like an option") << QStringList{"-title", "--bogus"} << kRun << false << 0
+                                                         << QString() << QString();
+    QTest::newRow("after Qt's options, an unknown one") << QStringList{"-title", "x", "--bogus"} << kExit << false
+                                                        << 2 << QString() << rejection("unknown option", "--bogus");
+    QTest::newRow("Qt's option without its value") << QStringList{"--real-zones", "-geometry"} << kRun << true << 0
+                                                   << QString() << QString();
     QTest::newRow("bare operand") << QStringList{"london"} << kExit << false << 2 << QString()
                                   << rejection("unexpected argument", "london");
     QTest::newRow("operand in Japanese") << QStringList{"--real-zones", "東京"} << kExit << false << 2 << QString()
