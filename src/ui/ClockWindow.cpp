@@ -14,7 +14,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QBackingStore>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QWindow>
 
 namespace layout = model::face_layout;
 
@@ -189,13 +192,35 @@ void ClockWindow::tick()
         const model::DecodedDateTime t = model::decodeDateTime(zoneTimeNow());
         unshown_ |= composer_.compose(t);
         if (!unshown_.isEmpty()) {
-            faceView_->repaint(visibleFace() & unshown_);
+            showFace(visibleFace() & unshown_);
             unshown_ = QRect();
         }
         updateAccessibleText(t);
         checkCountdown();
         updateButtonAccessibleText();
     });
+}
+
+void ClockWindow::showFace(const QRegion& region)
+{
+    // The face view stands at the window's origin and paints nothing but the face: its changed part is drawn into
+    // the window's backing store and flushed from there, as the view's repaint would, without sending a paint
+    // event through the widget tree. A window that is not on the screen is left to its next repaint.
+    QBackingStore* store = backingStore();
+    QWindow* window = windowHandle();
+    if (!store || !window || !window->isExposed()) {
+        faceView_->update(region);
+        return;
+    }
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(region);
+        const QRect bounds = region.boundingRect();
+        painter.drawImage(bounds.topLeft(), composer_.face(), bounds);
+    }
+    store->endPaint();
+    store->flush(region, window);
 }
 
 double ClockWindow::zoneTimeNow()

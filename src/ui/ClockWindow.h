@@ -65,6 +65,8 @@ protected:
 
 private:
     void load();
+    // Puts region of the face on the screen.
+    void showFace(const QRegion& region);
     // The zone time now, as a date-time value.
     double zoneTimeNow();
     // Keeps the window whole on a primary screen whose geometry changed from oldScreen to newScreen.
