@@ -16,6 +16,7 @@
 // write into a file, no sound server to reach (PULSE_SERVER unset, an empty runtime folder), and canberra told to
 // play through ALSA. The file appears when the program first plays a sound.
 #include "ClockProcess.h"
+#include "ClockWindows.h"
 #include "DialogLayout.h"
 #include "ExpectedFace.h"
 #include "XSession.h"
@@ -161,30 +162,10 @@ void CountdownTest::cleanup()
 
 bool CountdownTest::openDialog()
 {
-    openFailure_ = QStringLiteral("xdotool could not click the clock's button");
-    if (!session_->click(kClockAt + layout::centre(layout::kClockButton)))
-        return false;
-    dialog_ = session_->waitForWindow(layout::dialogPattern(), kPatienceMs);
-    openFailure_ = QStringLiteral("no dialog after a click on the clock's button; clock %1; dialogs %2")
-                       .arg(session_->geometry(session_->waitForWindow(ClockProcess::clockWindowPattern(), 1000))
-                                .toString())
-                       .arg(session_->findWindows(layout::dialogPattern()).size());
-    if (!dialog_)
-        return false;
-    // The first showing may place it twice; it is ready once it has stood still between two looks.
-    WindowGeometry last;
-    WindowGeometry now;
-    const bool settled = waitUntil(
-        [&] {
-            now = session_->geometry(dialog_);
-            const bool same = now.viewable && now.frameTop > 0 && now.outer() == last.outer();
-            last = now;
-            return same;
-        },
-        kPatienceMs, 300);
-    dialogAt_ = now.client.topLeft();
-    openFailure_ = QStringLiteral("the dialog did not stand still: ") + now.toString();
-    return settled;
+    WindowGeometry g;
+    dialog_ = e2e::openDialog(*session_, kPatienceMs, &g, &openFailure_);
+    dialogAt_ = g.client.topLeft();
+    return dialog_ != 0;
 }
 
 bool CountdownTest::clickControl(QRect control) const

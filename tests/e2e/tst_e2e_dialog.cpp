@@ -4,6 +4,7 @@
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30: zone 1 shows Sunday 2024-01-07 00:05.
 #include "ClockProcess.h"
+#include "ClockWindows.h"
 #include "DialogLayout.h"
 #include "ExpectedFace.h"
 #include "XSession.h"
@@ -19,8 +20,6 @@ namespace {
 // Deadlines for what the program and the window manager do: generous, since the machine may be busy.
 constexpr int kPatienceMs = 20000;
 const QString kDialogTitle = QStringLiteral("使用法及び時計配置");
-// Off the marks and the button: the presses of a double-click here draw zone 1's flag and change nothing else.
-constexpr QPoint kFacePoint(30, 40);
 // The middle of zone 2's mark: a press there draws zone 2's flag, which the next tick shows.
 constexpr QPoint kZone2Mark(29, 70);
 // Weekday, date, colon and time: what a tick draws, without the flag area.
@@ -132,38 +131,12 @@ void DialogTest::startClock()
 
 WindowGeometry DialogTest::clockGeometry()
 {
-    WindowGeometry g;
-    waitUntil(
-        [&] {
-            const QList<qulonglong> windows = session_->findWindows(ClockProcess::clockWindowPattern());
-            if (windows.size() != 1)
-                return false;
-            g = session_->geometry(windows.front());
-            return g.viewable;
-        },
-        kPatienceMs);
-    return g;
+    return waitForClock(*session_, kPatienceMs);
 }
 
 WindowGeometry DialogTest::setTitled(bool titled)
 {
-    WindowGeometry g = clockGeometry();
-    if ((g.frameTop > 0) == titled)
-        return g;
-    if (!session_->doubleClick(g.client.topLeft() + kFacePoint))
-        return {};
-    // The recreated window is mapped, framed and may then be put back onto the screen by the window manager: wait
-    // until it is in the new state and has stood still between two looks.
-    WindowGeometry last;
-    waitUntil(
-        [&] {
-            g = clockGeometry();
-            const bool settled = g.viewable && (g.frameTop > 0) == titled && g.outer() == last.outer();
-            last = g;
-            return settled;
-        },
-        kPatienceMs, 250);
-    return g;
+    return setClockTitled(*session_, titled, kPatienceMs);
 }
 
 WindowGeometry DialogTest::openDialog()
@@ -190,17 +163,7 @@ WindowGeometry DialogTest::openDialog()
 
 WindowGeometry DialogTest::settledDialog()
 {
-    WindowGeometry last;
-    WindowGeometry now;
-    waitUntil(
-        [&] {
-            now = session_->geometry(dialog_);
-            const bool same = now.viewable && now.outer() == last.outer();
-            last = now;
-            return same;
-        },
-        kPatienceMs, 300);
-    return now;
+    return waitUntilSettled(*session_, dialog_, kPatienceMs);
 }
 
 bool DialogTest::waitForDialogHidden()
