@@ -146,30 +146,6 @@ ExpectedFace zone1Face()
     return ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
 }
 
-// Local 2024-01-07 09:05 in each zone: offsets -9, -8, -8, -1, 0, +1, -19, -17 and -14 hours.
-ExpectedFace faceOfZone(int zone)
-{
-    struct Moment {
-        const char* date8;
-        const char* time4;
-        int weekday;
-    };
-    static const Moment moments[10] = {
-        {},
-        {"20240107", "0005", 1},
-        {"20240107", "0105", 1},
-        {"20240107", "0105", 1},
-        {"20240107", "0805", 1},
-        {"20240107", "0905", 1},
-        {"20240107", "1005", 1},
-        {"20240106", "1405", 7},
-        {"20240106", "1605", 7},
-        {"20240106", "1905", 7},
-    };
-    const Moment& m = moments[zone];
-    return ExpectedFace().tick(QLatin1String(m.date8), QLatin1String(m.time4), m.weekday, Colon::Either).flag(zone);
-}
-
 } // namespace
 
 class ScaleTest : public QObject {
@@ -297,9 +273,9 @@ void ScaleTest::pressSelectsFacePixelUnderPointer()
     if (QTest::currentTestFailed())
         return;
     const QPointF markCentre(5 + 16 * (zoneBefore - 1) + 8.5, 70.5);
-    QString mismatch = pressAndWaitForFace((markCentre * factor).toPoint(), faceOfZone(zoneBefore));
+    QString mismatch = pressAndWaitForFace((markCentre * factor).toPoint(), faceOfZoneAtSundayMorning(zoneBefore));
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("selecting zone %1: %2").arg(zoneBefore).arg(mismatch)));
-    mismatch = pressAndWaitForFace(press, faceOfZone(zoneAfter));
+    mismatch = pressAndWaitForFace(press, faceOfZoneAtSundayMorning(zoneAfter));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

@@ -15,32 +15,6 @@ namespace {
 
 constexpr QPoint kFaceTopLeft(0, -1); // the borderless clock where it opens
 
-struct ZoneMoment {
-    const char* date8;
-    const char* time4;
-    int weekday; // 1 = Sunday
-};
-
-// Local 2024-01-07 09:05 in each zone: offsets -9, -8, -8, -1, 0, +1, -19, -17 and -14 hours.
-const ZoneMoment kZoneMoments[10] = {
-    {},
-    {"20240107", "0005", 1},
-    {"20240107", "0105", 1},
-    {"20240107", "0105", 1},
-    {"20240107", "0805", 1},
-    {"20240107", "0905", 1},
-    {"20240107", "1005", 1},
-    {"20240106", "1405", 7},
-    {"20240106", "1605", 7},
-    {"20240106", "1905", 7},
-};
-
-ExpectedFace faceOfZone(int zone)
-{
-    const ZoneMoment& m = kZoneMoments[zone];
-    return ExpectedFace().tick(QLatin1String(m.date8), QLatin1String(m.time4), m.weekday, Colon::Either).flag(zone);
-}
-
 } // namespace
 
 class ZonesTest : public QObject {
@@ -122,7 +96,7 @@ void ZonesTest::rightPressChangesNothing()
     QVERIFY2(v.ok(), qPrintable(v.why));
 
     // The first left press anywhere draws the flag of the zone in force, zone 1, even off the marks.
-    mismatch = pressAndWaitForFace(QPoint(30, 30), faceOfZone(1));
+    mismatch = pressAndWaitForFace(QPoint(30, 30), faceOfZoneAtSundayMorning(1));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -156,9 +130,9 @@ void ZonesTest::pressSelectsZoneAtMarkEdges()
     QFETCH(QPoint, press);
     QFETCH(int, zoneAfter);
 
-    QString mismatch = pressAndWaitForFace(ExpectedFace::markCentre(zoneBefore), faceOfZone(zoneBefore));
+    QString mismatch = pressAndWaitForFace(ExpectedFace::markCentre(zoneBefore), faceOfZoneAtSundayMorning(zoneBefore));
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("selecting zone %1: %2").arg(zoneBefore).arg(mismatch)));
-    mismatch = pressAndWaitForFace(press, faceOfZone(zoneAfter));
+    mismatch = pressAndWaitForFace(press, faceOfZoneAtSundayMorning(zoneAfter));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

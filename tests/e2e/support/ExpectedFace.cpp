@@ -179,4 +179,27 @@ QString ExpectedFace::compare(const QImage& screen, QPoint faceTopLeft, QRect re
         .arg(examples.join(QStringLiteral("; ")));
 }
 
+ExpectedFace faceOfZoneAtSundayMorning(int zone)
+{
+    struct Moment {
+        const char* date8;
+        const char* time4;
+        int weekday; // 1 = Sunday
+    };
+    static const Moment moments[10] = {
+        {},
+        {"20240107", "0005", 1},
+        {"20240107", "0105", 1},
+        {"20240107", "0105", 1},
+        {"20240107", "0805", 1},
+        {"20240107", "0905", 1},
+        {"20240107", "1005", 1},
+        {"20240106", "1405", 7},
+        {"20240106", "1605", 7},
+        {"20240106", "1905", 7},
+    };
+    const Moment& m = moments[zone];
+    return ExpectedFace().tick(QLatin1String(m.date8), QLatin1String(m.time4), m.weekday, Colon::Either).flag(zone);
+}
+
 } // namespace e2e

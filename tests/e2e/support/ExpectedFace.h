@@ -66,4 +66,8 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+// The face of zone (1..9), its flag drawn, at local Sunday 2024-01-07 09:05 (the zones' offsets -9, -8, -8, -1,
+// 0, +1, -19, -17 and -14 hours), with either colon: what the tests that pick zones see.
+ExpectedFace faceOfZoneAtSundayMorning(int zone);
+
 } // namespace e2e
