@@ -32,11 +32,10 @@ PlaceClock::PlaceClock() : PlaceClock(std::vector<model::Place>(model::placeTabl
 
 PlaceClock::PlaceClock(std::vector<model::Place> places) : places_(std::move(places)) {}
 
-std::optional<PlaceTime> PlaceClock::timeAt(int zone, std::int64_t utcSeconds, int millisecond)
+std::optional<PlaceTime> PlaceClock::timeAt(int zone, std::int64_t utcMs)
 {
     if (zone < 1 || static_cast<std::size_t>(zone) > places_.size())
         return std::nullopt;
-    const std::int64_t utcMs = utcSeconds * 1000 + millisecond;
     if (zone != zone_) {
         zone_ = zone;
         timeZone_ = QTimeZone(QByteArray(places_[static_cast<std::size_t>(zone - 1)].timeZoneId));

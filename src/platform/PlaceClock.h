@@ -26,9 +26,9 @@ public:
     // Places of one's own: zone z is places[z - 1]. A place whose id the database lacks keeps its fallback offset.
     explicit PlaceClock(std::vector<model::Place> places);
 
-    // The wall-clock time of zone's place at the UTC moment utcSeconds (since 1970-01-01 00:00 UTC) plus
-    // millisecond; nothing for a zone that has no place.
-    std::optional<PlaceTime> timeAt(int zone, std::int64_t utcSeconds, int millisecond);
+    // The wall-clock time of zone's place at the UTC moment utcMs (milliseconds since 1970-01-01 00:00 UTC);
+    // nothing for a zone that has no place.
+    std::optional<PlaceTime> timeAt(int zone, std::int64_t utcMs);
 
 private:
     // Reads the offset at utcMs and the span of moments around it that share it.

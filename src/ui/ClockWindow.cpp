@@ -226,9 +226,7 @@ void ClockWindow::showFace(const QRegion& region)
 double ClockWindow::zoneTimeNow()
 {
     if (zoneMode_ == model::ZoneMode::RealPlaces) {
-        const std::int64_t ms = model::millisecondsSince1970(platform::utcNow());
-        const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((999 - ms) / 1000);
-        if (const auto place = placeClock_.timeAt(zone_, seconds, static_cast<int>(ms - seconds * 1000))) {
+        if (const auto place = placeClock_.timeAt(zone_, model::millisecondsSince1970(platform::utcNow()))) {
             zoneTime_ = model::Real48::fromDouble(place->dateTime);
             return place->dateTime;
         }

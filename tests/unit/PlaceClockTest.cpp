@@ -202,7 +202,7 @@ void PlaceClockTest::followsEachPlacesRules()
             // A clock that has seen other moments and one asked for the first time.
             platform::PlaceClock freshClock;
             for (platform::PlaceClock* clock : {&sharedClock_, &freshClock}) {
-                const std::optional<platform::PlaceTime> t = clock->timeAt(zone, seconds, m.millisecond);
+                const std::optional<platform::PlaceTime> t = clock->timeAt(zone, seconds * 1000 + m.millisecond);
                 QVERIFY(t);
                 QCOMPARE(where + faceReading(t->dateTime), where + readings[i]);
                 QVERIFY2(offsetMatchesReading(*t, seconds, m.millisecond), qPrintable(where));
@@ -239,7 +239,7 @@ void PlaceClockTest::fallsBackToFixedOffsets()
         place.timeZoneId = unknownId;
     platform::PlaceClock clock(places);
     const qint64 seconds = *utcSeconds(QStringLiteral("2027-01-01T05:00:00Z"));
-    const std::optional<platform::PlaceTime> t = clock.timeAt(zone, seconds, 0);
+    const std::optional<platform::PlaceTime> t = clock.timeAt(zone, seconds * 1000);
     QVERIFY(t);
     QCOMPARE(faceReading(t->dateTime), reading);
     QVERIFY(offsetMatchesReading(*t, seconds, 0));
@@ -254,7 +254,7 @@ void PlaceClockTest::onlyZonesOneToNineHavePlaces()
         QCOMPARE(place != nullptr, hasPlace);
         if (place)
             QCOMPARE(place->zone, zone);
-        QCOMPARE(clock.timeAt(zone, 1'800'000'000, 0).has_value(), hasPlace);
+        QCOMPARE(clock.timeAt(zone, 1'800'000'000'000).has_value(), hasPlace);
     }
 }
 
