@@ -1,7 +1,6 @@
 #include "platform/WallClock.h"
 
 #include "model/DateTime.h"
-#include "platform/LocalOffset.h"
 
 #include <QDateTime>
 
@@ -19,39 +18,22 @@ ClockFunction& override()
     return f;
 }
 
-// The local offset of this thread's readings, asked of the C library once a minute. The zone the library converts
-// with changes only through tzset() with another TZ, which also gives it other zone names: the offsets are asked
-// again then.
-struct ZoneOffsets {
-    LocalOffsetCache cache{systemLocalOffset};
-    const char* names[2] = {nullptr, nullptr};
-    long utcOffset = 0;
-};
-thread_local ZoneOffsets zoneOffsets;
-
 } // namespace
 
 double systemNow()
 {
+    // The machine's zone can change under a running clock (/etc/localtime replaced, or TZ changed): tzset() reads
+    // the zone again when its file or TZ changed, and costs one stat() when nothing did. localtime_r() alone never
+    // looks again.
+    tzset();
     timespec ts{};
     if (clock_gettime(CLOCK_REALTIME, &ts) == 0) {
-        const int millisecond = static_cast<int>(ts.tv_nsec / 1000000);
-        ZoneOffsets& z = zoneOffsets;
-        if (z.names[0] != tzname[0] || z.names[1] != tzname[1] || z.utcOffset != timezone) {
-            z.cache.forget();
-            z.names[0] = tzname[0];
-            z.names[1] = tzname[1];
-            z.utcOffset = timezone;
-        }
-        std::int64_t offset = 0;
-        if (z.cache.offsetAt(ts.tv_sec, offset))
-            return model::dateTimeFromSecondsSince1970(ts.tv_sec + offset, millisecond);
-        // A leap second of a zone that counts them: as the C library gives it, second 60 included.
         const time_t seconds = ts.tv_sec;
         tm local{};
+        // A leap second of a zone that counts them comes as second 60, as the C library gives it.
         if (localtime_r(&seconds, &local)) {
             return model::encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                        local.tm_min, local.tm_sec, millisecond);
+                                        local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 1000000));
         }
     }
     const QDateTime t = QDateTime::currentDateTime();

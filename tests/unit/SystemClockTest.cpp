@@ -2,15 +2,12 @@
 // agreeing with Qt's own reading of the local time.
 #include "model/DateTime.h"
 #include "platform/WallClock.h"
-#include "platform/LocalOffset.h"
 
 #include <QDateTime>
 #include <QTest>
 
 #include <cstdlib>
 #include <ctime>
-#include <optional>
-#include <vector>
 
 class SystemClockTest : public QObject {
     Q_OBJECT
@@ -18,10 +15,8 @@ class SystemClockTest : public QObject {
 private slots:
     void readsLocalWallTimeToTheMillisecond_data();
     void readsLocalWallTimeToTheMillisecond();
-    void offsetsFollowTheZonesRules_data();
-    void offsetsFollowTheZonesRules();
-    void cachedOffsetsAgreeWithEverySecond_data();
-    void cachedOffsetsAgreeWithEverySecond();
+    void followsAChangeOfZoneUnderARunningClock_data();
+    void followsAChangeOfZoneUnderARunningClock();
     void cleanup();
 };
 
@@ -34,123 +29,33 @@ double qtNow()
                                 t.time().minute(), t.time().second(), t.time().msec());
 }
 
-// A made-up zone for the offset cache: offsets that change at given seconds, and seconds with no offset at all.
-struct FakeZone {
-    std::int64_t start = 0;
-    std::vector<std::pair<std::int64_t, std::int64_t>> changes; // from this second on, this offset
-    std::vector<std::int64_t> noOffset;
-    int lookups = 0;
-
-    std::optional<std::int64_t> at(std::int64_t t) const
-    {
-        for (std::int64_t s : noOffset) {
-            if (s == t)
-                return std::nullopt;
-        }
-        std::int64_t offset = start;
-        for (const auto& [from, value] : changes) {
-            if (t >= from)
-                offset = value;
-        }
-        return offset;
-    }
-};
-
-FakeZone fakeZone;
-
 } // namespace
 
-Q_DECLARE_METATYPE(FakeZone)
-
-namespace {
-
-bool fakeLookup(std::int64_t t, std::int64_t& offset)
+void SystemClockTest::followsAChangeOfZoneUnderARunningClock_data()
 {
-    ++fakeZone.lookups;
-    const std::optional<std::int64_t> o = fakeZone.at(t);
-    if (o)
-        offset = *o;
-    return o.has_value();
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("hoursAhead"); // how far the second zone's wall time is ahead of the first's
+    // Zones without summer time, so that the difference holds on any day the test runs.
+    QTest::newRow("Tokyo to Honolulu") << QByteArray("Asia/Tokyo") << QByteArray("Pacific/Honolulu") << -19;
+    QTest::newRow("Honolulu to Tokyo") << QByteArray("Pacific/Honolulu") << QByteArray("Asia/Tokyo") << 19;
+    QTest::newRow("UTC to Kolkata") << QByteArray("UTC") << QByteArray("Asia/Kolkata") << 5; // and a half
 }
 
-} // namespace
-
-void SystemClockTest::offsetsFollowTheZonesRules_data()
+void SystemClockTest::followsAChangeOfZoneUnderARunningClock()
 {
-    QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<qint64>("utcSeconds");
-    QTest::addColumn<qint64>("offset");
-    // 2026-03-29 01:00 UTC: London and Berlin go forward; a second before, they have not.
-    QTest::newRow("London before") << QByteArray("Europe/London") << qint64(1774745999) << qint64(0);
-    QTest::newRow("London after") << QByteArray("Europe/London") << qint64(1774746000) << qint64(3600);
-    QTest::newRow("Berlin after") << QByteArray("Europe/Berlin") << qint64(1774746000) << qint64(7200);
-    QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu") << qint64(1774746000) << qint64(20700);
-    QTest::newRow("St Johns") << QByteArray("America/St_Johns") << qint64(1765700000) << qint64(-12600);
-    QTest::newRow("before 1970") << QByteArray("Asia/Tokyo") << qint64(-86400 * 365) << qint64(32400);
-}
-
-void SystemClockTest::offsetsFollowTheZonesRules()
-{
-    QFETCH(QByteArray, zone);
-    QFETCH(qint64, utcSeconds);
-    QFETCH(qint64, offset);
-    qputenv("TZ", zone);
-    tzset();
-    std::int64_t got = 0;
-    QVERIFY(platform::systemLocalOffset(utcSeconds, got));
-    QCOMPARE(qint64(got), offset);
-}
-
-void SystemClockTest::cachedOffsetsAgreeWithEverySecond_data()
-{
-    QTest::addColumn<FakeZone>("zone");
-    const std::int64_t minute = 60 * 16'667; // a whole minute, 1,000,020
-    QTest::newRow("steady") << FakeZone{3600, {}, {}};
-    QTest::newRow("change on a minute") << FakeZone{3600, {{minute, 7200}}, {}};
-    QTest::newRow("change within a minute") << FakeZone{3600, {{minute + 37, 7200}}, {}};
-    QTest::newRow("change at a minute's last second") << FakeZone{3600, {{minute + 59, 7200}}, {}};
-    QTest::newRow("change at a minute's second second") << FakeZone{3600, {{minute + 1, 7200}}, {}};
-    QTest::newRow("back and forth") << FakeZone{0, {{minute + 10, -1800}, {minute + 130, 0}}, {}};
-    // A zone that counts leap seconds: 23:59:60 has no offset, and the wall clock is a second further behind after it.
-    QTest::newRow("leap second") << FakeZone{0, {{minute + 60, -1}}, {minute + 59}};
-}
-
-void SystemClockTest::cachedOffsetsAgreeWithEverySecond()
-{
-    QFETCH(FakeZone, zone);
-    const std::int64_t first = 999'900;
-    const std::int64_t last = 1'000'260;
-    // Read in order, backwards, and hopping about: every answer is the zone's own.
-    std::vector<std::vector<std::int64_t>> orders(3);
-    for (std::int64_t t = first; t <= last; ++t) {
-        orders[0].push_back(t);
-        orders[1].insert(orders[1].begin(), t);
-        orders[2].push_back(first + (t - first) * 97 % (last - first + 1));
-    }
-    for (const auto& order : orders) {
-        fakeZone = zone;
-        platform::LocalOffsetCache cache(fakeLookup);
-        for (std::int64_t t : order) {
-            std::int64_t got = -99;
-            const bool known = cache.offsetAt(t, got);
-            const std::optional<std::int64_t> expected = zone.at(t);
-            QVERIFY2(known == expected.has_value(), qPrintable(QString::number(t)));
-            if (known)
-                QVERIFY2(got == *expected, qPrintable(QStringLiteral("%1: %2, not %3").arg(t).arg(got).arg(*expected)));
-        }
-    }
-    // Read twice a second in order, a zone without changes is asked about a few seconds of each minute, not every
-    // second.
-    if (!zone.changes.empty())
-        return;
-    fakeZone = zone;
-    platform::LocalOffsetCache cache(fakeLookup);
-    std::int64_t offset = 0;
-    for (std::int64_t t = first; t <= last; ++t) {
-        cache.offsetAt(t, offset);
-        cache.offsetAt(t, offset);
-    }
-    QVERIFY2(fakeZone.lookups < 100, qPrintable(QString::number(fakeZone.lookups)));
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, hoursAhead);
+    // The zone changes between two readings and nobody tells the C library: the clock must notice by itself.
+    qputenv("TZ", from);
+    const double before = platform::systemNow();
+    qputenv("TZ", to);
+    const double after = platform::systemNow();
+    const double hours = (after - before) * 24.0;
+    const double expected = hoursAhead + (to == "Asia/Kolkata" ? 0.5 : 0.0);
+    QVERIFY2(qAbs(hours - expected) < 0.01,
+             qPrintable(QStringLiteral("%1 h ahead, not %2 h").arg(hours).arg(expected)));
 }
 
 void SystemClockTest::readsLocalWallTimeToTheMillisecond_data()
