@@ -2,13 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace platform {
-
-QSize screenSize()
-{
-    return screenGeometry().size();
-}
 
 QRect screenGeometry()
 {
@@ -16,31 +12,47 @@ QRect screenGeometry()
     return screen ? screen->geometry() : QRect();
 }
 
-ScreenWatcher::ScreenWatcher(QObject* parent) : QObject(parent), geometry_(screenGeometry())
+QSize screenSize()
 {
-    watch(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
+    return screenGeometry().size();
+}
+
+QRect screenGeometry(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    return screen ? screen->geometry() : screenGeometry();
+}
+
+ScreenWatcher::ScreenWatcher(QWidget* window) : QObject(window), window_(window)
+{
+    for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
-        check();
-    });
+    connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatcher::watch);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatcher::screenRemoved);
 }
 
 void ScreenWatcher::watch(QScreen* screen)
 {
-    disconnect(screenConnection_);
-    if (screen)
-        screenConnection_ = connect(screen, &QScreen::geometryChanged, this, &ScreenWatcher::check);
+    geometries_.insert(screen, screen->geometry());
+    connect(screen, &QScreen::geometryChanged, this, [this, screen](const QRect& geometry) {
+        const QRect old = geometries_.value(screen);
+        if (geometry.isEmpty() || geometry == old)
+            return;
+        geometries_.insert(screen, geometry);
+        if (window_->screen() == screen)
+            emit geometryChanged(old, geometry);
+    });
 }
 
-void ScreenWatcher::check()
+void ScreenWatcher::screenRemoved(QScreen* screen)
 {
-    const QRect geometry = screenGeometry();
-    // Without a screen there is nowhere to keep a window: the last real geometry is kept to compare with.
-    if (geometry.isEmpty() || geometry == geometry_)
+    // Sent while the window is still counted on the monitor going away, before Qt hands it to the primary monitor
+    // where it stands (perhaps far outside it).
+    const QRect old = geometries_.take(screen);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (window_->screen() != screen || !primary || primary == screen || primary->geometry().isEmpty())
         return;
-    const QRect old = geometry_;
-    geometry_ = geometry;
-    emit geometryChanged(old, geometry);
+    emit geometryChanged(old, primary->geometry());
 }
 
 } // namespace platform

@@ -89,6 +89,8 @@ ClockWindow::ClockWindow(model::ZoneMode zoneMode) : QWidget(nullptr, kBorderles
     connect(tickTimer_, &QTimer::timeout, this, &ClockWindow::tick);
 
     platform::guarded([this] { load(); });
+    // The countdown is checked by the tick also where the face cannot tick (a picture could not be read).
+    tickTimer_->start();
 }
 
 // The message window and the dialog go before the countdown and the face they were given.
@@ -100,7 +102,7 @@ void ClockWindow::load()
     composer_.load();
     zone_ = 1;
     zoneOffset_ = *model::zoneOffset(zone_);
-    tickTimer_->start();
+    faceTicking_ = true;
 }
 
 void ClockWindow::openSettings()
@@ -108,8 +110,8 @@ void ClockWindow::openSettings()
     platform::guarded([this] {
         if (!settingsDialog_) {
             // Made on first use: a clock that is only looked at never holds their widgets and fonts.
-            settingsDialog_ = std::make_unique<SettingsDialog>(countdown_);
-            messageWindow_ = std::make_unique<MessageWindow>();
+            settingsDialog_ = std::make_unique<SettingsDialog>(countdown_, this);
+            messageWindow_ = std::make_unique<MessageWindow>(this);
             connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, &ClockWindow::moveToCorner);
             connect(settingsDialog_.get(), &SettingsDialog::quitRequested, this, &QWidget::close);
             connect(settingsDialog_.get(), &SettingsDialog::countdownShown, this, &ClockWindow::showCountdownRunning);
@@ -150,9 +152,9 @@ void ClockWindow::toggleTitleBar()
 
 void ClockWindow::moveToCorner(Qt::Corner corner)
 {
-    // The whole primary screen counts, panels included, and nothing is clamped: the clock's outer edges go onto
-    // the screen's edges. Sideways first, then up or down.
-    const QRect screen = platform::screenGeometry();
+    // The whole monitor the clock is on counts, panels included, and nothing is clamped: the clock's outer edges go
+    // onto the monitor's edges. Sideways first, then up or down.
+    const QRect screen = platform::screenGeometry(this);
     const QSize outer = frameGeometry().size();
     const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
     const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
@@ -160,6 +162,8 @@ void ClockWindow::moveToCorner(Qt::Corner corner)
     const int top = bottom ? screen.bottom() + 1 - outer.height() : screen.top();
     corner_ = corner;
     placedAt_ = QPoint(left, top);
+    // A titled window hears of the first step's move too, after both steps: it is the program's, not a drag.
+    passingThrough_ = QPoint(left, frameGeometry().y());
     if (left != frameGeometry().x())
         move(left, frameGeometry().y());
     if (top != frameGeometry().y())
@@ -178,7 +182,8 @@ void ClockWindow::moveEvent(QMoveEvent* event)
     // Only a window with a title bar can be dragged: a move there that the program did not ask for is the user's,
     // and the window no longer keeps to a corner. A borderless window moves only where the program puts it (or
     // where the window manager pulls it when the screen changes, which followScreen puts right).
-    if (titled_ && isVisible() && frameGeometry().topLeft() != placedAt_) {
+    const QPoint at = frameGeometry().topLeft();
+    if (titled_ && isVisible() && at != placedAt_ && at != passingThrough_) {
         corner_.reset();
         placedAt_ = frameGeometry().topLeft();
     }
@@ -187,18 +192,32 @@ void ClockWindow::moveEvent(QMoveEvent* event)
 
 void ClockWindow::tick()
 {
-    platform::guarded([this] {
-        // Weekday, date and time all come from the one zone time, so they always agree.
-        const model::DecodedDateTime t = model::decodeDateTime(zoneTimeNow());
-        unshown_ |= composer_.compose(t);
-        if (!unshown_.isEmpty()) {
-            showFace(visibleFace() & unshown_);
-            unshown_ = QRect();
+    if (faceTicking_) {
+        try {
+            tickFace();
+        } catch (...) {
+            // An error of the face would come back at every tick, a box over a box: it is reported once, and the
+            // face then stands as a face that could not load does. The countdown goes on.
+            faceTicking_ = false;
+            platform::reportCurrentException();
         }
-        updateAccessibleText(t);
+    }
+    platform::guarded([this] {
         checkCountdown();
         updateButtonAccessibleText();
     });
+}
+
+void ClockWindow::tickFace()
+{
+    // Weekday, date and time all come from the one zone time, so they always agree.
+    const model::DecodedDateTime t = model::decodeDateTime(zoneTimeNow());
+    unshown_ |= composer_.compose(t);
+    if (!unshown_.isEmpty()) {
+        showFace(visibleFace() & unshown_);
+        unshown_ = QRect();
+    }
+    updateAccessibleText(t);
 }
 
 void ClockWindow::showFace(const QRegion& region)

@@ -50,7 +50,7 @@ public slots:
     void selectZoneAt(Qt::MouseButton button, int x, int y);
     // Shows or hides the title bar, keeping the window's outer top-left corner where it is.
     void toggleTitleBar();
-    // Puts the window's outer edges on the primary screen's edges at that corner.
+    // Puts the window's outer edges on the edges of the monitor it is on, at that corner.
     void moveToCorner(Qt::Corner corner);
     // Shows the running countdown's mark on the settings button, or takes it away.
     void showCountdownRunning(bool running);
@@ -67,9 +67,12 @@ private:
     void load();
     // Puts region of the face on the screen.
     void showFace(const QRegion& region);
+    // The face's part of a tick: the zone time now drawn and put on the screen.
+    void tickFace();
     // The zone time now, as a date-time value.
     double zoneTimeNow();
-    // Keeps the window whole on a primary screen whose geometry changed from oldScreen to newScreen.
+    // Keeps the window in its corner, or whole, on its monitor whose geometry changed from oldScreen to newScreen
+    // (or on the primary, where its monitor went away).
     void followScreen(const QRect& oldScreen, const QRect& newScreen);
     void checkCountdown();
     void updateAccessibleText(const model::DecodedDateTime& t);
@@ -86,11 +89,13 @@ private:
     model::Real48 zoneOffset_;
     model::Real48 zoneTime_;
     bool titled_ = false;
+    bool faceTicking_ = false; // the pictures were read and no tick has failed
     QRect unshown_; // what was drawn into the face since the last repaint asked for
     // The screen corner the window was put in (at start, or by the corner buttons), kept through a change of the
     // screen; none once the user moved it elsewhere.
     std::optional<Qt::Corner> corner_ = Qt::TopLeftCorner;
-    QPoint placedAt_; // the outer top-left corner where the program last put the window
+    QPoint placedAt_;       // the outer top-left corner where the program last put the window
+    QPoint passingThrough_; // where a move to a corner stood between its two steps
 
     model::Countdown countdown_;
     std::unique_ptr<SettingsDialog> settingsDialog_;

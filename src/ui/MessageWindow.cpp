@@ -13,12 +13,12 @@ constexpr Qt::WindowFlags kMessageFlags = Qt::Dialog | Qt::CustomizeWindowHint |
 
 } // namespace
 
-MessageWindow::MessageWindow() : QWidget(nullptr, kMessageFlags), ui_(std::make_unique<Ui::MessageWindow>())
+MessageWindow::MessageWindow(const QWidget* home) : QWidget(nullptr, kMessageFlags), ui_(std::make_unique<Ui::MessageWindow>())
 {
     ui_->setupUi(this);
     widgets::applyDesignProperties(this);
     setFixedSize(481, 47);
-    new widgets::KeepOnScreen(this);
+    new widgets::KeepOnScreen(this, home);
 }
 
 MessageWindow::~MessageWindow() = default;

@@ -13,7 +13,8 @@ class MessageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MessageWindow();
+    // home: the window on whose monitor the message is first shown (the clock); the primary monitor without one.
+    explicit MessageWindow(const QWidget* home = nullptr);
     ~MessageWindow() override;
 
     // Shows text, not modal; centred on the screen the first time only. A window already shown stays where it is

@@ -33,7 +33,7 @@ QString minutesText(int minutes)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(model::Countdown& countdown)
+SettingsDialog::SettingsDialog(model::Countdown& countdown, const QWidget* home)
     : QWidget(nullptr, kDialogFlags), ui_(std::make_unique<Ui::SettingsDialog>()), countdown_(countdown)
 {
     ui_->setupUi(this);
@@ -42,7 +42,7 @@ SettingsDialog::SettingsDialog(model::Countdown& countdown)
     surface.setColor(QPalette::Window, widgets::buttonFace(this));
     setPalette(surface);
     setFixedSize(448, 279);
-    new widgets::KeepOnScreen(this);
+    new widgets::KeepOnScreen(this, home);
 
     onClick(ui_->quitButton, this, [this] { quit(); });
     onClick(ui_->okButton, this, [this] { acceptSettings(); });

@@ -15,7 +15,8 @@ class SettingsDialog : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SettingsDialog(model::Countdown& countdown);
+    // home: the window on whose monitor the dialog is first shown (the clock); the primary monitor without one.
+    explicit SettingsDialog(model::Countdown& countdown, const QWidget* home = nullptr);
     ~SettingsDialog() override;
 
     // Shows the dialog, not modal; does nothing while it is shown (it is not even raised), unless the window

@@ -94,7 +94,13 @@ void ClockStartupTest::failedLoad()
     QCOMPARE(clock.zone(), 0);
     QCOMPARE(clock.composer().colonPhase(), 0);
     QVERIFY(clock.zoneOffset() == model::Real48{});
-    QVERIFY(!f.timerStarted);
+    // The tick still runs, for the countdown, but the face does not tick: it stays as loaded.
+    QVERIFY(f.timerStarted);
+    const QImage loaded = clock.faceImage().copy();
+    f.tick();
+    f.tick();
+    QCOMPARE(clock.faceImage(), loaded);
+    QCOMPARE(clock.composer().colonPhase(), 0);
 
     // Left presses anywhere afterwards fail nowhere and read nothing outside a picture; right presses do nothing.
     const QImage faceBefore = clock.faceImage().copy();

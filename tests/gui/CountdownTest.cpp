@@ -123,6 +123,8 @@ private slots:
     void expiryFollowsTheWallClock_data();
     void expiryFollowsTheWallClock();
     void messageWindowShowsTheMessageAtExpiry();
+    void countdownRunsOutWhereTheFaceCannotTick_data();
+    void countdownRunsOutWhereTheFaceCannotTick();
     void messageFieldLimitsTypedText_data();
     void messageFieldLimitsTypedText();
     void messageFieldLimitsPastedText();
@@ -633,6 +635,62 @@ void CountdownTest::messageFieldKeepsProgramText()
     QCOMPARE(c.messageEdit->text(), longText); // nothing more fits
     QTest::keyClick(c.messageEdit, Qt::Key_Backspace);
     QCOMPARE(c.messageEdit->text(), QString(29, QChar(u'長'))); // deleting still works
+}
+
+// A picture that could not be read, or a tick whose drawing failed: the face stands, and the countdown still runs
+// out, with its alarm and its message.
+void CountdownTest::countdownRunsOutWhereTheFaceCannotTick_data()
+{
+    QTest::addColumn<QString>("missing"); // a picture file taken away before the start, or none
+    QTest::addColumn<bool>("failingTick"); // the wall clock gives a moment no tick can draw
+    QTest::newRow("flag.bmp missing") << QStringLiteral("flag.bmp") << false;
+    QTest::newRow("bd.bmp missing") << QStringLiteral("bd.bmp") << false;
+    QTest::newRow("a tick fails") << QString() << true;
+}
+
+void CountdownTest::countdownRunsOutWhereTheFaceCannotTick()
+{
+    QFETCH(QString, missing);
+    QFETCH(bool, failingTick);
+    GuiFixture f([&](const QDir& dir) {
+        if (!missing.isEmpty())
+            QVERIFY(QFile::remove(dir.filePath(missing)));
+    });
+    const int startErrors = f.errors.size();
+    QCOMPARE(startErrors, missing.isEmpty() ? 0 : 1);
+    QVERIFY(f.timerStarted);
+    if (failingTick) {
+        // A moment far beyond any calendar: the zone time overflows. Reported once, however many ticks follow.
+        f.now = 1e300;
+        for (int i = 0; i < 5; ++i)
+            f.tick();
+        QCOMPARE(f.errors.size(), 1);
+    }
+
+    const DialogControls c = f.controls();
+    QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); // 0:05
+    clickBox(c.alarmSoundCheck);
+    clickBox(c.showMessageCheck);
+    f.now = 45000.5;
+    QTest::mouseClick(c.setButton, Qt::LeftButton);
+    QCOMPARE(stateOf(f), State::Running);
+    QCOMPARE(c.statusLabel->text(), QStringLiteral("動作中"));
+    QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
+
+    const double fiveMinutes = 5.0 / 1440.0;
+    const QImage face = f.clock().faceImage().copy();
+    f.now = 45000.5 + fiveMinutes / 2;
+    f.tick();
+    QVERIFY(f.log.isEmpty());
+    f.now = 45000.5 + fiveMinutes + 1.0 / 86'400'000.0;
+    f.tick();
+    QCOMPARE(f.log, (QStringList{QStringLiteral("beep plain"), QStringLiteral("beep warning"),
+                                 QStringLiteral("message ") + c.messageEdit->text()}));
+    QCOMPARE(stateOf(f), State::Stopped);
+    QCOMPARE(f.settingsButton().text(), QString());
+    // The face never ticked again: a failed face stays as it stood.
+    QCOMPARE(f.clock().faceImage(), face);
+    QCOMPARE(f.errors.size(), failingTick ? 1 : startErrors);
 }
 
 QTEST_MAIN(CountdownTest)

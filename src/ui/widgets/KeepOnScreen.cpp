@@ -11,13 +11,14 @@
 
 namespace widgets {
 
-KeepOnScreen::KeepOnScreen(QWidget* window) : QObject(window), window_(window)
+KeepOnScreen::KeepOnScreen(QWidget* window, const QWidget* home) : QObject(window), window_(window), home_(home)
 {
     window->installEventFilter(this);
-    connect(new platform::ScreenWatcher(this), &platform::ScreenWatcher::geometryChanged, this, [this] {
-        if (window_->isVisible())
-            keepWhole();
-    });
+    connect(new platform::ScreenWatcher(window), &platform::ScreenWatcher::geometryChanged, this,
+            [this](const QRect&, const QRect& screen) {
+                if (window_->isVisible())
+                    keepWhole(screen);
+            });
 }
 
 QMargins KeepOnScreen::frame()
@@ -27,13 +28,13 @@ QMargins KeepOnScreen::frame()
     return frame_;
 }
 
-void KeepOnScreen::keepWhole()
+void KeepOnScreen::keepWhole(const QRect& screen)
 {
     // Placed by the client area, as centre() does once the frame is known. A window shown again has no frame yet:
     // the one it had stands in for it until the window manager has framed it again (and it is placed once more).
     const QMargins frame = this->frame();
     const QRect outer = window_->geometry().marginsAdded(frame);
-    const QPoint whole = model::keepWhole(outer, platform::screenGeometry());
+    const QPoint whole = model::keepWhole(outer, screen);
     if (whole != outer.topLeft())
         window_->setGeometry(QRect(whole + QPoint(frame.left(), frame.top()), window_->size()));
 }
@@ -47,7 +48,7 @@ void KeepOnScreen::centre()
     if (frameKnown_)
         frame_ = frame;
     const QSize outer = window_->size().grownBy(frame);
-    const QRect screen = platform::screenGeometry();
+    const QRect screen = home_ ? platform::screenGeometry(home_) : platform::screenGeometry();
     // Integer division truncates toward zero; a window larger than the screen stands at the screen's edge.
     const int left = screen.x() + std::max((screen.width() - outer.width()) / 2, 0);
     const int top = screen.y() + std::max((screen.height() - outer.height()) / 2, 0);
@@ -78,7 +79,7 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
                 if (!frameKnown_)
                     centre();
                 else
-                    keepWhole();
+                    keepWhole(platform::screenGeometry(window_));
                 reframed_ = true;
             }
         }

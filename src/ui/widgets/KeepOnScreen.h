@@ -1,7 +1,8 @@
 #pragma once
-// Centres a top-level window on the primary screen the first time it is shown, by its outer size (frame and title
-// bar included), neither coordinate below the screen's; later showings keep wherever it was left, moved just enough
-// to be whole on the screen, and so does a change of the screen's geometry while it is shown.
+// Centres a top-level window on a monitor the first time it is shown (the monitor of its home window, the clock; the
+// primary monitor without one), by its outer size (frame and title bar included), neither coordinate below the
+// monitor's; later showings keep wherever it was left, moved just enough to be whole on its monitor, and so does a
+// change of that monitor's geometry while it is shown. When its monitor goes away, it comes whole onto the primary.
 //
 // Under X11 the frame's size is known only after the window manager has framed the window: the window is first
 // placed by its client size, and placed again once, as soon as its frame is known.
@@ -16,17 +17,21 @@ class KeepOnScreen : public QObject {
     Q_OBJECT
 
 public:
-    explicit KeepOnScreen(QWidget* window);
+    explicit KeepOnScreen(QWidget* window, const QWidget* home = nullptr);
+
+    // The window on whose monitor the first showing is centred.
+    void setHome(const QWidget* home) { home_ = home; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void centre();
-    void keepWhole();
+    void keepWhole(const QRect& screen);
     // The window's frame, or the last one it had while it has none (hidden, or shown again and not framed yet).
     QMargins frame();
 
     QWidget* window_;
+    const QWidget* home_;
     QMargins frame_;
     bool shown_ = false;
     bool frameKnown_ = false; // the first showing was placed with the frame known
