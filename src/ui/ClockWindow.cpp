@@ -8,11 +8,14 @@
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/WallClock.h"
+#include "ui/ClockMenu.h"
 #include "ui/FaceView.h"
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QBackingStore>
 #include <QMoveEvent>
@@ -141,13 +144,79 @@ void ClockWindow::toggleTitleBar()
         const QPoint outerTopLeft = frameGeometry().topLeft();
         titled_ = !titled_;
         const bool wasVisible = isVisible();
-        setWindowFlags(titled_ ? kTitledFlags : kBorderlessFlags); // recreates the window, hidden
+        setWindowFlags(windowFlagsNow()); // recreates the window, hidden
         setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
         placedAt_ = outerTopLeft;
         move(outerTopLeft);
         if (wasVisible)
             show();
     });
+}
+
+Qt::WindowFlags ClockWindow::windowFlagsNow() const
+{
+    return (titled_ ? kTitledFlags : kBorderlessFlags) | (onTop_ ? Qt::WindowStaysOnTopHint : Qt::WindowFlags());
+}
+
+void ClockWindow::setOnTop(bool onTop)
+{
+    if (onTop == onTop_)
+        return;
+    onTop_ = onTop;
+    // The native window takes the new stacking as it is, without being made again: the window manager is told, and
+    // the clock stays where it stands. A window not made yet gets it when it is.
+    if (QWindow* window = windowHandle())
+        window->setFlags(windowFlagsNow());
+    else
+        setWindowFlags(windowFlagsNow());
+}
+
+void ClockWindow::setZoneMode(model::ZoneMode mode)
+{
+    if (mode == zoneMode_)
+        return;
+    zoneMode_ = mode;
+    accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
+    if (faceTicking_) {
+        platform::guarded([this] { tickFace(); });
+    }
+}
+
+ClockMenu* ClockWindow::menu()
+{
+    if (!menu_) {
+        menu_ = new ClockMenu(this);
+        connect(menu_, &QMenu::aboutToShow, this, [this] {
+            menu_->setTicks({zoneMode_ == model::ZoneMode::RealPlaces, onTop_, false, false});
+        });
+        connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
+            setZoneMode(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
+        });
+        connect(menu_, &ClockMenu::onTopToggled, this, &ClockWindow::setOnTop);
+        connect(menu_, &ClockMenu::settingsRequested, this, &ClockWindow::openSettings);
+        connect(menu_, &ClockMenu::quitRequested, this, &QWidget::close);
+    }
+    return menu_;
+}
+
+void ClockWindow::openMenu(const QPoint& pos)
+{
+    menu()->popup(mapToGlobal(pos));
+}
+
+void ClockWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right press (which selects no zone), the Menu key, or Shift+F10 below.
+    openMenu(event->reason() == QContextMenuEvent::Mouse ? event->pos() : QPoint(0, height()));
+}
+
+void ClockWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openMenu(QPoint(0, height()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ClockWindow::moveToCorner(Qt::Corner corner)

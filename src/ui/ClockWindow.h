@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+class ClockMenu;
 class FaceView;
 class MessageWindow;
 class SettingsDialog;
@@ -35,6 +36,10 @@ public:
     model::Real48 zoneOffset() const { return zoneOffset_; }
     model::Real48 zoneTime() const { return zoneTime_; }
     bool isTitled() const { return titled_; }
+    model::ZoneMode zoneMode() const { return zoneMode_; }
+    bool isOnTop() const { return onTop_; }
+    // The context menu (made on first use).
+    ClockMenu* menu();
 
     model::Countdown& countdown() { return countdown_; }
     // Null until the settings button was first clicked.
@@ -54,6 +59,12 @@ public slots:
     void moveToCorner(Qt::Corner corner);
     // Shows the running countdown's mark on the settings button, or takes it away.
     void showCountdownRunning(bool running);
+    // The nine marks as fixed offsets from local time, or as real places; the face shows the new time at once.
+    void setZoneMode(model::ZoneMode mode);
+    // Keeps the clock above ordinary windows, or not, where it stands.
+    void setOnTop(bool onTop);
+    // Opens the context menu with its top-left corner at pos (window coordinates).
+    void openMenu(const QPoint& pos);
 
 signals:
     // The face has been on the screen for the first time.
@@ -62,9 +73,13 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();
+    // The window's flags for its title bar and stacking choices.
+    Qt::WindowFlags windowFlagsNow() const;
     // Puts region of the face on the screen.
     void showFace(const QRegion& region);
     // The face's part of a tick: the zone time now drawn and put on the screen.
@@ -89,6 +104,7 @@ private:
     model::Real48 zoneOffset_;
     model::Real48 zoneTime_;
     bool titled_ = false;
+    bool onTop_ = false;
     bool faceTicking_ = false; // the pictures were read and no tick has failed
     QRect unshown_; // what was drawn into the face since the last repaint asked for
     // The screen corner the window was put in (at start, or by the corner buttons), kept through a change of the
@@ -100,6 +116,7 @@ private:
     model::Countdown countdown_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<MessageWindow> messageWindow_;
+    ClockMenu* menu_ = nullptr;
 
     // What assistive technology was last told.
     std::int32_t accessibleZone_ = -1;

@@ -1,0 +1,36 @@
+#include "ui/ClockMenu.h"
+
+#include <QAction>
+
+ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
+{
+    setObjectName(QStringLiteral("clockMenu"));
+    realPlaces_ = addCheckable(tr("実際の時刻で表示(&R)"), "realPlacesAction", &ClockMenu::realPlacesToggled);
+    onTop_ = addCheckable(tr("常に手前に表示(&T)"), "onTopAction", &ClockMenu::onTopToggled);
+    allWorkspaces_ =
+        addCheckable(tr("すべてのワークスペースに表示(&W)"), "allWorkspacesAction", &ClockMenu::allWorkspacesToggled);
+    startAtLogin_ = addCheckable(tr("ログイン時に起動(&L)"), "startAtLoginAction", &ClockMenu::startAtLoginToggled);
+    addSeparator();
+    settings_ = addAction(tr("使用法及び時計配置...(&S)"), this, &ClockMenu::settingsRequested);
+    settings_->setObjectName(QStringLiteral("settingsAction"));
+    quit_ = addAction(tr("時計終了(&Q)"), this, &ClockMenu::quitRequested);
+    quit_->setObjectName(QStringLiteral("quitAction"));
+}
+
+QAction* ClockMenu::addCheckable(const QString& text, const char* objectName, void (ClockMenu::*toggled)(bool))
+{
+    QAction* action = addAction(text);
+    action->setObjectName(QLatin1String(objectName));
+    action->setCheckable(true);
+    // triggered, not toggled: only the user's choice is reported, never the ticks set to match the state.
+    connect(action, &QAction::triggered, this, toggled);
+    return action;
+}
+
+void ClockMenu::setTicks(const Ticks& ticks)
+{
+    realPlaces_->setChecked(ticks.realPlaces);
+    onTop_->setChecked(ticks.onTop);
+    allWorkspaces_->setChecked(ticks.allWorkspaces);
+    startAtLogin_->setChecked(ticks.startAtLogin);
+}

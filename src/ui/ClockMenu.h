@@ -1,0 +1,48 @@
+#pragma once
+// The clock's context menu: the zone mode, the window's place among other windows and workspaces, starting with the
+// session, the dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and
+// sets the ticks each time before the menu shows.
+#include <QMenu>
+
+class QAction;
+
+class ClockMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    explicit ClockMenu(QWidget* parent);
+
+    // The ticks as the clock's state has them now.
+    struct Ticks {
+        bool realPlaces = false;
+        bool onTop = false;
+        bool allWorkspaces = false;
+        bool startAtLogin = false;
+    };
+    void setTicks(const Ticks& ticks);
+
+    QAction* realPlacesAction() const { return realPlaces_; }
+    QAction* onTopAction() const { return onTop_; }
+    QAction* allWorkspacesAction() const { return allWorkspaces_; }
+    QAction* startAtLoginAction() const { return startAtLogin_; }
+    QAction* settingsAction() const { return settings_; }
+    QAction* quitAction() const { return quit_; }
+
+signals:
+    void realPlacesToggled(bool on);
+    void onTopToggled(bool on);
+    void allWorkspacesToggled(bool on);
+    void startAtLoginToggled(bool on);
+    void settingsRequested();
+    void quitRequested();
+
+private:
+    QAction* addCheckable(const QString& text, const char* objectName, void (ClockMenu::*toggled)(bool));
+
+    QAction* realPlaces_;
+    QAction* onTop_;
+    QAction* allWorkspaces_;
+    QAction* startAtLogin_;
+    QAction* settings_;
+    QAction* quit_;
+};

@@ -1,0 +1,178 @@
+// The clock's context menu: how it opens (right press, Menu key, Shift+F10), its items with their mnemonics, the
+// ticks following the clock's state, and what each item does.
+#include "GuiFixture.h"
+#include "model/Places.h"
+#include "ui/ClockMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+QMenu* shownMenu(ClockWindow& clock)
+{
+    auto* menu = clock.findChild<QMenu*>(QStringLiteral("clockMenu"));
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+QAction* action(ClockWindow& clock, const char* name)
+{
+    QAction* a = clock.menu()->findChild<QAction*>(QLatin1String(name));
+    if (!a)
+        qFatal("the menu has no action %s", name);
+    return a;
+}
+
+} // namespace
+
+class ClockMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens_data();
+    void opens();
+    void itemsAndMnemonics();
+    void ticksFollowTheState();
+    void realPlacesSwitchesTheMarksAtOnce();
+    void onTopKeepsThePlace();
+    void settingsItemOpensTheDialog();
+    void quitItemEndsTheProgram();
+};
+
+void ClockMenuTest::opens_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right press on the face") << QStringLiteral("right");
+    QTest::newRow("Menu key") << QStringLiteral("menu");
+    QTest::newRow("Shift+F10") << QStringLiteral("shift-f10");
+}
+
+void ClockMenuTest::opens()
+{
+    QFETCH(QString, how);
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    clock.activateWindow();
+    const std::int32_t zone = clock.zone();
+    const QImage face = clock.faceImage().copy();
+    if (how == QLatin1String("right")) {
+        // On the mark of zone 5: a right press selects nothing.
+        // On the mark of zone 5: a right press selects nothing. The press and then the context menu event, as X11
+        // sends them.
+        const QPoint mark(5 + 16 * 4, 62);
+        QTest::mouseClick(&f.faceView(), Qt::RightButton, {}, mark);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, mark, f.faceView().mapToGlobal(mark));
+        QApplication::sendEvent(&f.faceView(), &event);
+    } else if (how == QLatin1String("menu")) {
+        // X11 turns the Menu key into a context menu event for the window at the pointer.
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), clock.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&clock, &event);
+    } else {
+        QTest::keyClick(&clock, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(shownMenu(clock));
+    QCOMPARE(clock.zone(), zone);
+    QCOMPARE(clock.faceImage(), face);
+    shownMenu(clock)->hide();
+}
+
+void ClockMenuTest::itemsAndMnemonics()
+{
+    GuiFixture f;
+    QStringList texts;
+    for (QAction* a : f.clock().menu()->actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(texts, (QStringList{QStringLiteral("実際の時刻で表示(&R)"), QStringLiteral("常に手前に表示(&T)"),
+                                 QStringLiteral("すべてのワークスペースに表示(&W)"), QStringLiteral("ログイン時に起動(&L)"),
+                                 QStringLiteral("-"), QStringLiteral("使用法及び時計配置...(&S)"),
+                                 QStringLiteral("時計終了(&Q)")}));
+    for (const char* name : {"realPlacesAction", "onTopAction", "allWorkspacesAction", "startAtLoginAction"})
+        QVERIFY2(action(f.clock(), name)->isCheckable(), name);
+}
+
+void ClockMenuTest::ticksFollowTheState()
+{
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    // Changed behind the menu's back, the ticks show the state each time the menu opens.
+    clock.setZoneMode(model::ZoneMode::RealPlaces);
+    clock.setOnTop(true);
+    clock.menu()->popup(QPoint(0, 0));
+    QVERIFY(action(clock, "realPlacesAction")->isChecked());
+    QVERIFY(action(clock, "onTopAction")->isChecked());
+    clock.menu()->hide();
+    clock.setZoneMode(model::ZoneMode::FixedOffsets);
+    clock.setOnTop(false);
+    clock.menu()->popup(QPoint(0, 0));
+    QVERIFY(!action(clock, "realPlacesAction")->isChecked());
+    QVERIFY(!action(clock, "onTopAction")->isChecked());
+    clock.menu()->hide();
+}
+
+void ClockMenuTest::realPlacesSwitchesTheMarksAtOnce()
+{
+    // 2023-03-15 12:00 as the local time (fixed offsets) and as the UTC moment (real places): zone 1 is 9 hours
+    // behind local time with fixed offsets, London's own time with real places (UTC in March, before summer time).
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    f.tick();
+    QCOMPARE(clock.composer().timeText(), std::string("0300"));
+    action(clock, "realPlacesAction")->trigger();
+    QCOMPARE(clock.zoneMode(), model::ZoneMode::RealPlaces);
+    QCOMPARE(clock.composer().timeText(), std::string("1200")); // drawn at once, before the next tick
+    QVERIFY2(clock.accessibleName().contains(QString::fromUtf8(model::placeOfZone(1)->japaneseName)),
+             qPrintable(clock.accessibleName()));
+    action(clock, "realPlacesAction")->trigger();
+    QCOMPARE(clock.zoneMode(), model::ZoneMode::FixedOffsets);
+    QCOMPARE(clock.composer().timeText(), std::string("0300"));
+}
+
+void ClockMenuTest::onTopKeepsThePlace()
+{
+    GuiFixture f;
+    ClockWindow& clock = f.clock();
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    clock.moveToCorner(Qt::BottomRightCorner);
+    const QPoint place = clock.frameGeometry().topLeft();
+    QWindow* window = clock.windowHandle();
+    action(clock, "onTopAction")->trigger();
+    QVERIFY(clock.isOnTop());
+    QVERIFY(clock.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(clock.windowHandle(), window); // the same native window: not hidden and shown again
+    QVERIFY(clock.isVisible());
+    QCOMPARE(clock.frameGeometry().topLeft(), place);
+    // Kept through the title bar's change, which makes the window again.
+    clock.toggleTitleBar();
+    QVERIFY(clock.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    clock.toggleTitleBar();
+    action(clock, "onTopAction")->trigger();
+    QVERIFY(!clock.isOnTop());
+    QVERIFY(!(clock.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+}
+
+void ClockMenuTest::settingsItemOpensTheDialog()
+{
+    GuiFixture f;
+    QVERIFY(!f.clock().settingsDialog());
+    action(f.clock(), "settingsAction")->trigger();
+    QVERIFY(f.clock().settingsDialog());
+    QVERIFY(f.clock().settingsDialog()->isVisible());
+    f.clock().settingsDialog()->hide();
+}
+
+void ClockMenuTest::quitItemEndsTheProgram()
+{
+    GuiFixture f;
+    // The program's event loop ends with status 0; a loop still running after five seconds ends with 1.
+    QTimer::singleShot(0, &f.clock(), [&] { action(f.clock(), "quitAction")->trigger(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(ClockMenuTest)
+#include "ClockMenuTest.moc"
