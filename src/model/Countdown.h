@@ -20,6 +20,14 @@ public:
     // Runs out duration after now.
     void arm(double now, double duration);
     void disarm() { armed_ = false; }
+    // Runs again until dueTime, as a countdown that ran when the program last ended, with what it was to do.
+    void resume(double dueTime, bool alarm, bool message)
+    {
+        armed_ = true;
+        dueTime_ = dueTime;
+        alarmWanted_ = alarm;
+        messageWanted_ = message;
+    }
     bool armed() const { return armed_; }
     double dueTime() const { return dueTime_; }
     double duration() const { return duration_; }

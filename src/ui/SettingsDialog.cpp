@@ -62,6 +62,8 @@ SettingsDialog::SettingsDialog(model::Countdown& countdown, const QWidget* home)
     connect(ui_->showMessageCheck, &QCheckBox::toggled, this,
             [this](bool ticked) { platform::guarded([&] { showMessageToggled(ticked); }); });
 
+    connect(ui_->messageEdit, &QLineEdit::textChanged, this, &SettingsDialog::messageTextChanged);
+
     // The first activation focuses OK, the first tab stop; later ones give the focus back to where it was.
     ui_->okButton->setFocus();
 }
@@ -76,6 +78,22 @@ void SettingsDialog::showDialog()
 QString SettingsDialog::messageText() const
 {
     return ui_->messageEdit->text();
+}
+
+void SettingsDialog::setMessageText(const QString& text)
+{
+    ui_->messageEdit->setText(text);
+}
+
+void SettingsDialog::showResumedCountdown()
+{
+    const bool alarm = countdown_.alarmWanted();
+    const bool message = countdown_.messageWanted();
+    // Ticking a box is handled as a click: the countdown's wishes are written back unchanged, and Set is enabled.
+    ui_->alarmSoundCheck->setChecked(alarm);
+    ui_->showMessageCheck->setChecked(message);
+    ui_->setButton->setEnabled(false);
+    showRunning();
 }
 
 void SettingsDialog::untickAlarmSound()

@@ -25,6 +25,10 @@ public:
 
     // What the countdown's message says.
     QString messageText() const;
+    void setMessageText(const QString& text);
+    // Shows the countdown it was given as running, with its boxes ticked as it wants: a countdown that ran when the
+    // program last ended and runs on.
+    void showResumedCountdown();
     // Untick a box as a run-out countdown does; the box's own handling runs as for a click.
     void untickAlarmSound();
     void untickShowMessage();
@@ -34,6 +38,8 @@ signals:
     void quitRequested();
     // The countdown was shown as running or as stopped.
     void countdownShown(bool running);
+    // The message's text changed (typed, or set by the program).
+    void messageTextChanged(const QString& text);
 
 private:
     void quit();
