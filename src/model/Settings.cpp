@@ -1,9 +1,8 @@
 #include "model/Settings.h"
 
 #include "model/DateTime.h"
-#include "model/ShiftJis.h"
-
 #include "model/FaceLayout.h"
+#include "model/ShiftJis.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -20,10 +19,9 @@ namespace {
 
 const QString kModeKey = QStringLiteral("Mode");
 const QString kCountdownGroup = QStringLiteral("Countdown");
-const QStringList kFaceNames = {QStringLiteral("Zone"),     QStringLiteral("Corner"),
-                                QStringLiteral("Offset"),   QStringLiteral("Monitor"),
-                                QStringLiteral("MonitorGeometry"), QStringLiteral("Position"),
-                                QStringLiteral("TitleBar"), QStringLiteral("OnTop"),
+const QStringList kFaceNames = {QStringLiteral("Zone"),     QStringLiteral("Corner"),   QStringLiteral("Offset"),
+                                QStringLiteral("Monitor"),  QStringLiteral("MonitorGeometry"),
+                                QStringLiteral("Position"), QStringLiteral("TitleBar"), QStringLiteral("OnTop"),
                                 QStringLiteral("AllWorkspaces")};
 const QStringList kCountdownNames = {QStringLiteral("Message"), QStringLiteral("Due"), QStringLiteral("SoundAlarm"),
                                      QStringLiteral("ShowMessage")};
@@ -95,7 +93,7 @@ std::optional<std::vector<int>> numbers(const QString& text, qsizetype count)
     return result;
 }
 
-// UTC milliseconds since 1970 as a date-time value, and back.
+// UTC milliseconds since 1970 as a date-time value.
 double dateTimeFromUtcMilliseconds(qint64 ms)
 {
     qint64 seconds = ms / 1000;
