@@ -1,5 +1,7 @@
 #include "model/ScreenPlacement.h"
 
+#include <algorithm>
+
 namespace model {
 
 namespace {
@@ -14,6 +16,23 @@ int keepInside(int start, int length, int screenStart, int screenLength)
     if (start < screenStart)
         start = screenStart;
     return start;
+}
+
+// The top-left at offset from the corner of screen; along an axis where the window is larger than the screen, the
+// screen's left or top edge.
+QPoint atCorner(Qt::Corner corner, const QRect& screen, const QSize& window, const QPoint& offset)
+{
+    QPoint placed = anchoredTopLeft(corner, screen, window) + offset;
+    if (window.width() > screen.width())
+        placed.setX(screen.x());
+    if (window.height() > screen.height())
+        placed.setY(screen.y());
+    return placed;
+}
+
+qint64 area(const QRect& r)
+{
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
 }
 
 } // namespace
@@ -54,12 +73,49 @@ QPoint placeAfterScreenChange(const Anchor& anchor, const QRect& oldScreen, cons
     if (!anchor || oldScreen.isEmpty())
         return keepWhole(window, newScreen);
     const QPoint offset = window.topLeft() - anchoredTopLeft(*anchor, oldScreen, window.size());
-    QPoint placed = anchoredTopLeft(*anchor, newScreen, window.size()) + offset;
-    if (window.width() > newScreen.width())
-        placed.setX(newScreen.x());
-    if (window.height() > newScreen.height())
-        placed.setY(newScreen.y());
-    return placed;
+    return atCorner(*anchor, newScreen, window.size(), offset);
+}
+
+FacePlacement placementOf(const Anchor& corner, const QRect& window, const Monitor& monitor)
+{
+    FacePlacement placement;
+    placement.corner = corner;
+    if (corner) {
+        placement.offset = window.topLeft() - anchoredTopLeft(*corner, monitor.geometry, window.size());
+        placement.monitor = monitor;
+    } else {
+        placement.position = window.topLeft();
+    }
+    return placement;
+}
+
+QPoint restoredTopLeft(const FacePlacement& placement, const QSize& window, const QList<Monitor>& monitors,
+                       const QRect& primary)
+{
+    if (placement.corner) {
+        const auto byName = [&](const Monitor& m) {
+            return !placement.monitor.name.isEmpty() && m.name == placement.monitor.name;
+        };
+        const auto byGeometry = [&](const Monitor& m) {
+            return !placement.monitor.geometry.isEmpty() && m.geometry == placement.monitor.geometry;
+        };
+        QRect screen = primary;
+        if (auto it = std::find_if(monitors.begin(), monitors.end(), byName); it != monitors.end())
+            screen = it->geometry;
+        else if (it = std::find_if(monitors.begin(), monitors.end(), byGeometry); it != monitors.end())
+            screen = it->geometry;
+        return atCorner(*placement.corner, screen, window, placement.offset);
+    }
+    const QRect rect(placement.position, window);
+    QRect screen = primary;
+    qint64 most = 0;
+    for (const Monitor& m : monitors) {
+        if (const qint64 shared = area(rect & m.geometry); shared > most) {
+            most = shared;
+            screen = m.geometry;
+        }
+    }
+    return keepWhole(rect, screen);
 }
 
 } // namespace model

@@ -2,9 +2,11 @@
 // Where a window stands after the primary screen's geometry changes (another resolution, a monitor added or taken
 // away, another primary screen), and the rule that keeps a window whole on a screen. Positions and rectangles are
 // a window's outer (frame) geometry in virtual-desktop coordinates; a screen is its full geometry, panels included.
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -33,5 +35,36 @@ QPoint keepWhole(const QRect& window, const QRect& screen);
 // only kept whole. Callers pass the last non-empty geometry they placed against as oldScreen.
 QPoint placeAfterScreenChange(const Anchor& anchor, const QRect& oldScreen, const QRect& newScreen,
                               const QRect& window);
+
+// A monitor as the platform names it ("HDMI-1") and where it stands among the others.
+struct Monitor {
+    QString name;
+    QRect geometry;
+    friend bool operator==(const Monitor&, const Monitor&) = default;
+};
+
+// Where a window is remembered to stand: in a corner of a monitor, or where the user dragged it.
+struct FacePlacement {
+    Anchor corner = Qt::TopLeftCorner; // none: dragged to position
+    // With a corner: how far the window's top-left stands from where the corner alone puts it (the clock's start
+    // spot is one pixel above the top-left corner), and the monitor of that corner.
+    QPoint offset;
+    Monitor monitor;
+    // Without a corner: the window's outer top-left.
+    QPoint position;
+    friend bool operator==(const FacePlacement&, const FacePlacement&) = default;
+};
+
+// The placement to remember for a window standing at window (outer geometry) on monitor: with a corner, its offset
+// from that corner of the monitor; without one, its position.
+FacePlacement placementOf(const Anchor& corner, const QRect& window, const Monitor& monitor);
+
+// Where a window of the given outer size stands again at start, on today's monitors:
+// - in a corner: that corner of the monitor of the remembered name, else of the remembered geometry, else of the
+//   primary monitor, at the remembered offset (along an axis where the window is larger than the monitor, its left
+//   or top edge goes onto the monitor's);
+// - dragged: kept whole on the monitor that holds the largest part of it, or on the primary when it is on none.
+QPoint restoredTopLeft(const FacePlacement& placement, const QSize& window, const QList<Monitor>& monitors,
+                       const QRect& primary);
 
 } // namespace model

@@ -1,10 +1,12 @@
 // Where the clock, the dialog and the message window stand on a screen: the corner positions, the window kept whole,
-// and the place after the screen's geometry changes.
+// the place after the screen's geometry changes, and a remembered place on today's monitors.
 #include "model/ScreenPlacement.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(model::Anchor)
+Q_DECLARE_METATYPE(model::FacePlacement)
+Q_DECLARE_METATYPE(QList<model::Monitor>)
 
 class ScreenPlacementTest : public QObject {
     Q_OBJECT
@@ -16,6 +18,10 @@ private slots:
     void keepWhole();
     void placeAfterScreenChange_data();
     void placeAfterScreenChange();
+    void restoredTopLeft_data();
+    void restoredTopLeft();
+    void placementOfRestoresWhereItStood_data();
+    void placementOfRestoresWhereItStood();
 };
 
 namespace {
@@ -172,6 +178,124 @@ void ScreenPlacementTest::placeAfterScreenChange()
     QFETCH(QRect, window);
     QFETCH(QPoint, topLeft);
     QCOMPARE(model::placeAfterScreenChange(anchor, oldScreen, newScreen, window), topLeft);
+}
+
+namespace {
+
+model::FacePlacement inCorner(Qt::Corner corner, const QPoint& offset, const QString& monitorName,
+                              const QRect& monitorGeometry)
+{
+    model::FacePlacement placement;
+    placement.corner = corner;
+    placement.offset = offset;
+    placement.monitor = {monitorName, monitorGeometry};
+    return placement;
+}
+
+model::FacePlacement dragged(const QPoint& position)
+{
+    model::FacePlacement placement;
+    placement.corner.reset();
+    placement.position = position;
+    return placement;
+}
+
+// A laptop with a monitor to its right; the monitor is the primary.
+const QRect kLaptop(0, 0, 1366, 768);
+const QRect kExternal(1366, 0, 1920, 1080);
+const QList<model::Monitor> kTwoMonitors{{QStringLiteral("eDP-1"), kLaptop}, {QStringLiteral("HDMI-1"), kExternal}};
+
+} // namespace
+
+void ScreenPlacementTest::restoredTopLeft_data()
+{
+    QTest::addColumn<model::FacePlacement>("placement");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QList<model::Monitor>>("monitors");
+    QTest::addColumn<QRect>("primary");
+    QTest::addColumn<QPoint>("topLeft");
+
+    const QList<model::Monitor> sxgaOnly{{QStringLiteral("VGA-1"), kSxga}};
+    const QList<model::Monitor> laptopOnly{{QStringLiteral("eDP-1"), kLaptop}};
+
+    QTest::newRow("start spot, one monitor") << inCorner(Qt::TopLeftCorner, QPoint(0, -1), {}, {}) << kClock
+                                             << sxgaOnly << kSxga << QPoint(0, -1);
+    QTest::newRow("start spot, primary right of another")
+        << inCorner(Qt::TopLeftCorner, QPoint(0, -1), {}, {}) << kClock << kTwoMonitors << kExternal
+        << QPoint(1366, -1);
+    QTest::newRow("bottom-right of the monitor of that name")
+        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("eDP-1"), kLaptop) << kClock << kTwoMonitors
+        << kExternal << QPoint(1180, 684);
+    QTest::newRow("the monitor of that name has another resolution: its corner")
+        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("eDP-1"), QRect(0, 0, 1920, 1200)) << kClock
+        << kTwoMonitors << kExternal << QPoint(1180, 684);
+    QTest::newRow("name gone, geometry still there: that monitor")
+        << inCorner(Qt::TopRightCorner, {}, QStringLiteral("DP-3"), kLaptop) << kClock << kTwoMonitors << kExternal
+        << QPoint(1180, 0);
+    QTest::newRow("no name remembered: by geometry")
+        << inCorner(Qt::BottomLeftCorner, {}, {}, kLaptop) << kClock << kTwoMonitors << kExternal << QPoint(0, 684);
+    QTest::newRow("monitor gone: the primary, same corner")
+        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("HDMI-1"), kExternal) << kClock << laptopOnly
+        << kLaptop << QPoint(1180, 684);
+    QTest::newRow("title bar shown, offset kept over the edges")
+        << inCorner(Qt::BottomRightCorner, QPoint(8, 26), QStringLiteral("HDMI-1"), kExternal)
+        << kClockWithTitleBar << kTwoMonitors << kLaptop << QPoint(3100, 996);
+    QTest::newRow("corner of a monitor smaller than the window: top-left edges meet")
+        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("tiny"), {}) << kClock
+        << QList<model::Monitor>{{QStringLiteral("tiny"), QRect(50, 20, 160, 60)}} << QRect(50, 20, 160, 60)
+        << QPoint(50, 20);
+
+    QTest::newRow("dragged, whole on a monitor: stays")
+        << dragged(QPoint(2000, 500)) << kClock << kTwoMonitors << kLaptop << QPoint(2000, 500);
+    QTest::newRow("dragged across two monitors: whole on the one with more of it")
+        << dragged(QPoint(1300, 100)) << kClock << kTwoMonitors << kLaptop << QPoint(1366, 100);
+    QTest::newRow("dragged, mostly on the left one: whole there")
+        << dragged(QPoint(1250, 100)) << kClock << kTwoMonitors << kExternal << QPoint(1180, 100);
+    QTest::newRow("dragged below the shorter monitor: onto the one it touches")
+        << dragged(QPoint(1300, 900)) << kClock << kTwoMonitors << kLaptop << QPoint(1366, 900);
+    QTest::newRow("dragged onto a monitor that is gone: whole on the primary")
+        << dragged(QPoint(2500, 900)) << kClock << laptopOnly << kLaptop << QPoint(1180, 684);
+    QTest::newRow("dragged above every monitor: whole on the primary")
+        << dragged(QPoint(-300, -400)) << kClock << kTwoMonitors << kExternal << QPoint(1366, 0);
+    QTest::newRow("no monitor at all: stays") << dragged(QPoint(2500, 900)) << kClock << QList<model::Monitor>()
+                                              << QRect() << QPoint(2500, 900);
+}
+
+void ScreenPlacementTest::restoredTopLeft()
+{
+    QFETCH(model::FacePlacement, placement);
+    QFETCH(QSize, window);
+    QFETCH(QList<model::Monitor>, monitors);
+    QFETCH(QRect, primary);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(model::restoredTopLeft(placement, window, monitors, primary), topLeft);
+}
+
+// What placementOf remembers puts the window back where it stood, on the same monitors.
+void ScreenPlacementTest::placementOfRestoresWhereItStood_data()
+{
+    QTest::addColumn<model::Anchor>("anchor");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<int>("monitor");
+
+    QTest::newRow("start spot on the laptop") << model::Anchor(Qt::TopLeftCorner) << QRect(QPoint(0, -1), kClock) << 0;
+    QTest::newRow("top-right of the right monitor")
+        << model::Anchor(Qt::TopRightCorner) << QRect(QPoint(3100, 0), kClock) << 1;
+    QTest::newRow("bottom-left, title bar shown after the corner")
+        << model::Anchor(Qt::BottomLeftCorner) << QRect(QPoint(1366, 996), kClockWithTitleBar) << 1;
+    QTest::newRow("dragged") << model::Anchor() << QRect(QPoint(700, 300), kClock) << 0;
+}
+
+void ScreenPlacementTest::placementOfRestoresWhereItStood()
+{
+    QFETCH(model::Anchor, anchor);
+    QFETCH(QRect, window);
+    QFETCH(int, monitor);
+    const model::FacePlacement placement = model::placementOf(anchor, window, kTwoMonitors[monitor]);
+    QCOMPARE(placement.corner, anchor);
+    // The primary is the other monitor, so a corner restored against the primary would show.
+    const QRect primary = kTwoMonitors[1 - monitor].geometry;
+    QCOMPARE(model::restoredTopLeft(placement, window.size(), kTwoMonitors, primary), window.topLeft());
 }
 
 QTEST_GUILESS_MAIN(ScreenPlacementTest)

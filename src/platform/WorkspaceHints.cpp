@@ -1,0 +1,107 @@
+#include "platform/WorkspaceHints.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// The desktop number that stands for all of them.
+constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::optional<std::uint32_t> cardinal(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const Reply<xcb_query_tree_reply_t> reply(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+} // namespace
+
+void setOnAllWorkspaces(QWindow* window, bool on)
+{
+    xcb_connection_t* connection = window ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t wmDesktop = atom(connection, "_NET_WM_DESKTOP");
+    if (wmDesktop == XCB_ATOM_NONE)
+        return;
+    if (!window->isVisible()) {
+        // A window manager reads the hint when it maps the window; without it the window goes on the current one.
+        if (on)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmDesktop, XCB_ATOM_CARDINAL, 32, 1,
+                                &kAllDesktops);
+        else
+            xcb_delete_property(connection, id, wmDesktop);
+        xcb_flush(connection);
+        return;
+    }
+    // A shown window belongs to the window manager, which is asked to move it (EWMH: a client message to the root).
+    const xcb_window_t root = rootOf(connection, id);
+    if (root == XCB_WINDOW_NONE)
+        return;
+    std::uint32_t desktop = kAllDesktops;
+    if (!on)
+        desktop = cardinal(connection, root, atom(connection, "_NET_CURRENT_DESKTOP")).value_or(0);
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = wmDesktop;
+    event.data.data32[0] = desktop;
+    event.data.data32[1] = 1; // the request comes from an application
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+bool isOnAllWorkspaces(QWindow* window)
+{
+    xcb_connection_t* connection = window ? x11Connection() : nullptr;
+    if (!connection)
+        return false;
+    const xcb_atom_t wmDesktop = atom(connection, "_NET_WM_DESKTOP");
+    return wmDesktop != XCB_ATOM_NONE &&
+           cardinal(connection, xcb_window_t(window->winId()), wmDesktop) == kAllDesktops;
+}
+
+} // namespace platform
