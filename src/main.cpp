@@ -1,12 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "platform/SettingsStore.h"
 #include "platform/WindowIcon.h"
-#include "ui/ClockWindow.h"
+#include "ui/ClockProgram.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,20 @@ int main(int argc, char* argv[])
     QApplication application(qtArgc, qtArgv);
     app::configureApplication();
 
-    ClockWindow clock(options.realZones ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
+    // What the user set last time; a file that cannot be used in part or in whole is said so in one line, and its
+    // defaults are used for that part. Nothing is written until the user changes something.
+    platform::SettingsStore store;
+    const platform::SettingsStore::Loaded remembered = store.load();
+    if (!remembered.report.isEmpty())
+        std::fprintf(stderr, "%s\n", remembered.report.toLocal8Bit().constData());
+    // --real-zones chooses real places for this run only.
+    ClockProgram clock(remembered.settings,
+                       options.realZones ? std::optional(model::ZoneMode::RealPlaces) : std::nullopt, &store);
     // The window icon is no part of the first frame: it is decoded and set right after it (window managers follow
     // the change). Then what start-up read and decoded (picture files, the icon's pictures) has been freed; its
     // pages go back to the system instead of staying for allocations a clock at rest never makes.
     QObject::connect(
-        &clock, &ClockWindow::firstPainted, &clock,
+        &clock, &ClockProgram::firstPainted, &clock,
         [] {
             platform::installWindowIcon();
             malloc_trim(0);

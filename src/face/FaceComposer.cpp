@@ -34,6 +34,17 @@ void FaceComposer::load()
     colonPhase_ = 1;
 }
 
+void FaceComposer::loadFrom(const FaceComposer& loaded)
+{
+    lastCopies_ = {};
+    face_ = loaded.face_.copy();
+    flags_ = loaded.flags_;
+    dateDigits_ = loaded.dateDigits_;
+    timeDigits_ = loaded.timeDigits_;
+    weekdays_ = loaded.weekdays_;
+    colonPhase_ = loaded.colonPhase_;
+}
+
 QRect FaceComposer::compose(const model::DecodedDateTime& t)
 {
     QRect changed = drawColon();

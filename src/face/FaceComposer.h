@@ -19,6 +19,9 @@ public:
     // made white at its designed size first and then replaced by its file's picture; a file that cannot be read
     // throws (model::UserError) and leaves the sheets after it unmade, so nothing is drawn from them.
     void load();
+    // Takes the pictures another composer read, for another face: the sheets are shared with it (QImage shares
+    // pixels until one side writes, and sheets are never written), the face is a copy of its own.
+    void loadFrom(const FaceComposer& loaded);
 
     // The colon in its next colour, the weekday, the date and the time of t. Returns the bounds of what changed.
     QRect compose(const model::DecodedDateTime& t);

@@ -11,6 +11,11 @@ ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
         addCheckable(tr("すべてのワークスペースに表示(&W)"), "allWorkspacesAction", &ClockMenu::allWorkspacesToggled);
     startAtLogin_ = addCheckable(tr("ログイン時に起動(&L)"), "startAtLoginAction", &ClockMenu::startAtLoginToggled);
     addSeparator();
+    addFace_ = addAction(tr("時計を追加(&A)"), this, &ClockMenu::addFaceRequested);
+    addFace_->setObjectName(QStringLiteral("addFaceAction"));
+    closeFace_ = addAction(tr("この時計を閉じる(&C)"), this, &ClockMenu::closeFaceRequested);
+    closeFace_->setObjectName(QStringLiteral("closeFaceAction"));
+    addSeparator();
     settings_ = addAction(tr("使用法及び時計配置...(&S)"), this, &ClockMenu::settingsRequested);
     settings_->setObjectName(QStringLiteral("settingsAction"));
     quit_ = addAction(tr("時計終了(&Q)"), this, &ClockMenu::quitRequested);
@@ -33,4 +38,6 @@ void ClockMenu::setTicks(const Ticks& ticks)
     onTop_->setChecked(ticks.onTop);
     allWorkspaces_->setChecked(ticks.allWorkspaces);
     startAtLogin_->setChecked(ticks.startAtLogin);
+    addFace_->setEnabled(ticks.canAddFace);
+    closeFace_->setVisible(ticks.canCloseFace);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The clock's context menu: the zone mode, the window's place among other windows and workspaces, starting with the
-// session, the dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and
+// session, more faces or one fewer, the dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and
 // sets the ticks each time before the menu shows.
 #include <QMenu>
 
@@ -18,6 +18,8 @@ public:
         bool onTop = false;
         bool allWorkspaces = false;
         bool startAtLogin = false;
+        bool canAddFace = true;    // fewer faces than the most a program shows
+        bool canCloseFace = false; // more than one face
     };
     void setTicks(const Ticks& ticks);
 
@@ -25,6 +27,8 @@ public:
     QAction* onTopAction() const { return onTop_; }
     QAction* allWorkspacesAction() const { return allWorkspaces_; }
     QAction* startAtLoginAction() const { return startAtLogin_; }
+    QAction* addFaceAction() const { return addFace_; }
+    QAction* closeFaceAction() const { return closeFace_; }
     QAction* settingsAction() const { return settings_; }
     QAction* quitAction() const { return quit_; }
 
@@ -33,6 +37,8 @@ signals:
     void onTopToggled(bool on);
     void allWorkspacesToggled(bool on);
     void startAtLoginToggled(bool on);
+    void addFaceRequested();
+    void closeFaceRequested();
     void settingsRequested();
     void quitRequested();
 
@@ -43,6 +49,8 @@ private:
     QAction* onTop_;
     QAction* allWorkspaces_;
     QAction* startAtLogin_;
+    QAction* addFace_;
+    QAction* closeFace_;
     QAction* settings_;
     QAction* quit_;
 };

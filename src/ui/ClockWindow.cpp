@@ -2,22 +2,25 @@
 
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
+#include "model/FaceSet.h"
 #include "model/Places.h"
 #include "model/ScreenPlacement.h"
-#include "platform/AlarmSound.h"
+#include "platform/Autostart.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/WallClock.h"
+#include "platform/WorkspaceHints.h"
 #include "ui/ClockMenu.h"
+#include "ui/ClockProgram.h"
 #include "ui/FaceView.h"
-#include "ui/MessageWindow.h"
-#include "ui/SettingsDialog.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QBackingStore>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QWindow>
@@ -25,8 +28,6 @@
 namespace layout = model::face_layout;
 
 namespace {
-
-constexpr int kTickMs = 450;
 
 constexpr QRect toQRect(const model::Rect& r) { return QRect(r.Left, r.Top, r.width(), r.height()); }
 constexpr QRect kSettingsButtonGeometry = toQRect(layout::kSettingsButton);
@@ -47,12 +48,13 @@ const QRegion& visibleFace()
 
 } // namespace
 
-ClockWindow::ClockWindow(model::ZoneMode zoneMode) : QWidget(nullptr, kBorderlessFlags), zoneMode_(zoneMode)
+ClockWindow::ClockWindow(ClockProgram& program, const model::FaceSettings& remembered)
+    : QWidget(nullptr, kBorderlessFlags), program_(program), titled_(remembered.titled), onTop_(remembered.onTop),
+      allWorkspaces_(remembered.allWorkspaces), rememberedZone_(remembered.zone)
 {
     setWindowTitle(QStringLiteral("ほしまるの世界時計 Ver2.1"));
+    setWindowFlags(windowFlagsNow());
     setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
-    placedAt_ = QPoint(0, -1); // one pixel above the top edge of the screen, as the clock has always stood
-    move(placedAt_);
     connect(new platform::ScreenWatcher(this), &platform::ScreenWatcher::geometryChanged, this,
             &ClockWindow::followScreen);
 
@@ -67,7 +69,14 @@ ClockWindow::ClockWindow(model::ZoneMode zoneMode) : QWidget(nullptr, kBorderles
             toggleTitleBar();
         selectZoneAt(button, x, y);
     });
-    connect(faceView_, &FaceView::firstPainted, this, &ClockWindow::firstPainted);
+    connect(faceView_, &FaceView::firstPainted, this, [this] {
+        painted_ = true;
+        // Mapped now: the window manager is asked as well as told by the hint set before mapping.
+        if (allWorkspaces_)
+            platform::setOnAllWorkspaces(windowHandle(), true);
+        placeInCornerOnceFramed();
+        emit firstPainted();
+    });
 
     settingsButton_ = new QPushButton(this);
     settingsButton_->setObjectName(QStringLiteral("settingsButton"));
@@ -81,46 +90,70 @@ ClockWindow::ClockWindow(model::ZoneMode zoneMode) : QWidget(nullptr, kBorderles
     settingsButton_->setPalette(buttonPalette);
     settingsButton_->setFocusPolicy(Qt::NoFocus);
     settingsButton_->setAutoDefault(false);
-    settingsButton_->setAccessibleName(QStringLiteral("使用法と時計配置・簡易タイマーの設定を開く"));
+    settingsButton_->setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
     updateButtonAccessibleText();
     connect(settingsButton_, &QPushButton::clicked, this, &ClockWindow::openSettings);
 
-    tickTimer_ = new QTimer(this);
-    tickTimer_->setObjectName(QStringLiteral("tickTimer"));
-    tickTimer_->setInterval(kTickMs);
-    tickTimer_->setTimerType(Qt::PreciseTimer);
-    connect(tickTimer_, &QTimer::timeout, this, &ClockWindow::tick);
+    // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
+    // ticks.
+    composer_.loadFrom(program_.pictures());
+    if (program_.picturesLoaded()) {
+        zone_ = remembered.zone;
+        zoneOffset_ = *model::zoneOffset(zone_);
+    }
 
-    platform::guarded([this] { load(); });
-    // The countdown is checked by the tick also where the face cannot tick (a picture could not be read).
-    tickTimer_->start();
+    // Where it was left, on today's monitors.
+    QList<model::Monitor> monitors;
+    for (const QScreen* screen : QGuiApplication::screens())
+        monitors.append({screen->name(), screen->geometry()});
+    corner_ = remembered.placement.corner;
+    placedAt_ = model::restoredTopLeft(remembered.placement, size(), monitors, platform::screenGeometry());
+    move(placedAt_);
 }
 
-// The message window and the dialog go before the countdown and the face they were given.
 ClockWindow::~ClockWindow() = default;
 
-void ClockWindow::load()
+model::FaceSettings ClockWindow::faceSettings() const
 {
-    // A picture that cannot be read stops the start here: the clock then shows what was read and never ticks.
-    composer_.load();
-    zone_ = 1;
-    zoneOffset_ = *model::zoneOffset(zone_);
-    faceTicking_ = true;
+    model::FaceSettings settings;
+    settings.zone = zone_ != 0 ? zone_ : rememberedZone_;
+    const QScreen* screen = this->screen();
+    const model::Monitor monitor = screen ? model::Monitor{screen->name(), screen->geometry()} : model::Monitor{};
+    settings.placement = model::placementOf(corner_, QRect(placedAt_, frameGeometry().size()), monitor);
+    settings.titled = titled_;
+    settings.onTop = onTop_;
+    settings.allWorkspaces = allWorkspaces_;
+    return settings;
+}
+
+model::ZoneMode ClockWindow::zoneMode() const
+{
+    return program_.zoneMode();
+}
+
+model::Countdown& ClockWindow::countdown()
+{
+    return program_.countdown();
+}
+
+SettingsDialog* ClockWindow::settingsDialog() const
+{
+    return program_.settingsDialog();
+}
+
+MessageWindow* ClockWindow::messageWindow() const
+{
+    return program_.messageWindow();
+}
+
+void ClockWindow::tick()
+{
+    program_.tick();
 }
 
 void ClockWindow::openSettings()
 {
-    platform::guarded([this] {
-        if (!settingsDialog_) {
-            // Made on first use: a clock that is only looked at never holds their widgets and fonts.
-            settingsDialog_ = std::make_unique<SettingsDialog>(countdown_, this);
-            messageWindow_ = std::make_unique<MessageWindow>(this);
-            connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, &ClockWindow::moveToCorner);
-            connect(settingsDialog_.get(), &SettingsDialog::quitRequested, this, &QWidget::close);
-            connect(settingsDialog_.get(), &SettingsDialog::countdownShown, this, &ClockWindow::showCountdownRunning);
-        }
-        settingsDialog_->showDialog();
-    });
+    program_.openSettings(this);
 }
 
 void ClockWindow::selectZoneAt(Qt::MouseButton button, int x, int y)
@@ -128,8 +161,10 @@ void ClockWindow::selectZoneAt(Qt::MouseButton button, int x, int y)
     if (button != Qt::LeftButton)
         return;
     platform::guarded([&] {
-        if (const std::int32_t z = model::zoneAt(x, y); z != 0)
+        if (const std::int32_t z = model::zoneAt(x, y); z != 0 && z != zone_) {
             zone_ = z;
+            program_.remember();
+        }
         // Stored again on every press, also when the zone did not change. After a failed start the zone is 0 and
         // names no row: the offset then stays as it is.
         if (const model::Real48* offset = model::zoneOffset(zone_))
@@ -150,6 +185,7 @@ void ClockWindow::toggleTitleBar()
         move(outerTopLeft);
         if (wasVisible)
             show();
+        program_.remember();
     });
 }
 
@@ -169,17 +205,33 @@ void ClockWindow::setOnTop(bool onTop)
         window->setFlags(windowFlagsNow());
     else
         setWindowFlags(windowFlagsNow());
+    program_.remember();
 }
 
-void ClockWindow::setZoneMode(model::ZoneMode mode)
+void ClockWindow::setOnAllWorkspaces(bool on)
 {
-    if (mode == zoneMode_)
+    if (on == allWorkspaces_)
         return;
-    zoneMode_ = mode;
+    allWorkspaces_ = on;
+    if (windowHandle())
+        platform::setOnAllWorkspaces(windowHandle(), on);
+    program_.remember();
+}
+
+void ClockWindow::showEvent(QShowEvent* event)
+{
+    // Right before the window is mapped (also when the title bar's change made it anew): the window manager reads
+    // the workspace hint as it maps the window.
+    if (allWorkspaces_)
+        platform::setOnAllWorkspaces(windowHandle(), true);
+    QWidget::showEvent(event);
+}
+
+void ClockWindow::zoneModeChanged()
+{
     accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
-    if (faceTicking_) {
+    if (program_.picturesLoaded())
         platform::guarded([this] { tickFace(); });
-    }
 }
 
 ClockMenu* ClockWindow::menu()
@@ -187,14 +239,27 @@ ClockMenu* ClockWindow::menu()
     if (!menu_) {
         menu_ = new ClockMenu(this);
         connect(menu_, &QMenu::aboutToShow, this, [this] {
-            menu_->setTicks({zoneMode_ == model::ZoneMode::RealPlaces, onTop_, false, false});
+            ClockMenu::Ticks ticks;
+            ticks.realPlaces = program_.zoneMode() == model::ZoneMode::RealPlaces;
+            ticks.onTop = onTop_;
+            ticks.allWorkspaces = allWorkspaces_;
+            ticks.startAtLogin = platform::isAutostartOn();
+            ticks.canAddFace = model::canAddFace(program_.faces().size());
+            ticks.canCloseFace = program_.faces().size() > 1;
+            menu_->setTicks(ticks);
         });
         connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
-            setZoneMode(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
+            program_.setZoneMode(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
         });
         connect(menu_, &ClockMenu::onTopToggled, this, &ClockWindow::setOnTop);
+        connect(menu_, &ClockMenu::allWorkspacesToggled, this, &ClockWindow::setOnAllWorkspaces);
+        connect(menu_, &ClockMenu::startAtLoginToggled, this, [](bool on) { platform::setAutostart(on); });
+        connect(menu_, &ClockMenu::addFaceRequested, this, [this] { program_.addFace(this); });
+        // Queued: the face goes away with the menu that asked for it.
+        connect(menu_, &ClockMenu::closeFaceRequested, this, [this] { program_.closeFace(this); },
+                Qt::QueuedConnection);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockWindow::openSettings);
-        connect(menu_, &ClockMenu::quitRequested, this, &QWidget::close);
+        connect(menu_, &ClockMenu::quitRequested, this, [] { QCoreApplication::quit(); });
     }
     return menu_;
 }
@@ -237,13 +302,33 @@ void ClockWindow::moveToCorner(Qt::Corner corner)
         move(left, frameGeometry().y());
     if (top != frameGeometry().y())
         move(frameGeometry().x(), top);
+    program_.remember();
+}
+
+void ClockWindow::placeAt(const QPoint& topLeft)
+{
+    placedAt_ = topLeft;
+    move(topLeft);
+}
+
+void ClockWindow::placeInCornerOnceFramed()
+{
+    // A titled window was placed at start by its face's size, its frame unknown: in a right or bottom corner its
+    // frame would stand over the edge. Placed again by its outer size, at the same offset from the corner.
+    if (!titled_ || !corner_ || *corner_ == Qt::TopLeftCorner)
+        return;
+    const QWindow* window = windowHandle();
+    if (!window || window->frameMargins().isNull())
+        return;
+    const QRect screen = platform::screenGeometry(this);
+    const QPoint offset = placedAt_ - model::anchoredTopLeft(*corner_, screen, size());
+    placeAt(model::anchoredTopLeft(*corner_, screen, frameGeometry().size()) + offset);
 }
 
 void ClockWindow::followScreen(const QRect& oldScreen, const QRect& newScreen)
 {
     const QRect outer(placedAt_, frameGeometry().size());
-    placedAt_ = model::placeAfterScreenChange(corner_, oldScreen, newScreen, outer);
-    move(placedAt_);
+    placeAt(model::placeAfterScreenChange(corner_, oldScreen, newScreen, outer));
 }
 
 void ClockWindow::moveEvent(QMoveEvent* event)
@@ -252,29 +337,12 @@ void ClockWindow::moveEvent(QMoveEvent* event)
     // and the window no longer keeps to a corner. A borderless window moves only where the program puts it (or
     // where the window manager pulls it when the screen changes, which followScreen puts right).
     const QPoint at = frameGeometry().topLeft();
-    if (titled_ && isVisible() && at != placedAt_ && at != passingThrough_) {
+    if (titled_ && isVisible() && painted_ && at != placedAt_ && at != passingThrough_) {
         corner_.reset();
-        placedAt_ = frameGeometry().topLeft();
+        placedAt_ = at;
+        emit dragged();
     }
     QWidget::moveEvent(event);
-}
-
-void ClockWindow::tick()
-{
-    if (faceTicking_) {
-        try {
-            tickFace();
-        } catch (...) {
-            // An error of the face would come back at every tick, a box over a box: it is reported once, and the
-            // face then stands as a face that could not load does. The countdown goes on.
-            faceTicking_ = false;
-            platform::reportCurrentException();
-        }
-    }
-    platform::guarded([this] {
-        checkCountdown();
-        updateButtonAccessibleText();
-    });
 }
 
 void ClockWindow::tickFace()
@@ -287,6 +355,7 @@ void ClockWindow::tickFace()
         unshown_ = QRect();
     }
     updateAccessibleText(t);
+    updateButtonAccessibleText();
 }
 
 void ClockWindow::showFace(const QRegion& region)
@@ -313,7 +382,7 @@ void ClockWindow::showFace(const QRegion& region)
 
 double ClockWindow::zoneTimeNow()
 {
-    if (zoneMode_ == model::ZoneMode::RealPlaces) {
+    if (program_.zoneMode() == model::ZoneMode::RealPlaces) {
         if (const auto place = placeClock_.timeAt(zone_, model::millisecondsSince1970(platform::utcNow()))) {
             zoneTime_ = model::Real48::fromDouble(place->dateTime);
             return place->dateTime;
@@ -323,38 +392,21 @@ double ClockWindow::zoneTimeNow()
     return zoneTime_.toDouble();
 }
 
-void ClockWindow::checkCountdown()
-{
-    // Both are decided at the same moment: a countdown that runs out with both wanted sounds the alarm first and
-    // then shows the message.
-    const model::Countdown::Due due = countdown_.dueAt(platform::utcNow());
-    if (!settingsDialog_)
-        return; // nothing can have armed it
-    if (due.alarm) {
-        settingsDialog_->untickAlarmSound();
-        showCountdownRunning(false);
-        countdown_.disarm();
-        platform::playAlarmSound(platform::AlarmSound::Plain);
-        platform::playAlarmSound(platform::AlarmSound::Warning);
-    }
-    if (due.message) {
-        settingsDialog_->untickShowMessage();
-        showCountdownRunning(false);
-        countdown_.disarm();
-        messageWindow_->showMessage(settingsDialog_->messageText());
-    }
-}
-
 void ClockWindow::showCountdownRunning(bool running)
 {
     settingsButton_->setText(running ? QStringLiteral("■") : QString());
+    updateButtonAccessibleText();
 }
 
 void ClockWindow::closeEvent(QCloseEvent* event)
 {
-    // The main window: closing it asks the loop to end. The window stays until the program exits.
+    // The close box of a face among several closes that face; of the only face, it ends the program (the window
+    // stays until the program exits).
     event->ignore();
-    QCoreApplication::quit();
+    if (program_.faces().size() > 1)
+        QMetaObject::invokeMethod(&program_, [this] { program_.closeFace(this); }, Qt::QueuedConnection);
+    else
+        QCoreApplication::quit();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -372,7 +424,7 @@ void ClockWindow::updateAccessibleText(const model::DecodedDateTime& t)
     static const char16_t* const kWeekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     // The zone's mark, or with real places the place's name.
     const model::Zone* zone = zone_ >= 1 && zone_ <= model::kZoneCount ? &model::zoneTable()[zone_ - 1] : nullptr;
-    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(zone_) : nullptr;
+    const model::Place* place = program_.zoneMode() == model::ZoneMode::RealPlaces ? model::placeOfZone(zone_) : nullptr;
     const QString mark = place ? QString::fromUtf8(place->japaneseName)
                                : zone ? QString::fromUtf8(zone->mark) : QString();
     const QString weekday = QString::fromUtf16(kWeekdays[(t.weekday - 1) % 7]);
@@ -402,7 +454,7 @@ void ClockWindow::updateAccessibleText(const model::DecodedDateTime& t)
 
 void ClockWindow::updateButtonAccessibleText()
 {
-    const int running = countdown_.armed() ? 1 : 0;
+    const int running = program_.countdown().armed() ? 1 : 0;
     if (running == accessibleRunning_)
         return;
     accessibleRunning_ = running;

@@ -18,7 +18,7 @@ MessageWindow::MessageWindow(const QWidget* home) : QWidget(nullptr, kMessageFla
     ui_->setupUi(this);
     widgets::applyDesignProperties(this);
     setFixedSize(481, 47);
-    new widgets::KeepOnScreen(this, home);
+    keepOnScreen_ = new widgets::KeepOnScreen(this, home);
 }
 
 MessageWindow::~MessageWindow() = default;
@@ -32,4 +32,9 @@ void MessageWindow::showMessage(const QString& text)
 QString MessageWindow::text() const
 {
     return ui_->messageText->text();
+}
+
+void MessageWindow::setHome(const QWidget* home)
+{
+    keepOnScreen_->setHome(home);
 }

@@ -9,6 +9,10 @@ namespace Ui {
 class MessageWindow;
 }
 
+namespace widgets {
+class KeepOnScreen;
+}
+
 class MessageWindow : public QWidget {
     Q_OBJECT
 
@@ -22,6 +26,10 @@ public:
     void showMessage(const QString& text);
     QString text() const;
 
+    // The window on whose monitor it is first shown.
+    void setHome(const QWidget* home);
+
 private:
     std::unique_ptr<Ui::MessageWindow> ui_;
+    widgets::KeepOnScreen* keepOnScreen_;
 };

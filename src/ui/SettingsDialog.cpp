@@ -42,7 +42,7 @@ SettingsDialog::SettingsDialog(model::Countdown& countdown, const QWidget* home)
     surface.setColor(QPalette::Window, widgets::buttonFace(this));
     setPalette(surface);
     setFixedSize(448, 279);
-    new widgets::KeepOnScreen(this, home);
+    keepOnScreen_ = new widgets::KeepOnScreen(this, home);
 
     onClick(ui_->quitButton, this, [this] { quit(); });
     onClick(ui_->okButton, this, [this] { acceptSettings(); });
@@ -218,4 +218,9 @@ void SettingsDialog::startCountdown()
         countdown_.disarm();
         showStopped();
     }
+}
+
+void SettingsDialog::setHome(const QWidget* home)
+{
+    keepOnScreen_->setHome(home);
 }

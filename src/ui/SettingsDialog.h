@@ -11,6 +11,10 @@ namespace Ui {
 class SettingsDialog;
 }
 
+namespace widgets {
+class KeepOnScreen;
+}
+
 class SettingsDialog : public QWidget {
     Q_OBJECT
 
@@ -32,6 +36,9 @@ public:
     // Untick a box as a run-out countdown does; the box's own handling runs as for a click.
     void untickAlarmSound();
     void untickShowMessage();
+
+    // The window on whose monitor it is first shown.
+    void setHome(const QWidget* home);
 
 signals:
     void cornerRequested(Qt::Corner corner);
@@ -55,5 +62,6 @@ private:
     void showRunning();
 
     std::unique_ptr<Ui::SettingsDialog> ui_;
+    widgets::KeepOnScreen* keepOnScreen_;
     model::Countdown& countdown_;
 };

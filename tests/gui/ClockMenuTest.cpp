@@ -4,7 +4,12 @@
 #include "model/Places.h"
 #include "ui/ClockMenu.h"
 
+#include "platform/Autostart.h"
+#include "platform/SettingsStore.h"
+
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QMenu>
 #include <QtTest>
@@ -31,6 +36,7 @@ class ClockMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void opens_data();
     void opens();
     void itemsAndMnemonics();
@@ -39,7 +45,21 @@ private slots:
     void onTopKeepsThePlace();
     void settingsItemOpensTheDialog();
     void quitItemEndsTheProgram();
+    void allWorkspacesIsRemembered();
+    void startAtLoginWritesAndRemovesTheEntry();
+    void addAndCloseFaces();
+    void addingStopsAtNineFaces();
+
+private:
+    QTemporaryDir config_;
 };
+
+void ClockMenuTest::initTestCase()
+{
+    // The autostart entry and the settings file go here, never into the user's own configuration.
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+}
 
 void ClockMenuTest::opens_data()
 {
@@ -88,7 +108,9 @@ void ClockMenuTest::itemsAndMnemonics()
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(texts, (QStringList{QStringLiteral("実際の時刻で表示(&R)"), QStringLiteral("常に手前に表示(&T)"),
                                  QStringLiteral("すべてのワークスペースに表示(&W)"), QStringLiteral("ログイン時に起動(&L)"),
-                                 QStringLiteral("-"), QStringLiteral("使用法及び時計配置...(&S)"),
+                                 QStringLiteral("-"), QStringLiteral("時計を追加(&A)"),
+                                 QStringLiteral("この時計を閉じる(&C)"), QStringLiteral("-"),
+                                 QStringLiteral("使用法及び時計配置...(&S)"),
                                  QStringLiteral("時計終了(&Q)")}));
     for (const char* name : {"realPlacesAction", "onTopAction", "allWorkspacesAction", "startAtLoginAction"})
         QVERIFY2(action(f.clock(), name)->isCheckable(), name);
@@ -99,13 +121,13 @@ void ClockMenuTest::ticksFollowTheState()
     GuiFixture f;
     ClockWindow& clock = f.clock();
     // Changed behind the menu's back, the ticks show the state each time the menu opens.
-    clock.setZoneMode(model::ZoneMode::RealPlaces);
+    f.program().setZoneMode(model::ZoneMode::RealPlaces);
     clock.setOnTop(true);
     clock.menu()->popup(QPoint(0, 0));
     QVERIFY(action(clock, "realPlacesAction")->isChecked());
     QVERIFY(action(clock, "onTopAction")->isChecked());
     clock.menu()->hide();
-    clock.setZoneMode(model::ZoneMode::FixedOffsets);
+    f.program().setZoneMode(model::ZoneMode::FixedOffsets);
     clock.setOnTop(false);
     clock.menu()->popup(QPoint(0, 0));
     QVERIFY(!action(clock, "realPlacesAction")->isChecked());
@@ -172,6 +194,112 @@ void ClockMenuTest::quitItemEndsTheProgram()
     QTimer::singleShot(0, &f.clock(), [&] { action(f.clock(), "quitAction")->trigger(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
+}
+
+void ClockMenuTest::allWorkspacesIsRemembered()
+{
+    platform::SettingsStore store(config_.filePath(QStringLiteral("workspaces.conf")));
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, {}, &store);
+    action(f.clock(), "allWorkspacesAction")->trigger();
+    QVERIFY(f.clock().isOnAllWorkspaces());
+    QVERIFY(store.load().settings.faces.at(0).allWorkspaces);
+    f.clock().menu()->popup(QPoint(0, 0));
+    QVERIFY(action(f.clock(), "allWorkspacesAction")->isChecked());
+    f.clock().menu()->hide();
+    action(f.clock(), "allWorkspacesAction")->trigger();
+    QVERIFY(!store.load().settings.faces.at(0).allWorkspaces);
+}
+
+void ClockMenuTest::startAtLoginWritesAndRemovesTheEntry()
+{
+    GuiFixture f;
+    const QString entry = platform::autostartEntryPath();
+    QVERIFY2(entry.startsWith(config_.path()), qPrintable(entry));
+    QVERIFY(!QFile::exists(entry));
+    action(f.clock(), "startAtLoginAction")->trigger(); // ticked by the click
+    QVERIFY(QFile::exists(entry));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    // Started in the folder its pictures are read from.
+    QVERIFY2(text.contains(QStringLiteral("Path=") + f.path()), qPrintable(text));
+    f.clock().menu()->popup(QPoint(0, 0));
+    QVERIFY(action(f.clock(), "startAtLoginAction")->isChecked());
+    f.clock().menu()->hide();
+    action(f.clock(), "startAtLoginAction")->trigger();
+    QVERIFY(!QFile::exists(entry));
+    f.clock().menu()->popup(QPoint(0, 0));
+    QVERIFY(!action(f.clock(), "startAtLoginAction")->isChecked());
+    f.clock().menu()->hide();
+}
+
+void ClockMenuTest::addAndCloseFaces()
+{
+    platform::SettingsStore store(config_.filePath(QStringLiteral("faces.conf")));
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, {}, &store);
+    ClockProgram& program = f.program();
+    ClockWindow& first = f.clock();
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    // One face: nothing to close.
+    first.menu()->popup(QPoint(0, 0));
+    QVERIFY(!action(first, "closeFaceAction")->isVisible());
+    QVERIFY(action(first, "addFaceAction")->isEnabled());
+    first.menu()->hide();
+
+    action(first, "addFaceAction")->trigger();
+    QCOMPARE(program.faces().size(), std::size_t(2));
+    ClockWindow* second = program.faces().at(1);
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->zone(), 2); // the next zone after the first face's
+    // Right below the first face, left edges in line.
+    QCOMPARE(second->frameGeometry().topLeft(), QPoint(first.frameGeometry().x(), first.frameGeometry().bottom() + 1));
+    // The pictures are held once: the second face draws from the same sheets, into a face of its own.
+    QVERIFY(second->composer().flags().constBits() == first.composer().flags().constBits());
+    QVERIFY(second->composer().face().constBits() != first.composer().face().constBits());
+    // One tick draws both; the countdown's mark shows on both.
+    f.tick();
+    QCOMPARE(second->composer().timeText(), std::string("0400")); // zone 2: 8 hours behind
+    QCOMPARE(first.composer().timeText(), std::string("0300"));
+    QVERIFY(&second->countdown() == &first.countdown());
+    QCOMPARE(store.load().settings.faces.size(), std::size_t(2));
+    QCOMPARE(store.load().settings.faces.at(1).zone, 2);
+
+    // The dialog opened from the second face places the second face.
+    second->openSettings();
+    QVERIFY(f.clock().settingsDialog()->isVisible());
+    control<QPushButton>(*f.clock().settingsDialog(), "bottomRightButton")->click();
+    QCOMPARE(second->corner(), std::optional(Qt::BottomRightCorner));
+    QCOMPARE(first.corner(), std::optional(Qt::TopLeftCorner));
+
+    second->menu()->popup(QPoint(0, 0));
+    QVERIFY(action(*second, "closeFaceAction")->isVisible());
+    second->menu()->hide();
+    action(*second, "closeFaceAction")->trigger();
+    QTRY_COMPARE(program.faces().size(), std::size_t(1));
+    QCOMPARE(program.faces().front(), &first);
+    QVERIFY(first.isVisible());
+    QCOMPARE(store.load().settings.faces.size(), std::size_t(1));
+}
+
+void ClockMenuTest::addingStopsAtNineFaces()
+{
+    GuiFixture f;
+    ClockProgram& program = f.program();
+    for (int i = 0; i < 20; ++i)
+        program.addFace(program.faces().back());
+    QCOMPARE(program.faces().size(), std::size_t(9));
+    std::vector<int> zones;
+    for (const ClockWindow* face : program.faces())
+        zones.push_back(face->zone());
+    std::sort(zones.begin(), zones.end());
+    QCOMPARE(zones, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ClockWindow& last = *program.faces().back();
+    last.menu()->popup(QPoint(0, 0));
+    QVERIFY(!action(last, "addFaceAction")->isEnabled());
+    last.menu()->hide();
+    for (ClockWindow* face : program.faces())
+        face->hide();
 }
 
 QTEST_MAIN(ClockMenuTest)

@@ -34,7 +34,8 @@ private:
 
 } // namespace
 
-GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::ZoneMode zoneMode)
+GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::ZoneMode zoneMode,
+                       const model::Settings& remembered, platform::SettingsStore* store)
 {
     platform::installFontSubstitutes();
     fixture::writeAllSheets(dir_.path());
@@ -51,8 +52,8 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
         log.append(entry);
     });
     platform::setErrorReporter([this](const QString& message) { errors.append(message); });
-    clock_ = std::make_unique<ClockWindow>(zoneMode);
-    auto* timer = clock_->findChild<QTimer*>(QStringLiteral("tickTimer"));
+    program_ = std::make_unique<ClockProgram>(remembered, zoneMode, store);
+    auto* timer = program_->findChild<QTimer*>(QStringLiteral("tickTimer"));
     timerStarted = timer->isActive();
     timerInterval = timer->interval();
     timer->stop();
@@ -61,7 +62,7 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
 GuiFixture::~GuiFixture()
 {
     showWatcher_.reset();
-    clock_.reset();
+    program_.reset();
     platform::setErrorReporter({});
     platform::setAlarmSoundPlayer({});
     platform::setClock({});
@@ -75,7 +76,7 @@ void GuiFixture::setNow(int year, int month, int day, int hour, int minute, int 
 
 FaceView& GuiFixture::faceView() const
 {
-    auto* view = clock_->findChild<FaceView*>();
+    auto* view = clock().findChild<FaceView*>();
     if (!view)
         qFatal("the clock window has no face view");
     return *view;
@@ -83,20 +84,20 @@ FaceView& GuiFixture::faceView() const
 
 SettingsDialog& GuiFixture::dialog()
 {
-    if (!clock_->settingsDialog())
+    if (!clock().settingsDialog())
         settingsButton().click();
-    if (!clock_->settingsDialog() || !clock_->messageWindow())
+    if (!clock().settingsDialog() || !clock().messageWindow())
         qFatal("a click on the settings button made no dialog");
     // The message window is made with the dialog; its showings are logged from then on.
     if (!showWatcher_)
-        showWatcher_ = std::make_unique<ShowWatcher>(clock_->messageWindow(), &log);
-    return *clock_->settingsDialog();
+        showWatcher_ = std::make_unique<ShowWatcher>(clock().messageWindow(), &log);
+    return *clock().settingsDialog();
 }
 
 MessageWindow& GuiFixture::messageWindow()
 {
     dialog();
-    return *clock_->messageWindow();
+    return *clock().messageWindow();
 }
 
 DialogControls::DialogControls(const SettingsDialog& dialog)

@@ -3,6 +3,7 @@
 // seams replaced: a wall clock the test sets, alarm sounds, shown messages and error reports recorded in order.
 // The clock's own tick timer is stopped, so that only the test's explicit ticks run.
 #include "FixtureSheets.h"
+#include "ui/ClockProgram.h"
 #include "ui/ClockWindow.h"
 #include "ui/FaceView.h"
 #include "ui/MessageWindow.h"
@@ -42,17 +43,21 @@ class GuiFixture {
 public:
     // prepare runs in the working folder after the five fixture sheets were written; it may remove or replace any.
     // With real places, now is read as the UTC moment.
+    // remembered: what the program starts from, as if read from its settings file; store: where it writes changes.
     explicit GuiFixture(const std::function<void(const QDir&)>& prepare = {},
-                        model::ZoneMode zoneMode = model::ZoneMode::FixedOffsets);
+                        model::ZoneMode zoneMode = model::ZoneMode::FixedOffsets,
+                        const model::Settings& remembered = {}, platform::SettingsStore* store = nullptr);
     ~GuiFixture();
     GuiFixture(const GuiFixture&) = delete;
     GuiFixture& operator=(const GuiFixture&) = delete;
 
-    ClockWindow& clock() const { return *clock_; }
+    // The program, and its first face.
+    ClockProgram& program() const { return *program_; }
+    ClockWindow& clock() const { return *program_->faces().front(); }
     // The clock's face view: where the face is shown and pressed.
     FaceView& faceView() const;
     // The small button over the face's lower right corner that opens the dialog and marks a running countdown.
-    QPushButton& settingsButton() const { return *control<QPushButton>(*clock_, "settingsButton"); }
+    QPushButton& settingsButton() const { return *control<QPushButton>(clock(), "settingsButton"); }
     // The settings dialog and the message window, made as a click on the settings button makes them (the dialog
     // is shown by it).
     SettingsDialog& dialog();
@@ -61,7 +66,7 @@ public:
     DialogControls controls();
 
     // One tick of the clock window.
-    void tick() { clock_->tick(); }
+    void tick() { program_->tick(); }
 
     // The moment platform::now() answers, as a date-time value.
     double now = 45000.5; // 2023-03-15 12:00
@@ -84,7 +89,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
-    std::unique_ptr<ClockWindow> clock_;
+    std::unique_ptr<ClockProgram> program_;
     std::unique_ptr<QObject> showWatcher_;
 };
 
