@@ -7,6 +7,7 @@
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
+#include "ui/ClockProgram.h"
 #include "ui/ClockWindow.h"
 #include "ui/FaceView.h"
 
@@ -26,8 +27,9 @@ ClockWindow* clockWindow()
     static ClockWindow* form = [] {
         QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
         platform::setClock([] { return model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
-        auto* f = new ClockWindow;
-        f->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
+        auto* program = new ClockProgram;
+        program->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
+        ClockWindow* f = program->faces().front();
         f->show();
         for (int i = 0; i < 10; ++i) // let the window be exposed, so that presents really paint
             QCoreApplication::processEvents();
