@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -307,21 +308,9 @@ namespace {
 // Whether dbus-launch can be run from where libdbus looks for it: its own folder (/usr/bin on Debian) and PATH.
 bool dbusLaunchFound()
 {
-    if (::access("/usr/bin/dbus-launch", X_OK) == 0)
-        return true;
-    const std::string path = environmentValue("PATH");
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find(':', start);
-        std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (folder.empty())
-            folder = ".";
-        if (::access((folder + "/dbus-launch").c_str(), X_OK) == 0)
-            return true;
-        if (end == std::string::npos)
-            return false;
-        start = end + 1;
-    }
+    const QString name = QStringLiteral("dbus-launch");
+    return !QStandardPaths::findExecutable(name, {QStringLiteral("/usr/bin")}).isEmpty() ||
+           !QStandardPaths::findExecutable(name).isEmpty();
 }
 
 } // namespace
