@@ -1,6 +1,7 @@
 /* The floor of a clock that ticks every 450 ms: the clock's tick at rest written in plain C against xcb alone. A
  * window of the clock's size at the clock's place; every 450 ms on the monotonic clock it reads the local time and
  * puts the colon's 4 x 12 pixels on the window in one PutImage, as the clock's own tick does at rest. */
+#define _GNU_SOURCE /* ppoll */
 #include <xcb/xcb.h>
 
 #include <poll.h>

@@ -155,6 +155,13 @@ BENCHMARK(BM_WholeTick);
 
 } // namespace
 
+// The loops that callgrind measures (--toggle-collect='runLoop*'): plain C names, never inlined.
+extern "C" {
+void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments, int n);
+void runLoopPresent(ClockWindow& f, int n);
+void runLoopFloor(RowCopies& floor, int n);
+}
+
 extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments,
                                                           int n)
 {

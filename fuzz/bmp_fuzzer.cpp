@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a picture that loads must be a non-null RGB32 image");
     if (qint64(sheet.width()) * sheet.height() > face::kMaxBitmapPixels)
         fail("a picture larger than the loader's limit was accepted");
-    static volatile std::uint32_t sink;
+    [[maybe_unused]] static volatile std::uint32_t sink;
     sink = touchAll(sheet);
 
     QImage face(186, 84, QImage::Format_RGB32);

@@ -47,7 +47,7 @@ using fixture::pattern;
 // 16-bit pixels, 5-6-5 or 5-5-5, rows padded to 4 bytes, bottom row first.
 QByteArray rows16(int w, int h)
 {
-    QByteArray out;
+    QByteArray pixels;
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row;
         for (int x = 0; x < w; ++x) {
@@ -57,9 +57,9 @@ QByteArray rows16(int w, int h)
         }
         while (row.size() % 4)
             row.append('\0');
-        out.append(row);
+        pixels.append(row);
     }
-    return out;
+    return pixels;
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <iterator>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <algorithm>
 
 #ifndef SEKAIDOKEI_VERSION
 #error "SEKAIDOKEI_VERSION must be defined by the build (src/CMakeLists.txt)"
@@ -15,24 +19,34 @@ constexpr std::string_view kProgramName = "sekaidokei";
 // The options Qt's applications take on X11 and everywhere: a start with them still opens the clock, and they do
 // nothing (Qt is given none of them). The first ones take the next argument as their value; -name=value forms of
 // any of them are taken too.
-constexpr std::string_view kQtOptionsWithValue[] = {
-    "-display", "-geometry", "-title", "-name", "-style", "-stylesheet", "-session", "-platform",
-    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowtitle", "-qwindowicon",
-    "-font", "-fn", "-background", "-bg", "-foreground", "-fg", "-button", "-btn", "-visual", "-ncols", "-im",
-    "-inputstyle"};
-constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount", "-sync", "-nograb", "-dograb", "-cmap",
-                                         "-graphicssystem"};
+constexpr const char* kQtOptionsWithValue[] = {
+    "display", "geometry", "title", "name", "style", "stylesheet", "session", "platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon", "font", "fn", "background", "bg",
+    "foreground", "fg", "button", "btn", "visual", "ncols", "im", "inputstyle"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "cmap", "graphicssystem"};
 
-bool isQtOption(std::string_view argument, const std::string_view* first, const std::string_view* last)
+QList<QCommandLineOption> qtOptions()
 {
-    const std::string_view name = argument.substr(0, argument.find('='));
-    for (const std::string_view* option = first; option != last; ++option)
-        if (name == *option)
-            return true;
-    return false;
+    QList<QCommandLineOption> options;
+    for (const char* name : kQtOptionsWithValue)
+        options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kQtFlags)
+        options.append(QCommandLineOption(QString::fromLatin1(name)));
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
 }
 
-ParsedCommandLine rejected(std::string_view problem, const std::string& argument)
+// The option an argument names, without its dashes and value ("geometry" for -geometry, --geometry and
+// -geometry=1x1); empty for "--" and for an operand.
+QString optionName(const QString& argument)
+{
+    if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("--"))
+        return {};
+    return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+}
+
+ParsedCommandLine rejected(std::string_view problem, const QString& argument)
 {
     ParsedCommandLine result;
     result.action = ParsedCommandLine::Action::Exit;
@@ -41,7 +55,7 @@ ParsedCommandLine rejected(std::string_view problem, const std::string& argument
         .append(": ")
         .append(problem)
         .append(" '")
-        .append(argument)
+        .append(argument.toStdString())
         .append("'\nTry '")
         .append(kProgramName)
         .append(" --help'.\n");
@@ -73,41 +87,54 @@ std::string usageText()
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version)
 {
-    bool help = false;
-    bool showVersion = false;
-    bool realZones = false;
-    bool optionsEnded = false;
-    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
-        const std::string& argument = *it;
-        if (optionsEnded)
-            return rejected("unexpected argument", argument);
-        if (isQtOption(argument, std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue))) {
-            if (argument.find('=') == std::string::npos && std::next(it) != arguments.end())
-                ++it; // its value
-        } else if (isQtOption(argument, std::begin(kQtFlags), std::end(kQtFlags))) {
-            // done nothing with
-        } else if (argument == "--")
-            optionsEnded = true;
-        else if (argument == "--help")
-            help = true;
-        else if (argument == "--version")
-            showVersion = true;
-        else if (argument == "--real-zones")
-            realZones = true;
-        else if (argument.size() > 1 && argument[0] == '-')
-            return rejected("unknown option", argument);
-        else
-            return rejected("unexpected argument", argument);
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption showVersion(QStringLiteral("version"));
+    const QCommandLineOption realZones(QStringLiteral("real-zones"));
+    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help, showVersion, realZones} + qtOptions();
+
+    QCommandLineParser parser;
+    // A name after one dash is an option's name, as Qt's own options are written (-geometry).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The program takes no operands; whatever follows one is refused with it.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOptions(options);
+    QStringList words{QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()))};
+    for (const std::string& argument : arguments)
+        words.append(QString::fromLocal8Bit(argument));
+
+    if (!parser.parse(words)) {
+        // An unknown option, or a value given to an option that takes none: the first such argument is named as it
+        // was given. (A value option at the very end, left without its value, is one of Qt's, which does nothing
+        // anyway.)
+        const QStringList unknown = parser.unknownOptionNames();
+        const auto takesValue = [&options](const QString& name) {
+            return std::any_of(options.begin(), options.end(), [&name](const QCommandLineOption& option) {
+                return !option.valueName().isEmpty() && option.names().contains(name);
+            });
+        };
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString name = optionName(words[i]);
+            if (name.isEmpty())
+                break; // "--" or an operand: no option follows
+            const bool hasValue = words[i].contains(QLatin1Char('='));
+            if (unknown.contains(name) || (hasValue && !takesValue(name)))
+                return rejected("unknown option", words[i]);
+            if (!hasValue && takesValue(name))
+                ++i; // its value, whatever it looks like
+        }
     }
+    if (const QStringList operands = parser.positionalArguments(); !operands.isEmpty())
+        return rejected("unexpected argument", operands.first());
+
     ParsedCommandLine result;
-    if (help) {
+    if (parser.isSet(help)) {
         result.action = ParsedCommandLine::Action::Exit;
         result.standardOutput = usageText();
-    } else if (showVersion) {
+    } else if (parser.isSet(showVersion)) {
         result.action = ParsedCommandLine::Action::Exit;
         result.standardOutput.append(kProgramName).append(" ").append(version).append("\n");
     } else {
-        result.realZones = realZones;
+        result.realZones = parser.isSet(realZones);
     }
     return result;
 }

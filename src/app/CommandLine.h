@@ -25,10 +25,11 @@ const char* programVersion();
 // The text --help prints.
 std::string usageText();
 
-// Reads the arguments after the program's name. Qt's own options are passed over. Any other argument that is not
-// one of the options (an unknown option, or an operand: the program takes none) ends the program with exit code 2 and a line naming the first such argument,
-// whatever else is given. Otherwise --help wins over --version, and both end the program with exit code 0.
-// "--" ends the options; anything after it is an operand.
+// Reads the arguments after the program's name with QCommandLineParser; an option may be written with one dash or
+// two, as Qt's own are. Qt's own options are passed over. Any other argument that is not one of the options (an
+// unknown option, or an operand: the program takes none) ends the program with exit code 2 and a line naming the
+// first such argument, whatever else is given. Otherwise --help wins over --version, and both end the program with
+// exit code 0. "--" ends the options; anything after it is an operand.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    std::string_view version = programVersion());
 

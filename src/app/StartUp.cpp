@@ -5,12 +5,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -43,6 +50,32 @@ bool unixSocketAccepts(const std::string& path, bool abstract)
     const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
     ::close(fd);
     return connected;
+}
+
+bool sameHostName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool isThisMachine(const std::string& host, const std::string& ownHostName)
+{
+    if (sameHostName(host, "localhost") || (!ownHostName.empty() && sameHostName(host, ownHostName)))
+        return true;
+    in_addr v4{};
+    if (::inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return ::inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+std::string ownHostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof(name) - 1) != 0)
+        return {};
+    return name;
 }
 
 } // namespace
@@ -113,24 +146,94 @@ std::string noDisplayMessage(PlatformChoice choice, const std::string& waylandDi
     return "世界時計: " + missingJa + "。" + todoJa + "。\n" + "sekaidokei: " + missingEn + "; " + todoEn + ".\n";
 }
 
+std::optional<XServerAddress> xServerAddress(const std::string& display, const std::string& ownHostName)
+{
+    std::string protocol;
+    std::string rest = display;
+    if (const std::size_t slash = rest.rfind('/'); slash != std::string::npos) {
+        protocol = rest.substr(0, slash);
+        rest.erase(0, slash + 1);
+    }
+    const std::size_t colon = rest.rfind(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    std::string host = rest.substr(0, colon);
+    // The display number, then an optional screen number; nothing else.
+    const std::string numbers = rest.substr(colon + 1);
+    const std::size_t dot = numbers.find('.');
+    const std::string number = numbers.substr(0, dot);
+    const std::string screen = dot == std::string::npos ? "0" : numbers.substr(dot + 1);
+    const auto isNumber = [](const std::string& s) {
+        return !s.empty() && s.size() <= 5 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!isNumber(number) || !isNumber(screen) || std::stoi(number) > 65535 - 6000)
+        return std::nullopt;
+
+    XServerAddress address;
+    if (protocol != "unix" && !host.empty() && host != "unix") {
+        if (!protocol.empty() && protocol != "tcp" && protocol != "inet" && protocol != "inet6")
+            return std::nullopt;
+        if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+            host = host.substr(1, host.size() - 2); // an IPv6 address in brackets
+        address.tcpHost = host;
+        address.remote = !isThisMachine(host, ownHostName);
+    } else {
+        if (!protocol.empty() && protocol != "unix")
+            return std::nullopt;
+        address.socketPath = "/tmp/.X11-unix/X" + number;
+        if (protocol.empty() && host.empty())
+            address.tcpHost = "localhost";
+    }
+    if (!address.tcpHost.empty())
+        address.tcpPort = 6000 + std::stoi(number);
+    return address;
+}
+
+bool tcpPortAccepts(const std::string& host, int port, std::chrono::milliseconds limit)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        return false;
+    // Without a bound, a connection that no one answers (a machine switched off, a firewall that drops) would hold
+    // the start for the kernel's two minutes of retries.
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool accepted = false;
+    for (const addrinfo* a = found; a && !accepted; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            accepted = true;
+        } else if (errno == EINPROGRESS) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd waiting{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t length = sizeof(error);
+            accepted = left.count() > 0 && ::poll(&waiting, 1, int(left.count())) == 1 &&
+                       ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return accepted;
+}
+
 bool xServerReachable(const std::string& display)
 {
-    const std::size_t colon = display.rfind(':');
-    if (colon == std::string::npos)
+    const std::optional<XServerAddress> address = xServerAddress(display, ownHostName());
+    if (!address)
         return false;
-    const std::string host = display.substr(0, colon);
-    if (!host.empty() && host != "unix")
-        return true; // on another host (an ssh tunnel, say): not worth a wait on the network here
-    std::string number;
-    for (std::size_t i = colon + 1; i < display.size() && display[i] != '.'; ++i) {
-        if (display[i] < '0' || display[i] > '9')
-            return false;
-        number += display[i];
-    }
-    if (number.empty())
-        return false;
-    const std::string socketPath = "/tmp/.X11-unix/X" + number;
-    return unixSocketAccepts(socketPath, false) || unixSocketAccepts(socketPath, true);
+    if (!address->socketPath.empty() &&
+        (unixSocketAccepts(address->socketPath, false) || unixSocketAccepts(address->socketPath, true)))
+        return true;
+    // This machine answers or refuses at once; the bound there only guards against a firewall that drops.
+    using namespace std::chrono_literals;
+    return !address->tcpHost.empty() && tcpPortAccepts(address->tcpHost, address->tcpPort, address->remote ? 2s : 500ms);
 }
 
 bool compositorReachable(const std::string& waylandDisplay)
@@ -205,21 +308,9 @@ namespace {
 // Whether dbus-launch can be run from where libdbus looks for it: its own folder (/usr/bin on Debian) and PATH.
 bool dbusLaunchFound()
 {
-    if (::access("/usr/bin/dbus-launch", X_OK) == 0)
-        return true;
-    const std::string path = environmentValue("PATH");
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find(':', start);
-        std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (folder.empty())
-            folder = ".";
-        if (::access((folder + "/dbus-launch").c_str(), X_OK) == 0)
-            return true;
-        if (end == std::string::npos)
-            return false;
-        start = end + 1;
-    }
+    const QString name = QStringLiteral("dbus-launch");
+    return !QStandardPaths::findExecutable(name, {QStringLiteral("/usr/bin")}).isEmpty() ||
+           !QStandardPaths::findExecutable(name).isEmpty();
 }
 
 } // namespace

@@ -177,9 +177,7 @@ QImage decodeRle(const QByteArray& bytes, const Header& h)
                 next();
         }
     }
-    // Indices beyond the palette read as its last colour (or black with none), as Qt's conversion does.
-    if (image.colorCount() == 0)
-        image.setColorTable({qRgb(0, 0, 0)});
+    // The palette has at least one colour (readHeader); indices beyond it read as its last, as Qt's conversion does.
     return image;
 }
 

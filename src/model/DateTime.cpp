@@ -1,79 +1,70 @@
 #include "model/DateTime.h"
 
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace model {
 
+using namespace std::chrono;
+
 namespace {
 
-// Days from 1970-01-01 (Howard Hinnant's algorithm), exact for the whole proleptic Gregorian calendar.
-std::int64_t daysFromEpoch1970(std::int64_t y, unsigned m, unsigned d)
+// Day 0 of the date-time value.
+constexpr sys_days kEpoch = year{1899} / December / 30;
+
+int asInt(month m)
 {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+    return static_cast<int>(static_cast<unsigned>(m));
 }
 
-constexpr std::int64_t kDays1899To1970 = 25569;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+int asInt(day d)
 {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
+    return static_cast<int>(static_cast<unsigned>(d));
+}
+
+sys_days civilDay(int y, int m, int d)
+{
+    return year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)};
 }
 
 } // namespace
 
 std::int64_t daysFromCivil(int year, int month, int day)
 {
-    return daysFromEpoch1970(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDays1899To1970;
+    return (civilDay(year, month, day) - kEpoch).count();
 }
 
-CivilDate civilFromDays(std::int64_t days)
+CivilDate civilFromDays(std::int64_t n)
 {
-    std::int64_t z = days - kDays1899To1970 + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
-    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+    const year_month_day date{kEpoch + days{n}};
+    return {static_cast<int>(date.year()), asInt(date.month()), asInt(date.day())};
 }
 
 double encodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    const auto days = static_cast<double>(daysFromCivil(year, month, day));
-    const std::int64_t ms = ((static_cast<std::int64_t>(hour) * 60 + minute) * 60 + second) * 1000 + millisecond;
-    return days + static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+    const auto dayNumber = static_cast<double>(daysFromCivil(year, month, day));
+    const milliseconds timeOfDay = hours{hour} + minutes{minute} + seconds{second} + milliseconds{millisecond};
+    return dayNumber + static_cast<double>(timeOfDay.count()) / static_cast<double>(kMsPerDay);
 }
 
 std::int64_t secondsSince1970(int year, int month, int day, int hour, int minute, int second)
 {
-    const std::int64_t days = daysFromEpoch1970(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    return ((days * 24 + hour) * 60 + minute) * 60 + second;
+    const sys_seconds moment = civilDay(year, month, day) + hours{hour} + minutes{minute} + seconds{second};
+    return moment.time_since_epoch().count();
 }
 
-double dateTimeFromSecondsSince1970(std::int64_t seconds, int millisecond)
+double dateTimeFromSecondsSince1970(std::int64_t secondCount, int millisecond)
 {
-    const std::int64_t days = floorDiv(seconds, 86'400);
-    const auto secondOfDay = static_cast<int>(seconds - days * 86'400);
-    const CivilDate date = civilFromDays(days + kDays1899To1970);
-    return encodeDateTime(date.year, date.month, date.day, secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60,
-                          millisecond);
+    const sys_seconds moment{seconds{secondCount}};
+    const sys_days midnight = floor<days>(moment);
+    const milliseconds timeOfDay = moment - midnight + milliseconds{millisecond};
+    return static_cast<double>((midnight - kEpoch).count()) +
+           static_cast<double>(timeOfDay.count()) / static_cast<double>(kMsPerDay);
 }
 
 std::int64_t millisecondsSince1970(double value)
 {
-    return roundToMilliseconds(value) - kDays1899To1970 * kMsPerDay;
+    return (kEpoch + milliseconds{roundToMilliseconds(value)}).time_since_epoch().count();
 }
 
 std::int64_t roundToMilliseconds(double value)
@@ -104,19 +95,16 @@ std::int64_t roundToMilliseconds(double value)
 
 DecodedDateTime decodeDateTime(double value)
 {
-    const std::int64_t total = roundToMilliseconds(value);
-    const std::int64_t days = floorDiv(total, kMsPerDay);
-    std::int64_t ms = total - days * kMsPerDay;
+    const sys_time<milliseconds> moment = kEpoch + milliseconds{roundToMilliseconds(value)};
+    const sys_days midnight = floor<days>(moment);
+    const hh_mm_ss timeOfDay{moment - midnight};
     DecodedDateTime t;
-    t.date = civilFromDays(days);
-    t.millisecond = static_cast<int>(ms % 1000);
-    ms /= 1000;
-    t.second = static_cast<int>(ms % 60);
-    ms /= 60;
-    t.minute = static_cast<int>(ms % 60);
-    t.hour = static_cast<int>(ms / 60);
-    // 1899-12-30 (day 0) was a Saturday.
-    t.weekday = static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
+    t.date = civilFromDays((midnight - kEpoch).count());
+    t.hour = static_cast<int>(timeOfDay.hours().count());
+    t.minute = static_cast<int>(timeOfDay.minutes().count());
+    t.second = static_cast<int>(timeOfDay.seconds().count());
+    t.millisecond = static_cast<int>(timeOfDay.subseconds().count());
+    t.weekday = static_cast<int>(weekday{midnight}.c_encoding()) + 1;
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <utility>
 
 #include <canberra.h>
@@ -15,6 +16,23 @@ AlarmSoundPlayer& override()
 {
     static AlarmSoundPlayer f;
     return f;
+}
+
+// alsa-lib reports each failure to open a device on stderr itself ("ALSA lib ..." lines, several for every sound on
+// a machine without one), through a reporting function that it lets a program replace. canberra's ALSA driver
+// loads the same copy of the library, so replacing the function here before the first sound silences it there.
+// The signature is alsa-lib's snd_lib_error_handler_t.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsaErrors()
+{
+    void* handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL); // kept open for the program's life
+    if (!handle)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(handle, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(ignoreAlsaError);
 }
 
 // libcanberra, loaded with the first sound: a clock whose alarm never sounds never maps the library, nor the sound
@@ -32,6 +50,7 @@ struct Canberra {
 const Canberra& canberra()
 {
     static const Canberra library = [] {
+        silenceAlsaErrors();
         Canberra c;
         void* handle = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL); // kept open for the program's life
         if (!handle)
@@ -83,6 +102,10 @@ void playSystemSound(AlarmSound sound)
     static ca_context* alsa = openSoundContext("alsa");
     if (play(alsa, sound) == CA_SUCCESS)
         return;
+    // Once, in our own words: every alarm after the first would say the same.
+    static bool told = false;
+    if (!std::exchange(told, true))
+        std::fputs("sekaidokei: the alarm could not be played: no sound server or sound device answers\n", stderr);
     QApplication::beep(); // the X bell, where no sound can be played
 }
 

@@ -4,20 +4,13 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <limits>
 #include <utility>
 
 namespace platform {
 
 namespace {
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    if (a % b != 0 && (a < 0) != (b < 0))
-        --q;
-    return q;
-}
 
 QDateTime utcMoment(std::int64_t utcMs)
 {
@@ -44,9 +37,10 @@ std::optional<PlaceTime> PlaceClock::timeAt(int zone, std::int64_t utcMs)
     }
     if (utcMs < from_ || utcMs >= until_)
         lookUp(utcMs);
-    const std::int64_t localMs = utcMs + std::int64_t{offset_} * 1000;
-    const std::int64_t localSeconds = floorDiv(localMs, 1000);
-    return PlaceTime{model::dateTimeFromSecondsSince1970(localSeconds, static_cast<int>(localMs - localSeconds * 1000)),
+    const std::chrono::milliseconds local{utcMs + std::int64_t{offset_} * 1000};
+    const auto localSeconds = std::chrono::floor<std::chrono::seconds>(local);
+    return PlaceTime{model::dateTimeFromSecondsSince1970(localSeconds.count(),
+                                                         static_cast<int>((local - localSeconds).count())),
                      offset_};
 }
 

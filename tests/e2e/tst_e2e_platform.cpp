@@ -4,12 +4,14 @@
 // The decision itself, case by case with answered probes, is tested in tests/unit/PlatformChoiceTest.cpp.
 //
 // No Wayland compositor is needed: WAYLAND_DISPLAY names a socket that nobody listens on, as far as the program can
-// tell a Wayland session that has XWayland looks just like that.
+// tell a Wayland session that has XWayland looks just like that. The X server also listens on TCP, as one reached
+// through ssh -X does; a display on another machine is not tried here, as the tests reach no other machine.
 #include "app/StartUp.h"
 #include "ClockProcess.h"
 #include "XSession.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <string>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -39,6 +42,51 @@ QString deadDisplay()
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !app::xServerReachable(":" + std::to_string(n)))
             return QStringLiteral(":%1").arg(n);
 }
+
+// A TCP display on localhost that nothing listens on, as an ended ssh -X leaves DISPLAY: localhost:57 unless
+// something listens there.
+QString deadTcpDisplay()
+{
+    using namespace std::chrono_literals;
+    for (int n = 57;; ++n)
+        if (!app::tcpPortAccepts("localhost", 6000 + n, 500ms))
+            return QStringLiteral("localhost:%1").arg(n);
+}
+
+// A TCP port on 127.0.0.1 that takes one connection into its queue and is never accepted from, so that every
+// further connection waits unanswered, as one to a machine that is switched off does.
+class UnansweredPort {
+public:
+    UnansweredPort()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        // The one the queue holds.
+        filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ok_ = filler_ >= 0 && ::connect(filler_, reinterpret_cast<sockaddr*>(&address), length) == 0;
+    }
+    ~UnansweredPort()
+    {
+        for (const int fd : {filler_, listener_})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool ok() const { return ok_; }
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int filler_ = -1;
+    int port_ = 0;
+    bool ok_ = false;
+};
 
 // A unix socket that listens, as a compositor's does, until the object goes away.
 class ListeningSocket {
@@ -85,6 +133,7 @@ private slots:
 
     void reachability_data();
     void reachability();
+    void unansweredConnectionGivesUp();
     void realProgram_data();
     void realProgram();
 
@@ -96,7 +145,7 @@ private:
 void PlatformTest::initTestCase()
 {
     QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
+    session_ = XSession::start(QSize(1024, 768), &error, XSession::Listening::LocalSocketAndTcp);
     QVERIFY2(session_, qPrintable(error));
     skin_ = std::make_unique<SkinDir>();
     QVERIFY(skin_->isValid());
@@ -117,6 +166,8 @@ void PlatformTest::reachability_data()
 
     const QString live = session_->display();
     const QString dead = deadDisplay();
+    char hostName[256] = {};
+    ::gethostname(hostName, sizeof(hostName) - 1);
     QTest::newRow("live display") << "x" << live << true;
     QTest::newRow("live display, screen 0") << "x" << live + QStringLiteral(".0") << true;
     QTest::newRow("live display, unix: host") << "x" << QStringLiteral("unix") + live << true;
@@ -125,8 +176,13 @@ void PlatformTest::reachability_data()
     QTest::newRow("no number") << "x" << ":" << false;
     QTest::newRow("not a display") << "x" << "wayland-0" << false;
     QTest::newRow("letters for a number") << "x" << ":x" << false;
-    // A display on another host is not tried: that could wait on the network.
-    QTest::newRow("other host") << "x" << "otherhost:10.0" << true;
+    QTest::newRow("live display on TCP, localhost") << "x" << QStringLiteral("localhost") + live << true;
+    QTest::newRow("live display on TCP, 127.0.0.1") << "x" << QStringLiteral("127.0.0.1") + live + ".0" << true;
+    QTest::newRow("live display on TCP, this machine's name")
+        << "x" << QString::fromLocal8Bit(hostName) + live << true;
+    QTest::newRow("dead display on TCP, as ssh -X leaves it") << "x" << deadTcpDisplay() << false;
+    QTest::newRow("dead display on TCP, 127.0.0.1")
+        << "x" << QStringLiteral("127.0.0.1") + dead << false;
     QTest::newRow("no compositor") << "wayland" << "sekaidokei-test-none" << false;
     QTest::newRow("listening compositor socket") << "wayland" << "LISTENING" << true;
     QTest::newRow("listening socket by absolute path") << "wayland" << "ABSOLUTE" << true;
@@ -159,9 +215,23 @@ void PlatformTest::reachability()
     QCOMPARE(got, reachable);
 }
 
+// A connection that is never answered is given up after the probe's bound instead of the kernel's two minutes of
+// retries; the check allows ten times the bound for a slow machine.
+void PlatformTest::unansweredConnectionGivesUp()
+{
+    UnansweredPort port;
+    QVERIFY(port.ok());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!app::tcpPortAccepts("127.0.0.1", port.port(), std::chrono::milliseconds(300)));
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+}
+
 void PlatformTest::realProgram_data()
 {
-    QTest::addColumn<QStringList>("set"); // NAME=value; DISPLAY=LIVE and DISPLAY=DEAD stand for the two displays
+    // NAME=value; DISPLAY=LIVE and DISPLAY=DEAD stand for the two displays, LIVE_TCP and DEAD_TCP for them on TCP
+    // (localhost:N), and DEAD_TCP in says for the dead one's name.
+    QTest::addColumn<QStringList>("set");
     QTest::addColumn<QStringList>("unset");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("says"); // for NoDisplay: a part of the English line
@@ -175,6 +245,9 @@ void PlatformTest::realProgram_data()
     QTest::newRow("X11 session: runs on X")
         << QStringList{QStringLiteral("DISPLAY=LIVE")} << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
         << int(Outcome::XWindow) << QString();
+    QTest::newRow("X11 session on TCP: runs on X")
+        << QStringList{QStringLiteral("DISPLAY=LIVE_TCP")} << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
+        << int(Outcome::XWindow) << QString();
     QTest::newRow("user chose offscreen on a Wayland session with XWayland")
         << (waylandSession + QStringList{QStringLiteral("DISPLAY=LIVE"), QStringLiteral("QT_QPA_PLATFORM=offscreen")})
         << QStringList() << int(Outcome::OffX) << QString();
@@ -184,6 +257,10 @@ void PlatformTest::realProgram_data()
     QTest::newRow("Wayland with a dead DISPLAY")
         << (waylandSession + QStringList{QStringLiteral("DISPLAY=DEAD")}) << QStringList() << int(Outcome::NoDisplay)
         << QStringLiteral("no Wayland compositor answers on WAYLAND_DISPLAY=wayland-0 and no X server answers");
+    QTest::newRow("DISPLAY left by an ended ssh -X")
+        << QStringList{QStringLiteral("DISPLAY=DEAD_TCP")}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")} << int(Outcome::NoDisplay)
+        << QStringLiteral("no X server answers on DISPLAY=DEAD_TCP; start that X server, or set DISPLAY");
     QTest::newRow("neither DISPLAY nor WAYLAND_DISPLAY")
         << QStringList() << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}
         << int(Outcome::NoDisplay) << QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -195,6 +272,7 @@ void PlatformTest::realProgram()
     QFETCH(QStringList, unset);
     QFETCH(int, outcome);
     QFETCH(QString, says);
+    says.replace(QLatin1String("DEAD_TCP"), deadTcpDisplay());
 
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
@@ -207,6 +285,10 @@ void PlatformTest::realProgram()
             value = session_->display();
         else if (value == QLatin1String("DEAD"))
             value = deadDisplay();
+        else if (value == QLatin1String("LIVE_TCP"))
+            value = QStringLiteral("localhost") + session_->display();
+        else if (value == QLatin1String("DEAD_TCP"))
+            value = deadTcpDisplay();
         options.extraEnvironment.insert(entry.left(eq), value);
     }
     // The plug-in loader tells which platform plug-in it loads.

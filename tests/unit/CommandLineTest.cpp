@@ -91,6 +91,14 @@ void CommandLineTest::parse_data()
                                                         << 2 << QString() << rejection("unknown option", "--bogus");
     QTest::newRow("Qt's option without its value") << QStringList{"--real-zones", "-geometry"} << kRun << true << 0
                                                    << QString() << QString();
+    QTest::newRow("Qt's options with two dashes") << QStringList{"--style", "fusion", "--reverse"} << kRun << false
+                                                  << 0 << QString() << QString();
+    QTest::newRow("the first of two refused arguments: an operand")
+        << QStringList{"london", "--bogus"} << kExit << false << 2 << QString()
+        << rejection("unexpected argument", "london");
+    QTest::newRow("the first of two refused arguments: a value given to a flag")
+        << QStringList{"--real-zones=yes", "--bogus"} << kExit << false << 2 << QString()
+        << rejection("unknown option", "--real-zones=yes");
     QTest::newRow("bare operand") << QStringList{"london"} << kExit << false << 2 << QString()
                                   << rejection("unexpected argument", "london");
     QTest::newRow("operand in Japanese") << QStringList{"--real-zones", "東京"} << kExit << false << 2 << QString()

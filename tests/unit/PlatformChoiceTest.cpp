@@ -1,5 +1,6 @@
 // The platform decision made before the QApplication exists, with the probes answered by the table: which window
 // system the clock runs on, which probes that costs, and, where no display can be reached, what the user is told.
+// And where the X probe looks for the server of a DISPLAY value, and how long it may wait there.
 #include "app/StartUp.h"
 
 #include <QStringList>
@@ -17,6 +18,8 @@ private slots:
     void decision();
     void message_data();
     void message();
+    void xServerAddress_data();
+    void xServerAddress();
 };
 
 void PlatformChoiceTest::decision_data()
@@ -38,6 +41,11 @@ void PlatformChoiceTest::decision_data()
     const QStringList waylandOnly{"wayland wayland-0", "plugin"};
     // chosen, WAYLAND_DISPLAY, DISPLAY, X answers, compositor answers, plug-in installed, expected, probes asked
     QTest::newRow("X11 session") << "" << "" << ":0" << true << false << false << C::QtDefault << x0;
+    QTest::newRow("X11 over TCP, as ssh -X gives it")
+        << "" << "" << "localhost:10.0" << true << false << false << C::QtDefault << QStringList{"x localhost:10.0"};
+    QTest::newRow("X11 over TCP after ssh -X has ended")
+        << "" << "" << "localhost:57" << false << false << false << C::XServerUnreachable
+        << QStringList{"x localhost:57"};
     QTest::newRow("no variables") << "" << "" << "" << false << false << false << C::NoDisplay << none;
     QTest::newRow("no variables, though a server would answer")
         << "" << "" << "" << true << true << true << C::NoDisplay << none;
@@ -183,6 +191,64 @@ void PlatformChoiceTest::message()
     }
     for (const QString& fragment : namedInEnglish)
         QVERIFY2(english.contains(fragment), qPrintable(fragment + QStringLiteral(" not in: ") + english));
+}
+
+// Where the probe looks: the local socket (and TCP on localhost, where the X library falls back to it), or TCP on
+// the display's host; only another machine may be slow to answer.
+void PlatformChoiceTest::xServerAddress_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("socketPath");
+    QTest::addColumn<QString>("tcpHost");
+    QTest::addColumn<int>("tcpPort");
+    QTest::addColumn<bool>("remote");
+
+    // This machine's name is "clockhost" throughout.
+    QTest::newRow("local") << ":0" << true << "/tmp/.X11-unix/X0" << "localhost" << 6000 << false;
+    QTest::newRow("local, screen 1") << ":12.1" << true << "/tmp/.X11-unix/X12" << "localhost" << 6012 << false;
+    QTest::newRow("unix host") << "unix:3" << true << "/tmp/.X11-unix/X3" << "" << 0 << false;
+    QTest::newRow("unix protocol") << "unix/:3.0" << true << "/tmp/.X11-unix/X3" << "" << 0 << false;
+    QTest::newRow("unix protocol, a host") << "unix/clockhost:3" << true << "/tmp/.X11-unix/X3" << "" << 0 << false;
+    QTest::newRow("localhost") << "localhost:57" << true << "" << "localhost" << 6057 << false;
+    QTest::newRow("localhost, screen 0") << "localhost:10.0" << true << "" << "localhost" << 6010 << false;
+    QTest::newRow("localhost in capitals") << "LocalHost:1" << true << "" << "LocalHost" << 6001 << false;
+    QTest::newRow("tcp protocol") << "tcp/localhost:2" << true << "" << "localhost" << 6002 << false;
+    QTest::newRow("127.0.0.1") << "127.0.0.1:5" << true << "" << "127.0.0.1" << 6005 << false;
+    QTest::newRow("elsewhere in 127/8") << "127.4.5.6:5" << true << "" << "127.4.5.6" << 6005 << false;
+    QTest::newRow("::1") << "::1:2" << true << "" << "::1" << 6002 << false;
+    QTest::newRow("[::1]") << "[::1]:2.0" << true << "" << "::1" << 6002 << false;
+    QTest::newRow("inet6 protocol, [::1]") << "inet6/[::1]:0" << true << "" << "::1" << 6000 << false;
+    QTest::newRow("this machine's name") << "clockhost:1" << true << "" << "clockhost" << 6001 << false;
+    QTest::newRow("this machine's name in capitals") << "ClockHost:1" << true << "" << "ClockHost" << 6001 << false;
+    QTest::newRow("another host") << "otherhost:10.0" << true << "" << "otherhost" << 6010 << true;
+    QTest::newRow("a name that starts like this one's") << "clockhost2:0" << true << "" << "clockhost2" << 6000
+                                                          << true;
+    QTest::newRow("next to 127/8") << "128.0.0.1:0" << true << "" << "128.0.0.1" << 6000 << true;
+    QTest::newRow("an IPv6 address of another host") << "fd00::7:0" << true << "" << "fd00::7" << 6000 << true;
+    QTest::newRow("the last display on TCP") << "otherhost:59535" << true << "" << "otherhost" << 65535 << true;
+    for (const char* invalid : {"", ":", ":x", ":1.", ":1.x", ":1x", "wayland-0", "localhost:", "otherhost:-1",
+                                "otherhost:59536", "ftp/otherhost:0", "tcp/:0"})
+        QTest::addRow("not a display: \"%s\"", invalid) << invalid << false << "" << "" << 0 << false;
+}
+
+void PlatformChoiceTest::xServerAddress()
+{
+    QFETCH(QString, display);
+    QFETCH(bool, valid);
+    QFETCH(QString, socketPath);
+    QFETCH(QString, tcpHost);
+    QFETCH(int, tcpPort);
+    QFETCH(bool, remote);
+
+    const std::optional<app::XServerAddress> address = app::xServerAddress(display.toStdString(), "clockhost");
+    QCOMPARE(address.has_value(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(QString::fromStdString(address->socketPath), socketPath);
+    QCOMPARE(QString::fromStdString(address->tcpHost), tcpHost);
+    QCOMPARE(address->tcpPort, tcpPort);
+    QCOMPARE(address->remote, remote);
 }
 
 QTEST_GUILESS_MAIN(PlatformChoiceTest)

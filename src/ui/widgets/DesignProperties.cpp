@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 
+#include <cstdlib>
+
 namespace widgets {
 
 namespace {
@@ -12,11 +14,9 @@ void applyTo(QWidget* widget)
     const QVariant height = widget->property("fontHeight");
     if (height.isValid()) {
         QFont font = widget->font();
-        const int h = height.toInt();
-        if (h < 0)
-            font.setPixelSize(-h);
-        else if (h > 0)
-            font.setPixelSize(h); // a cell height; the fonts here have no internal leading to take off
+        // Either sign gives the same pixel size (see the header).
+        if (const int h = height.toInt(); h != 0)
+            font.setPixelSize(std::abs(h));
         widget->setFont(font);
     }
     const QVariant fontColor = widget->property("fontColor");

@@ -1,6 +1,6 @@
 #pragma once
-// A one-line, left-aligned label that paints its background in the button face. Disabled, its text is drawn
-// greyed (embossed: highlight one pixel down and right, shadow over it). It grows to hold its text whole: the
+// A one-line, left-aligned label that paints its background in the button face. Disabled, its text is drawn in
+// the system's grey (widgets::grayText()) instead of its own colour. It grows to hold its text whole: the
 // designed size is kept where the text fits, since the fonts standing in for the designed ones may draw narrower.
 #include <QColor>
 #include <QWidget>

@@ -135,7 +135,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int interv
     }
 }
 
-std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error)
+std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, Listening listening)
 {
     auto fail = [error](const QString& why) -> std::unique_ptr<XSession> {
         if (error)
@@ -148,9 +148,10 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error)
 
     // -displayfd 1: Xvfb picks a free display and writes its number to our pipe once it accepts clients.
     const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    const QString tcp = listening == Listening::LocalSocketAndTcp ? QStringLiteral("-listen") : QStringLiteral("-nolisten");
     if (!session->xvfb_.start(QStringLiteral("Xvfb"),
                               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                               QStringLiteral("0"), screen, tcp, QStringLiteral("tcp")},
                               QProcessEnvironment::systemEnvironment()))
         return fail(session->xvfb_.error());
     QByteArray number;

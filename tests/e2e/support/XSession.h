@@ -88,9 +88,14 @@ struct ScreenVerdict {
 
 class XSession {
 public:
+    enum class Listening {
+        LocalSocket,       // as a desktop's X server does
+        LocalSocketAndTcp, // also on TCP port 6000 + the display's number, as a server reached through ssh -X is
+    };
     // Starts Xvfb at the given size and depth 24, then openbox, and waits until openbox manages the screen.
     // Returns null and fills *error when either fails.
-    static std::unique_ptr<XSession> start(QSize screenSize = QSize(1024, 768), QString* error = nullptr);
+    static std::unique_ptr<XSession> start(QSize screenSize = QSize(1024, 768), QString* error = nullptr,
+                                           Listening listening = Listening::LocalSocket);
     ~XSession();
 
     QString display() const { return display_; }

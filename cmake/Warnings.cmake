@@ -1,0 +1,12 @@
+# The compiler's warnings for the project's own code, which is all that the including project compiles; Qt's and
+# the system's headers come in as system headers and stay quiet. GCC's -Wnull-dereference is left out: it flags
+# std::vector::insert inside GCC 12's own headers.
+#
+# Warnings stop the build only where SEKAIDOKEI_WERROR asks for it (scripts/build --sanitize, which only the tests
+# use), so that a newer compiler's new warning never keeps a user from building the clock.
+add_compile_options(-Wall -Wextra -Wshadow -Wcast-align -Wformat=2 -Wundef -Wmissing-declarations
+                    "$<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor;-Woverloaded-virtual;-Wextra-semi>"
+                    "$<$<OR:$<COMPILE_LANG_AND_ID:CXX,GNU>,$<COMPILE_LANG_AND_ID:C,GNU>>:-Wduplicated-cond;-Wduplicated-branches;-Wlogical-op>")
+if(SEKAIDOKEI_WERROR)
+  add_compile_options(-Werror)
+endif()

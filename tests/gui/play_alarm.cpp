@@ -1,0 +1,21 @@
+// Plays the countdown's two alarm sounds the way the clock does, for AlarmSoundTest, which runs this program with
+// the sound devices it chooses and reads what it prints.
+//
+//   play_alarm TIMES      the plain bell and then the warning, TIMES times over
+#include "platform/AlarmSound.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+        return 2;
+    QApplication application(argc, argv);
+    for (int i = std::atoi(argv[1]); i > 0; --i) {
+        platform::playAlarmSound(platform::AlarmSound::Plain);
+        platform::playAlarmSound(platform::AlarmSound::Warning);
+    }
+    return 0;
+}
