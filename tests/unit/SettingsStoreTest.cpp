@@ -22,6 +22,7 @@
 namespace model {
 
 // Printed by QCOMPARE when two settings differ: the file's text of each.
+char* toString(const Settings& settings);
 char* toString(const Settings& settings)
 {
     QStringList lines;
@@ -104,12 +105,6 @@ QStringList folderState(const QString& folder)
             state << folderState(info.filePath());
     }
     return state;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& content)
