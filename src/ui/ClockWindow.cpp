@@ -100,6 +100,9 @@ ClockWindow::ClockWindow(ClockProgram& program, const model::FaceSettings& remem
     if (program_.picturesLoaded()) {
         zone_ = remembered.zone;
         zoneOffset_ = *model::zoneOffset(zone_);
+        // The face picture shows the first zone's flag; another zone's is drawn over it.
+        if (zone_ != 1)
+            platform::guarded([this] { composer_.drawFlag(zone_); });
     }
 
     // Where it was left, on today's monitors.
@@ -259,7 +262,7 @@ ClockMenu* ClockWindow::menu()
         connect(menu_, &ClockMenu::closeFaceRequested, this, [this] { program_.closeFace(this); },
                 Qt::QueuedConnection);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockWindow::openSettings);
-        connect(menu_, &ClockMenu::quitRequested, this, [] { QCoreApplication::quit(); });
+        connect(menu_, &ClockMenu::quitRequested, &program_, &ClockProgram::quit);
     }
     return menu_;
 }
@@ -400,13 +403,17 @@ void ClockWindow::showCountdownRunning(bool running)
 
 void ClockWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box of a face among several closes that face; of the only face, it ends the program (the window
-    // stays until the program exits).
+    // Qt closes every window when the program quits: then it goes. Otherwise the close box of a face among several
+    // closes that face, and of the only face ends the program.
+    if (program_.isQuitting()) {
+        event->accept();
+        return;
+    }
     event->ignore();
     if (program_.faces().size() > 1)
         QMetaObject::invokeMethod(&program_, [this] { program_.closeFace(this); }, Qt::QueuedConnection);
     else
-        QCoreApplication::quit();
+        program_.quit();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
