@@ -130,7 +130,7 @@ WindowGeometry ScreenTest::waitForDialogAt(qulonglong dialog, QPoint at)
 
 bool ScreenTest::waitForDialogHidden()
 {
-    return waitUntil([&] { return session_->findWindows(layout::dialogPattern()).isEmpty(); }, kPatienceMs);
+    return waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs);
 }
 
 void ScreenTest::screenShrinks_data()
@@ -160,23 +160,8 @@ void ScreenTest::screenShrinks()
     QFETCH(bool, dialogShownAtChange);
 
     QString why;
-    if (placement == Placement::Dragged) {
-        const WindowGeometry titled = setClockTitled(*session_, true, kPatienceMs);
-        QVERIFY2(titled.viewable && titled.frameTop > 0, qPrintable(titled.toString()));
-        const QPoint grip = titled.outer().topLeft() + QPoint(titled.outer().width() / 3, titled.frameTop / 2);
-        QVERIFY(session_->drag(grip, grip + before - titled.outer().topLeft()));
-        WindowGeometry dragged;
-        waitUntil(
-            [&] {
-                dragged = waitForClock(*session_, kPatienceMs);
-                return dragged.outer().topLeft() == before;
-            },
-            kPatienceMs);
-        QVERIFY2(dragged.outer().topLeft() == before,
-                 qPrintable(QStringLiteral("dragged to %1, clock at %2").arg(pointText(before), dragged.toString())));
-        const WindowGeometry borderless = setClockTitled(*session_, false, kPatienceMs);
-        QVERIFY2(borderless.viewable && borderless.frameTop == 0, qPrintable(borderless.toString()));
-    }
+    if (placement == Placement::Dragged)
+        QVERIFY2(dragClock(*session_, before, false, kPatienceMs, &why).viewable, qPrintable(why));
 
     // The dialog, first shown centred on the large screen; where it stood before the change.
     WindowGeometry dialogGeometry;
@@ -246,22 +231,10 @@ void ScreenTest::screenShrinks()
 
 qulonglong ScreenTest::expireCountdown(const QString& pastDue, bool stepMinutes, QString* why)
 {
-    WindowGeometry dialog;
-    const qulonglong window = openDialog(*session_, kPatienceMs, &dialog, why);
-    if (!window)
+    CountdownChoice choice;
+    choice.stepMinutes = stepMinutes;
+    if (!startCountdown(*session_, choice, kPatienceMs, why))
         return 0;
-    const QPoint at = dialog.client.topLeft();
-    if ((stepMinutes && !session_->click(at + layout::centre(layout::kMinutesUp))) ||
-        !session_->click(at + layout::centre(layout::kMessageBox)) ||
-        !session_->click(at + layout::centre(layout::kSetButton)) ||
-        !session_->click(at + layout::centre(layout::kOkButton))) {
-        *why = QStringLiteral("xdotool could not click the dialog's controls");
-        return 0;
-    }
-    if (!waitForDialogHidden()) {
-        *why = QStringLiteral("ＯＫ did not hide the dialog");
-        return 0;
-    }
     if (!clock_->moveTo(FakeClock::frozenAt(pastDue))) {
         *why = QStringLiteral("cannot move the clock");
         return 0;
