@@ -17,6 +17,22 @@ QString pointText(QPoint p)
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
 }
 
+// What windows of that name exist, shown or not: a window made and never mapped tells another story than none.
+QString hiddenWindowsText(const XSession& session, const QString& namePattern)
+{
+    const CommandResult r = session.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                                    namePattern});
+    QStringList windows;
+    for (const QByteArray& line : r.out.split('\n')) {
+        bool ok = false;
+        const qulonglong id = line.trimmed().toULongLong(&ok);
+        if (ok)
+            windows << QStringLiteral("%1: %2").arg(id).arg(session.geometry(id).toString());
+    }
+    return windows.isEmpty() ? QStringLiteral("no window of that name at all")
+                             : QStringLiteral("windows of that name: ") + windows.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 WindowGeometry waitForClock(const XSession& session, int timeoutMs)
@@ -122,8 +138,8 @@ qulonglong openDialog(const XSession& session, int timeoutMs, WindowGeometry* ge
         return fail(QStringLiteral("xdotool could not click at ") + pointText(button));
     const qulonglong dialog = session.waitForWindow(layout::dialogPattern(), timeoutMs);
     if (!dialog)
-        return fail(QStringLiteral("no dialog after a click at %1 on the clock's button; clock %2")
-                        .arg(pointText(button), clock.toString()));
+        return fail(QStringLiteral("no dialog after a click at %1 on the clock's button; clock %2; %3")
+                        .arg(pointText(button), clock.toString(), hiddenWindowsText(session, layout::dialogPattern())));
     // Framed (frame extents set, the client of the dialog's size), then standing still.
     WindowGeometry g;
     const bool framed = waitUntil(
