@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace e2e;
 
@@ -79,6 +80,8 @@ class MonitorsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -106,24 +109,41 @@ QString MonitorsTest::xrandr(const QStringList& arguments)
                   : QStringLiteral("xrandr %1 failed: %2").arg(arguments.join(u' '), QString::fromLocal8Bit(r.err));
 }
 
-void MonitorsTest::init()
+void MonitorsTest::initTestCase()
 {
-    // Each test gets both monitors again: a fresh display. The program starts once both are set, and sees two
-    // screens.
     QString error;
     session_ = XSession::start(kScreen, &error);
     QVERIFY2(session_, qPrintable(error));
-    error = xrandr({QStringLiteral("--setmonitor"), QStringLiteral("L"), QStringLiteral("1024/270x768/203+0+0"),
-                    QStringLiteral("screen")});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    error = xrandr({QStringLiteral("--setmonitor"), QStringLiteral("R"), QStringLiteral("1024/270x768/203+1024+0"),
-                    QStringLiteral("none")});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    const CommandResult monitors = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
-    QVERIFY2(monitors.out.contains("Monitors: 2"), monitors.out.constData());
-
     skin_ = std::make_unique<SkinDir>();
     QVERIFY(skin_->isValid());
+}
+
+void MonitorsTest::cleanupTestCase()
+{
+    clock_.reset();
+    skin_.reset();
+    session_.reset();
+}
+
+void MonitorsTest::init()
+{
+    // Both monitors (R again, where a test took it away), then a fresh program, which sees two screens from its
+    // start. A monitor is set only where it is missing: the server refuses a second one on the same output.
+    const QList<std::pair<QString, QStringList>> monitors = {
+        {QStringLiteral("L"), {QStringLiteral("1024/270x768/203+0+0"), QStringLiteral("screen")}},
+        {QStringLiteral("R"), {QStringLiteral("1024/270x768/203+1024+0"), QStringLiteral("none")}},
+    };
+    for (const auto& [name, geometryAndOutput] : monitors) {
+        const CommandResult listed = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+        QVERIFY2(listed.ok(), listed.err.constData());
+        if (QString::fromUtf8(listed.out).contains(QStringLiteral(": %1 ").arg(name)))
+            continue;
+        const QString error = xrandr(QStringList{QStringLiteral("--setmonitor"), name} + geometryAndOutput);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    const CommandResult listed = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+    QVERIFY2(listed.out.contains("Monitors: 2"), listed.out.constData());
+
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
     options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
@@ -135,9 +155,9 @@ void MonitorsTest::init()
 
 void MonitorsTest::cleanup()
 {
+    // The program's windows go with it: the next test starts on an empty screen.
     clock_.reset();
-    skin_.reset();
-    session_.reset();
+    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
 }
 
 QString MonitorsTest::waitForFace(QPoint clientTopLeft)
