@@ -142,9 +142,9 @@ void TimeZoneTest::zoneChangedUnderRunningClock()
     // the namespace's /etc/localtime.
     QVERIFY2(session_->findWindowsOfPid(clock.pid()).contains(window),
              qPrintable(QStringLiteral("the clock window does not belong to PID %1").arg(clock.pid())));
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(clock.pid()));
-    QVERIFY(environ.open(QIODevice::ReadOnly));
-    const QList<QByteArray> variables = environ.readAll().split('\0');
+    QFile environment(QStringLiteral("/proc/%1/environ").arg(clock.pid()));
+    QVERIFY(environment.open(QIODevice::ReadOnly));
+    const QList<QByteArray> variables = environment.readAll().split('\0');
     QVERIFY2(std::none_of(variables.begin(), variables.end(), [](const QByteArray& v) { return v.startsWith("TZ="); }),
              "the program was given TZ");
 

@@ -30,17 +30,17 @@ bool SkinDir::remove(const QString& fileName) const
 
 FakeClock FakeClock::runningFrom(const QString& moment)
 {
-    return {QLatin1Char('@') + moment, false};
+    return {QLatin1Char('@') + moment, false, {}};
 }
 
 FakeClock FakeClock::frozenAt(const QString& moment)
 {
-    return {moment, false};
+    return {moment, false, {}};
 }
 
 FakeClock FakeClock::scaled(const QString& moment, double rate)
 {
-    return {QStringLiteral("@%1 x%2").arg(moment).arg(rate), true};
+    return {QStringLiteral("@%1 x%2").arg(moment).arg(rate), true, {}};
 }
 
 FakeClock FakeClock::runningFromUtc(const QDateTime& moment)
@@ -116,6 +116,13 @@ bool ClockProcess::start()
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     }
+    // What the program remembers goes to a folder of this run's own (or the one the test shares between runs),
+    // never to the user's configuration, and no run sees another's.
+    const QString config = !options_.configHome.isEmpty()
+                               ? options_.configHome
+                               : (clockDir_.isValid() ? clockDir_.filePath(QStringLiteral("config")) : QString());
+    if (!config.isEmpty() && QDir().mkpath(config))
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     for (const QString& name : options_.unsetEnvironment)
         env.remove(name);
     for (const QString& name : options_.extraEnvironment.keys())

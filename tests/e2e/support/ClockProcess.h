@@ -61,6 +61,9 @@ public:
         QStringList unsetEnvironment;
         // The program's command line after its name.
         QStringList arguments;
+        // XDG_CONFIG_HOME of the program, where it remembers its settings and writes its autostart entry; empty:
+        // a fresh folder of this process's own. A test that starts the program again gives both runs one folder.
+        QString configHome;
         // A zoneinfo file the program takes for the machine's zone: it runs in a mount namespace of its own where
         // the file is bound over /etc/localtime, with TZ unset (timeZone is not used), so that changeMachineZone()
         // can replace the zone under it. Needs root (see machineZoneChangeable()). Empty: TZ is timeZone.
