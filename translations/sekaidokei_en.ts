@@ -531,10 +531,6 @@ read from the working folder.
 <context>
     <name>model::Settings</name>
     <message>
-        <source>%1=%2 は、%3ではないため %4 とします</source>
-        <translation>%1=%2 is not %3; %4 is used</translation>
-    </message>
-    <message>
         <source>true か false の値</source>
         <translation>true or false</translation>
     </message>
@@ -593,6 +589,10 @@ read from the working folder.
     <message>
         <source>じっちゃんの名にかけて時間だよ～！</source>
         <translation>On my grandpa&apos;s name, it&apos;s time!</translation>
+    </message>
+    <message>
+        <source>%1=%2 は、%3ではないため「%4」とします</source>
+        <translation>%1=%2 is not %3; %4 is used</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@ public:
 
     void problem(const QString& key, const QString& what, const QString& used)
     {
-        problems << Problem::tr("%1=%2 は、%3ではないため %4 とします").arg(key, *text(key), what, used);
+        problems << Problem::tr("%1=%2 は、%3ではないため「%4」とします").arg(key, *text(key), what, used);
     }
 
     void readBool(const QString& key, bool& value)

@@ -72,7 +72,7 @@ using SettingsValues = QMap<QString, QString>;
 struct CheckedSettings {
     Settings settings;
     // One phrase for each value that could not be used and was replaced by its default, in the language the
-    // program speaks, e.g. "Face0/Zone=12 は、1 から 9 のゾーンではないため 1 とします" (in English, "Face0/Zone=12
+    // program speaks, e.g. "Face0/Zone=12 は、1 から 9 のゾーンではないため「1」とします" (in English, "Face0/Zone=12
     // is not a zone 1 to 9; 1 is used").
     QStringList problems;
 };
