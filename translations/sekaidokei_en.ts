@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>時計終了</source>
-        <extracomment>Shown in a space 52 pixels wide.</extracomment>
+        <extracomment>Shown in a space 58 pixels wide.</extracomment>
         <translation>Quit</translation>
     </message>
     <message>
