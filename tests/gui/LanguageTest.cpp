@@ -1,8 +1,8 @@
 // The windows in each language the program speaks, chosen as the program chooses it from the user's languages:
 // English, Japanese (the source texts) and the C locale (the source texts too). Every text the clock, the dialog,
 // the message window, the menu and an error box show or tell assistive technology is in that language; under
-// English no Japanese character is left. No text is cut by its control, at 100 % and 200 %, and the English dialog
-// is laid out exactly as the Japanese one.
+// English no Japanese character is left. In every translation built in, no text is cut by its control, at 100 %
+// and 200 %, and the dialog is laid out exactly as the Japanese one.
 #include "GuiFixture.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
@@ -254,10 +254,23 @@ public:
         translations_.install();
     }
     bool english() const { return translations_.language() == QLatin1String("en") && translations_.loaded(); }
+    bool translated() const { return translations_.loaded(); }
 
 private:
     app::Translations translations_;
 };
+
+// Every translation built in, Japanese and the C locale: what a new language is checked in without a change here.
+void addTranslationRows()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<bool>("translated");
+    for (const QString& language : app::availableTranslations())
+        QTest::newRow(qPrintable(language))
+            << QStringList{QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))} << true;
+    QTest::newRow("ja_JP") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << false;
+    QTest::newRow("C") << QStringList{"C"} << false;
+}
 
 void addLanguageRows()
 {
@@ -285,9 +298,10 @@ private slots:
     void noJapaneseLeftInEnglish();
     void runningCountdown_data() { addLanguageRows(); }
     void runningCountdown();
-    void nothingCut_data() { addLanguageRows(); }
+    void nothingCut_data() { addTranslationRows(); }
     void nothingCut();
-    void englishLaidOutAsJapanese();
+    void laidOutAsJapanese_data() { addTranslationRows(); }
+    void laidOutAsJapanese();
     void errorBox_data();
     void errorBox();
     void faceTold_data();
@@ -363,7 +377,9 @@ void LanguageTest::runningCountdown()
 void LanguageTest::nothingCut()
 {
     QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, translated);
     const Speaking speaking(uiLanguages);
+    QCOMPARE(speaking.translated(), translated);
     GuiFixture f;
     f.messageWindow().showMessage(f.dialog().messageText());
     for (const int scale : {1, 2}) {
@@ -379,9 +395,10 @@ void LanguageTest::nothingCut()
     f.messageWindow().hide();
 }
 
-// Where every control of the dialog and the message window stands, in English as in Japanese: no label grew.
-void LanguageTest::englishLaidOutAsJapanese()
+// Where every control of the dialog and the message window stands, in each language as in Japanese: no label grew.
+void LanguageTest::laidOutAsJapanese()
 {
+    QFETCH(QStringList, uiLanguages);
     QMap<QString, QRect> japaneseDialog;
     QMap<QString, QRect> japaneseMessage;
     {
@@ -390,8 +407,9 @@ void LanguageTest::englishLaidOutAsJapanese()
         japaneseMessage = layoutOf(&f.messageWindow());
         QCOMPARE(f.dialog().size(), QSize(448, 279));
     }
-    const Speaking english(QStringList{QStringLiteral("en-US")});
-    QVERIFY(english.english());
+    QFETCH(bool, translated);
+    const Speaking speaking(uiLanguages);
+    QCOMPARE(speaking.translated(), translated);
     GuiFixture f;
     QVERIFY(japaneseDialog.size() > 20);
     QCOMPARE(layoutOf(&f.dialog()), japaneseDialog);
