@@ -146,7 +146,7 @@ void ClockProgram::makeDialog()
     connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, [this](Qt::Corner corner) {
         dialogFace_->moveToCorner(corner);
     });
-    connect(settingsDialog_.get(), &SettingsDialog::quitRequested, this, [] { QCoreApplication::quit(); });
+    connect(settingsDialog_.get(), &SettingsDialog::quitRequested, this, &ClockProgram::quit);
     connect(settingsDialog_.get(), &SettingsDialog::countdownShown, this, &ClockProgram::countdownShown);
     connect(settingsDialog_.get(), &SettingsDialog::messageTextChanged, this, [this](const QString& text) {
         if (text == settings_.messageText)
@@ -165,6 +165,12 @@ void ClockProgram::openSettings(ClockWindow* face)
         messageWindow_->setHome(face);
         settingsDialog_->showDialog();
     });
+}
+
+void ClockProgram::quit()
+{
+    quitting_ = true;
+    QCoreApplication::quit();
 }
 
 void ClockProgram::tick()

@@ -61,9 +61,14 @@ public:
     // Takes what is remembered from the faces and the countdown, and writes what changed.
     void remember();
 
+    // Whether the program is ending: its windows then close when Qt closes them.
+    bool isQuitting() const { return quitting_; }
+
 public slots:
     // One tick: every face drawn, then the countdown checked.
     void tick();
+    // Ends the program with all its faces.
+    void quit();
 
 signals:
     // The first face has been on the screen for the first time.
@@ -79,6 +84,7 @@ private:
     face::FaceComposer pictures_;
     bool picturesLoaded_ = false;
     bool facesTicking_ = false; // the pictures were read and no tick has failed
+    bool quitting_ = false;
     model::ZoneMode zoneMode_ = model::ZoneMode::FixedOffsets;
     model::Settings settings_;
     platform::SettingsStore* store_;

@@ -127,6 +127,9 @@ ClockWindow::ClockWindow(ClockProgram& program, const model::FaceSettings& remem
     if (program_.picturesLoaded()) {
         zone_ = remembered.zone;
         zoneOffset_ = *model::zoneOffset(zone_);
+        // The face picture shows the first zone's flag; another zone's is drawn over it.
+        if (zone_ != 1)
+            platform::guarded([this] { composer_.drawFlag(zone_); });
     }
 
     // Where it was left, on today's monitors.
@@ -286,7 +289,7 @@ ClockMenu* ClockWindow::menu()
         connect(menu_, &ClockMenu::closeFaceRequested, this, [this] { program_.closeFace(this); },
                 Qt::QueuedConnection);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockWindow::openSettings);
-        connect(menu_, &ClockMenu::quitRequested, this, [] { QCoreApplication::quit(); });
+        connect(menu_, &ClockMenu::quitRequested, &program_, &ClockProgram::quit);
     }
     return menu_;
 }
@@ -397,11 +400,30 @@ void ClockWindow::showFace(const QRegion& region)
         return;
     }
     store->beginPaint(region);
-    {
+    const QImage& face = composer_.face();
+    // On X11 the backing store paints into an image of the window's own pixel layout (opaque 32-bit pixels, stored
+    // as premultiplied ARGB). At one device pixel a face pixel, the changed rows are copied straight into it: a
+    // painter begun and ended for a few pixels cost a fifth of the whole tick.
+    auto* target = dynamic_cast<QImage*>(store->paintDevice());
+    const bool opaqueTarget = target && (target->format() == QImage::Format_RGB32 ||
+                                         target->format() == QImage::Format_ARGB32_Premultiplied ||
+                                         target->format() == QImage::Format_ARGB32);
+    if (opaqueTarget && face.format() == QImage::Format_RGB32 && target->devicePixelRatio() == 1.0) {
+        for (const QRect& changed : region) {
+            const QRect rect = changed & face.rect() & target->rect();
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(face.constScanLine(y)) + rect.left();
+                auto* to = reinterpret_cast<QRgb*>(target->scanLine(y)) + rect.left();
+                // An RGB32 pixel's top byte is meant to be 0xff; it is made so, since the target reads it as alpha.
+                for (int x = 0; x < rect.width(); ++x)
+                    to[x] = from[x] | 0xff000000u;
+            }
+        }
+    } else {
         QPainter painter(store->paintDevice());
         painter.setClipRegion(region);
         const QRect bounds = region.boundingRect();
-        painter.drawImage(bounds.topLeft(), composer_.face(), bounds);
+        painter.drawImage(bounds.topLeft(), face, bounds);
     }
     store->endPaint();
     store->flush(region, window);
@@ -427,13 +449,17 @@ void ClockWindow::showCountdownRunning(bool running)
 
 void ClockWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box of a face among several closes that face; of the only face, it ends the program (the window
-    // stays until the program exits).
+    // Qt closes every window when the program quits: then it goes. Otherwise the close box of a face among several
+    // closes that face, and of the only face ends the program.
+    if (program_.isQuitting()) {
+        event->accept();
+        return;
+    }
     event->ignore();
     if (program_.faces().size() > 1)
         QMetaObject::invokeMethod(&program_, [this] { program_.closeFace(this); }, Qt::QueuedConnection);
     else
-        QCoreApplication::quit();
+        program_.quit();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -21,13 +21,7 @@
 #include "ExpectedFace.h"
 #include "XSession.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace e2e;
 
@@ -48,9 +42,6 @@ const QString kSpringBeforeDue = QStringLiteral("2027-03-28 03:58:38");   // zon
 const QString kSpringAfterDue = QStringLiteral("2027-03-28 03:58:45");
 
 const QString kMessageTitle = QStringLiteral("簡易タイマーからのメッセージ");
-// The message at start: 17 full-width characters in a 19-pixel font.
-constexpr int kMessageCharacters = 17;
-constexpr int kMessageFontPixels = 19;
 
 constexpr QPoint kClockAt(0, -1);            // the borderless clock where it opens: its client top-left
 constexpr QPoint kColonCentre(112, 38);      // inside the colon's upper dot
@@ -102,7 +93,7 @@ private:
 
     std::unique_ptr<XSession> session_;
     std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<SoundCapture> sound_;
     std::unique_ptr<ClockProcess> clock_;
     qulonglong dialog_ = 0;
     QPoint dialogAt_;
@@ -121,21 +112,15 @@ void CountdownTest::initTestCase()
 void CountdownTest::cleanupTestCase()
 {
     clock_.reset();
-    home_.reset();
+    sound_.reset();
     skin_.reset();
     session_.reset();
 }
 
 void CountdownTest::init()
 {
-    home_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(home_->isValid());
-    QFile asoundrc(home_->filePath(QStringLiteral(".asoundrc")));
-    QVERIFY(asoundrc.open(QIODevice::WriteOnly));
-    asoundrc.write(QStringLiteral("pcm.!default { type file; slave.pcm \"null\"; file \"%1\"; format \"raw\" }\n")
-                       .arg(home_->filePath(QStringLiteral("alarm.raw")))
-                       .toUtf8());
-    asoundrc.close();
+    sound_ = std::make_unique<SoundCapture>();
+    QVERIFY(sound_->isValid());
 
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
@@ -143,10 +128,7 @@ void CountdownTest::init()
     options.timeZone = spring ? kSpringZone : QStringLiteral("UTC");
     options.clock = FakeClock::frozenAt(spring ? kSpringStart : kStart);
     options.movableClock = true;
-    options.extraEnvironment.insert(QStringLiteral("HOME"), home_->path());
-    // No sound server: the program itself must turn to ALSA, which this HOME's configuration sends to a file.
-    options.unsetEnvironment << QStringLiteral("PULSE_SERVER") << QStringLiteral("ALSA_CONFIG_PATH")
-                             << QStringLiteral("CANBERRA_DRIVER");
+    sound_->applyTo(options);
     clock_ = std::make_unique<ClockProcess>(*session_, options);
     QVERIFY2(clock_->start(), qPrintable(clock_->error()));
     QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
@@ -156,7 +138,7 @@ void CountdownTest::init()
 void CountdownTest::cleanup()
 {
     clock_.reset();
-    home_.reset();
+    sound_.reset();
     dialog_ = 0;
 }
 
@@ -175,18 +157,7 @@ bool CountdownTest::clickControl(QRect control) const
 
 QString CountdownTest::waitForIndicator(bool shown) const
 {
-    const QRect area = layout::indicatorArea(kClockAt);
-    return session_->waitForScreen(
-        [&](const QImage& screen) {
-            const int ink = layout::countPixels(screen, area, layout::isInk);
-            // "■" fills most of the middle of the button; without it the middle is the plain button face.
-            if (shown ? ink >= area.width() * area.height() / 3 : ink == 0)
-                return QString();
-            return QStringLiteral("the clock's button shows %1 dark pixels in its middle, waiting for %2")
-                .arg(ink)
-                .arg(shown ? QStringLiteral("\"■\"") : QStringLiteral("no caption"));
-        },
-        kPatienceMs);
+    return e2e::waitForIndicator(*session_, kClockAt, shown, kPatienceMs);
 }
 
 QString CountdownTest::waitForBoxes(bool alarmTicked, bool messageTicked) const
@@ -240,8 +211,7 @@ QString CountdownTest::moveClockTo(const QString& moment, const QString& time4)
 
 bool CountdownTest::soundPlayed() const
 {
-    const QFileInfo file(home_->filePath(QStringLiteral("alarm.raw")));
-    return file.exists() && file.size() > 0;
+    return sound_->played();
 }
 
 void CountdownTest::checkMessageWindow()
@@ -260,45 +230,8 @@ void CountdownTest::checkMessageWindow()
     QVERIFY2(session_->netWmState(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE")),
              qPrintable(session_->netWmState(window).join(u' ')));
 
-    // Lime all round the field, and the message in it: text from the field's left edge across about as many
-    // full-width cells as it has characters.
-    const QRect client = g.client;
-    const QRect field = layout::kMessageEdit.translated(client.topLeft());
-    auto check = [&](const QImage& screen) -> QString {
-        const int lime = layout::countPixels(screen, client, [](QRgb c) { return c == layout::kLime; });
-        const int limeInField = layout::countPixels(screen, field, [](QRgb c) { return c == layout::kLime; });
-        const int around = client.width() * client.height() - field.width() * field.height();
-        if (lime - limeInField != around)
-            return QStringLiteral("%1 of the %2 pixels around the message field are lime (window %3)")
-                .arg(lime - limeInField)
-                .arg(around)
-                .arg(g.toString());
-        const QRect inside = field.adjusted(3, 3, -3, -3);
-        const QRgb background = screen.pixel(inside.topLeft());
-        int first = -1;
-        int last = -1;
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            for (int y = inside.top(); y <= inside.bottom(); ++y) {
-                const QRgb c = screen.pixel(x, y);
-                const int difference = std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
-                                       std::abs(qBlue(c) - qBlue(background));
-                if (difference > 96 && c != layout::kLime) {
-                    if (first < 0)
-                        first = x - field.left();
-                    last = x - field.left();
-                    break;
-                }
-            }
-        const int wide = kMessageCharacters * kMessageFontPixels;
-        if (first < 0 || first > kMessageFontPixels || last < wide * 3 / 4 || last > wide + kMessageFontPixels)
-            return QStringLiteral("text in the message field from x %1 to %2 (want it to start within %3 pixels "
-                                  "and end near %4)")
-                .arg(first)
-                .arg(last)
-                .arg(kMessageFontPixels)
-                .arg(wide);
-        return {};
-    };
+    // Lime all round the field, and the message in it.
+    auto check = [&](const QImage& screen) { return messageWindowShowsMessage(screen, g); };
     QString mismatch = session_->waitForScreen(check, kPatienceMs);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 

@@ -250,8 +250,16 @@ void DialogTest::minimisedDialogComesBack()
     // back where it was.
     QVERIFY(session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(dialog_)}).ok());
     QVERIFY2(waitForDialogHidden(), "the dialog was not minimised");
-    const WindowGeometry again = openDialog();
+    WindowGeometry again = openDialog();
     QVERIFY2(again.viewable, qPrintable(openFailure_));
+    // openbox animates the restore: the frame glides from where the minimised window went back to its place, and a
+    // look during the glide sees it on the way.
+    waitUntil(
+        [&] {
+            again = session_->geometry(dialog_);
+            return again.outer().topLeft() == settled.outer().topLeft();
+        },
+        kPatienceMs);
     QVERIFY2(again.outer().topLeft() == settled.outer().topLeft(),
              qPrintable(QStringLiteral("was at %1, came back at %2")
                             .arg(pointText(settled.outer().topLeft()), again.toString())));

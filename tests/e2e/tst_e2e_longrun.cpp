@@ -158,7 +158,7 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
 
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
-    options.clock = FakeClock{QStringLiteral("@%1 x%2").arg(localStart).arg(kRate), false};
+    options.clock = FakeClock{QStringLiteral("@%1 x%2").arg(localStart).arg(kRate), false, {}};
     ClockProcess clock(*session_, options);
     QElapsedTimer real;
     real.start();

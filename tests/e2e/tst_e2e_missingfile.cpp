@@ -1,6 +1,12 @@
 // Starting the real program without one of its picture files: the error box, then a clock that shows what was
-// loaded and never ticks.
+// loaded and never ticks. Its button still opens the dialog, and a countdown set there still runs out: the alarm,
+// the message window with its message, and "■" gone from the button.
+//
+// TZ=UTC. The countdown's clock stands at local 2024-01-07 09:05:30 and is moved by the test: five minutes set then
+// are due at 09:10:30.
 #include "ClockProcess.h"
+#include "ClockWindows.h"
+#include "DialogLayout.h"
 #include "ExpectedFace.h"
 #include "XSession.h"
 
@@ -14,6 +20,8 @@ namespace {
 constexpr QPoint kFaceTopLeft(0, -1);
 // Watched for this long after the box is gone: more than three tick intervals of 450 ms.
 constexpr int kNoTickWatchMs = 1600;
+// Deadlines for what the program, the X server and the window manager do: generous, since the machine may be busy.
+constexpr int kPatienceMs = 20000;
 
 } // namespace
 
@@ -26,8 +34,14 @@ private slots:
 
     void missingFileIsReportedAndClockStands_data();
     void missingFileIsReportedAndClockStands();
+    void countdownRunsOutAfterFailedStart_data();
+    void countdownRunsOutAfterFailedStart();
 
 private:
+    // Waits for the error box, the program's one visible window while the clock window is still being made, checks
+    // it and answers it with Return; then waits for the clock window.
+    void answerErrorBox(ClockProcess& clock);
+
     std::unique_ptr<XSession> session_;
 };
 
@@ -70,28 +84,9 @@ void MissingFileTest::missingFileIsReportedAndClockStands()
     ClockProcess clock(*session_, options);
     QVERIFY2(clock.start(), qPrintable(clock.error()));
 
-    // The box comes while the clock window is being created, before it is shown: the program's one visible window.
-    // Its text ("ﾌｧｲﾙ <name> は開けません.") is drawn by the toolkit and is in no window property, so only its
-    // caption is checked.
-    qulonglong box = 0;
-    waitUntil(
-        [&] {
-            const QList<qulonglong> windows = session_->findWindowsOfPid(clock.pid());
-            box = windows.size() == 1 ? windows.front() : 0;
-            return box != 0;
-        },
-        15000);
-    QVERIFY2(box, qPrintable(QStringLiteral("no error box; program said: ") + clock.output()));
-    QVERIFY2(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(),
-             "the clock window is shown before the error box is answered");
-    QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
-
-    // Answer it with Return, as a user does with the box focused.
-    session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                              QString::number(box)});
-    QVERIFY(session_->key(QStringLiteral("Return")));
-    QVERIFY2(waitUntil([&] { return !session_->findWindowsOfPid(clock.pid()).contains(box); }, 10000),
-             "the error box stayed after Return");
+    answerErrorBox(clock);
+    if (QTest::currentTestFailed())
+        return;
 
     const qulonglong window = clock.waitForClockWindow();
     QVERIFY2(window, qPrintable(clock.output()));
@@ -128,6 +123,100 @@ void MissingFileTest::missingFileIsReportedAndClockStands()
             QVERIFY2(face == first, "the face changed: the clock ticked after a failed start");
     }
     QVERIFY(clock.running());
+}
+
+void MissingFileTest::answerErrorBox(ClockProcess& clock)
+{
+    // The box comes while the clock window is being created, before it is shown: the program's one visible window.
+    // Its text ("ﾌｧｲﾙ <name> は開けません.") is drawn by the toolkit and is in no window property, so only its
+    // caption is checked.
+    qulonglong box = 0;
+    waitUntil(
+        [&] {
+            const QList<qulonglong> windows = session_->findWindowsOfPid(clock.pid());
+            box = windows.size() == 1 ? windows.front() : 0;
+            return box != 0;
+        },
+        kPatienceMs);
+    QVERIFY2(box, qPrintable(QStringLiteral("no error box; program said: ") + clock.output()));
+    QVERIFY2(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(),
+             "the clock window is shown before the error box is answered");
+    QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
+
+    // Answer it with Return, as a user does with the box focused.
+    session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                              QString::number(box)});
+    QVERIFY(session_->key(QStringLiteral("Return")));
+    QVERIFY2(waitUntil([&] { return !session_->findWindowsOfPid(clock.pid()).contains(box); }, kPatienceMs),
+             "the error box stayed after Return");
+}
+
+void MissingFileTest::countdownRunsOutAfterFailedStart_data()
+{
+    QTest::addColumn<QString>("missing");
+
+    // One row per file: the box, then the dialog opened from the button after it, is seen once per row.
+    QTest::newRow("bd.bmp") << "bd.bmp";
+    QTest::newRow("flag.bmp") << "flag.bmp";
+    QTest::newRow("ns.bmp") << "ns.bmp";
+    QTest::newRow("nl.bmp") << "nl.bmp";
+    QTest::newRow("yo.bmp") << "yo.bmp";
+}
+
+void MissingFileTest::countdownRunsOutAfterFailedStart()
+{
+    QFETCH(QString, missing);
+
+    SkinDir skin;
+    QVERIFY(skin.isValid());
+    QVERIFY(skin.remove(missing));
+    SoundCapture sound;
+    QVERIFY(sound.isValid());
+
+    ClockProcess::Options options;
+    options.workingDirectory = skin.path();
+    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    options.movableClock = true;
+    sound.applyTo(options);
+    ClockProcess clock(*session_, options);
+    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    answerErrorBox(clock);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(clock.waitForClockWindow(kPatienceMs), qPrintable(clock.output()));
+
+    // Five minutes, the alarm and the message box ticked, 設定, then ＯＫ: the countdown runs on, "■" on the button.
+    CountdownChoice choice;
+    choice.alarm = true;
+    choice.message = true;
+    QString why;
+    QVERIFY2(startCountdown(*session_, choice, kPatienceMs, &why), qPrintable(why));
+    why = waitForIndicator(*session_, kFaceTopLeft, true, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after 設定: ") + why));
+
+    // Past the due moment: the alarm, the message window on top with its message, and the button without "■".
+    QVERIFY(clock.moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:10:31"))));
+    const qulonglong message = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
+    QVERIFY2(message, qPrintable(QStringLiteral("no message window after the due moment; the program said: ") +
+                                 clock.output()));
+    WindowGeometry g;
+    QVERIFY(waitUntil(
+        [&] {
+            g = session_->geometry(message);
+            return g.viewable && g.frameTop > 0;
+        },
+        kPatienceMs));
+    QCOMPARE(g.client.size(), layout::kMessageClient);
+    QVERIFY2(session_->netWmState(message).contains(QStringLiteral("_NET_WM_STATE_ABOVE")),
+             qPrintable(session_->netWmState(message).join(u' ')));
+    why = session_->waitForScreen([&](const QImage& screen) { return messageWindowShowsMessage(screen, g); },
+                                  kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForIndicator(*session_, kFaceTopLeft, false, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + why));
+    QVERIFY2(waitUntil([&] { return sound.played(); }, kPatienceMs),
+             qPrintable(QStringLiteral("no alarm reached the sound file; the program said: ") + clock.output()));
+    QVERIFY2(clock.running(), qPrintable(clock.output()));
 }
 
 QTEST_GUILESS_MAIN(MissingFileTest)

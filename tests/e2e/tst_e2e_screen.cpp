@@ -3,7 +3,8 @@
 // new screen at the same offset; a clock dragged elsewhere is moved just enough to be whole; the dialog, shown
 // during the change or shown again after it, is moved just enough to be whole. The clock is then seen whole with
 // its face drawn, and its button and the dialog's ＯＫ answer clicks at their new places. The countdown's message
-// window, shown during the change or shown again after it, is moved just enough to be whole too.
+// window, shown during the change or shown again after it, is moved just enough to be whole too. A clock with its
+// title bar, put in a corner of the screen made small, is in the same corner of the screen grown back.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
 // Five minutes set at 09:05:30 are due at 09:10:30; five more set at 09:10:31, at 09:15:31.
@@ -63,6 +64,8 @@ private slots:
     void screenShrinks();
     void messageWindowKeptWhole_data();
     void messageWindowKeptWhole();
+    void titledCornerKeptWhenScreenGrows_data();
+    void titledCornerKeptWhenScreenGrows();
 
 private:
     // Waits until the clock's outer top-left is `at` with its borderless size; its geometry then.
@@ -130,7 +133,7 @@ WindowGeometry ScreenTest::waitForDialogAt(qulonglong dialog, QPoint at)
 
 bool ScreenTest::waitForDialogHidden()
 {
-    return waitUntil([&] { return session_->findWindows(layout::dialogPattern()).isEmpty(); }, kPatienceMs);
+    return waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs);
 }
 
 void ScreenTest::screenShrinks_data()
@@ -160,23 +163,8 @@ void ScreenTest::screenShrinks()
     QFETCH(bool, dialogShownAtChange);
 
     QString why;
-    if (placement == Placement::Dragged) {
-        const WindowGeometry titled = setClockTitled(*session_, true, kPatienceMs);
-        QVERIFY2(titled.viewable && titled.frameTop > 0, qPrintable(titled.toString()));
-        const QPoint grip = titled.outer().topLeft() + QPoint(titled.outer().width() / 3, titled.frameTop / 2);
-        QVERIFY(session_->drag(grip, grip + before - titled.outer().topLeft()));
-        WindowGeometry dragged;
-        waitUntil(
-            [&] {
-                dragged = waitForClock(*session_, kPatienceMs);
-                return dragged.outer().topLeft() == before;
-            },
-            kPatienceMs);
-        QVERIFY2(dragged.outer().topLeft() == before,
-                 qPrintable(QStringLiteral("dragged to %1, clock at %2").arg(pointText(before), dragged.toString())));
-        const WindowGeometry borderless = setClockTitled(*session_, false, kPatienceMs);
-        QVERIFY2(borderless.viewable && borderless.frameTop == 0, qPrintable(borderless.toString()));
-    }
+    if (placement == Placement::Dragged)
+        QVERIFY2(dragClock(*session_, before, false, kPatienceMs, &why).viewable, qPrintable(why));
 
     // The dialog, first shown centred on the large screen; where it stood before the change.
     WindowGeometry dialogGeometry;
@@ -246,22 +234,10 @@ void ScreenTest::screenShrinks()
 
 qulonglong ScreenTest::expireCountdown(const QString& pastDue, bool stepMinutes, QString* why)
 {
-    WindowGeometry dialog;
-    const qulonglong window = openDialog(*session_, kPatienceMs, &dialog, why);
-    if (!window)
+    CountdownChoice choice;
+    choice.stepMinutes = stepMinutes;
+    if (!startCountdown(*session_, choice, kPatienceMs, why))
         return 0;
-    const QPoint at = dialog.client.topLeft();
-    if ((stepMinutes && !session_->click(at + layout::centre(layout::kMinutesUp))) ||
-        !session_->click(at + layout::centre(layout::kMessageBox)) ||
-        !session_->click(at + layout::centre(layout::kSetButton)) ||
-        !session_->click(at + layout::centre(layout::kOkButton))) {
-        *why = QStringLiteral("xdotool could not click the dialog's controls");
-        return 0;
-    }
-    if (!waitForDialogHidden()) {
-        *why = QStringLiteral("ＯＫ did not hide the dialog");
-        return 0;
-    }
     if (!clock_->moveTo(FakeClock::frozenAt(pastDue))) {
         *why = QStringLiteral("cannot move the clock");
         return 0;
@@ -320,6 +296,74 @@ void ScreenTest::messageWindowKeptWhole()
                             .arg(before.height())
                             .arg(pointText(before.topLeft()), pointText(whole), kept.toString())));
     QVERIFY2(QRect(QPoint(0, 0), kSmallScreen).contains(kept.outer()), qPrintable(kept.toString()));
+}
+
+void ScreenTest::titledCornerKeptWhenScreenGrows_data()
+{
+    QTest::addColumn<int>("corner"); // 1 "右上", 2 "左下", 3 "右下" (the top-left corner stays where it is anyway)
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+
+    // 右下 moves the clock in two steps, sideways and then down; the others in one.
+    QTest::newRow("右上") << 1 << true << false;
+    QTest::newRow("左下") << 2 << false << true;
+    QTest::newRow("右下") << 3 << true << true;
+}
+
+void ScreenTest::titledCornerKeptWhenScreenGrows()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+
+    // The screen can grow back only to the size Xvfb started with: made small first.
+    QString why;
+    QVERIFY2(session_->resizeScreen(kSmallScreen, &why), qPrintable(why));
+    const WindowGeometry titled = setClockTitled(*session_, true, kPatienceMs);
+    QVERIFY2(titled.viewable && titled.frameTop > 0, qPrintable(titled.toString()));
+    const QSize outer = titled.outer().size();
+    auto cornerOf = [&](QSize screen) {
+        return QPoint(right ? screen.width() - outer.width() : 0, bottom ? screen.height() - outer.height() : 0);
+    };
+
+    // Once the dialog stands whole on the small screen, the program has seen the screen's new size (centred on the
+    // large one, it would reach past the small one's right edge).
+    WindowGeometry dialogGeometry;
+    const qulonglong dialog = openDialog(*session_, kPatienceMs, &dialogGeometry, &why);
+    QVERIFY2(dialog, qPrintable(why));
+    const QRect small(QPoint(0, 0), kSmallScreen);
+    QVERIFY2(waitUntil(
+                 [&] {
+                     dialogGeometry = session_->geometry(dialog);
+                     return dialogGeometry.viewable && small.contains(dialogGeometry.outer());
+                 },
+                 kPatienceMs),
+             qPrintable(QStringLiteral("the dialog is not whole on the small screen: ") + dialogGeometry.toString()));
+    QVERIFY(session_->click(dialogGeometry.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
+    QVERIFY2(waitForDialogHidden(), "the corner button did not hide the dialog");
+
+    const QPoint smallCorner = cornerOf(kSmallScreen);
+    const WindowGeometry placed = e2e::waitForClockAt(*session_, smallCorner, kPatienceMs);
+    QVERIFY2(placed.outer().topLeft() == smallCorner && placed.outer().size() == outer,
+             qPrintable(QStringLiteral("on the small screen: expected the clock's outer top-left at %1, got %2")
+                            .arg(pointText(smallCorner), placed.toString())));
+
+    // Grown back: the same corner, the clock's outer edges on the large screen's edges, its face drawn there.
+    QVERIFY2(session_->resizeScreen(kLargeScreen, &why), qPrintable(why));
+    const QPoint largeCorner = cornerOf(kLargeScreen);
+    const WindowGeometry moved = e2e::waitForClockAt(*session_, largeCorner, kPatienceMs);
+    QVERIFY2(moved.outer().topLeft() == largeCorner && moved.outer().size() == outer && moved.frameTop > 0,
+             qPrintable(QStringLiteral("on the large screen: expected the clock's outer top-left at %1, got %2")
+                            .arg(pointText(largeCorner), moved.toString())));
+    const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+    const QString mismatch = session_->waitForScreen(
+        [&](const QImage& screen) {
+            if (screen.size() != kLargeScreen)
+                return QStringLiteral("the screen read back is %1 x %2").arg(screen.width()).arg(screen.height());
+            return face.compare(screen, moved.client.topLeft(), kTickedRegion);
+        },
+        kPatienceMs);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_GUILESS_MAIN(ScreenTest)

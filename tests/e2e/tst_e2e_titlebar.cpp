@@ -134,6 +134,8 @@ void TitleBarTest::onlyLeftDoubleClicksToggle()
     } cases[] = {{3, 2, QPoint(29, 70)}, {2, 3, QPoint(45, 70)}};
     for (const auto& c : cases) {
         QVERIFY(session_->doubleClick(kStartTopLeft + kFacePoint, c.button));
+        if (c.button == 3) // a right press opens the clock's menu: closed again, having chosen nothing
+            QVERIFY(session_->key(QStringLiteral("Escape")));
         QVERIFY(session_->click(kStartTopLeft + c.mark));
         const ExpectedFace flag = ExpectedFace().flag(c.zone);
         const QString mismatch = session_->waitForScreen(

@@ -79,6 +79,8 @@ void ZonesTest::rightPressChangesNothing()
     // A right press on the mark of zone 5: neither the zone nor the flag area may change. The press is surely
     // handled once the colon has changed colour twice after it, so watch the screen until then.
     QVERIFY(session_->click(ExpectedFace::markCentre(5) + kFaceTopLeft, 3));
+    // The press opens the clock's menu over the face; Escape closes it, having chosen nothing.
+    QVERIFY(session_->key(QStringLiteral("Escape")));
     int changes = 0;
     QRgb lastColon = 0;
     const ScreenVerdict v = session_->waitForScreenVerdict(

@@ -4,6 +4,7 @@
 // PID we hold is the program's).
 #include "XSession.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,7 +28,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// How the program's wall clock is faked. Times are local wall-clock times in the program's TZ.
+// How the program's wall clock is faked. Times are local wall-clock times in the program's zone, except where a
+// moment is given in UTC.
 struct FakeClock {
     // Starts at the moment and runs at real speed.
     static FakeClock runningFrom(const QString& moment);
@@ -36,9 +38,13 @@ struct FakeClock {
     // Starts at the moment and runs at rate x real time. Monotonic time is faked too, so Qt's timers run at the
     // same rate: a rate of 0.1 stretches the 450 ms tick to 4.5 s, long enough to read the screen between ticks.
     static FakeClock scaled(const QString& moment, double rate);
+    // Starts at a moment given in UTC and runs at real speed: the same instant whatever zone the program reads as
+    // its local one (libfaketime reads the other forms with mktime(), in the program's zone).
+    static FakeClock runningFromUtc(const QDateTime& moment);
 
     QString setting;             // libfaketime's FAKETIME value
     bool fakeMonotonic = false;  // a frozen monotonic clock would stop Qt's timers
+    QString format;              // libfaketime's FAKETIME_FMT for the setting; empty for its "%Y-%m-%d %T"
 };
 
 // Sets the language a started program speaks to its own, the Japanese it is written in, whatever the machine's
@@ -61,6 +67,13 @@ public:
         QStringList unsetEnvironment;
         // The program's command line after its name.
         QStringList arguments;
+        // XDG_CONFIG_HOME of the program, where it remembers its settings and writes its autostart entry; empty:
+        // a fresh folder of this process's own. A test that starts the program again gives both runs one folder.
+        QString configHome;
+        // A zoneinfo file the program takes for the machine's zone: it runs in a mount namespace of its own where
+        // the file is bound over /etc/localtime, with TZ unset (timeZone is not used), so that changeMachineZone()
+        // can replace the zone under it. Needs root (see machineZoneChangeable()). Empty: TZ is timeZone.
+        QString machineZoneFile;
     };
 
     ClockProcess(const XSession& session, Options options);
@@ -70,6 +83,12 @@ public:
     bool start();
     // Moves a movable clock to a new setting (as FakeClock::setting), seen by the program's next time reading.
     bool moveTo(const FakeClock& clock);
+    // Binds another zoneinfo file over /etc/localtime in the program's own mount namespace (only with
+    // Options::machineZoneFile): the machine's zone changes under the running program. false and *error when refused.
+    bool changeMachineZone(const QString& zoneFile, QString* error = nullptr) const;
+    // Whether this machine lets a program run with a zone of its own (root, and a private mount namespace in which a
+    // file can be bound over /etc/localtime); *why when not.
+    static bool machineZoneChangeable(QString* why);
 
     qint64 pid() const { return process_.pid(); }
     bool running() const { return process_.running(); }
@@ -93,6 +112,23 @@ private:
     OwnedProcess process_;
     QTemporaryDir clockDir_;
     QString error_;
+};
+
+// A HOME for the program in which ALSA's default device writes into a file instead of a sound card, and no sound
+// server to reach: what the program plays (its alarm) lands in that file, which appears when it first plays.
+class SoundCapture {
+public:
+    SoundCapture();
+    bool isValid() const { return valid_; }
+    // Gives the program this HOME and takes the sound server's settings out of its environment, so that the sound
+    // library turns to ALSA.
+    void applyTo(ClockProcess::Options& options) const;
+    // Whether any sound reached the file.
+    bool played() const;
+
+private:
+    QTemporaryDir home_;
+    bool valid_ = false;
 };
 
 } // namespace e2e

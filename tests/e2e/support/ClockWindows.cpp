@@ -3,6 +3,8 @@
 #include "ClockProcess.h"
 #include "DialogLayout.h"
 
+#include <cstdlib>
+
 namespace e2e {
 
 namespace {
@@ -13,6 +15,22 @@ constexpr QPoint kPlainFacePoint(30, 40);
 QString pointText(QPoint p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// What windows of that name exist, shown or not: a window made and never mapped tells another story than none.
+QString hiddenWindowsText(const XSession& session, const QString& namePattern)
+{
+    const CommandResult r = session.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                                    namePattern});
+    QStringList windows;
+    for (const QByteArray& line : r.out.split('\n')) {
+        bool ok = false;
+        const qulonglong id = line.trimmed().toULongLong(&ok);
+        if (ok)
+            windows << QStringLiteral("%1: %2").arg(id).arg(session.geometry(id).toString());
+    }
+    return windows.isEmpty() ? QStringLiteral("no window of that name at all")
+                             : QStringLiteral("windows of that name: ") + windows.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -68,6 +86,43 @@ WindowGeometry setClockTitled(const XSession& session, bool titled, int timeoutM
     return g;
 }
 
+WindowGeometry waitForClockAt(const XSession& session, QPoint at, int timeoutMs)
+{
+    WindowGeometry g;
+    waitUntil(
+        [&] {
+            g = waitForClock(session, timeoutMs);
+            return g.outer().topLeft() == at;
+        },
+        timeoutMs);
+    return g;
+}
+
+WindowGeometry dragClock(const XSession& session, QPoint to, bool staysTitled, int timeoutMs, QString* why)
+{
+    auto fail = [&](const QString& text) -> WindowGeometry {
+        if (why)
+            *why = text;
+        return {};
+    };
+    const WindowGeometry titled = setClockTitled(session, true, timeoutMs);
+    if (!titled.viewable || titled.frameTop == 0)
+        return fail(QStringLiteral("the title bar did not come: ") + titled.toString());
+    // A third along the title bar: clear of its buttons.
+    const QPoint grip = titled.outer().topLeft() + QPoint(titled.outer().width() / 3, titled.frameTop / 2);
+    if (!session.drag(grip, grip + to - titled.outer().topLeft()))
+        return fail(QStringLiteral("xdotool could not drag from ") + pointText(grip));
+    const WindowGeometry dragged = waitForClockAt(session, to, timeoutMs);
+    if (dragged.outer().topLeft() != to)
+        return fail(QStringLiteral("dragged to %1, clock at %2").arg(pointText(to), dragged.toString()));
+    if (staysTitled)
+        return dragged;
+    const WindowGeometry borderless = setClockTitled(session, false, timeoutMs);
+    if (!borderless.viewable || borderless.frameTop != 0 || borderless.outer().topLeft() != to)
+        return fail(QStringLiteral("dragged to %1, without its title bar at %2").arg(pointText(to), borderless.toString()));
+    return borderless;
+}
+
 qulonglong openDialog(const XSession& session, int timeoutMs, WindowGeometry* geometry, QString* why)
 {
     const WindowGeometry clock = waitForClock(session, timeoutMs);
@@ -83,8 +138,8 @@ qulonglong openDialog(const XSession& session, int timeoutMs, WindowGeometry* ge
         return fail(QStringLiteral("xdotool could not click at ") + pointText(button));
     const qulonglong dialog = session.waitForWindow(layout::dialogPattern(), timeoutMs);
     if (!dialog)
-        return fail(QStringLiteral("no dialog after a click at %1 on the clock's button; clock %2")
-                        .arg(pointText(button), clock.toString()));
+        return fail(QStringLiteral("no dialog after a click at %1 on the clock's button; clock %2; %3")
+                        .arg(pointText(button), clock.toString(), hiddenWindowsText(session, layout::dialogPattern())));
     // Framed (frame extents set, the client of the dialog's size), then standing still.
     WindowGeometry g;
     const bool framed = waitUntil(
@@ -100,6 +155,87 @@ qulonglong openDialog(const XSession& session, int timeoutMs, WindowGeometry* ge
     if (geometry)
         *geometry = g;
     return dialog;
+}
+
+bool waitForNoWindow(const XSession& session, const QString& namePattern, int timeoutMs)
+{
+    return waitUntil([&] { return session.findWindows(namePattern).isEmpty(); }, timeoutMs);
+}
+
+bool startCountdown(const XSession& session, const CountdownChoice& choice, int timeoutMs, QString* why)
+{
+    WindowGeometry dialog;
+    if (!openDialog(session, timeoutMs, &dialog, why))
+        return false;
+    const QPoint at = dialog.client.topLeft();
+    auto click = [&](QRect control) { return session.click(at + layout::centre(control)); };
+    if ((choice.stepMinutes && !click(layout::kMinutesUp)) || (choice.alarm && !click(layout::kAlarmBox)) ||
+        (choice.message && !click(layout::kMessageBox)) || !click(layout::kSetButton) || !click(layout::kOkButton)) {
+        if (why)
+            *why = QStringLiteral("xdotool could not click the dialog's controls");
+        return false;
+    }
+    if (!waitForNoWindow(session, layout::dialogPattern(), timeoutMs)) {
+        if (why)
+            *why = QStringLiteral("ＯＫ did not hide the dialog");
+        return false;
+    }
+    return true;
+}
+
+QString waitForIndicator(const XSession& session, QPoint clockClientTopLeft, bool shown, int timeoutMs)
+{
+    const QRect area = layout::indicatorArea(clockClientTopLeft);
+    return session.waitForScreen(
+        [&](const QImage& screen) {
+            const int ink = layout::countPixels(screen, area, layout::isInk);
+            // "■" fills most of the middle of the button; without it the middle is the plain button face.
+            if (shown ? ink >= area.width() * area.height() / 3 : ink == 0)
+                return QString();
+            return QStringLiteral("the clock's button shows %1 dark pixels in its middle, waiting for %2")
+                .arg(ink)
+                .arg(shown ? QStringLiteral("\"■\"") : QStringLiteral("no caption"));
+        },
+        timeoutMs);
+}
+
+QString messageWindowShowsMessage(const QImage& screen, const WindowGeometry& g)
+{
+    const QRect client = g.client;
+    const QRect field = layout::kMessageEdit.translated(client.topLeft());
+    const int lime = layout::countPixels(screen, client, [](QRgb c) { return c == layout::kLime; });
+    const int limeInField = layout::countPixels(screen, field, [](QRgb c) { return c == layout::kLime; });
+    const int around = client.width() * client.height() - field.width() * field.height();
+    if (lime - limeInField != around)
+        return QStringLiteral("%1 of the %2 pixels around the message field are lime (window %3)")
+            .arg(lime - limeInField)
+            .arg(around)
+            .arg(g.toString());
+    const QRect inside = field.adjusted(3, 3, -3, -3);
+    const QRgb background = screen.pixel(inside.topLeft());
+    int first = -1;
+    int last = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const QRgb c = screen.pixel(x, y);
+            const int difference = std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+                                   std::abs(qBlue(c) - qBlue(background));
+            if (difference > 96 && c != layout::kLime) {
+                if (first < 0)
+                    first = x - field.left();
+                last = x - field.left();
+                break;
+            }
+        }
+    const int wide = layout::kMessageCharacters * layout::kMessageFontPixels;
+    if (first < 0 || first > layout::kMessageFontPixels || last < wide * 3 / 4 || last > wide + layout::kMessageFontPixels)
+        return QStringLiteral("text in the message field from x %1 to %2 (want it to start within %3 pixels and end "
+                              "near %4)")
+            .arg(first)
+            .arg(last)
+            .arg(layout::kMessageFontPixels)
+            .arg(wide);
+    return {};
 }
 
 } // namespace e2e

@@ -39,6 +39,9 @@ constexpr QRect kSetButton(382, 142, 50, 20);    // Button8, "設定"
 inline QString messagePattern() { return QStringLiteral("^簡易タイマーからのメッセージ$"); }
 constexpr QSize kMessageClient(481, 47);
 constexpr QRect kMessageEdit(8, 10, 465, 27);
+// The message at start: 17 full-width characters in a 19-pixel font.
+constexpr int kMessageCharacters = 17;
+constexpr int kMessageFontPixels = 19;
 constexpr QRgb kLime = 0xFF00FF00;
 
 inline QPoint centre(QRect r)

@@ -1,0 +1,330 @@
+// Two monitors side by side: a 2048 x 768 screen split by RandR into L (1024 x 768 at 0, 0, the primary) and R
+// (1024 x 768 at 1024, 0). The clock, dragged onto R, is placed by R: the dialog its button opens and the message of
+// a countdown that runs out are centred on R, and the corner buttons put the clock into R's corners. R taken away
+// brings the clock to L: in the same corner when it was in one, else moved just enough to be whole, and a dialog
+// shown on R comes whole onto L.
+//
+// TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
+// Five minutes set at 09:05:30 are due at 09:10:30.
+#include "ClockProcess.h"
+#include "ClockWindows.h"
+#include "DialogLayout.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <utility>
+
+using namespace e2e;
+
+namespace {
+
+// Deadlines for what the program, the X server and the window manager do: generous, since the machine may be busy.
+constexpr int kPatienceMs = 20000;
+
+constexpr QSize kScreen(2048, 768);
+constexpr QRect kLeftMonitor(0, 0, 1024, 768);
+constexpr QRect kRightMonitor(1024, 0, 1024, 768);
+constexpr QSize kClockOuter(ExpectedFace::kWidth, ExpectedFace::kHeight); // borderless: the client is the window
+// Where the test drags the clock on R: no corner, and its button well inside R.
+constexpr QPoint kOnRight(1400, 300);
+// Weekday, date, colon and time: what a tick draws, without the flag area (the double-clicks draw a flag).
+constexpr QRect kTickedRegion(66, 4, 116, 54);
+
+QString pointText(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+QString rectText(QRect r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Where a window of outer size `outer` stands when centred on a monitor: each coordinate truncated, as the program
+// centres.
+QPoint centredOn(QRect monitor, QSize outer)
+{
+    return monitor.topLeft() + QPoint(std::max((monitor.width() - outer.width()) / 2, 0),
+                                      std::max((monitor.height() - outer.height()) / 2, 0));
+}
+
+// The outer top-left of a window of outer size `outer` in a corner of a monitor (0 "左上", 1 "右上", 2 "左下",
+// 3 "右下"): its outer edges on the monitor's edges.
+QPoint cornerOf(QRect monitor, int corner, QSize outer)
+{
+    const bool right = corner == 1 || corner == 3;
+    const bool bottom = corner == 2 || corner == 3;
+    return QPoint(right ? monitor.x() + monitor.width() - outer.width() : monitor.x(),
+                  bottom ? monitor.y() + monitor.height() - outer.height() : monitor.y());
+}
+
+// Where a window whose outer bounds are `window` stands when moved as little as possible to lie whole on a monitor.
+QPoint keptWhole(QRect window, QRect monitor)
+{
+    const int x = std::max(std::min(window.x(), monitor.x() + monitor.width() - window.width()), monitor.x());
+    const int y = std::max(std::min(window.y(), monitor.y() + monitor.height() - window.height()), monitor.y());
+    return QPoint(x, y);
+}
+
+ExpectedFace zone1Face()
+{
+    return ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+}
+
+} // namespace
+
+class MonitorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void cornersOfTheRightMonitor_data();
+    void cornersOfTheRightMonitor();
+    void messageCentredOnTheRightMonitor();
+    void rightMonitorRemoved_data();
+    void rightMonitorRemoved();
+
+private:
+    // Runs xrandr on the session's display; empty when it succeeded, else what it said.
+    QString xrandr(const QStringList& arguments);
+    // Waits until the clock's face at clientTopLeft shows zone 1's time in the ticked region.
+    QString waitForFace(QPoint clientTopLeft);
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+    std::unique_ptr<ClockProcess> clock_;
+};
+
+QString MonitorsTest::xrandr(const QStringList& arguments)
+{
+    const CommandResult r = session_->run(QStringLiteral("xrandr"), arguments);
+    return r.ok() ? QString()
+                  : QStringLiteral("xrandr %1 failed: %2").arg(arguments.join(u' '), QString::fromLocal8Bit(r.err));
+}
+
+void MonitorsTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(kScreen, &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void MonitorsTest::cleanupTestCase()
+{
+    clock_.reset();
+    skin_.reset();
+    session_.reset();
+}
+
+void MonitorsTest::init()
+{
+    // Both monitors (R again, where a test took it away), then a fresh program, which sees two screens from its
+    // start. A monitor is set only where it is missing: the server refuses a second one on the same output.
+    const QList<std::pair<QString, QStringList>> monitors = {
+        {QStringLiteral("L"), {QStringLiteral("1024/270x768/203+0+0"), QStringLiteral("screen")}},
+        {QStringLiteral("R"), {QStringLiteral("1024/270x768/203+1024+0"), QStringLiteral("none")}},
+    };
+    for (const auto& [name, geometryAndOutput] : monitors) {
+        const CommandResult listed = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+        QVERIFY2(listed.ok(), listed.err.constData());
+        if (QString::fromUtf8(listed.out).contains(QStringLiteral(": %1 ").arg(name)))
+            continue;
+        const QString error = xrandr(QStringList{QStringLiteral("--setmonitor"), name} + geometryAndOutput);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    const CommandResult listed = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+    QVERIFY2(listed.out.contains("Monitors: 2"), listed.out.constData());
+
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    options.movableClock = true;
+    clock_ = std::make_unique<ClockProcess>(*session_, options);
+    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
+    QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
+}
+
+void MonitorsTest::cleanup()
+{
+    // The program's windows go with it: the next test starts on an empty screen.
+    clock_.reset();
+    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
+}
+
+QString MonitorsTest::waitForFace(QPoint clientTopLeft)
+{
+    const ExpectedFace face = zone1Face();
+    return session_->waitForScreen(
+        [&](const QImage& screen) { return face.compare(screen, clientTopLeft, kTickedRegion); }, kPatienceMs);
+}
+
+void MonitorsTest::cornersOfTheRightMonitor_data()
+{
+    QTest::addColumn<int>("corner"); // 0 "左上", 1 "右上", 2 "左下", 3 "右下"
+    QTest::addColumn<bool>("titled");
+
+    // R's edges: left 1024, right 2048, top 0, bottom 768. A borderless clock in 右下 stands at (1862, 684), in 左上
+    // at (1024, 0).
+    QTest::newRow("borderless 左上") << 0 << false;
+    QTest::newRow("borderless 右上") << 1 << false;
+    QTest::newRow("borderless 左下") << 2 << false;
+    QTest::newRow("borderless 右下") << 3 << false;
+    // With its title bar the outer size is the frame's as the window manager draws it.
+    QTest::newRow("titled 左上") << 0 << true;
+    QTest::newRow("titled 右下") << 3 << true;
+}
+
+void MonitorsTest::cornersOfTheRightMonitor()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, titled);
+
+    QString why;
+    const WindowGeometry onRight = dragClock(*session_, kOnRight, titled, kPatienceMs, &why);
+    QVERIFY2(onRight.viewable, qPrintable(why));
+    const QSize outer = onRight.outer().size();
+    if (!titled)
+        QCOMPARE(outer, kClockOuter);
+
+    // The dialog, shown for the first time, centred on R by its outer size.
+    WindowGeometry dialog;
+    const qulonglong window = openDialog(*session_, kPatienceMs, &dialog, &why);
+    QVERIFY2(window, qPrintable(why));
+    const QPoint centred = centredOn(kRightMonitor, dialog.outer().size());
+    waitUntil(
+        [&] {
+            dialog = session_->geometry(window);
+            return dialog.outer().topLeft() == centred;
+        },
+        kPatienceMs);
+    QVERIFY2(dialog.outer().topLeft() == centred,
+             qPrintable(QStringLiteral("expected the dialog's outer top-left at %1 (centred on R), got %2")
+                            .arg(pointText(centred), dialog.toString())));
+
+    QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
+    QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs), "the corner button did not hide the dialog");
+    const QPoint expected = cornerOf(kRightMonitor, corner, outer);
+    const WindowGeometry placed = waitForClockAt(*session_, expected, kPatienceMs);
+    QVERIFY2(placed.outer().topLeft() == expected && placed.outer().size() == outer,
+             qPrintable(QStringLiteral("expected the clock's outer top-left at %1 (R's corner), got %2")
+                            .arg(pointText(expected), placed.toString())));
+    why = waitForFace(placed.client.topLeft());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void MonitorsTest::messageCentredOnTheRightMonitor()
+{
+    QString why;
+    QVERIFY2(dragClock(*session_, kOnRight, false, kPatienceMs, &why).viewable, qPrintable(why));
+    QVERIFY2(startCountdown(*session_, CountdownChoice(), kPatienceMs, &why), qPrintable(why));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:10:31"))));
+    const qulonglong message = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
+    QVERIFY2(message, "no message window after the due moment");
+
+    // Framed, then centred on R by its outer size.
+    WindowGeometry g;
+    QPoint centred;
+    waitUntil(
+        [&] {
+            g = session_->geometry(message);
+            centred = centredOn(kRightMonitor, g.outer().size());
+            return g.viewable && g.frameTop > 0 && g.outer().topLeft() == centred;
+        },
+        kPatienceMs);
+    QVERIFY2(g.frameTop > 0 && g.outer().topLeft() == centred,
+             qPrintable(QStringLiteral("expected the message window's outer top-left at %1 (centred on R), got %2")
+                            .arg(pointText(centred), g.toString())));
+    QCOMPARE(g.client.size(), layout::kMessageClient);
+    why = session_->waitForScreen([&](const QImage& screen) { return messageWindowShowsMessage(screen, g); },
+                                  kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void MonitorsTest::rightMonitorRemoved_data()
+{
+    QTest::addColumn<bool>("inCorner");    // put in R's bottom-right corner by 右下, else left where it was dragged
+    QTest::addColumn<bool>("dialogShown"); // the dialog shown on R when R goes
+    QTest::addColumn<QPoint>("after");     // the clock's outer top-left then, on L
+
+    // 右下 of L: 1024 - 186, 768 - 84.
+    QTest::newRow("in R's 右下 corner") << true << false << QPoint(838, 684);
+    // Dragged to (1400, 300): its left edge past L's right edge; moved left to 838, its top already on L.
+    QTest::newRow("dragged onto R") << false << false << QPoint(838, 300);
+    QTest::newRow("dragged onto R, dialog shown on R") << false << true << QPoint(838, 300);
+}
+
+void MonitorsTest::rightMonitorRemoved()
+{
+    QFETCH(bool, inCorner);
+    QFETCH(bool, dialogShown);
+    QFETCH(QPoint, after);
+
+    QString why;
+    QVERIFY2(dragClock(*session_, kOnRight, false, kPatienceMs, &why).viewable, qPrintable(why));
+    QPoint before = kOnRight;
+    if (inCorner) {
+        WindowGeometry dialog;
+        QVERIFY2(openDialog(*session_, kPatienceMs, &dialog, &why), qPrintable(why));
+        QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[3])));
+        QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
+                 "the corner button did not hide the dialog");
+        before = cornerOf(kRightMonitor, 3, kClockOuter);
+    }
+    const WindowGeometry placed = waitForClockAt(*session_, before, kPatienceMs);
+    QVERIFY2(placed.outer() == QRect(before, kClockOuter),
+             qPrintable(QStringLiteral("on R: expected the clock's outer top-left at %1, got %2")
+                            .arg(pointText(before), placed.toString())));
+    qulonglong dialog = 0;
+    QRect dialogBefore;
+    if (dialogShown) {
+        WindowGeometry g;
+        dialog = openDialog(*session_, kPatienceMs, &g, &why);
+        QVERIFY2(dialog, qPrintable(why));
+        dialogBefore = g.outer();
+        QVERIFY2(kRightMonitor.contains(dialogBefore), qPrintable(QStringLiteral("not on R: ") + g.toString()));
+    }
+
+    why = xrandr({QStringLiteral("--delmonitor"), QStringLiteral("R")});
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // The clock whole on L.
+    const WindowGeometry moved = waitForClockAt(*session_, after, kPatienceMs);
+    QVERIFY2(moved.outer() == QRect(after, kClockOuter),
+             qPrintable(QStringLiteral("without R: expected the clock's outer top-left at %1, got %2")
+                            .arg(pointText(after), moved.toString())));
+
+    // The dialog whole on L, moved as little as possible, and its ＯＫ answers there (it then no longer covers the
+    // clock).
+    if (dialogShown) {
+        const QPoint whole = keptWhole(dialogBefore, kLeftMonitor);
+        WindowGeometry g;
+        waitUntil(
+            [&] {
+                g = session_->geometry(dialog);
+                return g.viewable && g.outer().topLeft() == whole;
+            },
+            kPatienceMs);
+        QVERIFY2(g.outer().topLeft() == whole && kLeftMonitor.contains(g.outer()),
+                 qPrintable(QStringLiteral("the dialog was %1; expected at %2, got %3")
+                                .arg(rectText(dialogBefore), pointText(whole), g.toString())));
+        QVERIFY(session_->click(g.client.topLeft() + layout::centre(layout::kOkButton)));
+        QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs), "ＯＫ did not hide the dialog");
+    }
+
+    // The face drawn at the clock's new place.
+    why = waitForFace(moved.client.topLeft());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+}
+
+QTEST_GUILESS_MAIN(MonitorsTest)
+#include "tst_e2e_monitors.moc"
