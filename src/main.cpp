@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "app/Translation.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowIcon.h"
 #include "ui/ClockProgram.h"
@@ -16,9 +17,13 @@
 
 int main(int argc, char* argv[])
 {
+    // The language the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), chosen first: what the command line
+    // prints is already in it.
+    app::Translations translations(app::Translations::systemLanguage());
     // The clock's own options only; it answers --help and --version, and refuses anything else before any window.
     const app::ParsedCommandLine options =
-        app::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        app::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), app::programVersion(),
+                              &translations.program());
     if (options.action == app::ParsedCommandLine::Action::Exit) {
         std::fputs(options.standardOutput.c_str(), stdout);
         std::fputs(options.standardError.c_str(), stderr);
@@ -37,6 +42,7 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
+    translations.install(); // before any text of a window is made
     app::configureApplication();
 
     // What the user set last time; a file that cannot be used in part or in whole is said so in one line, and its

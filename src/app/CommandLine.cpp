@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "app/Translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -15,6 +18,31 @@ namespace app {
 namespace {
 
 constexpr std::string_view kProgramName = "sekaidokei";
+
+// The texts this file prints are translated in this context: before the application exists, through the translator
+// they are given.
+constexpr const char* kContext = "app::CommandLine";
+
+// What a refused argument is (%1: the argument as given), and the line after it (%1: the program's name).
+constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("app::CommandLine", "不明なオプション '%1'");
+constexpr const char* kUnexpectedArgument = QT_TRANSLATE_NOOP("app::CommandLine", "予期しない引数 '%1'");
+constexpr const char* kTryHelp = QT_TRANSLATE_NOOP("app::CommandLine", "詳しくは '%1 --help' を実行してください。");
+
+// The text of --help, lines of at most 80 columns (a Japanese character takes two).
+constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
+    "使い方: sekaidokei [オプション]...\n"
+    "世界時計 (sekaidokei): デスクトップに置く小さな世界時計。\n"
+    "\n"
+    "  --real-zones  九つのゾーンの印をロンドン、ストックホルム、ベルリン、\n"
+    "                シンガポール、東京、シドニー、ホノルル、ロサンゼルス、\n"
+    "                ニューヨークとし、その地の実際の時刻をサマータイムも含めて\n"
+    "                表示する (指定しないときは、各ゾーンはこのコンピューターの\n"
+    "                時刻に決まった時差を加えた時刻)\n"
+    "  --help        この使い方を表示して終了する\n"
+    "  --version     バージョンを表示して終了する\n"
+    "\n"
+    "時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、\n"
+    "作業フォルダーから読み込む。\n");
 
 // The options Qt's applications take on X11 and everywhere: a start with them still opens the clock, and they do
 // nothing (Qt is given none of them). The first ones take the next argument as their value; -name=value forms of
@@ -46,19 +74,16 @@ QString optionName(const QString& argument)
     return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
 }
 
-ParsedCommandLine rejected(std::string_view problem, const QString& argument)
+ParsedCommandLine rejected(const char* problem, const QString& argument, const QTranslator* translation)
 {
+    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
     ParsedCommandLine result;
     result.action = ParsedCommandLine::Action::Exit;
     result.exitCode = 2;
-    result.standardError.append(kProgramName)
-        .append(": ")
-        .append(problem)
-        .append(" '")
-        .append(argument.toStdString())
-        .append("'\nTry '")
-        .append(kProgramName)
-        .append(" --help'.\n");
+    result.standardError = (program + QStringLiteral(": ") + translated(translation, kContext, problem).arg(argument) +
+                            QLatin1Char('\n') + translated(translation, kContext, kTryHelp).arg(program) +
+                            QLatin1Char('\n'))
+                               .toStdString();
     return result;
 }
 
@@ -69,23 +94,13 @@ const char* programVersion()
     return SEKAIDOKEI_VERSION;
 }
 
-std::string usageText()
+std::string usageText(const QTranslator* translation)
 {
-    return "Usage: sekaidokei [OPTION]...\n"
-           "世界時計 (sekaidokei): a small desktop world clock.\n"
-           "\n"
-           "  --real-zones  the nine zone marks stand for London, Stockholm, Berlin,\n"
-           "                Singapore, Tokyo, Sydney, Honolulu, Los Angeles and New York\n"
-           "                and show their real local time, summer time included; without\n"
-           "                it each zone is a fixed offset from this computer's local time\n"
-           "  --help        show this help and exit\n"
-           "  --version     show the version and exit\n"
-           "\n"
-           "The clock's five pictures, bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, are\n"
-           "read from the working folder.\n";
+    return translated(translation, kContext, kUsage).toStdString();
 }
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version)
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version,
+                                   const QTranslator* translation)
 {
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption showVersion(QStringLiteral("version"));
@@ -118,18 +133,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                 break; // "--" or an operand: no option follows
             const bool hasValue = words[i].contains(QLatin1Char('='));
             if (unknown.contains(name) || (hasValue && !takesValue(name)))
-                return rejected("unknown option", words[i]);
+                return rejected(kUnknownOption, words[i], translation);
             if (!hasValue && takesValue(name))
                 ++i; // its value, whatever it looks like
         }
     }
     if (const QStringList operands = parser.positionalArguments(); !operands.isEmpty())
-        return rejected("unexpected argument", operands.first());
+        return rejected(kUnexpectedArgument, operands.first(), translation);
 
     ParsedCommandLine result;
     if (parser.isSet(help)) {
         result.action = ParsedCommandLine::Action::Exit;
-        result.standardOutput = usageText();
+        result.standardOutput = usageText(translation);
     } else if (parser.isSet(showVersion)) {
         result.action = ParsedCommandLine::Action::Exit;
         result.standardOutput.append(kProgramName).append(" ").append(version).append("\n");

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class QTranslator;
+
 namespace app {
 
 struct ParsedCommandLine {
@@ -22,15 +24,18 @@ struct ParsedCommandLine {
 // The version the program was built as, e.g. "2.1.0".
 const char* programVersion();
 
-// The text --help prints.
-std::string usageText();
+// The text --help prints, in Japanese, or as translated by translation (app::Translations::program()): the
+// program's texts are printed before Qt's application, and with it QCoreApplication::translate, exists.
+std::string usageText(const QTranslator* translation = nullptr);
 
 // Reads the arguments after the program's name with QCommandLineParser; an option may be written with one dash or
 // two, as Qt's own are. Qt's own options are passed over. Any other argument that is not one of the options (an
 // unknown option, or an operand: the program takes none) ends the program with exit code 2 and a line naming the
 // first such argument, whatever else is given. Otherwise --help wins over --version, and both end the program with
-// exit code 0. "--" ends the options; anything after it is an operand.
+// exit code 0. "--" ends the options; anything after it is an operand. What it prints is in Japanese, or as
+// translated by translation.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
-                                   std::string_view version = programVersion());
+                                   std::string_view version = programVersion(),
+                                   const QTranslator* translation = nullptr);
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// Errors that the program reports to the user. Each carries the message exactly as the user reads it; the report
-// adds the closing "." (see ErrorReport.h).
+// Errors that the program reports to the user. Each carries the message exactly as the user reads it, in the
+// language the program speaks (translated as it is made); the report adds the closing "." (see ErrorReport.h).
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -17,13 +18,13 @@ public:
 class FileOpenError : public UserError {
 public:
     explicit FileOpenError(const QString& fileName)
-        : UserError(QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(fileName)) {}
+        : UserError(QCoreApplication::translate("model::Errors", "ﾌｧｲﾙ %1 は開けません").arg(fileName)) {}
 };
 
 // The file is not a picture the clock can use.
 class InvalidBitmapError : public UserError {
 public:
-    InvalidBitmapError() : UserError(QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です")) {}
+    InvalidBitmapError() : UserError(QCoreApplication::translate("model::Errors", "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です")) {}
 };
 
 } // namespace model

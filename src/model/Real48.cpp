@@ -1,5 +1,8 @@
 #include "model/Real48.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -85,7 +88,10 @@ Real48 narrowSigned(i128 value, int exponent)
 
 } // namespace
 
-Real48Overflow::Real48Overflow() : std::overflow_error("浮動小数点オーバーフロー") {}
+Real48Overflow::Real48Overflow()
+    : std::overflow_error(QCoreApplication::translate("model::Real48", "浮動小数点オーバーフロー").toStdString())
+{
+}
 
 double Real48::toDouble() const
 {

@@ -4,6 +4,7 @@
 #include "model/FaceLayout.h"
 #include "model/ShiftJis.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -111,6 +112,11 @@ QString dueText(double dueTime)
         .toString(Qt::ISODateWithMs);
 }
 
+// The words of a problem, in the language the program speaks.
+struct Problem {
+    Q_DECLARE_TR_FUNCTIONS(model::Settings)
+};
+
 // Reads the values one by one; each value that cannot be used leaves the default where it is and adds a problem.
 class Reader {
 public:
@@ -126,7 +132,7 @@ public:
 
     void problem(const QString& key, const QString& what, const QString& used)
     {
-        problems << QStringLiteral("%1=%2 is not %3; %4 is used").arg(key, *text(key), what, used);
+        problems << Problem::tr("%1=%2 は、%3ではないため「%4」とします").arg(key, *text(key), what, used);
     }
 
     void readBool(const QString& key, bool& value)
@@ -139,7 +145,7 @@ public:
         else if (t->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
             value = false;
         else
-            problem(key, QStringLiteral("true or false"), boolText(value));
+            problem(key, Problem::tr("true か false の値"), boolText(value));
     }
 
     void readPoint(const QString& key, QPoint& value)
@@ -150,7 +156,7 @@ public:
         if (const auto n = numbers(*t, 2))
             value = QPoint((*n)[0], (*n)[1]);
         else
-            problem(key, QStringLiteral("a point x,y"), pointText(value));
+            problem(key, Problem::tr("x,y の形の点"), pointText(value));
     }
 
 private:
@@ -177,8 +183,8 @@ FacePlacement readPlacement(Reader& reader, const QString& group)
         return startPlacement();
     const std::optional<Anchor> corner = cornerNamed(*name);
     if (!corner) {
-        reader.problem(cornerKey, QStringLiteral("top-left, top-right, bottom-left, bottom-right or none"),
-                       QStringLiteral("the start spot"));
+        reader.problem(cornerKey, Problem::tr("top-left、top-right、bottom-left、bottom-right、none のいずれか"),
+                       Problem::tr("最初の位置"));
         return startPlacement();
     }
     FacePlacement placement;
@@ -192,7 +198,7 @@ FacePlacement readPlacement(Reader& reader, const QString& group)
     // An offset as large as the face would take the face off its corner's monitor.
     if (std::abs(placement.offset.x()) >= face_layout::kFaceWidth ||
         std::abs(placement.offset.y()) >= face_layout::kFaceHeight) {
-        reader.problem(offsetKey, QStringLiteral("an offset smaller than the face"), QStringLiteral("0,0"));
+        reader.problem(offsetKey, Problem::tr("時計より小さいずれ"), QStringLiteral("0,0"));
         placement.offset = QPoint();
     }
     placement.monitor.name = reader.text(group + QStringLiteral("Monitor")).value_or(QString());
@@ -202,7 +208,7 @@ FacePlacement readPlacement(Reader& reader, const QString& group)
         if (n && (*n)[2] > 0 && (*n)[3] > 0)
             placement.monitor.geometry = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
         else
-            reader.problem(geometryKey, QStringLiteral("a rectangle x,y,width,height"), QStringLiteral("none"));
+            reader.problem(geometryKey, Problem::tr("x,y,幅,高さ の形の長方形"), Problem::tr("なし"));
     }
     return placement;
 }
@@ -219,7 +225,7 @@ FaceSettings readFace(Reader& reader, int index)
         if (ok && z >= 1 && z <= kZoneCount)
             face.zone = z;
         else
-            reader.problem(key("Zone"), QStringLiteral("a zone 1 to 9"), QString::number(face.zone));
+            reader.problem(key("Zone"), Problem::tr("1 から 9 のゾーン"), QString::number(face.zone));
     }
 
     face.placement = readPlacement(reader, group);
@@ -239,8 +245,7 @@ std::optional<RunningCountdown> readCountdown(Reader& reader)
     const QDateTime moment = QDateTime::fromString(due->trimmed(), Qt::ISODateWithMs);
     // A moment without a zone would be read in whatever zone the machine is in today.
     if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime) {
-        reader.problem(dueKey, QStringLiteral("a moment such as 2024-01-07T09:05:00.000Z"),
-                       QStringLiteral("no countdown"));
+        reader.problem(dueKey, Problem::tr("2024-01-07T09:05:00.000Z のような時刻"), Problem::tr("簡易タイマーなし"));
         return std::nullopt;
     }
     RunningCountdown countdown;
@@ -248,8 +253,8 @@ std::optional<RunningCountdown> readCountdown(Reader& reader)
     reader.readBool(QStringLiteral("Countdown/SoundAlarm"), countdown.alarm);
     reader.readBool(QStringLiteral("Countdown/ShowMessage"), countdown.message);
     if (!countdown.alarm && !countdown.message) {
-        reader.problems << QStringLiteral("Countdown/Due is set with neither SoundAlarm nor ShowMessage; no countdown "
-                                          "is used");
+        reader.problems
+            << Problem::tr("Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
         return std::nullopt;
     }
     return countdown;
@@ -268,7 +273,7 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
         else if (*mode == kRealPlaces)
             settings.zoneMode = ZoneMode::RealPlaces;
         else
-            reader.problem(kModeKey, kFixedOffsets + QStringLiteral(" or ") + kRealPlaces, kFixedOffsets);
+            reader.problem(kModeKey, Problem::tr("%1 か %2 の値").arg(kFixedOffsets, kRealPlaces), kFixedOffsets);
     }
 
     std::set<int> faceIndices;
@@ -286,7 +291,7 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
         settings.faces.push_back(FaceSettings{});
     for (const int index : faceIndices) {
         if (index >= int(settings.faces.size()))
-            reader.problems << QStringLiteral("[%1] is not used: faces are Face0 to Face%2 without a gap")
+            reader.problems << Problem::tr("[%1] は使いません (時計は Face0 から Face%2 まで欠番なしで並びます)")
                                    .arg(faceGroup(index))
                                    .arg(kMaxFaces - 1);
     }
@@ -297,7 +302,7 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
         const std::size_t fit = shiftJisFit(text, kMessageMaxBytes);
         settings.messageText = message->left(qsizetype(fit));
         if (fit < text.size())
-            reader.problems << QStringLiteral("%1 is longer than %2 bytes of Shift-JIS; it is cut to fit")
+            reader.problems << Problem::tr("%1 が Shift-JIS で %2 バイトより長いため、収まるように切り詰めます")
                                    .arg(messageKey)
                                    .arg(kMessageMaxBytes);
     }

@@ -17,6 +17,7 @@
 #include "model/ScreenPlacement.h"
 #include "model/Zones.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -59,7 +60,8 @@ struct Settings {
     std::vector<FaceSettings> faces{FaceSettings{}}; // one to kMaxFaces
     // The mode the user chose; a run started with --real-zones uses real places without changing it.
     ZoneMode zoneMode = ZoneMode::FixedOffsets;
-    QString messageText = QStringLiteral("じっちゃんの名にかけて時間だよ～！");
+    // The message until the user writes one, in the language the program speaks when the settings are made.
+    QString messageText = QCoreApplication::translate("model::Settings", "じっちゃんの名にかけて時間だよ～！");
     std::optional<RunningCountdown> countdown;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -69,8 +71,9 @@ using SettingsValues = QMap<QString, QString>;
 
 struct CheckedSettings {
     Settings settings;
-    // One phrase for each value that could not be used and was replaced by its default, e.g.
-    // "Face0/Zone=12 is not a zone 1 to 9; 1 is used".
+    // One phrase for each value that could not be used and was replaced by its default, in the language the
+    // program speaks, e.g. "Face0/Zone=12 は、1 から 9 のゾーンではないため「1」とします" (in English, "Face0/Zone=12
+    // is not a zone 1 to 9; 1 is used").
     QStringList problems;
 };
 

@@ -2,6 +2,9 @@
 
 #include "model/DateTime.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -54,7 +57,12 @@ bool readSeparator(const std::string& text, std::size_t& pos, const std::string&
 
 } // namespace
 
-NotATimeError::NotATimeError(const std::string& text) : std::runtime_error("'" + text + "' は時刻ではありません") {}
+NotATimeError::NotATimeError(const std::string& text)
+    : std::runtime_error(QCoreApplication::translate("model::TimeText", "'%1' は時刻ではありません")
+                             .arg(QString::fromStdString(text))
+                             .toStdString())
+{
+}
 
 std::string durationText(const std::string& hoursText, const std::string& minutesText, char32_t separator)
 {

@@ -12,6 +12,11 @@ namespace platform {
 
 namespace {
 
+// What the sound server and the user are told, in the language the program speaks.
+struct AlarmText {
+    Q_DECLARE_TR_FUNCTIONS(platform::AlarmSound)
+};
+
 AlarmSoundPlayer& override()
 {
     static AlarmSoundPlayer f;
@@ -81,7 +86,9 @@ ca_context* openSoundContext(const char* driver)
         ca.destroy(c);
         return nullptr;
     }
-    ca.changeProps(c, CA_PROP_APPLICATION_NAME, "世界時計", CA_PROP_APPLICATION_ID, "sekaidokei", nullptr);
+    // The names a sound server shows beside the program's sounds (in a mixer's list of what plays).
+    const QByteArray name = AlarmText::tr("世界時計").toUtf8();
+    ca.changeProps(c, CA_PROP_APPLICATION_NAME, name.constData(), CA_PROP_APPLICATION_ID, "sekaidokei", nullptr);
     return c;
 }
 
@@ -90,8 +97,9 @@ int play(ca_context* c, AlarmSound sound)
     if (!c)
         return CA_ERROR_NOTAVAILABLE;
     const bool warning = sound == AlarmSound::Warning;
+    const QByteArray description = AlarmText::tr("簡易タイマー").toUtf8();
     return canberra().play(c, warning ? 2 : 1, CA_PROP_EVENT_ID, warning ? "dialog-warning" : "bell",
-                           CA_PROP_EVENT_DESCRIPTION, "簡易タイマー", nullptr);
+                           CA_PROP_EVENT_DESCRIPTION, description.constData(), nullptr);
 }
 
 void playSystemSound(AlarmSound sound)
@@ -104,8 +112,11 @@ void playSystemSound(AlarmSound sound)
         return;
     // Once, in our own words: every alarm after the first would say the same.
     static bool told = false;
-    if (!std::exchange(told, true))
-        std::fputs("sekaidokei: the alarm could not be played: no sound server or sound device answers\n", stderr);
+    if (!std::exchange(told, true)) {
+        const QString line =
+            AlarmText::tr("sekaidokei: アラームを鳴らせませんでした。サウンドサーバーもサウンドデバイスも応答しません");
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    }
     QApplication::beep(); // the X bell, where no sound can be played
 }
 

@@ -13,6 +13,11 @@ namespace platform {
 
 namespace {
 
+// What is said when the entry cannot be written or removed, in the language the program speaks.
+struct Warning {
+    Q_DECLARE_TR_FUNCTIONS(platform::Autostart)
+};
+
 // A value of type string: backslash and control characters escaped, and a space at either end kept as \s, since
 // readers trim the spaces around a value.
 QString escapedString(const QString& value)
@@ -104,7 +109,7 @@ bool writeAutostartEntry(const QString& program, const QString& workingFolder)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(autostartEntry(program, workingFolder).toUtf8()) < 0 ||
         !file.commit()) {
-        qWarning("sekaidokei: %s cannot be written: %s", qPrintable(path), qPrintable(file.errorString()));
+        qWarning("%s", qPrintable(Warning::tr("sekaidokei: %1 を書き込めません: %2").arg(path, file.errorString())));
         return false;
     }
     return true;
@@ -117,7 +122,7 @@ bool removeAutostartEntry()
         return true;
     QFile file(path);
     if (!file.remove()) {
-        qWarning("sekaidokei: %s cannot be removed: %s", qPrintable(path), qPrintable(file.errorString()));
+        qWarning("%s", qPrintable(Warning::tr("sekaidokei: %1 を削除できません: %2").arg(path, file.errorString())));
         return false;
     }
     return true;

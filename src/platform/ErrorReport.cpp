@@ -18,8 +18,8 @@ void showMessageBox(const QString& message)
     installWindowIcon(); // the box may come before the clock's first frame, which installs it otherwise
     // Captioned with the application title itself, not through Qt's application display name, which Qt would
     // also append to the caption of every other window.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("世界時計"), message + QStringLiteral("."),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("platform::ErrorReport", "世界時計"),
+                    message + QStringLiteral("."), QMessageBox::Ok);
     box.exec();
 }
 
@@ -53,7 +53,7 @@ void reportCurrentException()
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("不明なエラー"));
+        reportError(QCoreApplication::translate("platform::ErrorReport", "不明なエラー"));
     }
 }
 

@@ -49,21 +49,21 @@ SettingsStore::Loaded SettingsStore::load()
     if (info.exists()) {
         QFile file(path_);
         if (!info.isFile()) {
-            problems << QStringLiteral("it is not a file; the defaults are used");
+            problems << tr("ファイルではないため、初期設定を使います");
         } else if (!file.open(QIODevice::ReadOnly)) {
-            problems << QStringLiteral("it cannot be read (%1); the defaults are used").arg(file.errorString());
+            problems << tr("読めないため (%1)、初期設定を使います").arg(file.errorString());
         } else if (!isText(file.readAll())) {
-            problems << QStringLiteral("it is not a settings file; the defaults are used");
+            problems << tr("設定ファイルではないため、初期設定を使います");
         } else {
             const QSettings settings(path_, QSettings::IniFormat);
             for (const QString& key : settings.allKeys())
                 values.insert(key, textOf(settings.value(key)));
             if (settings.status() == QSettings::FormatError)
-                problems << QStringLiteral("some of its lines are not settings");
+                problems << tr("設定ではない行があります");
             else if (settings.status() == QSettings::AccessError)
-                problems << QStringLiteral("it cannot be read; the defaults are used");
+                problems << tr("読めないため、初期設定を使います");
             if (!settings.isWritable())
-                problems << QStringLiteral("it cannot be written: changes will not be kept");
+                problems << tr("書き込めないため、変更は保存されません");
         }
     }
 
@@ -78,7 +78,9 @@ SettingsStore::Loaded SettingsStore::load()
 
     Loaded loaded{std::move(checked.settings), problems, QString()};
     if (!problems.isEmpty())
-        loaded.report = QStringLiteral("sekaidokei: %1: %2").arg(path_, problems.join(QStringLiteral("; ")));
+        // One line: the file, then each problem. In Japanese each is a sentence of its own.
+        loaded.report = tr("sekaidokei: %1: %2。")
+                            .arg(path_, problems.join(tr("。", "between two problems in one line")));
     return loaded;
 }
 
@@ -107,7 +109,7 @@ bool SettingsStore::save(const model::Settings& settings)
     file.sync();
     // A FormatError here only says that the file replaced was not all settings; what was written is written.
     if (file.status() == QSettings::AccessError) {
-        qWarning("sekaidokei: %s: the settings cannot be written", qPrintable(path_));
+        qWarning("%s", qPrintable(tr("sekaidokei: %1: 設定を書き込めません").arg(path_)));
         return false;
     }
     known_ = values;

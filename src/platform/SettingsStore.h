@@ -6,12 +6,16 @@
 // file and merges what it writes into what is there).
 #include "model/Settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
 class SettingsStore {
+    // What it says about the file is in the language the program speaks.
+    Q_DECLARE_TR_FUNCTIONS(platform::SettingsStore)
+
 public:
     // The file in the user's configuration folder.
     SettingsStore();

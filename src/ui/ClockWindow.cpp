@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace layout = model::face_layout;
 
 namespace {
@@ -46,13 +48,38 @@ const QRegion& visibleFace()
     return region;
 }
 
+// A text translated in the context "ClockWindow" with a word on what it is, since a lone character says little.
+struct Described {
+    const char* source;
+    const char* comment;
+};
+
+// The weekdays from Sunday, as the face shows them and as they are said; the months from January, as said.
+constexpr Described kShortWeekdays[7] = {
+    QT_TRANSLATE_NOOP3("ClockWindow", "日", "short weekday"), QT_TRANSLATE_NOOP3("ClockWindow", "月", "short weekday"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "火", "short weekday"), QT_TRANSLATE_NOOP3("ClockWindow", "水", "short weekday"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "木", "short weekday"), QT_TRANSLATE_NOOP3("ClockWindow", "金", "short weekday"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "土", "short weekday")};
+constexpr Described kWeekdays[7] = {
+    QT_TRANSLATE_NOOP3("ClockWindow", "日曜日", "weekday"), QT_TRANSLATE_NOOP3("ClockWindow", "月曜日", "weekday"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "火曜日", "weekday"), QT_TRANSLATE_NOOP3("ClockWindow", "水曜日", "weekday"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "木曜日", "weekday"), QT_TRANSLATE_NOOP3("ClockWindow", "金曜日", "weekday"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "土曜日", "weekday")};
+constexpr Described kMonths[12] = {
+    QT_TRANSLATE_NOOP3("ClockWindow", "1月", "month"),  QT_TRANSLATE_NOOP3("ClockWindow", "2月", "month"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "3月", "month"),  QT_TRANSLATE_NOOP3("ClockWindow", "4月", "month"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "5月", "month"),  QT_TRANSLATE_NOOP3("ClockWindow", "6月", "month"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "7月", "month"),  QT_TRANSLATE_NOOP3("ClockWindow", "8月", "month"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "9月", "month"),  QT_TRANSLATE_NOOP3("ClockWindow", "10月", "month"),
+    QT_TRANSLATE_NOOP3("ClockWindow", "11月", "month"), QT_TRANSLATE_NOOP3("ClockWindow", "12月", "month")};
+
 } // namespace
 
 ClockWindow::ClockWindow(ClockProgram& program, const model::FaceSettings& remembered)
     : QWidget(nullptr, kBorderlessFlags), program_(program), titled_(remembered.titled), onTop_(remembered.onTop),
       allWorkspaces_(remembered.allWorkspaces), rememberedZone_(remembered.zone)
 {
-    setWindowTitle(QStringLiteral("ほしまるの世界時計 Ver2.1"));
+    setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
     setWindowFlags(windowFlagsNow());
     setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
     connect(new platform::ScreenWatcher(this), &platform::ScreenWatcher::geometryChanged, this,
@@ -447,31 +474,39 @@ void ClockWindow::updateAccessibleText(const model::DecodedDateTime& t)
     accessibleZone_ = zone_;
     accessibleDate_ = composer_.dateText();
     accessibleTime_ = composer_.timeText();
-    static const char16_t* const kWeekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     // The zone's mark, or with real places the place's name.
     const model::Zone* zone = zone_ >= 1 && zone_ <= model::kZoneCount ? &model::zoneTable()[zone_ - 1] : nullptr;
     const model::Place* place = program_.zoneMode() == model::ZoneMode::RealPlaces ? model::placeOfZone(zone_) : nullptr;
-    const QString mark = place ? QString::fromUtf8(place->japaneseName)
-                               : zone ? QString::fromUtf8(zone->mark) : QString();
-    const QString weekday = QString::fromUtf16(kWeekdays[(t.weekday - 1) % 7]);
-    const QString name = QStringLiteral("%1 %2/%3/%4(%5) %6:%7")
+    const QString mark = place  ? QCoreApplication::translate("model::Places", place->japaneseName)
+                         : zone ? QCoreApplication::translate("model::Zones", zone->mark)
+                                : QString();
+    const auto weekday = [&t](const Described (&names)[7]) {
+        const Described& n = names[(t.weekday - 1) % 7];
+        return tr(n.source, n.comment);
+    };
+    //: The face in short: the zone's mark (or the place), year, month, day, short weekday, hour and minute.
+    const QString name = tr("%1 %2/%3/%4(%5) %6:%7")
                              .arg(mark)
                              .arg(t.date.year, 4, 10, QLatin1Char('0'))
                              .arg(t.date.month, 2, 10, QLatin1Char('0'))
                              .arg(t.date.day, 2, 10, QLatin1Char('0'))
-                             .arg(weekday)
+                             .arg(weekday(kShortWeekdays))
                              .arg(t.hour, 2, 10, QLatin1Char('0'))
                              .arg(t.minute, 2, 10, QLatin1Char('0'));
     setAccessibleName(name);
     faceView_->setAccessibleName(name);
-    const QString where = place ? QStringLiteral("%1 (%2) ").arg(mark, QString::fromUtf8(place->timeZoneId))
-                                : QStringLiteral("ゾーン%1").arg(mark);
-    const QString description = QStringLiteral("%1の時刻 %2年%3月%4日 %5曜日 %6時%7分")
+    //: A place and its time zone, where the time is told.
+    const QString where = place ? tr("%1 (%2) ").arg(mark, QString::fromUtf8(place->timeZoneId))
+                                //: A zone by its mark, where the time is told.
+                                : tr("ゾーン%1").arg(mark);
+    const Described& month = kMonths[std::clamp(t.date.month, 1, 12) - 1];
+    //: The face in words: where (a zone or a place), year, month's name, day, weekday's name, hour and minute.
+    const QString description = tr("%1の時刻 %2年%3%4日 %5 %6時%7分")
                                     .arg(where)
                                     .arg(t.date.year)
-                                    .arg(t.date.month)
+                                    .arg(tr(month.source, month.comment))
                                     .arg(t.date.day)
-                                    .arg(weekday)
+                                    .arg(weekday(kWeekdays))
                                     .arg(t.hour)
                                     .arg(t.minute, 2, 10, QLatin1Char('0'));
     setAccessibleDescription(description);
@@ -484,6 +519,5 @@ void ClockWindow::updateButtonAccessibleText()
     if (running == accessibleRunning_)
         return;
     accessibleRunning_ = running;
-    settingsButton_->setAccessibleDescription(running ? QStringLiteral("簡易タイマー動作中")
-                                                      : QStringLiteral("簡易タイマー停止中"));
+    settingsButton_->setAccessibleDescription(running ? tr("簡易タイマー動作中") : tr("簡易タイマー停止中"));
 }

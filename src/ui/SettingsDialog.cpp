@@ -137,14 +137,14 @@ void SettingsDialog::placeClock(Qt::Corner corner)
 
 void SettingsDialog::showStopped()
 {
-    ui_->statusLabel->setText(QStringLiteral("停止中"));
+    ui_->statusLabel->setText(tr("停止中"));
     ui_->statusLabel->setFontColor(kStatusGray);
     emit countdownShown(false);
 }
 
 void SettingsDialog::showRunning()
 {
-    ui_->statusLabel->setText(QStringLiteral("動作中"));
+    ui_->statusLabel->setText(tr("動作中"));
     ui_->statusLabel->setFontColor(kStatusRed);
     emit countdownShown(true);
 }

@@ -147,7 +147,7 @@ public:
     {
         QProcessEnvironment env = session.environment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("LC_ALL"));
+        speakSourceLanguage(env);
         env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
         env.insert(QStringLiteral("HOME"), runtimeDirectory);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory);

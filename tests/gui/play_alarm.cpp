@@ -2,6 +2,9 @@
 // the sound devices it chooses and reads what it prints.
 //
 //   play_alarm TIMES      the plain bell and then the warning, TIMES times over
+//
+// It speaks the language the clock would speak in its environment.
+#include "app/Translation.h"
 #include "platform/AlarmSound.h"
 
 #include <QApplication>
@@ -12,7 +15,9 @@ int main(int argc, char* argv[])
 {
     if (argc != 2)
         return 2;
+    app::Translations translations(app::Translations::systemLanguage());
     QApplication application(argc, argv);
+    translations.install();
     for (int i = std::atoi(argv[1]); i > 0; --i) {
         platform::playAlarmSound(platform::AlarmSound::Plain);
         platform::playAlarmSound(platform::AlarmSound::Warning);

@@ -63,7 +63,9 @@ pids+=($!)
 read -r -t 20 display <&"$fd" || fail "Xvfb did not start"
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-(cd "$run_dir" && PATH="$prefix/bin:$PATH" exec "$exec_line") &
+# What the program remembers goes to a folder of this check's own, never the user's: a clock the user dragged away
+# from the corner would not show its face where this looks for it.
+(cd "$run_dir" && XDG_CONFIG_HOME="$work/config" PATH="$prefix/bin:$PATH" exec "$exec_line") &
 pids+=($!)
 
 # bd.bmp's own pixels that the clock never draws over: the mark strip left of the small button.
@@ -85,9 +87,10 @@ echo "the window belongs to the desktop entry (class $wm_class)"
 deb=$(ls -t "$build"/sekaidokei_*.deb | head -n 1)
 info=$(dpkg-deb -I "$deb")
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libcanberra-pulse sound-theme-freedesktop \
-           fonts-ipafont-gothic; do
+           fonts-ipafont-gothic fonts-dejavu-core; do
   grep -q -E "Depends:.*\\b$dep\\b" <<<"$info" || fail "package does not depend on $dep"
 done
+grep -q -E "Recommends:.*\\bqt6-translations-l10n\\b" <<<"$info" || fail "package does not recommend qt6-translations-l10n"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/sekaidokei ./usr/share/sekaidokei/skin/bd.bmp ./usr/share/applications/$id.desktop \
          ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$id.png \

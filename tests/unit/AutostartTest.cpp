@@ -1,5 +1,6 @@
 // Starting at login: the autostart entry's text for awkward program and folder paths (checked by reading it back as
 // a desktop reads it, and by desktop-file-validate), whether it is on as read from the file, and turning it on and off.
+#include "app/Translation.h"
 #include "platform/Autostart.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -115,6 +117,7 @@ private slots:
     void turningOnAndOff();
     void hiddenEntryIsLeft();
     void onForThisProgramInThisFolder();
+    void entryThatCannotBeWrittenWarns_data();
     void entryThatCannotBeWrittenWarns();
 
 private:
@@ -312,11 +315,30 @@ void AutostartTest::onForThisProgramInThisFolder()
     QVERIFY(!QFileInfo::exists(entryPath()));
 }
 
+void AutostartTest::entryThatCannotBeWrittenWarns_data()
+{
+    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("Japanese") << QString() << QStringLiteral("^sekaidokei: .*/sekaidokei.desktop を書き込めません: ");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral("^sekaidokei: .*/sekaidokei.desktop cannot be written: ");
+}
+
 void AutostartTest::entryThatCannotBeWrittenWarns()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, warning);
+    std::optional<app::Translations> translation;
+    if (!language.isEmpty()) {
+        translation.emplace(language);
+        QVERIFY(translation->loaded());
+        translation->install();
+    }
+
     // A file where the autostart folder should be stops the write, also for root.
     writeFile(QFileInfo(entryPath()).absolutePath(), "not a folder");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sekaidokei.desktop cannot be written")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(!platform::writeAutostartEntry(QStringLiteral("/usr/bin/sekaidokei"), QStringLiteral("/tmp")));
     QVERIFY(!platform::isAutostartOn());
 }

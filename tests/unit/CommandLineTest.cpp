@@ -1,5 +1,7 @@
-// The program's own command line: what each combination of arguments makes it do, print and return.
+// The program's own command line: what each combination of arguments makes it do, print and return, in English and
+// in the program's own Japanese.
 #include "app/CommandLine.h"
+#include "app/Translation.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -13,8 +15,15 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void refusalInEachLanguage_data();
+    void refusalInEachLanguage();
+    void usageNamesTheProgramItsOptionsAndPictures_data();
     void usageNamesTheProgramItsOptionsAndPictures();
     void programVersionIsDottedNumbers();
+
+private:
+    // The table of parse() is read in English.
+    app::Translations english_{QStringLiteral("en")};
 };
 
 namespace {
@@ -25,6 +34,19 @@ constexpr int kExit = int(app::ParsedCommandLine::Action::Exit);
 QString rejection(const char* problem, const QString& argument)
 {
     return QStringLiteral("sekaidokei: %1 '%2'\nTry 'sekaidokei --help'.\n").arg(QLatin1String(problem), argument);
+}
+
+// The columns a terminal gives a text: two for a wide (East Asian) character, one for any other.
+int terminalColumns(const QString& text)
+{
+    int columns = 0;
+    for (const uint c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
 }
 
 } // namespace
@@ -38,7 +60,8 @@ void CommandLineTest::parse_data()
     QTest::addColumn<QString>("standardOutput");
     QTest::addColumn<QString>("standardError");
 
-    const QString usage = QString::fromStdString(app::usageText());
+    QVERIFY(english_.loaded());
+    const QString usage = QString::fromStdString(app::usageText(&english_.program()));
     const QString version = QStringLiteral("sekaidokei 9.8.7\n");
 
     QTest::newRow("nothing") << QStringList{} << kRun << false << 0 << QString() << QString();
@@ -120,7 +143,7 @@ void CommandLineTest::parse()
     std::vector<std::string> args;
     for (const QString& a : arguments)
         args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7");
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
     QCOMPARE(int(parsed.action), action);
     QCOMPARE(parsed.realZones, realZones);
     QCOMPARE(parsed.exitCode, exitCode);
@@ -128,17 +151,76 @@ void CommandLineTest::parse()
     QCOMPARE(QString::fromStdString(parsed.standardError), standardError);
 }
 
+void CommandLineTest::refusalInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardError");
+
+    QTest::newRow("Japanese: unknown option")
+        << QString() << QStringList{"--bogus"}
+        << QStringLiteral("sekaidokei: 不明なオプション '--bogus'\n詳しくは 'sekaidokei --help' を実行してください。\n");
+    QTest::newRow("Japanese: operand")
+        << QString() << QStringList{"東京"}
+        << QStringLiteral("sekaidokei: 予期しない引数 '東京'\n詳しくは 'sekaidokei --help' を実行してください。\n");
+    QTest::newRow("English: unknown option") << QStringLiteral("en") << QStringList{"--bogus"}
+                                             << rejection("unknown option", QStringLiteral("--bogus"));
+    QTest::newRow("English: operand") << QStringLiteral("en") << QStringList{"東京"}
+                                      << rejection("unexpected argument", QStringLiteral("東京"));
+    // An argument that looks like a placeholder is printed as given.
+    QTest::newRow("English: %1 as an operand") << QStringLiteral("en") << QStringList{"%1%2"}
+                                               << rejection("unexpected argument", QStringLiteral("%1%2"));
+    QTest::newRow("Japanese: %1 as an option")
+        << QString() << QStringList{"--%1"}
+        << QStringLiteral("sekaidokei: 不明なオプション '--%1'\n詳しくは 'sekaidokei --help' を実行してください。\n");
+}
+
+void CommandLineTest::refusalInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardError);
+    const app::Translations translation(language);
+    QCOMPARE(translation.loaded(), !language.isEmpty());
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &translation.program());
+    QCOMPARE(parsed.exitCode, 2);
+    QCOMPARE(QString::fromStdString(parsed.standardOutput), QString());
+    QCOMPARE(QString::fromStdString(parsed.standardError), standardError);
+}
+
+void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
+{
+    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("Japanese") << QString() << QStringLiteral("使い方: sekaidokei")
+                              << QStringList{"世界時計", "--real-zones", "--help", "--version", "bd.bmp", "flag.bmp",
+                                             "ns.bmp", "nl.bmp", "yo.bmp", "作業フォルダー"};
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Usage: sekaidokei")
+                             << QStringList{"World Clock", "--real-zones", "--help", "--version", "bd.bmp",
+                                            "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "working folder"};
+}
+
 void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures()
 {
-    const QString usage = QString::fromStdString(app::usageText());
-    QVERIFY(usage.startsWith(QStringLiteral("Usage: sekaidokei")));
+    QFETCH(QString, language);
+    QFETCH(QString, start);
+    QFETCH(QStringList, words);
+    const app::Translations translation(language);
+    const QString usage = QString::fromStdString(app::usageText(&translation.program()));
+    QVERIFY2(usage.startsWith(start), qPrintable(usage));
     QVERIFY(usage.endsWith(QLatin1Char('\n')));
-    for (const char* word : {"世界時計", "--real-zones", "--help", "--version", "bd.bmp", "flag.bmp", "ns.bmp",
-                             "nl.bmp", "yo.bmp", "working folder"})
-        QVERIFY2(usage.contains(QString::fromUtf8(word)), word);
+    for (const QString& word : words)
+        QVERIFY2(usage.contains(word), qPrintable(word));
     // Fits a terminal of 80 columns.
     for (const QString& line : usage.split(QLatin1Char('\n')))
-        QVERIFY2(line.size() <= 80, qPrintable(line));
+        QVERIFY2(terminalColumns(line) <= 80, qPrintable(line));
+    // Without a translation, and with the program's own, it is the same text.
+    QCOMPARE(QString::fromStdString(app::usageText(nullptr)) == usage, language.isEmpty());
 }
 
 void CommandLineTest::programVersionIsDottedNumbers()

@@ -1,5 +1,6 @@
 // The settings file: what a file's text loads as (with the problems told and the defaults used), that loading never
 // writes, that saving writes what changed and nothing else, and two programs writing the one file at once.
+#include "app/Translation.h"
 #include "model/DateTime.h"
 #include "model/Settings.h"
 #include "platform/SettingsStore.h"
@@ -39,8 +40,9 @@ namespace {
 enum class FileState { Text, Missing, Unreadable, ReadOnly, Folder };
 
 // The clock as it has always started: one face at the start spot, zone 1, fixed offsets, no title bar, not on top,
-// on one workspace, the message the dialog has always offered, no countdown. Written out here rather than taken
-// from the defaults, so that a changed default shows.
+// on one workspace, the message the dialog has always offered (in English: the test runs in the program's English,
+// see initTestCase), no countdown. Written out here rather than taken from the defaults, so that a changed default
+// shows.
 model::Settings todaysClock()
 {
     model::FaceSettings face;
@@ -55,7 +57,7 @@ model::Settings todaysClock()
     model::Settings settings;
     settings.faces = {face};
     settings.zoneMode = model::ZoneMode::FixedOffsets;
-    settings.messageText = QStringLiteral("じっちゃんの名にかけて時間だよ～！");
+    settings.messageText = QStringLiteral("On my grandpa's name, it's time!");
     settings.countdown.reset();
     return settings;
 }
@@ -124,6 +126,7 @@ class SettingsStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -141,7 +144,16 @@ private:
     QString settingsPath() const { return configFolder() + QStringLiteral("/sekaidokei/sekaidokei.conf"); }
 
     std::unique_ptr<QTemporaryDir> config_;
+    app::Translations english_{QStringLiteral("en")};
 };
+
+void SettingsStoreTest::initTestCase()
+{
+    // The problems below are the program's English ones; the Japanese source texts are checked with the
+    // translation (tests/unit/TranslationTest.cpp).
+    QVERIFY(english_.loaded());
+    english_.install();
+}
 
 void SettingsStoreTest::init()
 {

@@ -11,6 +11,13 @@
 
 namespace e2e {
 
+void speakSourceLanguage(QProcessEnvironment& environment)
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // SkinDir
 
@@ -72,9 +79,9 @@ QString ClockProcess::fakeTimeLibrary()
     return QStringLiteral(SEKAIDOKEI_LIBFAKETIME);
 }
 
-QString ClockProcess::clockWindowPattern()
+QString ClockProcess::clockWindowPattern(bool english)
 {
-    return QStringLiteral("^ほしまるの世界時計 Ver2\\.1$");
+    return english ? QStringLiteral("^Hoshimaru's World Clock Ver2\\.1$") : QStringLiteral("^ほしまるの世界時計 Ver2\\.1$");
 }
 
 bool ClockProcess::start()
@@ -89,7 +96,7 @@ bool ClockProcess::start()
     }
     QProcessEnvironment env = session_.environment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("LC_ALL"));
+    speakSourceLanguage(env);
     env.insert(QStringLiteral("TZ"), options_.timeZone);
     env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
     // File times stay real: with faked ones, fontconfig takes the system's font caches for stale and, run as root,

@@ -47,6 +47,11 @@ struct FakeClock {
     QString format;              // libfaketime's FAKETIME_FMT for the setting; empty for its "%Y-%m-%d %T"
 };
 
+// Sets the language a started program speaks to its own, the Japanese it is written in, whatever the machine's
+// language is: LANG=C.UTF-8, without LANGUAGE, LC_ALL or LC_MESSAGES. A test of another language sets LANG (and the
+// like) after this, through ClockProcess::Options::extraEnvironment.
+void speakSourceLanguage(QProcessEnvironment& environment);
+
 class ClockProcess {
 public:
     struct Options {
@@ -55,7 +60,8 @@ public:
         QString timeZone = QStringLiteral("UTC"); // TZ of the program: its local time is the faked moment
         // Reads the time from a file that moveTo() rewrites while the program runs.
         bool movableClock = false;
-        // Set in the program's environment after everything else (a value replaces one set by the harness).
+        // Set in the program's environment after everything else (a value replaces one set by the harness, such as
+        // LANG=C.UTF-8, see speakSourceLanguage).
         QProcessEnvironment extraEnvironment;
         // Removed from the program's environment.
         QStringList unsetEnvironment;
@@ -91,8 +97,9 @@ public:
     QString error() const { return error_; }
     QString output() { return process_.output(); }
 
-    // The clock window: the one visible window titled with the clock's caption, waited for.
-    static QString clockWindowPattern();
+    // The clock window: the one visible window titled with the clock's caption (in Japanese, or in English for
+    // english), waited for.
+    static QString clockWindowPattern(bool english = false);
     qulonglong waitForClockWindow(int timeoutMs = 15000) const;
 
     // Where the program and libfaketime live (fixed at build time).

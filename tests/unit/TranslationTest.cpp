@@ -1,0 +1,279 @@
+// The language the program speaks: which translation a list of the user's languages chooses, what the real program
+// prints under each locale's environment, that Qt's own texts come in the same language, and the texts made outside
+// the windows (errors, the settings file's problems, the default message, the places' names) in each language.
+#include "app/Translation.h"
+#include "model/Errors.h"
+#include "model/Places.h"
+#include "model/Real48.h"
+#include "model/Settings.h"
+#include "model/TimeText.h"
+#include "platform/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chosenTranslation_data();
+    void chosenTranslation();
+    void programFollowsTheEnvironment_data();
+    void programFollowsTheEnvironment();
+    void translationsAreBuiltIn();
+    void qtTextsInTheSameLanguage_data();
+    void qtTextsInTheSameLanguage();
+    void textsMadeOutsideTheWindows_data();
+    void textsMadeOutsideTheWindows();
+    void settingsReportInEachLanguage_data();
+    void settingsReportInEachLanguage();
+    void placesInEnglishAreTheirEnglishNames();
+};
+
+namespace {
+
+const QStringList kEnglishOnly{QStringLiteral("en")};
+
+// The program's translation into language installed for the object's life; nothing for the source texts.
+class Speaking {
+public:
+    explicit Speaking(const QString& language)
+    {
+        if (language.isEmpty())
+            return;
+        translations_.emplace(language);
+        if (!translations_->loaded())
+            qFatal("no translation into %s is built in", qPrintable(language));
+        translations_->install();
+    }
+
+private:
+    std::optional<app::Translations> translations_;
+};
+
+} // namespace
+
+void TranslationTest::chosenTranslation_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages"); // as QLocale::uiLanguages() gives them
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("chosen"); // empty: the Japanese source texts
+
+    // What Qt 6.4 makes of LANG alone.
+    QTest::newRow("en_US") << QStringList{"en-US", "en-Latn-US", "en"} << kEnglishOnly << "en";
+    QTest::newRow("en_GB") << QStringList{"en-GB", "en-Latn-GB", "en"} << kEnglishOnly << "en";
+    QTest::newRow("ja_JP") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << kEnglishOnly << "";
+    QTest::newRow("ja alone") << QStringList{"ja"} << kEnglishOnly << "";
+    QTest::newRow("C") << QStringList{"C"} << kEnglishOnly << "";
+    QTest::newRow("POSIX") << QStringList{"POSIX"} << kEnglishOnly << "";
+    // A language without a translation of its own shows English.
+    QTest::newRow("de_DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << kEnglishOnly << "en";
+    QTest::newRow("zh_TW") << QStringList{"zh-TW", "zh-Hant-TW"} << kEnglishOnly << "en";
+    QTest::newRow("written with underscores") << QStringList{"fr_CA"} << kEnglishOnly << "en";
+    // LANGUAGE lists several, most wanted first: the first the program speaks wins.
+    QTest::newRow("LANGUAGE=de:ja") << QStringList{"de", "de-Latn-DE", "de-DE", "ja", "ja-Jpan-JP", "ja-JP"}
+                                    << kEnglishOnly << "";
+    QTest::newRow("LANGUAGE=fr:ja:en") << QStringList{"fr", "ja", "en"} << kEnglishOnly << "";
+    QTest::newRow("LANGUAGE=de:en:ja") << QStringList{"de", "en", "ja"} << kEnglishOnly << "en";
+    QTest::newRow("LANGUAGE=en:ja") << QStringList{"en", "en-Latn-US", "en-US", "ja"} << kEnglishOnly << "en";
+    QTest::newRow("C before English") << QStringList{"C", "en"} << kEnglishOnly << "";
+    // Translations of a region and of a language: the most particular one that is there.
+    const QStringList portuguese{"en", "pt", "pt_BR"};
+    QTest::newRow("pt_BR with its own") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << portuguese << "pt_BR";
+    QTest::newRow("pt_PT with the language's") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << portuguese << "pt";
+    QTest::newRow("pt_PT, only Brazil's there") << QStringList{"pt-PT", "pt-Latn-PT", "pt"}
+                                                << QStringList{"en", "pt_BR"} << "en";
+    QTest::newRow("de with its own") << QStringList{"de-DE", "de-Latn-DE", "de"} << QStringList{"de", "en"} << "de";
+    QTest::newRow("Japanese before a translation") << QStringList{"ja", "de"} << QStringList{"de", "en"} << "";
+    // Without an English translation a language the program does not speak gets the source texts.
+    QTest::newRow("nothing built in") << QStringList{"de-DE", "de"} << QStringList{} << "";
+    QTest::newRow("no languages at all") << QStringList{} << kEnglishOnly << "en";
+}
+
+void TranslationTest::chosenTranslation()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, available);
+    QFETCH(QString, chosen);
+    QCOMPARE(app::chosenTranslation(uiLanguages, available), chosen);
+}
+
+void TranslationTest::programFollowsTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=value; LANGUAGE, LC_ALL, LC_MESSAGES and LANG unset first
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << true;
+    QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << false;
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << false;
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << false;
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << false;
+    QTest::newRow("no locale at all") << QStringList{} << false;
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << true;
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << false;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=en_GB.UTF-8"} << true;
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=C"} << false;
+    QTest::newRow("LANGUAGE over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en"} << true;
+    QTest::newRow("LANGUAGE=de:ja") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:ja"} << false;
+}
+
+// The real program's --help, printed before the application exists: the language chosen from the environment.
+void TranslationTest::programFollowsTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(bool, english);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(SEKAIDOKEI_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitCode(), 0);
+    const QString firstLine = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(firstLine, english ? QStringLiteral("Usage: sekaidokei [OPTION]...")
+                                : QStringLiteral("使い方: sekaidokei [オプション]..."));
+}
+
+void TranslationTest::translationsAreBuiltIn()
+{
+    QVERIFY(app::availableTranslations().contains(QStringLiteral("en")));
+    QVERIFY(app::Translations(QStringLiteral("en")).loaded());
+    // The source texts need none, and a language the program does not speak has none.
+    QVERIFY(!app::Translations(QString()).loaded());
+    QVERIFY(!app::Translations(QStringLiteral("xx")).loaded());
+}
+
+void TranslationTest::qtTextsInTheSameLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel"); // a message box's button
+    QTest::addColumn<QString>("undo");   // a text field's menu
+
+    QTest::newRow("Japanese") << QString() << QStringLiteral("キャンセル") << QStringLiteral("元に戻す(&U)");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Cancel") << QStringLiteral("&Undo");
+}
+
+// Qt's own translations come from Qt's folder (package qt6-translations-l10n, which the program's run packages name).
+void TranslationTest::qtTextsInTheSameLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QFETCH(QString, undo);
+    app::Translations translations(language);
+    translations.install();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+}
+
+void TranslationTest::textsMadeOutsideTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("text");
+
+    const QString en = QStringLiteral("en");
+    QTest::newRow("default message, Japanese") << QString() << "message" << "じっちゃんの名にかけて時間だよ～！";
+    QTest::newRow("default message, English") << en << "message" << "On my grandpa's name, it's time!";
+    QTest::newRow("file not opened, Japanese") << QString() << "file" << "ﾌｧｲﾙ nl.bmp は開けません";
+    QTest::newRow("file not opened, English") << en << "file" << "Cannot open file nl.bmp";
+    QTest::newRow("not a picture, Japanese") << QString() << "bitmap" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+    QTest::newRow("not a picture, English") << en << "bitmap" << "Bitmap image is not valid";
+    QTest::newRow("not a time, Japanese") << QString() << "time" << "'024:00:00' は時刻ではありません";
+    QTest::newRow("not a time, English") << en << "time" << "'024:00:00' is not a valid time";
+    QTest::newRow("overflow, Japanese") << QString() << "overflow" << "浮動小数点オーバーフロー";
+    QTest::newRow("overflow, English") << en << "overflow" << "Floating point overflow";
+    QTest::newRow("zone problem, Japanese")
+        << QString() << "zone" << "Face0/Zone=12 は、1 から 9 のゾーンではないため「1」とします";
+    QTest::newRow("zone problem, English") << en << "zone" << "Face0/Zone=12 is not a zone 1 to 9; 1 is used";
+    QTest::newRow("mode problem, Japanese")
+        << QString() << "mode" << "Mode=both は、fixed-offsets か real-places の値ではないため「fixed-offsets」とします";
+    QTest::newRow("mode problem, English")
+        << en << "mode" << "Mode=both is not fixed-offsets or real-places; fixed-offsets is used";
+    QTest::newRow("corner problem, Japanese")
+        << QString() << "corner"
+        << "Face0/Corner=middle は、top-left、top-right、bottom-left、bottom-right、none のいずれかではないため"
+           "「最初の位置」とします";
+    QTest::newRow("corner problem, English")
+        << en << "corner"
+        << "Face0/Corner=middle is not top-left, top-right, bottom-left, bottom-right or none; the start spot is used";
+}
+
+void TranslationTest::textsMadeOutsideTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, what);
+    QFETCH(QString, text);
+    const Speaking speaking(language);
+
+    const auto problem = [](const QString& key, const QString& value) {
+        const QStringList problems = model::settingsFromValues({{key, value}}).problems;
+        return problems.size() == 1 ? problems.front() : QStringLiteral("problems: ") + problems.join(QLatin1Char('|'));
+    };
+    QString made;
+    if (what == QLatin1String("message"))
+        made = model::Settings().messageText;
+    else if (what == QLatin1String("file"))
+        made = model::FileOpenError(QStringLiteral("nl.bmp")).message();
+    else if (what == QLatin1String("bitmap"))
+        made = model::InvalidBitmapError().message();
+    else if (what == QLatin1String("time"))
+        made = QString::fromUtf8(model::NotATimeError("024:00:00").what());
+    else if (what == QLatin1String("overflow"))
+        made = QString::fromUtf8(model::Real48Overflow().what());
+    else if (what == QLatin1String("zone"))
+        made = problem(QStringLiteral("Face0/Zone"), QStringLiteral("12"));
+    else if (what == QLatin1String("mode"))
+        made = problem(QStringLiteral("Mode"), QStringLiteral("both"));
+    else if (what == QLatin1String("corner"))
+        made = problem(QStringLiteral("Face0/Corner"), QStringLiteral("middle"));
+    QCOMPARE(made, text);
+}
+
+void TranslationTest::settingsReportInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("report"); // %1: the file
+
+    QTest::newRow("Japanese") << QString()
+                              << "sekaidokei: %1: Face0/Zone=0 は、1 から 9 のゾーンではないため「1」とします。"
+                                 "Face0/TitleBar=maybe は、true か false の値ではないため「false」とします。";
+    QTest::newRow("English") << QStringLiteral("en")
+                             << "sekaidokei: %1: Face0/Zone=0 is not a zone 1 to 9; 1 is used; "
+                                "Face0/TitleBar=maybe is not true or false; false is used";
+}
+
+// The one line printed at start for a settings file with two values that cannot be used.
+void TranslationTest::settingsReportInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, report);
+    const Speaking speaking(language);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("sekaidokei.conf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Face0]\nZone=0\nTitleBar=maybe\n");
+    file.close();
+    QCOMPARE(platform::SettingsStore(path).load().report, report.arg(path));
+}
+
+void TranslationTest::placesInEnglishAreTheirEnglishNames()
+{
+    for (const model::Place& place : model::placeTable())
+        QCOMPARE(QCoreApplication::translate("model::Places", place.japaneseName), QString::fromUtf8(place.japaneseName));
+    const Speaking english(QStringLiteral("en"));
+    for (const model::Place& place : model::placeTable())
+        QCOMPARE(QCoreApplication::translate("model::Places", place.japaneseName), QString::fromUtf8(place.englishName));
+}
+
+QTEST_GUILESS_MAIN(TranslationTest)
+#include "TranslationTest.moc"

@@ -1,0 +1,713 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>ClockMenu</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>Show &amp;Real Local Times</translation>
+    </message>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>Always on &amp;Top</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>Show on All &amp;Workspaces</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>Start at &amp;Login</translation>
+    </message>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>&amp;Add a Clock</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>&amp;Close This Clock</translation>
+    </message>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>U&amp;sage and Clock Placement...</translation>
+    </message>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>&amp;Quit Clock</translation>
+    </message>
+</context>
+<context>
+    <name>ClockWindow</name>
+    <message>
+        <source>日</source>
+        <comment>short weekday</comment>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>short weekday</comment>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <comment>short weekday</comment>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <comment>short weekday</comment>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <comment>short weekday</comment>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <comment>short weekday</comment>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <comment>short weekday</comment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <comment>weekday</comment>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <comment>weekday</comment>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <comment>weekday</comment>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <comment>weekday</comment>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <comment>weekday</comment>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <comment>weekday</comment>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <comment>weekday</comment>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <comment>month</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <comment>month</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <comment>month</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <comment>month</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <comment>month</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <comment>month</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <comment>month</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <comment>month</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <comment>month</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <comment>month</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <comment>month</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <comment>month</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
+    </message>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Open the usage, clock placement and quick timer settings</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3/%4(%5) %6:%7</source>
+        <extracomment>The face in short: the zone&apos;s mark (or the place), year, month, day, short weekday, hour and minute.</extracomment>
+        <translation>%1 %2/%3/%4 (%5) %6:%7</translation>
+    </message>
+    <message>
+        <source>%1 (%2) </source>
+        <extracomment>A place and its time zone, where the time is told.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ゾーン%1</source>
+        <extracomment>A zone by its mark, where the time is told.</extracomment>
+        <translation>zone %1</translation>
+    </message>
+    <message>
+        <source>%1の時刻 %2年%3%4日 %5 %6時%7分</source>
+        <extracomment>The face in words: where (a zone or a place), year, month&apos;s name, day, weekday&apos;s name, hour and minute.</extracomment>
+        <translation>Time in %1: %5, %3 %4, %2, %6:%7</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Quick timer running</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Quick timer stopped</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>簡易タイマーからのメッセージ</source>
+        <translation>Message from the Quick Timer</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>使用法及び時計配置</source>
+        <translation>Usage and Clock Placement</translation>
+    </message>
+    <message>
+        <source>今から</source>
+        <extracomment>Shown in a space 49 pixels wide.</extracomment>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <extracomment>Shown in a space 33 pixels wide.</extracomment>
+        <translation>hrs</translation>
+    </message>
+    <message>
+        <source>分後に</source>
+        <extracomment>Shown in a space 49 pixels wide.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>時間を減らす</source>
+        <translation>Fewer hours</translation>
+    </message>
+    <message>
+        <source>時間を増やす</source>
+        <translation>More hours</translation>
+    </message>
+    <message>
+        <source>分を減らす</source>
+        <translation>Fewer minutes</translation>
+    </message>
+    <message>
+        <source>分を増やす</source>
+        <translation>More minutes</translation>
+    </message>
+    <message>
+        <source>アラーム音を鳴らす</source>
+        <translation>Sound the alarm</translation>
+    </message>
+    <message>
+        <source>MSGを表示する</source>
+        <translation>Show message</translation>
+    </message>
+    <message>
+        <source>MSG:</source>
+        <translation>MSG:</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <extracomment>Shown in a space 43 pixels wide.</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>使用法</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>      ［ほしまるの世界時計の使用法］
+
+１．時計の操作
+&#x3000; 時計の下方にあるＥ,Ｓ,Ｇ,Ｓ,Ｊ,Ａ,Ｈ,Ｗ,Ｅの印を
+ マウスで左クリックすることにより対応 した各国の標準
+ 時が表示されます。
+&#x3000; インターネットの利用を主目的に作りましたので選択
+ 地域に偏りがあるのはご容赦下さい。
+
+２．時計の配置
+&#x3000; この下にある４つのボタンを押下することにより上下
+ 左右の隅に時計を配置できます。
+&#x3000; 好みの位置に配置したい場合は時計の上をマウスの
+ 左ボタンでダブルクリックしてタイトルバーを表示させ、
+ タイトルバーをドラッグして下さい。
+&#x3000; 再度、時計の上をダブルクリックすることによりタイ
+ トルバーは隠れます。
+
+３．簡易タイマーの設定
+ &#x3000;希望の時間と分を選択して下さい。
+ &#x3000;「アラームを鳴らす」と「ＭＳＧを表示する」の該当
+ ボックスをマウスでクリックして下さい。
+ &#x3000;設定ボタンを押下した時点からタイマーが動作します。
+ &#x3000;タイマーがﾞ動作中の時は、時計の右下にある環境設定
+ ボタンの中央が黒くなります。
+ &#x3000;「ＭＳＧを表示する」を選択した場合、ＭＳＧ欄に
+ 表示させたいメッセージを入力できます。
+
+４．その他
+&#x3000; この世界時計は各国のサマータイム等の生活時間は
+ 考慮しておりません。
+&#x3000; 個人の責任において注意してご使用下さい。</source>
+        <translation>    [How to Use Hoshimaru&apos;s World Clock]
+
+1. Using the clock
+   Left-click one of the marks E, S, G, S, J, A, H,
+ W and E along the bottom of the clock to show the
+ standard time of the country it stands for.
+   The clock was made mainly for use on the
+ Internet, so please forgive the uneven choice of
+ regions.
+
+2. Placing the clock
+   The four arrow buttons below put the clock in the
+ top left, top right, bottom left or bottom right
+ corner of the screen.
+   To put it anywhere else, double-click the clock
+ with the left mouse button to show its title bar,
+ and drag the title bar.
+   Double-click the clock again to hide the title
+ bar.
+
+3. Setting the quick timer
+   Choose the hours and minutes you want.
+   Click the box of &quot;Sound the alarm&quot; and/or of
+ &quot;Show message&quot;.
+   The timer starts when you press the Set button.
+   While the timer runs, the centre of the settings
+ button at the lower right of the clock is black.
+   With &quot;Show message&quot; chosen, you can type the
+ message to show in the MSG field.
+
+4. Other notes
+   This world clock does not take summer time or
+ other local time customs of each country into
+ account.
+   Please use it with care, at your own risk.</translation>
+    </message>
+    <message>
+        <source>時計終了</source>
+        <extracomment>Shown in a space 58 pixels wide.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>ＯＫ</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>時計配置</source>
+        <translation>Clock placement</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>簡易タイマー</source>
+        <translation>Quick Timer</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <comment>the hours field&apos;s name</comment>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>分後に</source>
+        <comment>the minutes field&apos;s name</comment>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>On my grandpa&apos;s name, it&apos;s time!</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <comment>corner button</comment>
+        <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
+        <translation>⬉</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <comment>corner button</comment>
+        <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
+        <translation>⬈</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <comment>corner button</comment>
+        <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
+        <translation>⬋</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <comment>corner button</comment>
+        <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
+        <translation>⬊</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>予期しない引数 &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;%1 --help&apos; を実行してください。</source>
+        <translation>Try &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>使い方: sekaidokei [オプション]...
+世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
+
+  --real-zones  九つのゾーンの印をロンドン、ストックホルム、ベルリン、
+                シンガポール、東京、シドニー、ホノルル、ロサンゼルス、
+                ニューヨークとし、その地の実際の時刻をサマータイムも含めて
+                表示する (指定しないときは、各ゾーンはこのコンピューターの
+                時刻に決まった時差を加えた時刻)
+  --help        この使い方を表示して終了する
+  --version     バージョンを表示して終了する
+
+時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、
+作業フォルダーから読み込む。
+</source>
+        <translation>Usage: sekaidokei [OPTION]...
+World Clock (sekaidokei): a small desktop world clock.
+
+  --real-zones  the nine zone marks stand for London, Stockholm, Berlin,
+                Singapore, Tokyo, Sydney, Honolulu, Los Angeles and New York
+                and show their real local time, summer time included; without
+                it each zone is a fixed offset from this computer&apos;s local time
+  --help        show this help and exit
+  --version     show the version and exit
+
+The clock&apos;s five pictures, bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, are
+read from the working folder.
+</translation>
+    </message>
+</context>
+<context>
+    <name>model::Errors</name>
+    <message>
+        <source>ﾌｧｲﾙ %1 は開けません</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>model::Places</name>
+    <message>
+        <source>ロンドン</source>
+        <translation>London</translation>
+    </message>
+    <message>
+        <source>ストックホルム</source>
+        <translation>Stockholm</translation>
+    </message>
+    <message>
+        <source>ベルリン</source>
+        <translation>Berlin</translation>
+    </message>
+    <message>
+        <source>シンガポール</source>
+        <translation>Singapore</translation>
+    </message>
+    <message>
+        <source>東京</source>
+        <translation>Tokyo</translation>
+    </message>
+    <message>
+        <source>シドニー</source>
+        <translation>Sydney</translation>
+    </message>
+    <message>
+        <source>ホノルル</source>
+        <translation>Honolulu</translation>
+    </message>
+    <message>
+        <source>ロサンゼルス</source>
+        <translation>Los Angeles</translation>
+    </message>
+    <message>
+        <source>ニューヨーク</source>
+        <translation>New York</translation>
+    </message>
+</context>
+<context>
+    <name>model::Real48</name>
+    <message>
+        <source>浮動小数点オーバーフロー</source>
+        <translation>Floating point overflow</translation>
+    </message>
+</context>
+<context>
+    <name>model::Settings</name>
+    <message>
+        <source>true か false の値</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>x,y の形の点</source>
+        <translation>a point x,y</translation>
+    </message>
+    <message>
+        <source>top-left、top-right、bottom-left、bottom-right、none のいずれか</source>
+        <translation>top-left, top-right, bottom-left, bottom-right or none</translation>
+    </message>
+    <message>
+        <source>最初の位置</source>
+        <translation>the start spot</translation>
+    </message>
+    <message>
+        <source>時計より小さいずれ</source>
+        <translation>an offset smaller than the face</translation>
+    </message>
+    <message>
+        <source>x,y,幅,高さ の形の長方形</source>
+        <translation>a rectangle x,y,width,height</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>1 から 9 のゾーン</source>
+        <translation>a zone 1 to 9</translation>
+    </message>
+    <message>
+        <source>2024-01-07T09:05:00.000Z のような時刻</source>
+        <translation>a moment such as 2024-01-07T09:05:00.000Z</translation>
+    </message>
+    <message>
+        <source>簡易タイマーなし</source>
+        <translation>no countdown</translation>
+    </message>
+    <message>
+        <source>Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします</source>
+        <translation>Countdown/Due is set with neither SoundAlarm nor ShowMessage; no countdown is used</translation>
+    </message>
+    <message>
+        <source>%1 か %2 の値</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>[%1] は使いません (時計は Face0 から Face%2 まで欠番なしで並びます)</source>
+        <translation>[%1] is not used: faces are Face0 to Face%2 without a gap</translation>
+    </message>
+    <message>
+        <source>%1 が Shift-JIS で %2 バイトより長いため、収まるように切り詰めます</source>
+        <translation>%1 is longer than %2 bytes of Shift-JIS; it is cut to fit</translation>
+    </message>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>On my grandpa&apos;s name, it&apos;s time!</translation>
+    </message>
+    <message>
+        <source>%1=%2 は、%3ではないため「%4」とします</source>
+        <translation>%1=%2 is not %3; %4 is used</translation>
+    </message>
+</context>
+<context>
+    <name>model::TimeText</name>
+    <message>
+        <source>&apos;%1&apos; は時刻ではありません</source>
+        <translation>&apos;%1&apos; is not a valid time</translation>
+    </message>
+</context>
+<context>
+    <name>model::Zones</name>
+    <message>
+        <source>Ｅ</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Ｓ</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ｇ</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Ｊ</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Ａ</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｈ</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Ｗ</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>platform::AlarmSound</name>
+    <message>
+        <source>世界時計</source>
+        <translation>World Clock</translation>
+    </message>
+    <message>
+        <source>簡易タイマー</source>
+        <translation>Quick timer</translation>
+    </message>
+    <message>
+        <source>sekaidokei: アラームを鳴らせませんでした。サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>sekaidokei: the alarm could not be played: no sound server or sound device answers</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Autostart</name>
+    <message>
+        <source>sekaidokei: %1 を書き込めません: %2</source>
+        <translation>sekaidokei: %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 を削除できません: %2</source>
+        <translation>sekaidokei: %1 cannot be removed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ErrorReport</name>
+    <message>
+        <source>世界時計</source>
+        <translation>World Clock</translation>
+    </message>
+    <message>
+        <source>不明なエラー</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SettingsStore</name>
+    <message>
+        <source>ファイルではないため、初期設定を使います</source>
+        <translation>it is not a file; the defaults are used</translation>
+    </message>
+    <message>
+        <source>読めないため (%1)、初期設定を使います</source>
+        <translation>it cannot be read (%1); the defaults are used</translation>
+    </message>
+    <message>
+        <source>設定ファイルではないため、初期設定を使います</source>
+        <translation>it is not a settings file; the defaults are used</translation>
+    </message>
+    <message>
+        <source>設定ではない行があります</source>
+        <translation>some of its lines are not settings</translation>
+    </message>
+    <message>
+        <source>読めないため、初期設定を使います</source>
+        <translation>it cannot be read; the defaults are used</translation>
+    </message>
+    <message>
+        <source>書き込めないため、変更は保存されません</source>
+        <translation>it cannot be written: changes will not be kept</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2。</source>
+        <translation>sekaidokei: %1: %2</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <comment>between two problems in one line</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: 設定を書き込めません</source>
+        <translation>sekaidokei: %1: the settings cannot be written</translation>
+    </message>
+</context>
+</TS>
