@@ -31,6 +31,9 @@ constexpr QSize kFace(ExpectedFace::kWidth, ExpectedFace::kHeight); // a borderl
 constexpr QPoint kStartSpot(0, -1); // where a clock that remembers nothing opens: its outer top-left
 // On a face, off the marks and the button: a right press there opens the menu.
 constexpr QPoint kMenuPoint(30, 40);
+const QString kMoment = QStringLiteral("2024-01-07 09:05:30");
+// A second after five minutes set at kMoment have run out.
+const QString kAfterDue = QStringLiteral("2024-01-07 09:10:31");
 // Weekday, date, colon and time: what a tick draws, without the flag area.
 constexpr QRect kTickedRegion(66, 4, 116, 54);
 
@@ -80,6 +83,8 @@ private slots:
     void threeFacesKeptAndClosed();
     void nineAtMost();
     void closeOfferedAmongSeveral();
+    void messageAfterItsFaceClosed_data();
+    void messageAfterItsFaceClosed();
     void menuFromTheKeyboard_data();
     void menuFromTheKeyboard();
 
@@ -98,6 +103,8 @@ private:
                         QRect region = QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight));
     QString remembered(const QString& key) const;
     QString waitForRemembered(const QString& key, const QString& text) const;
+    // Whether the program still runs, how it ended, and what it said.
+    QString programState();
     // Ends the program with the menu's 時計終了 of the face at `at`, all faces with it.
     bool quitFrom(QPoint at, QString* why);
 
@@ -143,7 +150,8 @@ bool FacesTest::startClock()
     clock_.reset();
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    options.clock = FakeClock::frozenAt(kMoment);
+    options.movableClock = true;
     options.configHome = config_->path();
     clock_ = std::make_unique<ClockProcess>(*session_, options);
     if (!clock_->start()) {
@@ -218,6 +226,16 @@ QString FacesTest::waitForRemembered(const QString& key, const QString& text) co
             kPatienceMs))
         return {};
     return QStringLiteral("the settings file holds %1=%2, want %3").arg(key, held, text);
+}
+
+QString FacesTest::programState()
+{
+    // The process is looked at (and reaped) only while waiting for it.
+    const std::optional<int> status = clock_->waitForExit(500);
+    const QString state = clock_->running()     ? QStringLiteral("runs")
+                          : status.has_value() ? QStringLiteral("ended with status %1").arg(*status)
+                                               : QStringLiteral("crashed");
+    return state + QStringLiteral("; it said: ") + clock_->output();
 }
 
 bool FacesTest::quitFrom(QPoint at, QString* why)
@@ -491,6 +509,63 @@ void FacesTest::closeOfferedAmongSeveral()
     QCOMPARE(after.size(), single.size());
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+}
+
+void FacesTest::messageAfterItsFaceClosed_data()
+{
+    QTest::addColumn<bool>("fromFirst"); // the dialog opened from the first face, else from the added one
+    QTest::addColumn<bool>("closeFirst");
+
+    // The dialog and the message window are placed by the face whose button opened the dialog; when that face is
+    // closed, the faces left take its place.
+    QTest::newRow("set from the added face, which is closed") << false << false;
+    QTest::newRow("set from the first face, which is closed") << true << true;
+    QTest::newRow("set from the first face, the added one closed") << true << false;
+}
+
+void FacesTest::messageAfterItsFaceClosed()
+{
+    QFETCH(bool, fromFirst);
+    QFETCH(bool, closeFirst);
+
+    QList<ClockFace> all = faces(1);
+    QCOMPARE(all.size(), 1);
+    const ClockFace a = all.front();
+    QString why;
+    const ClockFace b = addFaceFrom(a, 2, &all, &why);
+    QVERIFY2(b.window, qPrintable(why));
+    const ClockFace& setFrom = fromFirst ? a : b;
+    const ClockFace& closed = closeFirst ? a : b;
+    const ClockFace& kept = closeFirst ? b : a;
+
+    CountdownChoice choice;
+    choice.message = true;
+    QVERIFY2(startCountdownFrom(*session_, setFrom.geometry.client.topLeft(), choice, kPatienceMs, &why), qPrintable(why));
+    why = waitForIndicator(*session_, kept.geometry.client.topLeft(), true, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(chooseFromMenuOf(closed.geometry.client.topLeft(), QStringLiteral("c"), &why), qPrintable(why));
+    all = faces(1);
+    QVERIFY2(all.size() == 1 && all.front().window == kept.window, qPrintable(facesText(all)));
+
+    // Due: the message comes, centred on the screen of the face that is left, and the program runs on.
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(kAfterDue)));
+    const qulonglong message = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
+    QVERIFY2(message, qPrintable(QStringLiteral("no message window; the program %1").arg(programState())));
+    WindowGeometry g;
+    const bool centred = waitUntil(
+        [&] {
+            g = session_->geometry(message);
+            const QPoint centre((kScreen.width() - g.outer().width()) / 2, (kScreen.height() - g.outer().height()) / 2);
+            return g.viewable && g.frameTop > 0 && g.outer().topLeft() == centre;
+        },
+        kPatienceMs);
+    QVERIFY2(centred, qPrintable(QStringLiteral("the message window is not centred: ") + g.toString()));
+    why = session_->waitForScreen([&](const QImage& screen) { return messageWindowShowsMessage(screen, g); },
+                                  kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForIndicator(*session_, kept.geometry.client.topLeft(), false, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(clock_->running(), qPrintable(programState()));
 }
 
 void FacesTest::menuFromTheKeyboard_data()
