@@ -3,7 +3,7 @@
 // test's own). The zone picked on a mark and the place chosen (a corner, or where the titled window was dragged) come
 // back with the frame state; always on top and all workspaces come back as the window's properties and as the
 // menu's ticks, and go when untoggled; the menu's ログイン時に起動 writes a valid autostart entry that starts the
-// program from its working folder, and takes it away again.
+// program from its working folder, and takes it away again; 実際の時刻で表示 is remembered, --real-zones is not.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run: zone z shows faceOfZoneAtSundayMorning(z).
 #include "ClockProcess.h"
@@ -78,11 +78,15 @@ private slots:
     void zoneAndPlace_data();
     void zoneAndPlace();
     void onTopAndAllWorkspaces();
+    void startAtLogin_data();
     void startAtLogin();
+    void realPlaces();
 
 private:
     // Starts the program on the test's settings folder and waits for its window.
-    bool startClock();
+    bool startClock(const QStringList& arguments = {}, const QString& workingDirectory = {});
+    // Waits until the face shows zone 1's time as hhnn (no flag drawn: nothing is pressed on the face).
+    QString waitForZone1Time(const QString& time4);
     // The settings file as the program wrote it: one key's text ("" when it has none).
     QString remembered(const QString& key) const;
     // Waits until the settings file holds the key with that text; empty, or what it held at the deadline.
@@ -133,11 +137,12 @@ void RememberedTest::cleanup()
     config_.reset();
 }
 
-bool RememberedTest::startClock()
+bool RememberedTest::startClock(const QStringList& arguments, const QString& workingDirectory)
 {
     clock_.reset();
     ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
+    options.arguments = arguments;
+    options.workingDirectory = workingDirectory.isEmpty() ? skin_->path() : workingDirectory;
     options.clock = FakeClock::frozenAt(kMoment);
     options.configHome = config_->path();
     clock_ = std::make_unique<ClockProcess>(*session_, options);
@@ -150,6 +155,14 @@ bool RememberedTest::startClock()
         return false;
     }
     return true;
+}
+
+QString RememberedTest::waitForZone1Time(const QString& time4)
+{
+    const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
+    constexpr QRect kTickedRegion(66, 4, 116, 54); // weekday, date, colon and time
+    return session_->waitForScreen([&](const QImage& s) { return face.compare(s, kStartSpot, kTickedRegion); },
+                                   kPatienceMs);
 }
 
 QString RememberedTest::remembered(const QString& key) const
@@ -362,9 +375,40 @@ void RememberedTest::onTopAndAllWorkspaces()
              "the clock on one workspace is still shown on another");
 }
 
+void RememberedTest::startAtLogin_data()
+{
+    QTest::addColumn<QString>("folder");  // the working folder's name, in a folder of the test's own; empty: the skin's
+    QTest::addColumn<QString>("written"); // how the entry's Path ends: the name as a desktop entry's string escapes it
+
+    QTest::newRow("the skin's folder") << QString() << QString();
+    // Nothing to escape in a string value but backslashes, control characters and spaces at either end, which
+    // readers would trim.
+    QTest::newRow("spaces, symbols and Japanese") << QStringLiteral("時計 の skin (1) & 100% $HOME;x")
+                                                  << QStringLiteral("時計 の skin (1) & 100% $HOME;x");
+    QTest::newRow("a backslash") << QStringLiteral("back\\slash") << QStringLiteral("back\\\\slash");
+    QTest::newRow("ends in a space") << QStringLiteral("skin ") << QStringLiteral("skin\\s");
+}
+
 void RememberedTest::startAtLogin()
 {
-    QVERIFY(startClock());
+    QFETCH(QString, folder);
+    QFETCH(QString, written);
+
+    // The pictures in a working folder of that name.
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    QString workingFolder = skin_->path();
+    if (!folder.isEmpty()) {
+        workingFolder = parent.filePath(folder);
+        QVERIFY(QDir().mkpath(workingFolder));
+        for (const QString& sheet : QDir(skin_->path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(skin_->filePath(sheet), QDir(workingFolder).filePath(sheet)));
+    }
+    const QString expectedPath = QStringLiteral("Path=") +
+                                 (folder.isEmpty() ? QFileInfo(skin_->path()).canonicalFilePath()
+                                                   : QFileInfo(parent.path()).canonicalFilePath() + u'/' + written);
+
+    QVERIFY(startClock({}, workingFolder));
     const QPoint menuAt = kStartSpot + kMenuPoint;
     QString why;
     MenuTicks ticks;
@@ -380,8 +424,8 @@ void RememberedTest::startAtLogin()
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("[Desktop Entry]"));
-    const QString skinFolder = QFileInfo(skin_->path()).canonicalFilePath();
-    QVERIFY2(lines.contains(QStringLiteral("Path=") + skinFolder), qPrintable(lines.join(u'\n')));
+    QVERIFY2(lines.contains(expectedPath),
+             qPrintable(QStringLiteral("want %1 in:\n%2").arg(expectedPath, lines.join(u'\n'))));
     QVERIFY2(lines.contains(QStringLiteral("Exec=") + QFileInfo(ClockProcess::programPath()).canonicalFilePath()),
              qPrintable(lines.join(u'\n')));
     QVERIFY2(lines.contains(QStringLiteral("Type=Application")), qPrintable(lines.join(u'\n')));
@@ -394,7 +438,7 @@ void RememberedTest::startAtLogin()
     QVERIFY2(ticks == MenuTicks({false, false, false, true}), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
-    QVERIFY(startClock());
+    QVERIFY(startClock({}, workingFolder));
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
     QVERIFY2(ticks == MenuTicks({false, false, false, true}), qPrintable(ticks.toString()));
 
@@ -406,6 +450,54 @@ void RememberedTest::startAtLogin()
     QVERIFY2(ticks == MenuTicks(), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     QVERIFY(clock_->running());
+}
+
+void RememberedTest::realPlaces()
+{
+    // Zone 1 at 09:05:30 UTC: 00:05 nine hours behind, 09:05 in London (GMT in January) with real places.
+    const QString fixedTime = QStringLiteral("0005");
+    const QString londonTime = QStringLiteral("0905");
+    const QPoint menuAt = kStartSpot + kMenuPoint;
+    QVERIFY(startClock());
+    QString why = waitForZone1Time(fixedTime);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    MenuTicks ticks;
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("r"), kPatienceMs, &why), qPrintable(why));
+    why = waitForZone1Time(londonTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after 実際の時刻で表示: ") + why));
+    why = waitForRemembered(QStringLiteral("Mode"), QStringLiteral("real-places"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    // Started again: real places from the first tick, and the tick in the menu; chosen again, back to fixed offsets.
+    QVERIFY(startClock());
+    why = waitForZone1Time(londonTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started again: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({true, false, false, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("r"), kPatienceMs, &why), qPrintable(why));
+    why = waitForZone1Time(fixedTime);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Mode"), QStringLiteral("fixed-offsets"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    // --real-zones holds for its run only: a change of something else in that run leaves the mode remembered as it
+    // was, and the next plain start shows fixed offsets.
+    QVERIFY(startClock({QStringLiteral("--real-zones")}));
+    why = waitForZone1Time(londonTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("with --real-zones: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks.realPlaces, qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("t"), kPatienceMs, &why), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face0/OnTop"), QStringLiteral("true"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(remembered(QStringLiteral("Mode")), QStringLiteral("fixed-offsets"));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+    QVERIFY(startClock());
+    why = waitForZone1Time(fixedTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after a run with --real-zones: ") + why));
 }
 
 QTEST_GUILESS_MAIN(RememberedTest)
