@@ -85,6 +85,11 @@ private slots:
     void closeOfferedAmongSeveral();
     void messageAfterItsFaceClosed_data();
     void messageAfterItsFaceClosed();
+    void choicesPerFace();
+    void realPlacesOnEveryFace();
+    void newFaceShowsRunningCountdown();
+    void closeBox_data();
+    void closeBox();
     void menuFromTheKeyboard_data();
     void menuFromTheKeyboard();
 
@@ -564,6 +569,171 @@ void FacesTest::messageAfterItsFaceClosed()
                                   kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForIndicator(*session_, kept.geometry.client.topLeft(), false, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(clock_->running(), qPrintable(programState()));
+}
+
+void FacesTest::choicesPerFace()
+{
+    // Always on top for the added face only, all workspaces for the first only: each window has its own, and so
+    // they come back.
+    QList<ClockFace> all = faces(1);
+    QCOMPARE(all.size(), 1);
+    const ClockFace a = all.front();
+    QString why;
+    const ClockFace b = addFaceFrom(a, 2, &all, &why);
+    QVERIFY2(b.window, qPrintable(why));
+    QVERIFY2(chooseFromMenuOf(b.geometry.client.topLeft(), QStringLiteral("t"), &why), qPrintable(why));
+    QVERIFY2(chooseFromMenuOf(a.geometry.client.topLeft(), QStringLiteral("w"), &why), qPrintable(why));
+
+    auto check = [&](const QList<ClockFace>& shown, const QString& when) -> QString {
+        QString seen;
+        const bool matched = waitUntil(
+            [&] {
+                QStringList parts;
+                bool ok = shown.size() == 2;
+                for (int i = 0; ok && i < 2; ++i) {
+                    const QStringList state = session_->netWmState(shown[i].window);
+                    const CommandResult desktop = session_->run(
+                        QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), QString::number(shown[i].window), QStringLiteral("_NET_WM_DESKTOP")});
+                    const bool onTop = state.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+                    const bool everywhere = desktop.out.trimmed().endsWith("= 4294967295");
+                    parts << QStringLiteral("face %1: %2, %3").arg(i).arg(state.join(u' '), QString::fromUtf8(desktop.out.trimmed()));
+                    ok = onTop == (i == 1) && everywhere == (i == 0);
+                }
+                seen = parts.join(QStringLiteral("; "));
+                return ok;
+            },
+            kPatienceMs);
+        return matched ? QString()
+                       : QStringLiteral("%1: want the first face on all workspaces, the second on top; %2").arg(when, seen);
+    };
+    why = check(all, QStringLiteral("chosen"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    // And the ticks of each face's menu say so.
+    MenuTicks ticks;
+    QVERIFY2(!openClockMenu(*session_, a.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
+             qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, false, true, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    QVERIFY2(!openClockMenu(*session_, b.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
+             qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, true, false, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+
+    QVERIFY2(quitFrom(a.geometry.client.topLeft(), &why), qPrintable(why));
+    QVERIFY(startClock());
+    why = check(faces(2), QStringLiteral("started again"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void FacesTest::realPlacesOnEveryFace()
+{
+    // Zones 1 and 2 at 09:05:30 UTC: 00:05 and 01:05 with fixed offsets; London 09:05 and Stockholm 10:05 (CET) with
+    // real places. The choice made on one face holds for every face.
+    QList<ClockFace> all = faces(1);
+    QCOMPARE(all.size(), 1);
+    const ClockFace a = all.front();
+    QString why;
+    const ClockFace b = addFaceFrom(a, 2, &all, &why);
+    QVERIFY2(b.window, qPrintable(why));
+    auto timeOf = [](const QString& time4) {
+        return ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
+    };
+    why = waitForFace(a.geometry.client.topLeft(), timeOf(QStringLiteral("0005")), kTickedRegion);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForFace(b.geometry.client.topLeft(), timeOf(QStringLiteral("0105")), kTickedRegion);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QVERIFY2(chooseFromMenuOf(b.geometry.client.topLeft(), QStringLiteral("r"), &why), qPrintable(why));
+    why = waitForFace(a.geometry.client.topLeft(), timeOf(QStringLiteral("0905")), kTickedRegion);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the first face, London: ") + why));
+    why = waitForFace(b.geometry.client.topLeft(), timeOf(QStringLiteral("1005")), kTickedRegion);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the added face, Stockholm: ") + why));
+    MenuTicks ticks;
+    QVERIFY2(!openClockMenu(*session_, a.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
+             qPrintable(why));
+    QVERIFY2(ticks.realPlaces, qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+}
+
+void FacesTest::newFaceShowsRunningCountdown()
+{
+    QList<ClockFace> all = faces(1);
+    QCOMPARE(all.size(), 1);
+    const ClockFace a = all.front();
+    QString why;
+    CountdownChoice choice;
+    choice.message = true;
+    QVERIFY2(startCountdownFrom(*session_, a.geometry.client.topLeft(), choice, kPatienceMs, &why), qPrintable(why));
+    why = waitForIndicator(*session_, a.geometry.client.topLeft(), true, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // A face added while the countdown runs shows "■" from the start, and loses it with the others when it runs out.
+    const ClockFace b = addFaceFrom(a, 2, &all, &why);
+    QVERIFY2(b.window, qPrintable(why));
+    why = waitForIndicator(*session_, b.geometry.client.topLeft(), true, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the added face: ") + why));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(kAfterDue)));
+    for (const ClockFace& face : {a, b}) {
+        why = waitForIndicator(*session_, face.geometry.client.topLeft(), false, kPatienceMs);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + why));
+    }
+    QVERIFY2(session_->waitForWindow(layout::messagePattern(), kPatienceMs), "no message window");
+}
+
+void FacesTest::closeBox_data()
+{
+    QTest::addColumn<int>("count"); // faces before the close box is clicked
+
+    // Among several faces the close box closes its own; on the only face it ends the program.
+    QTest::newRow("one of two") << 2;
+    QTest::newRow("the only face") << 1;
+}
+
+void FacesTest::closeBox()
+{
+    QFETCH(int, count);
+
+    QList<ClockFace> all = faces(1);
+    QCOMPARE(all.size(), 1);
+    ClockFace last = all.front();
+    QString why;
+    if (count == 2) {
+        last = addFaceFrom(last, 2, &all, &why);
+        QVERIFY2(last.window, qPrintable(why));
+    }
+    // The last face with its title bar: a double-click on its face, off the marks, makes its window anew.
+    const QRect outer = last.geometry.outer();
+    QVERIFY(session_->doubleClick(last.geometry.client.topLeft() + kMenuPoint));
+    ClockFace titled;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     for (const qulonglong window : session_->findWindows(ClockProcess::clockWindowPattern())) {
+                         const WindowGeometry g = session_->geometry(window);
+                         if (g.viewable && g.frameTop > 0 && g.outer().topLeft() == outer.topLeft())
+                             titled = {window, g};
+                     }
+                     return titled.window != 0;
+                 },
+                 kPatienceMs),
+             qPrintable(facesText(faces(count))));
+    titled.geometry = waitUntilSettled(*session_, titled.window, kPatienceMs);
+
+    // openbox's default layout ends the title bar with the close box, about 13 pixels wide.
+    const QRect o = titled.geometry.outer();
+    QVERIFY(session_->click(QPoint(o.right() - titled.geometry.frameRight - 8, o.top() + titled.geometry.frameTop / 2)));
+    if (count == 1) {
+        const std::optional<int> status = clock_->waitForExit(kPatienceMs);
+        QVERIFY2(status == 0, qPrintable(QStringLiteral("the close box of the only face: ") + programState()));
+        return;
+    }
+    const QList<ClockFace> left = faces(1);
+    QVERIFY2(left.size() == 1 && left.front().geometry.outer() == QRect(kStartSpot, kFace), qPrintable(facesText(left)));
+    why = waitForFace(left.front().geometry.client.topLeft(), unpressedFace(1), kTickedRegion);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face1/Zone"), QString());
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY2(clock_->running(), qPrintable(programState()));
 }
