@@ -115,8 +115,11 @@ void ClockProgram::closeFace(ClockWindow* face)
     std::erase(faces_, face);
     if (dialogFace_ == face) {
         dialogFace_ = faces_.front();
+        // Both windows are placed by that face; neither may keep the one that goes.
         if (settingsDialog_)
             settingsDialog_->setHome(dialogFace_);
+        if (messageWindow_)
+            messageWindow_->setHome(dialogFace_);
     }
     face->hide();
     face->deleteLater();

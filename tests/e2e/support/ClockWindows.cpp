@@ -3,6 +3,9 @@
 #include "ClockProcess.h"
 #include "DialogLayout.h"
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace e2e {
@@ -48,6 +51,37 @@ WindowGeometry waitForClock(const XSession& session, int timeoutMs)
         },
         timeoutMs);
     return g;
+}
+
+QList<ClockFace> waitForClockFaces(const XSession& session, qsizetype count, int timeoutMs)
+{
+    QList<ClockFace> faces;
+    QList<ClockFace> last;
+    auto outers = [](const QList<ClockFace>& list) {
+        QList<QRect> rects;
+        for (const ClockFace& face : list)
+            rects.append(face.geometry.outer());
+        return rects;
+    };
+    waitUntil(
+        [&] {
+            faces.clear();
+            for (const qulonglong window : session.findWindows(ClockProcess::clockWindowPattern()))
+                faces.append({window, session.geometry(window)});
+            std::sort(faces.begin(), faces.end(), [](const ClockFace& a, const ClockFace& b) {
+                const QPoint pa = a.geometry.outer().topLeft();
+                const QPoint pb = b.geometry.outer().topLeft();
+                return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+            });
+            const bool settled =
+                faces.size() == count &&
+                std::all_of(faces.cbegin(), faces.cend(), [](const ClockFace& f) { return f.geometry.viewable; }) &&
+                outers(faces) == outers(last);
+            last = faces;
+            return settled;
+        },
+        timeoutMs, 300);
+    return faces;
 }
 
 WindowGeometry waitUntilSettled(const XSession& session, qulonglong window, int timeoutMs)
@@ -126,20 +160,30 @@ WindowGeometry dragClock(const XSession& session, QPoint to, bool staysTitled, i
 qulonglong openDialog(const XSession& session, int timeoutMs, WindowGeometry* geometry, QString* why)
 {
     const WindowGeometry clock = waitForClock(session, timeoutMs);
-    const QPoint button = clock.client.topLeft() + layout::centre(layout::kClockButton);
+    if (!clock.viewable) {
+        if (why)
+            *why = QStringLiteral("no clock window to open the dialog from");
+        return 0;
+    }
+    return openDialogFrom(session, clock.client.topLeft(), timeoutMs, geometry, why);
+}
+
+qulonglong openDialogFrom(const XSession& session, QPoint clockClientTopLeft, int timeoutMs, WindowGeometry* geometry,
+                          QString* why)
+{
+    const QPoint button = clockClientTopLeft + layout::centre(layout::kClockButton);
     auto fail = [&](const QString& text) -> qulonglong {
         if (why)
             *why = text;
         return 0;
     };
-    if (!clock.viewable)
-        return fail(QStringLiteral("no clock window to open the dialog from"));
     if (!session.click(button))
         return fail(QStringLiteral("xdotool could not click at ") + pointText(button));
     const qulonglong dialog = session.waitForWindow(layout::dialogPattern(), timeoutMs);
     if (!dialog)
-        return fail(QStringLiteral("no dialog after a click at %1 on the clock's button; clock %2; %3")
-                        .arg(pointText(button), clock.toString(), hiddenWindowsText(session, layout::dialogPattern())));
+        return fail(QStringLiteral("no dialog after a click at %1 on the clock's button (face at %2); %3")
+                        .arg(pointText(button), pointText(clockClientTopLeft),
+                             hiddenWindowsText(session, layout::dialogPattern())));
     // Framed (frame extents set, the client of the dialog's size), then standing still.
     WindowGeometry g;
     const bool framed = waitUntil(
@@ -164,8 +208,20 @@ bool waitForNoWindow(const XSession& session, const QString& namePattern, int ti
 
 bool startCountdown(const XSession& session, const CountdownChoice& choice, int timeoutMs, QString* why)
 {
+    const WindowGeometry clock = waitForClock(session, timeoutMs);
+    if (!clock.viewable) {
+        if (why)
+            *why = QStringLiteral("no clock window to open the dialog from");
+        return false;
+    }
+    return startCountdownFrom(session, clock.client.topLeft(), choice, timeoutMs, why);
+}
+
+bool startCountdownFrom(const XSession& session, QPoint clockClientTopLeft, const CountdownChoice& choice,
+                        int timeoutMs, QString* why)
+{
     WindowGeometry dialog;
-    if (!openDialog(session, timeoutMs, &dialog, why))
+    if (!openDialogFrom(session, clockClientTopLeft, timeoutMs, &dialog, why))
         return false;
     const QPoint at = dialog.client.topLeft();
     auto click = [&](QRect control) { return session.click(at + layout::centre(control)); };
@@ -236,6 +292,139 @@ QString messageWindowShowsMessage(const QImage& screen, const WindowGeometry& g)
             .arg(layout::kMessageFontPixels)
             .arg(wide);
     return {};
+}
+
+QString MenuTicks::toString() const
+{
+    auto tick = [](bool on) { return on ? QStringLiteral("ticked") : QStringLiteral("unticked"); };
+    return QStringLiteral("実際の時刻で表示 %1, 常に手前に表示 %2, すべてのワークスペースに表示 %3, ログイン時に起動 %4")
+        .arg(tick(realPlaces), tick(onTop), tick(allWorkspaces), tick(startAtLogin));
+}
+
+QString readMenuTicks(const QImage& screen, QRect menu, MenuTicks* ticks)
+{
+    // Left of the texts, inside the menu's border: the boxes and their ticks. The separators reach into it too, but
+    // only below the checkable items.
+    constexpr int kGutterLeft = 2;
+    constexpr int kGutterRight = 24;
+    if (!screen.rect().contains(menu) || menu.width() <= kGutterRight || menu.height() < 8)
+        return QStringLiteral("the menu at %1 is not whole on the screen").arg(pointText(menu.topLeft()));
+    const QRgb background = screen.pixel(menu.left() + kGutterLeft, menu.top() + kGutterLeft);
+    struct Row {
+        int top = 0;
+        int bottom = 0;
+        int ink = 0;
+    };
+    QList<Row> rows;
+    bool inRow = false;
+    for (int y = menu.top() + kGutterLeft; y <= menu.bottom() - kGutterLeft; ++y) {
+        int drawn = 0;
+        int ink = 0;
+        for (int x = menu.left() + kGutterLeft; x < menu.left() + kGutterRight; ++x) {
+            const QRgb c = screen.pixel(x, y);
+            drawn += c != background ? 1 : 0;
+            ink += layout::isInk(c) ? 1 : 0;
+        }
+        if (drawn > 0 && !inRow)
+            rows.append({y, y, 0});
+        if (drawn > 0) {
+            rows.back().bottom = y;
+            rows.back().ink += ink;
+        }
+        inRow = drawn > 0;
+    }
+    QStringList seen;
+    for (const Row& row : rows)
+        seen << QStringLiteral("rows %1 to %2 (%3 dark)").arg(row.top - menu.top()).arg(row.bottom - menu.top()).arg(row.ink);
+    // A box is about as high as a row of text; an undrawn (black) menu is one tall row of ink.
+    const bool fourBoxes = rows.size() >= 4 && std::all_of(rows.cbegin(), rows.cbegin() + 4, [](const Row& row) {
+                               const int height = row.bottom - row.top + 1;
+                               return height >= 8 && height <= 30;
+                           });
+    if (!fourBoxes)
+        return QStringLiteral("no four check boxes in the menu's left column: ") +
+               (seen.isEmpty() ? QStringLiteral("nothing drawn") : seen.join(QStringLiteral(", ")));
+    // A tick is a few strokes of ink; a box without one holds none.
+    for (int i = 0; i < 4; ++i) {
+        if (rows[i].ink > 0 && rows[i].ink < 4)
+            return QStringLiteral("an unclear tick in the menu's left column: ") + seen.join(QStringLiteral(", "));
+    }
+    if (ticks)
+        *ticks = MenuTicks{rows[0].ink > 0, rows[1].ink > 0, rows[2].ink > 0, rows[3].ink > 0};
+    return {};
+}
+
+QRect openClockMenu(const XSession& session, QPoint at, int timeoutMs, QString* why, MenuTicks* ticks)
+{
+    // openbox takes every press on a client first (to focus it) and then hands it on. A right press that comes
+    // within about 150 ms of a menu closed by a key is now and then followed by a focus change that closes the new
+    // menu as soon as it opened (seen on Qt 6.4 with openbox 3.6; a user is slower than that). A menu that does not
+    // come is asked for again, as a user would; one that is shown but not drawn yet is waited for, since another
+    // right press on it would close it.
+    constexpr int kAttemptMs = 1500;
+    QDeadlineTimer deadline(timeoutMs);
+    QRect menu;
+    QString last = QStringLiteral("no popup window");
+    int attempts = 0;
+    auto drawnMenu = [&] {
+        const QList<std::pair<qulonglong, QRect>> popups = session.popupWindows();
+        if (popups.size() != 1) {
+            QStringList listed;
+            for (const auto& [window, area] : popups)
+                listed << QStringLiteral("%1 at %2 (%3 x %4)")
+                              .arg(window)
+                              .arg(pointText(area.topLeft()))
+                              .arg(area.width())
+                              .arg(area.height());
+            last = QStringLiteral("%1 popup windows shown, not one: %2")
+                       .arg(popups.size())
+                       .arg(listed.join(QStringLiteral(", ")));
+            return false;
+        }
+        menu = popups.front().second;
+        const QImage screen = session.grabScreen();
+        if (screen.isNull()) {
+            last = QStringLiteral("the screen could not be read");
+            return false;
+        }
+        last = readMenuTicks(screen, menu, ticks);
+        return last.isEmpty();
+    };
+    auto remainingMs = [&](qint64 atMost) {
+        return int(std::min<qint64>(atMost, std::max<qint64>(deadline.remainingTime(), 0)));
+    };
+    while (!deadline.hasExpired()) {
+        if (!session.click(at, 3)) {
+            last = QStringLiteral("xdotool could not right-click");
+            break;
+        }
+        ++attempts;
+        if (waitUntil(drawnMenu, remainingMs(kAttemptMs)))
+            return menu;
+        if (!session.popupWindows().isEmpty()) {
+            if (waitUntil(drawnMenu, remainingMs(timeoutMs)))
+                return menu;
+            break;
+        }
+    }
+    if (why)
+        *why = QStringLiteral("no menu after %1 right presses at %2: %3").arg(attempts).arg(pointText(at), last);
+    return QRect();
+}
+
+bool chooseMenuItem(const XSession& session, const QString& key, int timeoutMs, QString* why)
+{
+    if (!session.key(key)) {
+        if (why)
+            *why = QStringLiteral("xdotool could not press ") + key;
+        return false;
+    }
+    if (!waitUntil([&] { return session.popupWindows().isEmpty(); }, timeoutMs)) {
+        if (why)
+            *why = QStringLiteral("the menu stayed open after the key ") + key;
+        return false;
+    }
+    return true;
 }
 
 } // namespace e2e

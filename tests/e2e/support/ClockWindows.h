@@ -5,12 +5,24 @@
 #include "XSession.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 namespace e2e {
 
 // The clock window's geometry once it is viewable; client empty when there was none before the deadline.
 WindowGeometry waitForClock(const XSession& session, int timeoutMs);
+
+// One of the program's faces: a window titled with the clock's caption.
+struct ClockFace {
+    qulonglong window = 0;
+    WindowGeometry geometry;
+};
+
+// Waits until exactly count faces are shown and each has stood still between two looks 300 ms apart; them then,
+// ordered by their outer top-left (top to bottom, then left to right). Fewer or more when the deadline passed.
+QList<ClockFace> waitForClockFaces(const XSession& session, qsizetype count, int timeoutMs);
 
 // A window's geometry once it is viewable and has stood still between two looks 300 ms apart (a first showing may
 // be placed twice, a window manager may move a window after it is mapped).
@@ -33,6 +45,11 @@ WindowGeometry dragClock(const XSession& session, QPoint to, bool staysTitled, i
 // geometry in *geometry; 0 and *why when it did not come.
 qulonglong openDialog(const XSession& session, int timeoutMs, WindowGeometry* geometry, QString* why);
 
+// The same from one face of several: clicks the tiny button of the face whose client top-left is
+// clockClientTopLeft. The dialog's corner buttons then place that face.
+qulonglong openDialogFrom(const XSession& session, QPoint clockClientTopLeft, int timeoutMs, WindowGeometry* geometry,
+                          QString* why);
+
 // Waits until no visible window matches the (anchored) name pattern, e.g. layout::dialogPattern().
 bool waitForNoWindow(const XSession& session, const QString& namePattern, int timeoutMs);
 
@@ -47,6 +64,9 @@ struct CountdownChoice {
 // Opens the dialog from the clock's button, sets up the countdown as chosen, starts it with 設定 and hides the
 // dialog with ＯＫ (the countdown runs on). false and *why when a step did not come.
 bool startCountdown(const XSession& session, const CountdownChoice& choice, int timeoutMs, QString* why);
+// The same through the button of the face whose client top-left is clockClientTopLeft, one of several.
+bool startCountdownFrom(const XSession& session, QPoint clockClientTopLeft, const CountdownChoice& choice,
+                        int timeoutMs, QString* why);
 
 // Waits until the clock's button, its client top-left at clockClientTopLeft, shows "■" (a countdown runs) or shows
 // no caption. Empty when it did, else what the button showed.
@@ -56,5 +76,31 @@ QString waitForIndicator(const XSession& session, QPoint clockClientTopLeft, boo
 // field, and text in the field from its left edge across about as many full-width cells as the message at start
 // has characters. Empty when it does.
 QString messageWindowShowsMessage(const QImage& screen, const WindowGeometry& g);
+
+// What the four checkable items of the clock's menu show, in the menu's order: 実際の時刻で表示(&R),
+// 常に手前に表示(&T), すべてのワークスペースに表示(&W), ログイン時に起動(&L).
+struct MenuTicks {
+    bool realPlaces = false;
+    bool onTop = false;
+    bool allWorkspaces = false;
+    bool startAtLogin = false;
+    friend bool operator==(const MenuTicks&, const MenuTicks&) = default;
+    QString toString() const;
+};
+
+// Reads the ticks of the menu shown at `menu` (its area on the screen). The checkable items are the first four rows
+// that draw something (a box, or a tick) in the column left of the texts; a tick is ink there. Empty when the four
+// were found, else what was seen (a menu not drawn yet shows no four rows).
+QString readMenuTicks(const QImage& screen, QRect menu, MenuTicks* ticks);
+
+// Opens the clock's context menu as a user does, with a right press at `at` (a point on a face off its marks and
+// button, in screen coordinates), and waits until it is shown and drawn: a popup of the program (override-redirect,
+// found by that state, since it has no name to find it by) whose four checkable items can be read. Its area on the
+// screen, and what the items show in *ticks; an empty rectangle and *why when it did not come.
+QRect openClockMenu(const XSession& session, QPoint at, int timeoutMs, QString* why, MenuTicks* ticks = nullptr);
+
+// Presses a key in the open menu, which has the keyboard (an item's mnemonic such as "t" for 常に手前に表示(&T), or
+// "Escape"), and waits until the menu is gone. false and *why when it stayed.
+bool chooseMenuItem(const XSession& session, const QString& key, int timeoutMs, QString* why);
 
 } // namespace e2e

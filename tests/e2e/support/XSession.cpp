@@ -121,6 +121,16 @@ QList<qulonglong> parseWindowList(const QByteArray& text)
     return windows;
 }
 
+// A window's area in root coordinates from xwininfo's answer: its absolute upper-left corner and its size.
+QRect xwininfoRect(const QString& text)
+{
+    auto field = [&text](const char* name) {
+        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return re.match(text).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
 } // namespace
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int intervalMs)
@@ -177,6 +187,13 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, List
         20000, 100);
     if (!managing)
         return fail(QStringLiteral("openbox did not take over the screen: ") + session->windowManager_.output());
+    // The first key xdotool sends switches the server's keyboard to the XTEST device, and openbox, told that the
+    // keyboard map changed, reloads its bindings. A button press that reaches openbox's grab on a client while it
+    // does so is never handed on, and the pointer then stays frozen: a test's right-click after its first key was
+    // lost, and every click after it. One key here, before anything else, makes that reload happen now; the probe
+    // below is managed only after openbox has handled it.
+    if (!session->key(QStringLiteral("shift")))
+        return fail(QStringLiteral("xdotool could not press a key"));
     // openbox sets that property early in its start-up, and a window mapped before it has finished may never be
     // managed (it stays unmapped). Ready means: a probe window gets mapped and listed as a client.
     if (!session->waitForWindowManagerReady(30000))
@@ -438,11 +455,7 @@ WindowGeometry XSession::geometry(qulonglong window) const
     if (!info.ok())
         return g;
     const QString text = QString::fromUtf8(info.out);
-    auto field = [&text](const char* name) {
-        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
-        return re.match(text).captured(1).toInt();
-    };
-    g.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    g.client = xwininfoRect(text);
     g.viewable = text.contains(QStringLiteral("Map State: IsViewable"));
 
     const CommandResult extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
@@ -550,6 +563,29 @@ QStringList XSession::netWmState(qulonglong window) const
     for (const QRegularExpressionMatch& m : atom.globalMatch(QString::fromUtf8(r.out)))
         atoms.append(m.captured(0));
     return atoms;
+}
+
+QList<std::pair<qulonglong, QRect>> XSession::popupWindows() const
+{
+    QList<std::pair<qulonglong, QRect>> popups;
+    const CommandResult children = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!children.ok())
+        return popups;
+    // Each child on a line of its own: "     0x40000e "name": ("class" "Class")  241x158+30+40  +30+40".
+    const QRegularExpression child(QStringLiteral("^\\s+0x([0-9a-fA-F]+) "), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : child.globalMatch(QString::fromUtf8(children.out))) {
+        const QString id = QStringLiteral("0x") + m.captured(1);
+        const CommandResult info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        const QString text = QString::fromUtf8(info.out);
+        if (!info.ok() || !text.contains(QStringLiteral("Map State: IsViewable")) ||
+            !text.contains(QStringLiteral("Override Redirect State: yes")))
+            continue;
+        // openbox keeps a mapped 1 x 1 window of its own off the screen.
+        const QRect area = xwininfoRect(text);
+        if (area.intersects(QRect(QPoint(0, 0), screenSize_)))
+            popups.append({m.captured(1).toULongLong(nullptr, 16), area});
+    }
+    return popups;
 }
 
 QImage XSession::grabScreen() const

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct xcb_connection_t;
 
@@ -142,6 +143,9 @@ public:
     qulonglong activeWindow() const;
     QList<qulonglong> stackingOrder() const;
     QStringList netWmState(qulonglong window) const;
+    // Override-redirect top-level windows shown on the screen (popup menus, tooltips): the window manager leaves
+    // them alone and they carry no name to find them by, so they are told by their state. Each with its geometry.
+    QList<std::pair<qulonglong, QRect>> popupWindows() const;
 
     // The whole screen as a Format_RGB32 image (null when import failed).
     QImage grabScreen() const;

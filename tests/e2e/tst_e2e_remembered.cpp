@@ -1,0 +1,504 @@
+// What the program remembers between starts, on the real program under openbox: each run is ended as a user ends it
+// (the dialog's 時計終了 or the menu's 時計終了) and started again on the same settings folder (XDG_CONFIG_HOME of the
+// test's own). The zone picked on a mark and the place chosen (a corner, or where the titled window was dragged) come
+// back with the frame state; always on top and all workspaces come back as the window's properties and as the
+// menu's ticks, and go when untoggled; the menu's ログイン時に起動 writes a valid autostart entry that starts the
+// program from its working folder, and takes it away again; 実際の時刻で表示 is remembered, --real-zones is not.
+//
+// TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run: zone z shows faceOfZoneAtSundayMorning(z).
+#include "ClockProcess.h"
+#include "ClockWindows.h"
+#include "DialogLayout.h"
+#include "ExpectedFace.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace e2e;
+
+namespace {
+
+// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
+constexpr int kPatienceMs = 20000;
+constexpr QSize kScreen(1024, 768);
+constexpr QPoint kStartSpot(0, -1); // where a clock that remembers nothing opens: its outer top-left
+// On the face, off the marks and the button: a right press there opens the menu.
+constexpr QPoint kMenuPoint(30, 40);
+constexpr quint32 kAllDesktops = 0xFFFFFFFF;
+const QString kMoment = QStringLiteral("2024-01-07 09:05:30");
+
+QString pointText(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// The outer top-left of a window of outer size `outer` in a corner of the screen (0 "左上", 1 "右上", 2 "左下",
+// 3 "右下"): its outer edges on the screen's edges.
+QPoint cornerOf(QSize screen, int corner, QSize outer)
+{
+    const bool right = corner == 1 || corner == 3;
+    const bool bottom = corner == 2 || corner == 3;
+    return QPoint(right ? screen.width() - outer.width() : 0, bottom ? screen.height() - outer.height() : 0);
+}
+
+// _NET_WM_DESKTOP of a window, or -1 when it has none.
+qint64 desktopOf(const XSession& session, qulonglong window)
+{
+    const CommandResult r = session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                                 QStringLiteral("_NET_WM_DESKTOP")});
+    const QList<QByteArray> parts = r.out.split('=');
+    bool ok = false;
+    const qint64 desktop = parts.size() == 2 ? parts[1].trimmed().toLongLong(&ok) : -1;
+    return ok ? desktop : -1;
+}
+
+bool showDesktop(const XSession& session, int desktop)
+{
+    return session.run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QString::number(desktop)}).ok();
+}
+
+} // namespace
+
+class RememberedTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void zoneAndPlace_data();
+    void zoneAndPlace();
+    void onTopAndAllWorkspaces();
+    void startAtLogin_data();
+    void startAtLogin();
+    void realPlaces();
+
+private:
+    // Starts the program on the test's settings folder and waits for its window.
+    bool startClock(const QStringList& arguments = {}, const QString& workingDirectory = {});
+    // Waits until the face shows zone 1's time as hhnn (no flag drawn: nothing is pressed on the face).
+    QString waitForZone1Time(const QString& time4);
+    // The settings file as the program wrote it: one key's text ("" when it has none).
+    QString remembered(const QString& key) const;
+    // Waits until the settings file holds the key with that text; empty, or what it held at the deadline.
+    QString waitForRemembered(const QString& key, const QString& text) const;
+    // Ends the program with the menu's 時計終了 and waits for it to exit with status 0; *why when it did not.
+    bool quitFromMenu(QString* why);
+    // The clock's face, its window and geometry once it stands still.
+    ClockFace settledClock();
+    // The window's _NET_WM_STATE holds _NET_WM_STATE_ABOVE and its _NET_WM_DESKTOP is all of them, or neither.
+    QString waitForWindowChoices(bool onTop, bool allWorkspaces);
+    QString autostartPath() const { return config_->filePath(QStringLiteral("autostart/sekaidokei.desktop")); }
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+    std::unique_ptr<QTemporaryDir> config_; // XDG_CONFIG_HOME of every run of one test
+    std::unique_ptr<ClockProcess> clock_;
+};
+
+void RememberedTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(kScreen, &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void RememberedTest::cleanupTestCase()
+{
+    clock_.reset();
+    skin_.reset();
+    session_.reset();
+}
+
+void RememberedTest::init()
+{
+    config_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(config_->isValid());
+    // A test ends on the first workspace whatever it showed.
+    QVERIFY(showDesktop(*session_, 0));
+}
+
+void RememberedTest::cleanup()
+{
+    // The program's windows go with it: the next test starts on an empty screen.
+    clock_.reset();
+    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
+    config_.reset();
+}
+
+bool RememberedTest::startClock(const QStringList& arguments, const QString& workingDirectory)
+{
+    clock_.reset();
+    ClockProcess::Options options;
+    options.arguments = arguments;
+    options.workingDirectory = workingDirectory.isEmpty() ? skin_->path() : workingDirectory;
+    options.clock = FakeClock::frozenAt(kMoment);
+    options.configHome = config_->path();
+    clock_ = std::make_unique<ClockProcess>(*session_, options);
+    if (!clock_->start()) {
+        qWarning("%s", qPrintable(clock_->error()));
+        return false;
+    }
+    if (!clock_->waitForClockWindow(kPatienceMs)) {
+        qWarning("no clock window: %s", qPrintable(clock_->output()));
+        return false;
+    }
+    return true;
+}
+
+QString RememberedTest::waitForZone1Time(const QString& time4)
+{
+    const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
+    constexpr QRect kTickedRegion(66, 4, 116, 54); // weekday, date, colon and time
+    return session_->waitForScreen([&](const QImage& s) { return face.compare(s, kStartSpot, kTickedRegion); },
+                                   kPatienceMs);
+}
+
+QString RememberedTest::remembered(const QString& key) const
+{
+    // Made anew at each look: QSettings would otherwise keep what it read first.
+    const QSettings file(config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf")), QSettings::IniFormat);
+    const QVariant value = file.value(key);
+    // A value with a comma is read as a list; the file holds the text as written.
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
+}
+
+QString RememberedTest::waitForRemembered(const QString& key, const QString& text) const
+{
+    QString held;
+    if (waitUntil(
+            [&] {
+                held = remembered(key);
+                return held == text;
+            },
+            kPatienceMs))
+        return {};
+    return QStringLiteral("the settings file holds %1=%2, want %3").arg(key, held, text);
+}
+
+bool RememberedTest::quitFromMenu(QString* why)
+{
+    const WindowGeometry clock = waitForClock(*session_, kPatienceMs);
+    if (openClockMenu(*session_, clock.client.topLeft() + kMenuPoint, kPatienceMs, why).isEmpty() ||
+        !chooseMenuItem(*session_, QStringLiteral("q"), kPatienceMs, why))
+        return false;
+    const std::optional<int> status = clock_->waitForExit(kPatienceMs);
+    if (status != 0) {
+        *why = QStringLiteral("still running, crashed or failed after 時計終了: ") + clock_->output();
+        return false;
+    }
+    return true;
+}
+
+ClockFace RememberedTest::settledClock()
+{
+    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
+    if (!window)
+        return {};
+    return {window, waitUntilSettled(*session_, window, kPatienceMs)};
+}
+
+QString RememberedTest::waitForWindowChoices(bool onTop, bool allWorkspaces)
+{
+    QString seen;
+    const bool matched = waitUntil(
+        [&] {
+            const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
+            const QStringList state = session_->netWmState(window);
+            const qint64 desktop = desktopOf(*session_, window);
+            seen = QStringLiteral("_NET_WM_STATE %1, _NET_WM_DESKTOP %2").arg(state.join(u' ')).arg(desktop);
+            // Back on one workspace, the window is on the one shown: the first.
+            return state.contains(QStringLiteral("_NET_WM_STATE_ABOVE")) == onTop &&
+                   desktop == (allWorkspaces ? qint64(kAllDesktops) : 0);
+        },
+        kPatienceMs);
+    return matched ? QString()
+                   : QStringLiteral("want %1 and %2; the window has %3")
+                         .arg(onTop ? QStringLiteral("on top") : QStringLiteral("not on top"),
+                              allWorkspaces ? QStringLiteral("on all workspaces") : QStringLiteral("on the first"),
+                              seen);
+}
+
+void RememberedTest::zoneAndPlace_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("corner"); // 0 "左上", 1 "右上", 2 "左下", 3 "右下"; -1: dragged to dragTo
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<QPoint>("dragTo"); // the outer top-left the title bar is dragged to
+
+    // A borderless clock in 右下 stands at (838, 684), in 左下 at (0, 684); with its title bar the outer size is the
+    // frame's as the window manager draws it.
+    QTest::newRow("zone 7, 右下") << 7 << 3 << false << QPoint();
+    QTest::newRow("zone 3, 左下") << 3 << 2 << false << QPoint();
+    QTest::newRow("zone 9, 右上, titled") << 9 << 1 << true << QPoint();
+    QTest::newRow("zone 6, 右下, titled") << 6 << 3 << true << QPoint();
+    QTest::newRow("zone 5, dragged") << 5 << -1 << false << QPoint(300, 200);
+    QTest::newRow("zone 8, dragged, titled") << 8 << -1 << true << QPoint(500, 400);
+}
+
+void RememberedTest::zoneAndPlace()
+{
+    QFETCH(int, zone);
+    QFETCH(int, corner);
+    QFETCH(bool, titled);
+    QFETCH(QPoint, dragTo);
+
+    QVERIFY(startClock());
+    // The zone, picked on its mark.
+    QVERIFY(session_->click(kStartSpot + ExpectedFace::markCentre(zone)));
+    const ExpectedFace face = faceOfZoneAtSundayMorning(zone);
+    QString why = session_->waitForScreen([&](const QImage& s) { return face.compare(s, kStartSpot); }, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("picking zone %1: %2").arg(zone).arg(why)));
+
+    // The place: a corner through the dialog, or a drag by the title bar.
+    if (corner >= 0) {
+        const WindowGeometry before = setClockTitled(*session_, titled, kPatienceMs);
+        QVERIFY2(before.viewable && (before.frameTop > 0) == titled, qPrintable(before.toString()));
+        WindowGeometry dialog;
+        QVERIFY2(openDialog(*session_, kPatienceMs, &dialog, &why), qPrintable(why));
+        QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
+        QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
+                 "the corner button did not hide the dialog");
+        const QPoint expected = cornerOf(kScreen, corner, before.outer().size());
+        const WindowGeometry placed = waitForClockAt(*session_, expected, kPatienceMs);
+        QVERIFY2(placed.outer().topLeft() == expected,
+                 qPrintable(QStringLiteral("expected the clock's outer top-left at %1, got %2")
+                                .arg(pointText(expected), placed.toString())));
+    } else {
+        QVERIFY2(dragClock(*session_, dragTo, titled, kPatienceMs, &why).viewable, qPrintable(why));
+    }
+    const ClockFace placed = settledClock();
+    QVERIFY2(placed.geometry.viewable && (placed.geometry.frameTop > 0) == titled,
+             qPrintable(placed.geometry.toString()));
+
+    // Remembered as soon as chosen, not only when the program ends.
+    static const char* const kCorners[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+    why = waitForRemembered(QStringLiteral("Face0/Zone"), QString::number(zone));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face0/Corner"),
+                            corner >= 0 ? QLatin1String(kCorners[corner]) : QStringLiteral("none"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    if (corner < 0) {
+        why = waitForRemembered(QStringLiteral("Face0/Position"), QStringLiteral("%1,%2").arg(dragTo.x()).arg(dragTo.y()));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    // Ended with the dialog's 時計終了.
+    WindowGeometry dialog;
+    QVERIFY2(openDialog(*session_, kPatienceMs, &dialog, &why), qPrintable(why));
+    QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kQuitButton)));
+    const std::optional<int> status = clock_->waitForExit(kPatienceMs);
+    QVERIFY2(status == 0, qPrintable(QStringLiteral("after 時計終了: ") + clock_->output()));
+
+    // Started again: the same place, frame state and zone.
+    QVERIFY(startClock());
+    const WindowGeometry back = waitForClockAt(*session_, placed.geometry.outer().topLeft(), kPatienceMs);
+    const ClockFace again = settledClock();
+    QVERIFY2(again.geometry.outer() == placed.geometry.outer() && (again.geometry.frameTop > 0) == titled,
+             qPrintable(QStringLiteral("left at %1; started again at %2")
+                            .arg(placed.geometry.toString(), again.geometry.viewable ? again.geometry.toString()
+                                                                                     : back.toString())));
+    why = session_->waitForScreen([&](const QImage& s) { return face.compare(s, again.geometry.client.topLeft()); },
+                                  kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("zone %1 after the start: %2").arg(zone).arg(why)));
+}
+
+void RememberedTest::onTopAndAllWorkspaces()
+{
+    QVERIFY(startClock());
+    QString why = waitForWindowChoices(false, false);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("at the first start: ") + why));
+    const QPoint menuAt = kStartSpot + kMenuPoint;
+
+    // Each item changes its own property only.
+    MenuTicks ticks;
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks(), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("t"), kPatienceMs, &why), qPrintable(why));
+    why = waitForWindowChoices(true, false);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after 常に手前に表示: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, true, false, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("w"), kPatienceMs, &why), qPrintable(why));
+    why = waitForWindowChoices(true, true);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after すべてのワークスペースに表示: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, true, true, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    // Started again: both properties, both ticks, and the clock on the screen whichever workspace is shown.
+    QVERIFY(startClock());
+    why = waitForWindowChoices(true, true);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started again: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, true, true, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
+    QVERIFY(showDesktop(*session_, 2));
+    QVERIFY2(waitUntil([&] { return session_->geometry(window).viewable; }, kPatienceMs),
+             "the clock is not on the third workspace");
+    QVERIFY(showDesktop(*session_, 0));
+    QVERIFY(waitUntil([&] { return session_->geometry(window).viewable; }, kPatienceMs));
+
+    // Untoggled both: gone from the window, and so they stay at the next start.
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why).isEmpty(), qPrintable(why));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("t"), kPatienceMs, &why), qPrintable(why));
+    why = waitForWindowChoices(false, true);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after 常に手前に表示 again: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why).isEmpty(), qPrintable(why));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("w"), kPatienceMs, &why), qPrintable(why));
+    why = waitForWindowChoices(false, false);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after すべてのワークスペースに表示 again: ") + why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    QVERIFY(startClock());
+    why = waitForWindowChoices(false, false);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started a third time: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks(), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    const qulonglong third = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
+    QVERIFY(showDesktop(*session_, 2));
+    QVERIFY2(waitUntil([&] { return !session_->geometry(third).viewable; }, kPatienceMs),
+             "the clock on one workspace is still shown on another");
+}
+
+void RememberedTest::startAtLogin_data()
+{
+    QTest::addColumn<QString>("folder");  // the working folder's name, in a folder of the test's own; empty: the skin's
+    QTest::addColumn<QString>("written"); // how the entry's Path ends: the name as a desktop entry's string escapes it
+
+    QTest::newRow("the skin's folder") << QString() << QString();
+    // Nothing to escape in a string value but backslashes, control characters and spaces at either end, which
+    // readers would trim.
+    QTest::newRow("spaces, symbols and Japanese") << QStringLiteral("時計 の skin (1) & 100% $HOME;x")
+                                                  << QStringLiteral("時計 の skin (1) & 100% $HOME;x");
+    QTest::newRow("a backslash") << QStringLiteral("back\\slash") << QStringLiteral("back\\\\slash");
+    QTest::newRow("ends in a space") << QStringLiteral("skin ") << QStringLiteral("skin\\s");
+}
+
+void RememberedTest::startAtLogin()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, written);
+
+    // The pictures in a working folder of that name.
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    QString workingFolder = skin_->path();
+    if (!folder.isEmpty()) {
+        workingFolder = parent.filePath(folder);
+        QVERIFY(QDir().mkpath(workingFolder));
+        for (const QString& sheet : QDir(skin_->path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(skin_->filePath(sheet), QDir(workingFolder).filePath(sheet)));
+    }
+    const QString expectedPath = QStringLiteral("Path=") +
+                                 (folder.isEmpty() ? QFileInfo(skin_->path()).canonicalFilePath()
+                                                   : QFileInfo(parent.path()).canonicalFilePath() + u'/' + written);
+
+    QVERIFY(startClock({}, workingFolder));
+    const QPoint menuAt = kStartSpot + kMenuPoint;
+    QString why;
+    MenuTicks ticks;
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(!ticks.startAtLogin, qPrintable(ticks.toString()));
+    QVERIFY(!QFileInfo::exists(autostartPath()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("l"), kPatienceMs, &why), qPrintable(why));
+
+    // The entry in the run's own autostart folder: it starts this program from the folder with its pictures.
+    QVERIFY2(waitUntil([&] { return QFileInfo::exists(autostartPath()); }, kPatienceMs),
+             qPrintable(QStringLiteral("no %1; the program said: %2").arg(autostartPath(), clock_->output())));
+    QFile entry(autostartPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("[Desktop Entry]"));
+    QVERIFY2(lines.contains(expectedPath),
+             qPrintable(QStringLiteral("want %1 in:\n%2").arg(expectedPath, lines.join(u'\n'))));
+    QVERIFY2(lines.contains(QStringLiteral("Exec=") + QFileInfo(ClockProcess::programPath()).canonicalFilePath()),
+             qPrintable(lines.join(u'\n')));
+    QVERIFY2(lines.contains(QStringLiteral("Type=Application")), qPrintable(lines.join(u'\n')));
+    const CommandResult validated = session_->run(QStringLiteral("desktop-file-validate"), {autostartPath()});
+    QVERIFY2(validated.ok() && !validated.out.contains("error") && !validated.err.contains("error"),
+             qPrintable(QString::fromUtf8(validated.out + validated.err)));
+
+    // The tick follows the file, also in the next run.
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, false, false, true}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+    QVERIFY(startClock({}, workingFolder));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({false, false, false, true}), qPrintable(ticks.toString()));
+
+    // Chosen again: the entry is gone and the tick with it.
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("l"), kPatienceMs, &why), qPrintable(why));
+    QVERIFY2(waitUntil([&] { return !QFileInfo::exists(autostartPath()); }, kPatienceMs),
+             qPrintable(QStringLiteral("%1 is still there").arg(autostartPath())));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks(), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    QVERIFY(clock_->running());
+}
+
+void RememberedTest::realPlaces()
+{
+    // Zone 1 at 09:05:30 UTC: 00:05 nine hours behind, 09:05 in London (GMT in January) with real places.
+    const QString fixedTime = QStringLiteral("0005");
+    const QString londonTime = QStringLiteral("0905");
+    const QPoint menuAt = kStartSpot + kMenuPoint;
+    QVERIFY(startClock());
+    QString why = waitForZone1Time(fixedTime);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    MenuTicks ticks;
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("r"), kPatienceMs, &why), qPrintable(why));
+    why = waitForZone1Time(londonTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after 実際の時刻で表示: ") + why));
+    why = waitForRemembered(QStringLiteral("Mode"), QStringLiteral("real-places"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    // Started again: real places from the first tick, and the tick in the menu; chosen again, back to fixed offsets.
+    QVERIFY(startClock());
+    why = waitForZone1Time(londonTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started again: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks == MenuTicks({true, false, false, false}), qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("r"), kPatienceMs, &why), qPrintable(why));
+    why = waitForZone1Time(fixedTime);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Mode"), QStringLiteral("fixed-offsets"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    // --real-zones holds for its run only: a change of something else in that run leaves the mode remembered as it
+    // was, and the next plain start shows fixed offsets.
+    QVERIFY(startClock({QStringLiteral("--real-zones")}));
+    why = waitForZone1Time(londonTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("with --real-zones: ") + why));
+    QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
+    QVERIFY2(ticks.realPlaces, qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("t"), kPatienceMs, &why), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face0/OnTop"), QStringLiteral("true"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(remembered(QStringLiteral("Mode")), QStringLiteral("fixed-offsets"));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+    QVERIFY(startClock());
+    why = waitForZone1Time(fixedTime);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after a run with --real-zones: ") + why));
+}
+
+QTEST_GUILESS_MAIN(RememberedTest)
+#include "tst_e2e_remembered.moc"
