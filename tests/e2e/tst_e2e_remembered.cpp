@@ -33,6 +33,8 @@ constexpr QPoint kStartSpot(0, -1); // where a clock that remembers nothing open
 constexpr QPoint kMenuPoint(30, 40);
 constexpr quint32 kAllDesktops = 0xFFFFFFFF;
 const QString kMoment = QStringLiteral("2024-01-07 09:05:30");
+// The settings file's names of the corners 0 "左上", 1 "右上", 2 "左下", 3 "右下".
+const char* const kCorners[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
 
 QString pointText(QPoint p)
 {
@@ -77,6 +79,8 @@ private slots:
 
     void zoneAndPlace_data();
     void zoneAndPlace();
+    void placeOnASmallerScreen_data();
+    void placeOnASmallerScreen();
     void onTopAndAllWorkspaces();
     void startAtLogin_data();
     void startAtLogin();
@@ -131,6 +135,11 @@ void RememberedTest::init()
 
 void RememberedTest::cleanup()
 {
+    // Every test starts on the whole screen, also after one that made it smaller.
+    if (session_->screenSize() != kScreen) {
+        QString why;
+        QVERIFY2(session_->resizeScreen(kScreen, &why), qPrintable(why));
+    }
     // The program's windows go with it: the next test starts on an empty screen.
     clock_.reset();
     QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
@@ -283,7 +292,6 @@ void RememberedTest::zoneAndPlace()
              qPrintable(placed.geometry.toString()));
 
     // Remembered as soon as chosen, not only when the program ends.
-    static const char* const kCorners[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
     why = waitForRemembered(QStringLiteral("Face0/Zone"), QString::number(zone));
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForRemembered(QStringLiteral("Face0/Corner"),
@@ -312,6 +320,77 @@ void RememberedTest::zoneAndPlace()
     why = session_->waitForScreen([&](const QImage& s) { return face.compare(s, again.geometry.client.topLeft()); },
                                   kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("zone %1 after the start: %2").arg(zone).arg(why)));
+}
+
+void RememberedTest::placeOnASmallerScreen_data()
+{
+    QTest::addColumn<int>("corner"); // 0 "左上", 1 "右上", 2 "左下", 3 "右下"; -1: dragged to dragTo
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<QPoint>("dragTo");
+    QTest::addColumn<QPoint>("after"); // the outer top-left on the smaller screen; null: the corner's, by outer size
+
+    // Left on 1024 x 768, started again on 800 x 600: a face in a corner is in the same corner of the smaller screen;
+    // a dragged face is moved just enough to be whole on it (800 - 186 = 614), or stays where it is whole already.
+    QTest::newRow("右下") << 3 << false << QPoint() << QPoint();
+    QTest::newRow("左下") << 2 << false << QPoint() << QPoint();
+    QTest::newRow("右上") << 1 << false << QPoint() << QPoint();
+    QTest::newRow("右下, titled") << 3 << true << QPoint() << QPoint();
+    QTest::newRow("dragged past the right edge") << -1 << false << QPoint(700, 500) << QPoint(614, 500);
+    QTest::newRow("dragged past both edges") << -1 << false << QPoint(900, 650) << QPoint(614, 516);
+    QTest::newRow("dragged, whole on both") << -1 << false << QPoint(300, 200) << QPoint(300, 200);
+}
+
+void RememberedTest::placeOnASmallerScreen()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, titled);
+    QFETCH(QPoint, dragTo);
+    QFETCH(QPoint, after);
+
+    QVERIFY(startClock());
+    QString why;
+    if (corner >= 0) {
+        const WindowGeometry before = setClockTitled(*session_, titled, kPatienceMs);
+        QVERIFY2(before.viewable && (before.frameTop > 0) == titled, qPrintable(before.toString()));
+        WindowGeometry dialog;
+        QVERIFY2(openDialog(*session_, kPatienceMs, &dialog, &why), qPrintable(why));
+        QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
+        QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
+                 "the corner button did not hide the dialog");
+        const QPoint expected = cornerOf(kScreen, corner, before.outer().size());
+        QVERIFY2(waitForClockAt(*session_, expected, kPatienceMs).outer().topLeft() == expected,
+                 qPrintable(QStringLiteral("not in the corner at %1").arg(pointText(expected))));
+    } else {
+        QVERIFY2(dragClock(*session_, dragTo, titled, kPatienceMs, &why).viewable, qPrintable(why));
+    }
+    const ClockFace placed = settledClock();
+    QVERIFY(placed.geometry.viewable);
+    why = waitForRemembered(QStringLiteral("Face0/Corner"),
+                            corner >= 0 ? QLatin1String(kCorners[corner]) : QStringLiteral("none"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(quitFromMenu(&why), qPrintable(why));
+
+    constexpr QSize kSmaller(800, 600);
+    QVERIFY2(session_->resizeScreen(kSmaller, &why), qPrintable(why));
+    QVERIFY(startClock());
+    const QPoint expected = corner >= 0 ? cornerOf(kSmaller, corner, placed.geometry.outer().size()) : after;
+    const WindowGeometry back = waitForClockAt(*session_, expected, kPatienceMs);
+    const ClockFace again = settledClock();
+    QVERIFY2(again.geometry.outer() == QRect(expected, placed.geometry.outer().size()) &&
+                 (again.geometry.frameTop > 0) == titled,
+             qPrintable(QStringLiteral("left at %1 on %2 x %3; want %4 on %5 x %6, got %7")
+                            .arg(placed.geometry.toString())
+                            .arg(kScreen.width())
+                            .arg(kScreen.height())
+                            .arg(pointText(expected))
+                            .arg(kSmaller.width())
+                            .arg(kSmaller.height())
+                            .arg(again.geometry.viewable ? again.geometry.toString() : back.toString())));
+    const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+    constexpr QRect kTickedRegion(66, 4, 116, 54);
+    why = session_->waitForScreen(
+        [&](const QImage& s) { return face.compare(s, again.geometry.client.topLeft(), kTickedRegion); }, kPatienceMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void RememberedTest::onTopAndAllWorkspaces()

@@ -188,10 +188,9 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, List
     if (!managing)
         return fail(QStringLiteral("openbox did not take over the screen: ") + session->windowManager_.output());
     // The first key xdotool sends switches the server's keyboard to the XTEST device, and openbox, told that the
-    // keyboard map changed, reloads its bindings. A button press that reaches openbox's grab on a client while it
-    // does so is never handed on, and the pointer then stays frozen: a test's right-click after its first key was
-    // lost, and every click after it. One key here, before anything else, makes that reload happen now; the probe
-    // below is managed only after openbox has handled it.
+    // keyboard map changed, reloads its bindings. A right press that reached openbox's grab on a client while it did
+    // so was seen by openbox and never handed on to the program. One key here, before anything else, makes that
+    // reload happen now; the probe below is managed only after openbox has handled it.
     if (!session->key(QStringLiteral("shift")))
         return fail(QStringLiteral("xdotool could not press a key"));
     // openbox sets that property early in its start-up, and a window mapped before it has finished may never be
