@@ -11,7 +11,7 @@
 //   Face<N>/Position        x,y           without a corner: the window's outer top-left
 //   Face<N>/TitleBar, Face<N>/OnTop, Face<N>/AllWorkspaces    true | false
 //   Countdown/Message       the message text
-//   Countdown/Due           a running countdown's due moment, ISO 8601 in UTC: 2024-01-07T09:05:00.000Z
+//   Countdown/Due           a running countdown's due moment, ISO 8601 in UTC: 2024-01-07T09:05:00.000+00:00
 //   Countdown/SoundAlarm, Countdown/ShowMessage               true | false, with Due
 // Faces are numbered from Face0 without gaps; a face without a Corner stands at the start spot.
 #include "model/ScreenPlacement.h"
