@@ -11,6 +11,7 @@
 #include "ui/SettingsDialog.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -46,16 +47,18 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
         picturesLoaded_ = true;
     });
     facesTicking_ = picturesLoaded_;
+    // A countdown that ran when the program last ended runs on (the faces show ■ as they are made); one that fell
+    // due meanwhile runs out at the first tick.
+    if (settings_.countdown)
+        countdown_.resume(settings_.countdown->dueTime, settings_.countdown->alarm, settings_.countdown->message);
     if (settings_.faces.empty())
         settings_.faces.emplace_back();
     for (const model::FaceSettings& face : settings_.faces)
         makeFace(face);
-
     if (settings_.countdown) {
-        // A countdown that ran when the program last ended runs on; one that fell due meanwhile runs out at the
-        // first tick.
-        countdown_.resume(settings_.countdown->dueTime, settings_.countdown->alarm, settings_.countdown->message);
         makeDialog();
+        // Shown as it was, not changed: nothing is written at start.
+        const QSignalBlocker quiet(settingsDialog_.get());
         settingsDialog_->showResumedCountdown();
     }
     // The countdown is checked by the tick also where the faces cannot tick.
@@ -201,15 +204,15 @@ void ClockProgram::checkCountdown()
         return; // nothing can have armed it
     if (due.alarm) {
         settingsDialog_->untickAlarmSound();
-        showCountdownRunning(false);
         countdown_.disarm();
+        showCountdownRunning(false);
         platform::playAlarmSound(platform::AlarmSound::Plain);
         platform::playAlarmSound(platform::AlarmSound::Warning);
     }
     if (due.message) {
         settingsDialog_->untickShowMessage();
-        showCountdownRunning(false);
         countdown_.disarm();
+        showCountdownRunning(false);
         messageWindow_->showMessage(settingsDialog_->messageText());
     }
     if (due.alarm || due.message)

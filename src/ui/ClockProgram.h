@@ -45,6 +45,8 @@ public:
     // The pictures as read, which every face draws from.
     const face::FaceComposer& pictures() const { return pictures_; }
     bool picturesLoaded() const { return picturesLoaded_; }
+    // Whether the faces tick: the pictures were read and no tick has failed.
+    bool facesTicking() const { return facesTicking_; }
 
     // The marks' mode shown, and the user's choice of it, remembered.
     model::ZoneMode zoneMode() const { return zoneMode_; }

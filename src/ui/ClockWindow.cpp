@@ -260,7 +260,7 @@ void ClockWindow::showEvent(QShowEvent* event)
 void ClockWindow::zoneModeChanged()
 {
     accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
-    if (program_.picturesLoaded())
+    if (program_.facesTicking())
         platform::guarded([this] { tickFace(); });
 }
 
@@ -318,12 +318,9 @@ void ClockWindow::moveToCorner(Qt::Corner corner)
 {
     // The whole monitor the clock is on counts, panels included, and nothing is clamped: the clock's outer edges go
     // onto the monitor's edges. Sideways first, then up or down.
-    const QRect screen = platform::screenGeometry(this);
-    const QSize outer = frameGeometry().size();
-    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
-    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
-    const int left = right ? screen.right() + 1 - outer.width() : screen.left();
-    const int top = bottom ? screen.bottom() + 1 - outer.height() : screen.top();
+    const QPoint target = model::anchoredTopLeft(corner, platform::screenGeometry(this), frameGeometry().size());
+    const int left = target.x();
+    const int top = target.y();
     corner_ = corner;
     placedAt_ = QPoint(left, top);
     // A titled window hears of the first step's move too, after both steps: it is the program's, not a drag.
@@ -385,7 +382,6 @@ void ClockWindow::tickFace()
         unshown_ = QRect();
     }
     updateAccessibleText(t);
-    updateButtonAccessibleText();
 }
 
 void ClockWindow::showFace(const QRegion& region)

@@ -70,8 +70,6 @@ public slots:
     void toggleTitleBar();
     // Puts the window's outer edges on the edges of the monitor it is on, at that corner.
     void moveToCorner(Qt::Corner corner);
-    // Puts the window's outer top-left corner at topLeft, as the program's own move (not a drag).
-    void placeAt(const QPoint& topLeft);
     // Shows the running countdown's mark on the settings button, or takes it away.
     void showCountdownRunning(bool running);
     // The marks' mode changed: the face shows the new time at once.
@@ -97,6 +95,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Puts the window's outer top-left corner at topLeft, as the program's own move (not a drag).
+    void placeAt(const QPoint& topLeft);
     // The window's flags for its title bar and stacking choices.
     Qt::WindowFlags windowFlagsNow() const;
     // Puts region of the face on the screen.

@@ -132,9 +132,12 @@ void RememberedSettingsTest::runningCountdownResumes()
     model::Settings remembered;
     remembered.messageText = QStringLiteral("お茶");
     remembered.countdown = model::RunningCountdown{start + dueInMinutes / 1440.0, alarm, message};
-    platform::SettingsStore store(config_.filePath(QStringLiteral("countdown-%1.conf").arg(QTest::currentDataTag())));
+    const QString path = config_.filePath(QStringLiteral("countdown-%1.conf").arg(QTest::currentDataTag()));
+    platform::SettingsStore store(path);
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered, &store);
     f.now = start;
+    // Resumed as it was: nothing is written before something changes.
+    QVERIFY(!QFile::exists(path));
     // Running at start: the mark on the button, and the dialog says so with the boxes as chosen.
     QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
     QVERIFY(f.clock().countdown().armed());
