@@ -7,7 +7,7 @@
 // the platform's "invalid picture" error is the expected outcome for most inputs.
 #include "face/FacePainter.h"
 #include "face/BmpLoader.h"
-#include "model/Errors.h"
+#include "face/PictureErrors.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QImage sheet;
     try {
         sheet = face::decodeBmp(bytes);
-    } catch (const model::InvalidBitmapError&) {
+    } catch (const face::InvalidBitmapError&) {
         return 0;
     }
     if (sheet.isNull() || sheet.format() != QImage::Format_RGB32)

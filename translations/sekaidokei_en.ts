@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
+    </message>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Open the usage, clock placement and quick timer settings</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Quick timer running</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Quick timer stopped</translation>
+    </message>
+</context>
+<context>
     <name>ClockMenu</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -37,154 +56,11 @@
     </message>
 </context>
 <context>
-    <name>ClockWindow</name>
-    <message>
-        <source>日</source>
-        <comment>short weekday</comment>
-        <translation>Sun</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <comment>short weekday</comment>
-        <translation>Mon</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <comment>short weekday</comment>
-        <translation>Tue</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <comment>short weekday</comment>
-        <translation>Wed</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <comment>short weekday</comment>
-        <translation>Thu</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <comment>short weekday</comment>
-        <translation>Fri</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <comment>short weekday</comment>
-        <translation>Sat</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <comment>weekday</comment>
-        <translation>Sunday</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <comment>weekday</comment>
-        <translation>Monday</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <comment>weekday</comment>
-        <translation>Tuesday</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <comment>weekday</comment>
-        <translation>Wednesday</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <comment>weekday</comment>
-        <translation>Thursday</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <comment>weekday</comment>
-        <translation>Friday</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <comment>weekday</comment>
-        <translation>Saturday</translation>
-    </message>
-    <message>
-        <source>1月</source>
-        <comment>month</comment>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>2月</source>
-        <comment>month</comment>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>3月</source>
-        <comment>month</comment>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>4月</source>
-        <comment>month</comment>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>5月</source>
-        <comment>month</comment>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>6月</source>
-        <comment>month</comment>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>7月</source>
-        <comment>month</comment>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>8月</source>
-        <comment>month</comment>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>9月</source>
-        <comment>month</comment>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>10月</source>
-        <comment>month</comment>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>11月</source>
-        <comment>month</comment>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>12月</source>
-        <comment>month</comment>
-        <translation>December</translation>
-    </message>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
-    </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Open the usage, clock placement and quick timer settings</translation>
-    </message>
+    <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
         <extracomment>The face in short: the zone&apos;s mark (or the place), year, month, day, short weekday, hour and minute.</extracomment>
         <translation>%1 %2/%3/%4 (%5) %6:%7</translation>
-    </message>
-    <message>
-        <source>%1 (%2) </source>
-        <extracomment>A place and its time zone, where the time is told.</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>ゾーン%1</source>
@@ -192,17 +68,14 @@
         <translation>zone %1</translation>
     </message>
     <message>
+        <source>%1 (%2) </source>
+        <extracomment>A place and its time zone, where the time is told.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>%1の時刻 %2年%3%4日 %5 %6時%7分</source>
         <extracomment>The face in words: where (a zone or a place), year, month&apos;s name, day, weekday&apos;s name, hour and minute.</extracomment>
         <translation>Time in %1: %5, %3 %4, %2, %6:%7</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Quick timer running</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Quick timer stopped</translation>
     </message>
 </context>
 <context>
@@ -472,7 +345,7 @@ read from the working folder.
     </message>
 </context>
 <context>
-    <name>model::Errors</name>
+    <name>face::PictureErrors</name>
     <message>
         <source>ﾌｧｲﾙ %1 は開けません</source>
         <translation>Cannot open file %1</translation>
@@ -593,13 +466,6 @@ read from the working folder.
     <message>
         <source>%1=%2 は、%3ではないため「%4」とします</source>
         <translation>%1=%2 is not %3; %4 is used</translation>
-    </message>
-</context>
-<context>
-    <name>model::TimeText</name>
-    <message>
-        <source>&apos;%1&apos; は時刻ではありません</source>
-        <translation>&apos;%1&apos; is not a valid time</translation>
     </message>
 </context>
 <context>

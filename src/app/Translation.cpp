@@ -74,8 +74,10 @@ void Translations::install()
     if (installed_)
         return;
     installed_ = true;
-    // Qt's texts in the language the program's are in: Japanese for the source texts.
+    // Qt's texts in the language the program's are in: Japanese for the source texts. Day and month names that the
+    // program tells come from the same language.
     const QLocale qtLanguage(language_.isEmpty() ? QStringLiteral("ja") : language_);
+    QLocale::setDefault(qtLanguage);
     if (qt_.load(qtLanguage, QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslationsFolder()))
         QCoreApplication::installTranslator(&qt_);
     // Installed last, so asked first.

@@ -1,6 +1,6 @@
 #include "face/BmpLoader.h"
 
-#include "model/Errors.h"
+#include "face/PictureErrors.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -34,7 +34,7 @@ std::uint32_t u32(const QByteArray& b, qsizetype at)
 
 [[noreturn]] void invalid()
 {
-    throw model::InvalidBitmapError();
+    throw face::InvalidBitmapError();
 }
 
 struct Header {
@@ -214,10 +214,10 @@ QImage loadBmpFile(const QString& fileName)
     // Only a regular file is read: a folder, a pipe or a device by that name cannot be opened as a picture (a pipe
     // would block the clock's start for ever).
     if (!QFileInfo(fileName).isFile())
-        throw model::FileOpenError(fileName);
+        throw face::FileOpenError(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw model::FileOpenError(fileName);
+        throw face::FileOpenError(fileName);
     if (file.size() > kMaxFileSize)
         invalid();
     const QByteArray bytes = file.readAll();

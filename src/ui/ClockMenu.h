@@ -23,14 +23,6 @@ public:
     };
     void setTicks(const Ticks& ticks);
 
-    QAction* realPlacesAction() const { return realPlaces_; }
-    QAction* onTopAction() const { return onTop_; }
-    QAction* allWorkspacesAction() const { return allWorkspaces_; }
-    QAction* startAtLoginAction() const { return startAtLogin_; }
-    QAction* addFaceAction() const { return addFace_; }
-    QAction* closeFaceAction() const { return closeFace_; }
-    QAction* settingsAction() const { return settings_; }
-    QAction* quitAction() const { return quit_; }
 
 signals:
     void realPlacesToggled(bool on);

@@ -5,13 +5,12 @@
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
-#include "platform/WallClock.h"
-#include "ui/ClockWindow.h"
+#include "ui/ClockFace.h"
+#include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
 
 #include <QCoreApplication>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -23,7 +22,8 @@ constexpr int kRestMs = 400;
 
 ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<model::ZoneMode> runMode,
                            platform::SettingsStore* store)
-    : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store)
+    : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store),
+      countdown_(new CountdownTimer(this))
 {
     tickTimer_ = new QTimer(this);
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
@@ -48,70 +48,97 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
     });
     facesTicking_ = picturesLoaded_;
     // A countdown that ran when the program last ended runs on (the faces show ■ as they are made); one that fell
-    // due meanwhile runs out at the first tick.
+    // due meanwhile runs out at the first tick. Nothing is written at start.
     if (settings_.countdown)
-        countdown_.resume(settings_.countdown->dueTime, settings_.countdown->alarm, settings_.countdown->message);
+        countdown_->resume(settings_.countdown->dueTime, settings_.countdown->alarm, settings_.countdown->message);
+    connect(countdown_, &CountdownTimer::changed, this, &ClockProgram::remember);
+    connect(countdown_, &CountdownTimer::runningChanged, this, [this](bool running) {
+        for (ClockFace* face : faces_)
+            face->showCountdownRunning(running);
+    });
+    connect(countdown_, &CountdownTimer::ranOut, this, &ClockProgram::countdownRanOut);
+
     if (settings_.faces.empty())
         settings_.faces.emplace_back();
     for (const model::FaceSettings& face : settings_.faces)
         makeFace(face);
-    if (settings_.countdown) {
+    facesCountChanged();
+    // A resumed countdown is shown in the dialog, hidden, as it runs.
+    if (settings_.countdown)
         makeDialog();
-        // Shown as it was, not changed: nothing is written at start.
-        const QSignalBlocker quiet(settingsDialog_.get());
-        settingsDialog_->showResumedCountdown();
-    }
     // The countdown is checked by the tick also where the faces cannot tick.
     tickTimer_->start();
 }
 
 ClockProgram::~ClockProgram()
 {
-    // The message window and the dialog go before the faces, and all before the countdown they were given.
     messageWindow_.reset();
     settingsDialog_.reset();
-    for (ClockWindow* face : faces_)
+    for (ClockFace* face : faces_)
         delete face;
 }
 
-ClockWindow* ClockProgram::makeFace(const model::FaceSettings& settings)
+ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
 {
-    auto* face = new ClockWindow(*this, settings);
+    auto* face = new ClockFace(pictures_, picturesLoaded_, settings, zoneMode_);
     faces_.push_back(face);
-    connect(face, &ClockWindow::dragged, restTimer_, qOverload<>(&QTimer::start));
+    connect(face, &ClockFace::changed, this, &ClockProgram::remember);
+    connect(face, &ClockFace::dragged, restTimer_, qOverload<>(&QTimer::start));
+    connect(face, &ClockFace::settingsRequested, this, [this, face] { openSettings(face); });
+    connect(face, &ClockFace::addFaceRequested, this, [this, face] { addFace(face); });
+    // Queued: the face goes away after the menu or the close event that asked for it.
+    connect(
+        face, &ClockFace::closeRequested, this,
+        [this, face] {
+            if (faces_.size() > 1)
+                closeFace(face);
+            else
+                quit();
+        },
+        Qt::QueuedConnection);
+    connect(face, &ClockFace::quitRequested, this, &ClockProgram::quit);
+    connect(face, &ClockFace::zoneModeRequested, this, &ClockProgram::setZoneMode);
     if (faces_.size() == 1)
-        connect(face, &ClockWindow::firstPainted, this, &ClockProgram::firstPainted);
-    if (countdown_.armed())
+        connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
+    if (countdown_->isRunning())
         face->showCountdownRunning(true);
     return face;
 }
 
+void ClockProgram::facesCountChanged()
+{
+    for (ClockFace* face : faces_) {
+        face->setCanAdd(model::canAddFace(faces_.size()));
+        face->setCanClose(faces_.size() > 1);
+    }
+}
+
 void ClockProgram::show()
 {
-    for (ClockWindow* face : faces_)
+    for (ClockFace* face : faces_)
         face->show();
 }
 
-ClockWindow* ClockProgram::addFace(ClockWindow* from)
+ClockFace* ClockProgram::addFace(ClockFace* from)
 {
     if (!model::canAddFace(faces_.size()))
         return nullptr;
     std::vector<int> shown;
-    for (const ClockWindow* face : faces_)
+    for (const ClockFace* face : faces_)
         shown.push_back(face->zone());
     model::FaceSettings settings;
     settings.zone = model::nextFreeZone(from->zone(), shown);
-    const QRect fromOuter = from->frameGeometry();
     const QSize size(from->width(), from->height()); // borderless: the window is its face
     settings.placement.corner.reset();
-    settings.placement.position = model::placeBeside(fromOuter, size, platform::screenGeometry(from));
-    ClockWindow* face = makeFace(settings);
+    settings.placement.position = model::placeBeside(from->frameGeometry(), size, platform::screenGeometry(from));
+    ClockFace* face = makeFace(settings);
+    facesCountChanged();
     face->show();
     remember();
     return face;
 }
 
-void ClockProgram::closeFace(ClockWindow* face)
+void ClockProgram::closeFace(ClockFace* face)
 {
     if (faces_.size() < 2)
         return;
@@ -124,6 +151,7 @@ void ClockProgram::closeFace(ClockWindow* face)
         if (messageWindow_)
             messageWindow_->setHome(dialogFace_);
     }
+    facesCountChanged();
     face->hide();
     face->deleteLater();
     remember();
@@ -135,8 +163,14 @@ void ClockProgram::setZoneMode(model::ZoneMode mode)
         return;
     zoneMode_ = mode;
     settings_.zoneMode = mode; // the user's choice, also over a run started with the command line's
-    for (ClockWindow* face : faces_)
-        face->zoneModeChanged();
+    for (ClockFace* face : faces_)
+        face->setZoneMode(mode);
+    // The faces show the new time at once, where they tick.
+    if (facesTicking_)
+        platform::guarded([this] {
+            for (ClockFace* face : faces_)
+                face->tickFace();
+        });
     remember();
 }
 
@@ -144,16 +178,15 @@ void ClockProgram::makeDialog()
 {
     if (settingsDialog_)
         return;
-    // Made on first use: a clock that is only looked at never holds their widgets and fonts.
-    dialogFace_ = faces_.front();
-    settingsDialog_ = std::make_unique<SettingsDialog>(countdown_, dialogFace_);
-    messageWindow_ = std::make_unique<MessageWindow>(dialogFace_);
+    // Made on first use: a clock that is only looked at never holds its widgets and fonts.
+    makeMessageWindow();
+    settingsDialog_ = std::make_unique<SettingsDialog>(*countdown_, dialogFace_);
     settingsDialog_->setMessageText(settings_.messageText);
     connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, [this](Qt::Corner corner) {
-        dialogFace_->moveToCorner(corner);
+        if (dialogFace_)
+            dialogFace_->moveToCorner(corner);
     });
     connect(settingsDialog_.get(), &SettingsDialog::quitRequested, this, &ClockProgram::quit);
-    connect(settingsDialog_.get(), &SettingsDialog::countdownShown, this, &ClockProgram::countdownShown);
     connect(settingsDialog_.get(), &SettingsDialog::messageTextChanged, this, [this](const QString& text) {
         if (text == settings_.messageText)
             return;
@@ -162,11 +195,18 @@ void ClockProgram::makeDialog()
     });
 }
 
-void ClockProgram::openSettings(ClockWindow* face)
+void ClockProgram::makeMessageWindow()
+{
+    if (!messageWindow_)
+        messageWindow_ = std::make_unique<MessageWindow>(dialogFace_ ? dialogFace_.data() : faces_.front());
+}
+
+void ClockProgram::openSettings(ClockFace* face)
 {
     platform::guarded([&] {
-        makeDialog();
         dialogFace_ = face;
+        makeDialog();
+        makeMessageWindow();
         settingsDialog_->setHome(face);
         messageWindow_->setHome(face);
         settingsDialog_->showDialog();
@@ -175,15 +215,15 @@ void ClockProgram::openSettings(ClockWindow* face)
 
 void ClockProgram::quit()
 {
-    quitting_ = true;
-    QCoreApplication::quit();
+    // The event loop ends; the windows go with the program.
+    QCoreApplication::exit(0);
 }
 
 void ClockProgram::tick()
 {
     if (facesTicking_) {
         try {
-            for (ClockWindow* face : faces_)
+            for (ClockFace* face : faces_)
                 face->tickFace();
         } catch (...) {
             // An error of the faces would come back at every tick, a box over a box: it is reported once, and the
@@ -192,54 +232,39 @@ void ClockProgram::tick()
             platform::reportCurrentException();
         }
     }
-    platform::guarded([this] { checkCountdown(); });
+    platform::guarded([this] { countdown_->check(); });
 }
 
-void ClockProgram::checkCountdown()
+QString ClockProgram::messageText() const
+{
+    // The text in the dialog's field at this moment, so that edits made while the countdown ran count.
+    return settingsDialog_ ? settingsDialog_->messageText() : settings_.messageText;
+}
+
+void ClockProgram::countdownRanOut(bool alarm, bool message)
 {
     // Both are decided at the same moment: a countdown that runs out with both wanted sounds the alarm first and
     // then shows the message.
-    const model::Countdown::Due due = countdown_.dueAt(platform::utcNow());
-    if (!settingsDialog_)
-        return; // nothing can have armed it
-    if (due.alarm) {
-        settingsDialog_->untickAlarmSound();
-        countdown_.disarm();
-        showCountdownRunning(false);
+    if (alarm) {
         platform::playAlarmSound(platform::AlarmSound::Plain);
         platform::playAlarmSound(platform::AlarmSound::Warning);
     }
-    if (due.message) {
-        settingsDialog_->untickShowMessage();
-        countdown_.disarm();
-        showCountdownRunning(false);
-        messageWindow_->showMessage(settingsDialog_->messageText());
+    if (message) {
+        makeMessageWindow();
+        messageWindow_->showMessage(messageText());
     }
-    if (due.alarm || due.message)
-        remember();
-}
-
-void ClockProgram::countdownShown(bool running)
-{
-    showCountdownRunning(running);
-    remember();
-}
-
-void ClockProgram::showCountdownRunning(bool running)
-{
-    for (ClockWindow* face : faces_)
-        face->showCountdownRunning(running);
 }
 
 void ClockProgram::remember()
 {
     restTimer_->stop();
     settings_.faces.clear();
-    for (const ClockWindow* face : faces_)
+    for (const ClockFace* face : faces_)
         settings_.faces.push_back(face->faceSettings());
-    if (countdown_.armed())
-        settings_.countdown = model::RunningCountdown{countdown_.dueTime(), countdown_.alarmWanted(),
-                                                      countdown_.messageWanted()};
+    const model::Countdown& countdown = countdown_->state();
+    if (countdown.armed())
+        settings_.countdown =
+            model::RunningCountdown{countdown.dueTime(), countdown.alarmWanted(), countdown.messageWanted()};
     else
         settings_.countdown.reset();
     if (store_)

@@ -1,20 +1,22 @@
 #pragma once
 // What the program's clock faces share: the pictures (read once), the one 450 ms tick that draws every face and
 // checks the countdown, the countdown with its dialog and message window, the marks' mode, and what is remembered
-// between starts. It makes the faces, one to nine, and writes the settings whenever something remembered changes.
+// between starts. It makes the faces, one to nine, wires what each asks to what the program does, pushes the shared
+// state into them, and writes the settings whenever something remembered changes.
 #include "face/FaceComposer.h"
-#include "model/Countdown.h"
 #include "model/Settings.h"
 #include "model/Zones.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-class ClockWindow;
+class ClockFace;
+class CountdownTimer;
 class MessageWindow;
 class SettingsDialog;
 
@@ -36,15 +38,12 @@ public:
     // Shows every face.
     void show();
     // The faces, in the order they were opened.
-    const std::vector<ClockWindow*>& faces() const { return faces_; }
+    const std::vector<ClockFace*>& faces() const { return faces_; }
     // Opens another face beside from, showing the next zone no face shows; null where nine are open.
-    ClockWindow* addFace(ClockWindow* from);
-    // Closes face; the last one is kept.
-    void closeFace(ClockWindow* face);
+    ClockFace* addFace(ClockFace* from);
+    // Closes face; the only one is kept.
+    void closeFace(ClockFace* face);
 
-    // The pictures as read, which every face draws from.
-    const face::FaceComposer& pictures() const { return pictures_; }
-    bool picturesLoaded() const { return picturesLoaded_; }
     // Whether the faces tick: the pictures were read and no tick has failed.
     bool facesTicking() const { return facesTicking_; }
 
@@ -52,19 +51,15 @@ public:
     model::ZoneMode zoneMode() const { return zoneMode_; }
     void setZoneMode(model::ZoneMode mode);
 
-    model::Countdown& countdown() { return countdown_; }
+    CountdownTimer& countdown() { return *countdown_; }
+    // Null until a settings button was first clicked, and until a message was first shown.
     SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
     MessageWindow* messageWindow() const { return messageWindow_.get(); }
     // Opens the dialog for face: its corner buttons place that face.
-    void openSettings(ClockWindow* face);
+    void openSettings(ClockFace* face);
 
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
-    // Takes what is remembered from the faces and the countdown, and writes what changed.
-    void remember();
-
-    // Whether the program is ending: its windows then close when Qt closes them.
-    bool isQuitting() const { return quitting_; }
 
 public slots:
     // One tick: every face drawn, then the countdown checked.
@@ -77,26 +72,30 @@ signals:
     void firstPainted();
 
 private:
-    ClockWindow* makeFace(const model::FaceSettings& settings);
+    ClockFace* makeFace(const model::FaceSettings& settings);
     void makeDialog();
-    void checkCountdown();
-    void showCountdownRunning(bool running);
-    void countdownShown(bool running);
+    void makeMessageWindow();
+    // Tells every face whether a face may be added or closed.
+    void facesCountChanged();
+    void countdownRanOut(bool alarm, bool message);
+    QString messageText() const;
+    // Takes what is remembered from the faces and the countdown, and writes what changed.
+    void remember();
 
     face::FaceComposer pictures_;
     bool picturesLoaded_ = false;
     bool facesTicking_ = false; // the pictures were read and no tick has failed
-    bool quitting_ = false;
     model::ZoneMode zoneMode_ = model::ZoneMode::FixedOffsets;
     model::Settings settings_;
     platform::SettingsStore* store_;
 
     QTimer* tickTimer_ = nullptr;
     QTimer* restTimer_ = nullptr; // a dragged face is remembered where it comes to rest
-    std::vector<ClockWindow*> faces_;
-    ClockWindow* dialogFace_ = nullptr; // the face whose button or menu last opened the dialog
+    std::vector<ClockFace*> faces_;
+    // The face whose button or menu last opened the dialog: it places the dialog and the message window.
+    QPointer<ClockFace> dialogFace_;
 
-    model::Countdown countdown_;
+    CountdownTimer* countdown_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<MessageWindow> messageWindow_;
 };

@@ -1,8 +1,10 @@
 #include "ui/FaceView.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -52,4 +54,43 @@ void FaceView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = facePixel(event);
     emit doubleClicked(event->button(), p.x(), p.y());
+}
+
+void FaceView::showNow(const QRegion& region)
+{
+    // The changed part is drawn into the window's backing store and flushed from there, as a repaint would, without
+    // sending a paint event through the widget tree. A window that is not on the screen is left to its next repaint.
+    QBackingStore* store = backingStore();
+    QWindow* window = this->window()->windowHandle();
+    if (!store || !window || !window->isExposed()) {
+        update(region);
+        return;
+    }
+    store->beginPaint(region);
+    // On X11 the backing store paints into an image of the window's own pixel layout (opaque 32-bit pixels, stored
+    // as premultiplied ARGB). At one device pixel a face pixel, the changed rows are copied straight into it: a
+    // painter begun and ended for a few pixels cost a fifth of the whole tick.
+    auto* target = dynamic_cast<QImage*>(store->paintDevice());
+    const bool opaqueTarget = target && (target->format() == QImage::Format_RGB32 ||
+                                         target->format() == QImage::Format_ARGB32_Premultiplied ||
+                                         target->format() == QImage::Format_ARGB32);
+    if (opaqueTarget && face_.format() == QImage::Format_RGB32 && target->devicePixelRatio() == 1.0) {
+        for (const QRect& changed : region) {
+            const QRect rect = changed & face_.rect() & target->rect();
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(face_.constScanLine(y)) + rect.left();
+                auto* to = reinterpret_cast<QRgb*>(target->scanLine(y)) + rect.left();
+                // An RGB32 pixel's top byte is meant to be 0xff; it is made so, since the target reads it as alpha.
+                for (int x = 0; x < rect.width(); ++x)
+                    to[x] = from[x] | 0xff000000u;
+            }
+        }
+    } else {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(region);
+        const QRect bounds = region.boundingRect();
+        painter.drawImage(bounds.topLeft(), face_, bounds);
+    }
+    store->endPaint();
+    store->flush(region, window);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The clock's face on the screen: shows the face image 1:1 (or enlarged by whole device pixels) and hands presses
-// and double-clicks, in face pixels, to whoever listens.
+// The clock's face on the screen: shows the face image 1:1 (or enlarged by whole device pixels), puts a changed
+// part of it on the screen at once, and hands presses and double-clicks, in face pixels, to whoever listens.
 #include <QImage>
 #include <QWidget>
 
@@ -10,6 +10,9 @@ class FaceView : public QWidget {
 public:
     // face is the image shown; it must outlive the view.
     FaceView(const QImage& face, QWidget* parent);
+
+    // Puts region of the face on the screen now. The view must stand at its window's origin.
+    void showNow(const QRegion& region);
 
 signals:
     void pressed(Qt::MouseButton button, int x, int y);

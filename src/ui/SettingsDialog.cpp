@@ -1,13 +1,13 @@
 #include "ui/SettingsDialog.h"
 
-#include "model/TimeText.h"
 #include "platform/ErrorReport.h"
-#include "platform/TimeSeparator.h"
-#include "platform/WallClock.h"
+#include "ui/CountdownTimer.h"
 #include "ui/widgets/DesignProperties.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 #include "ui_SettingsDialog.h"
+
+#include <QSignalBlocker>
 
 namespace {
 
@@ -33,7 +33,7 @@ QString minutesText(int minutes)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(model::Countdown& countdown, const QWidget* home)
+SettingsDialog::SettingsDialog(CountdownTimer& countdown, const QWidget* home)
     : QWidget(nullptr, kDialogFlags), ui_(std::make_unique<Ui::SettingsDialog>()), countdown_(countdown)
 {
     ui_->setupUi(this);
@@ -50,17 +50,17 @@ SettingsDialog::SettingsDialog(model::Countdown& countdown, const QWidget* home)
     onClick(ui_->topRightButton, this, [this] { placeClock(Qt::TopRightCorner); });
     onClick(ui_->bottomLeftButton, this, [this] { placeClock(Qt::BottomLeftCorner); });
     onClick(ui_->bottomRightButton, this, [this] { placeClock(Qt::BottomRightCorner); });
-    onClick(ui_->hoursDownButton, this, [this] { stepHours(-1); });
-    onClick(ui_->hoursUpButton, this, [this] { stepHours(+1); });
-    onClick(ui_->minutesDownButton, this, [this] { stepMinutes(-1); });
-    onClick(ui_->minutesUpButton, this, [this] { stepMinutes(+1); });
-    onClick(ui_->setButton, this, [this] { startCountdown(); });
-    // A box's handling runs on every change of its state, by the user or by the program, and not when the state is
-    // written unchanged.
-    connect(ui_->alarmSoundCheck, &QCheckBox::toggled, this,
-            [this](bool ticked) { platform::guarded([&] { alarmSoundToggled(ticked); }); });
-    connect(ui_->showMessageCheck, &QCheckBox::toggled, this,
-            [this](bool ticked) { platform::guarded([&] { showMessageToggled(ticked); }); });
+    onClick(ui_->hoursDownButton, this, [this] { countdown_.stepHours(-1); });
+    onClick(ui_->hoursUpButton, this, [this] { countdown_.stepHours(+1); });
+    onClick(ui_->minutesDownButton, this, [this] { countdown_.stepMinutes(-1); });
+    onClick(ui_->minutesUpButton, this, [this] { countdown_.stepMinutes(+1); });
+    onClick(ui_->setButton, this, [this] { countdown_.set(); });
+    // A box ticked or unticked (a click, the space bar, or code) asks the countdown; the box then shows what the
+    // countdown made of it, without asking again.
+    connect(ui_->alarmSoundCheck, &QCheckBox::toggled, &countdown_, &CountdownTimer::setAlarmWanted);
+    connect(ui_->showMessageCheck, &QCheckBox::toggled, &countdown_, &CountdownTimer::setMessageWanted);
+    connect(&countdown_, &CountdownTimer::changed, this, &SettingsDialog::showCountdown);
+    showCountdown();
 
     connect(ui_->messageEdit, &QLineEdit::textChanged, this, &SettingsDialog::messageTextChanged);
 
@@ -69,6 +69,12 @@ SettingsDialog::SettingsDialog(model::Countdown& countdown, const QWidget* home)
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+QString SettingsDialog::defaultMessageText()
+{
+    // The message edit's own text in the form, in the same context, so that both have one translation.
+    return tr("じっちゃんの名にかけて時間だよ～！");
+}
 
 void SettingsDialog::showDialog()
 {
@@ -85,25 +91,9 @@ void SettingsDialog::setMessageText(const QString& text)
     ui_->messageEdit->setText(text);
 }
 
-void SettingsDialog::showResumedCountdown()
+void SettingsDialog::setHome(const QWidget* home)
 {
-    const bool alarm = countdown_.alarmWanted();
-    const bool message = countdown_.messageWanted();
-    // Ticking a box is handled as a click: the countdown's wishes are written back unchanged, and Set is enabled.
-    ui_->alarmSoundCheck->setChecked(alarm);
-    ui_->showMessageCheck->setChecked(message);
-    ui_->setButton->setEnabled(false);
-    showRunning();
-}
-
-void SettingsDialog::untickAlarmSound()
-{
-    ui_->alarmSoundCheck->setChecked(false);
-}
-
-void SettingsDialog::untickShowMessage()
-{
-    ui_->showMessageCheck->setChecked(false);
+    keepOnScreen_->setHome(home);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -111,18 +101,14 @@ void SettingsDialog::untickShowMessage()
 
 void SettingsDialog::quit()
 {
-    emit quitRequested(); // the clock asks the event loop to end, and stays until the program exits
+    emit quitRequested(); // the program ends its event loop, and the dialog stays until the program exits
     close();
 }
 
 void SettingsDialog::acceptSettings()
 {
     // OK abandons a setup that was never started; a running countdown goes on.
-    if (!countdown_.armed()) {
-        ui_->alarmSoundCheck->setChecked(false);
-        ui_->showMessageCheck->setChecked(false);
-        showStopped();
-    }
+    countdown_.abandonSetup();
     hide();
 }
 
@@ -135,92 +121,27 @@ void SettingsDialog::placeClock(Qt::Corner corner)
 // ---------------------------------------------------------------------------------------------------------------
 // Countdown
 
-void SettingsDialog::showStopped()
+void SettingsDialog::showCountdown()
 {
-    ui_->statusLabel->setText(tr("停止中"));
-    ui_->statusLabel->setFontColor(kStatusGray);
-    emit countdownShown(false);
-}
-
-void SettingsDialog::showRunning()
-{
-    ui_->statusLabel->setText(tr("動作中"));
-    ui_->statusLabel->setFontColor(kStatusRed);
-    emit countdownShown(true);
-}
-
-// A step stops a running countdown silently and leaves both boxes as they are; Set may then be pressed.
-void SettingsDialog::stepHours(int direction)
-{
-    countdown_.stepHours(direction);
-    ui_->hoursEdit->setText(QString::number(countdown_.hours()));
-    ui_->setButton->setEnabled(true);
-    countdown_.disarm();
-    showStopped();
-}
-
-void SettingsDialog::stepMinutes(int direction)
-{
-    countdown_.stepMinutes(direction);
-    ui_->minutesEdit->setText(minutesText(countdown_.minutes()));
-    ui_->setButton->setEnabled(true);
-    countdown_.disarm();
-    showStopped();
-}
-
-void SettingsDialog::alarmSoundToggled(bool ticked)
-{
-    countdown_.setAlarmWanted(ticked);
-    ui_->alarmSoundLabel->setEnabled(ticked);
-    boxesChanged();
-}
-
-void SettingsDialog::showMessageToggled(bool ticked)
-{
-    countdown_.setMessageWanted(ticked);
-    ui_->messageEdit->setEnabled(ticked);
-    ui_->showMessageLabel->setEnabled(ticked);
-    ui_->messageLabel->setEnabled(ticked);
-    boxesChanged();
-}
-
-void SettingsDialog::boxesChanged()
-{
-    // Ticking or unticking never starts a countdown: with a box still ticked Set may be pressed (again).
-    if (ui_->alarmSoundCheck->isChecked() || ui_->showMessageCheck->isChecked()) {
-        ui_->setButton->setEnabled(true);
-        return;
+    const model::Countdown& state = countdown_.state();
+    ui_->hoursEdit->setText(QString::number(state.hours()));
+    ui_->minutesEdit->setText(minutesText(state.minutes()));
+    {
+        const QSignalBlocker alarmQuiet(ui_->alarmSoundCheck);
+        const QSignalBlocker messageQuiet(ui_->showMessageCheck);
+        ui_->alarmSoundCheck->setChecked(state.alarmWanted());
+        ui_->showMessageCheck->setChecked(state.messageWanted());
     }
-    // The last ticked box was unticked: the countdown stops.
-    ui_->setButton->setEnabled(false);
-    countdown_.disarm();
-    showStopped();
-}
-
-void SettingsDialog::startCountdown()
-{
-    if (ui_->alarmSoundCheck->isChecked() || ui_->showMessageCheck->isChecked()) {
-        // The duration is written as a time of day and read back in the locale's own time format: built with the
-        // locale's separator, so that it reads back on every locale ("1.30.00" where the separator is ".").
-        const char32_t separator = platform::timeSeparator();
-        const std::string text = model::durationText(ui_->hoursEdit->text().toStdString(),
-                                                     ui_->minutesEdit->text().toStdString(), separator);
-        const double duration = model::parseTimeOfDay(text, separator); // a text that is not a time stops Set here
-        countdown_.arm(platform::utcNow(), duration);
+    ui_->alarmSoundLabel->setEnabled(state.alarmWanted());
+    ui_->messageEdit->setEnabled(state.messageWanted());
+    ui_->showMessageLabel->setEnabled(state.messageWanted());
+    ui_->messageLabel->setEnabled(state.messageWanted());
+    ui_->setButton->setEnabled(state.canSet());
+    if (state.armed()) {
+        ui_->statusLabel->setText(tr("動作中"));
+        ui_->statusLabel->setFontColor(kStatusRed);
     } else {
-        countdown_.disarm();
+        ui_->statusLabel->setText(tr("停止中"));
+        ui_->statusLabel->setFontColor(kStatusGray);
     }
-    ui_->setButton->setEnabled(false);
-    const bool zero = ui_->hoursEdit->text() == QLatin1String("0") && ui_->minutesEdit->text() == QLatin1String("00");
-    if (countdown_.armed() && !zero) {
-        showRunning();
-    } else {
-        countdown_.disarm();
-        showStopped();
-    }
-}
-
-void SettingsDialog::setHome(const QWidget* home)
-{
-    keepOnScreen_->setHome(home);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog: the usage text, the clock's corner placement, quit and OK, and the countdown's controls.
-// It asks the clock to move or to quit by signals, and sets the countdown it is given.
-#include "model/Countdown.h"
-
+// It asks the clock to move or to quit by signals; its countdown controls show the countdown it is given and send it
+// what the user does.
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,27 +15,25 @@ namespace widgets {
 class KeepOnScreen;
 }
 
+class CountdownTimer;
+
 class SettingsDialog : public QWidget {
     Q_OBJECT
 
 public:
     // home: the window on whose monitor the dialog is first shown (the clock); the primary monitor without one.
-    explicit SettingsDialog(model::Countdown& countdown, const QWidget* home = nullptr);
+    explicit SettingsDialog(CountdownTimer& countdown, const QWidget* home = nullptr);
     ~SettingsDialog() override;
 
     // Shows the dialog, not modal; does nothing while it is shown (it is not even raised), unless the window
     // manager minimised it: then it comes back as it was.
     void showDialog();
 
+    // The message shown until the user writes one, in the language the program speaks.
+    static QString defaultMessageText();
     // What the countdown's message says.
     QString messageText() const;
     void setMessageText(const QString& text);
-    // Shows the countdown it was given as running, with its boxes ticked as it wants: a countdown that ran when the
-    // program last ended and runs on.
-    void showResumedCountdown();
-    // Untick a box as a run-out countdown does; the box's own handling runs as for a click.
-    void untickAlarmSound();
-    void untickShowMessage();
 
     // The window on whose monitor it is first shown.
     void setHome(const QWidget* home);
@@ -43,8 +41,6 @@ public:
 signals:
     void cornerRequested(Qt::Corner corner);
     void quitRequested();
-    // The countdown was shown as running or as stopped.
-    void countdownShown(bool running);
     // The message's text changed (typed, or set by the program).
     void messageTextChanged(const QString& text);
 
@@ -52,16 +48,10 @@ private:
     void quit();
     void acceptSettings();
     void placeClock(Qt::Corner corner);
-    void stepHours(int direction);
-    void stepMinutes(int direction);
-    void alarmSoundToggled(bool ticked);
-    void showMessageToggled(bool ticked);
-    void boxesChanged();
-    void startCountdown();
-    void showStopped();
-    void showRunning();
+    // Shows the countdown's state in its controls.
+    void showCountdown();
 
     std::unique_ptr<Ui::SettingsDialog> ui_;
     widgets::KeepOnScreen* keepOnScreen_;
-    model::Countdown& countdown_;
+    CountdownTimer& countdown_;
 };

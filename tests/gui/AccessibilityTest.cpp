@@ -40,7 +40,7 @@ QString accessibleText(QObject* object, QAccessible::Text which)
 }
 
 // A point in the middle of a zone's mark on the face.
-void pressMark(ClockWindow& clock, int zone)
+void pressMark(ClockFace& clock, int zone)
 {
     clock.selectZoneAt(Qt::LeftButton, 5 + 16 * (zone - 1) + 8, 70);
 }
@@ -151,7 +151,7 @@ void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange()
     QFETCH(bool, told);
 
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     FaceView* view = &f.faceView();
     QPushButton* settingsButton = &f.settingsButton();
     f.now = before;
@@ -180,7 +180,7 @@ void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange()
 void AccessibilityTest::settingsButtonAndCountdownState()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     const DialogControls c = f.controls();
     QPushButton* button = &f.settingsButton();
     f.tick();
@@ -193,7 +193,7 @@ void AccessibilityTest::settingsButtonAndCountdownState()
     c.hoursUpButton->click();
     c.alarmSoundCheck->setChecked(true);
     c.setButton->click();
-    QVERIFY(clock.countdown().armed());
+    QVERIFY(f.countdown().armed());
     QCOMPARE(accessibleText(c.statusLabel, QAccessible::Name), QStringLiteral("動作中"));
     f.tick();
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー動作中"));
@@ -205,7 +205,7 @@ void AccessibilityTest::settingsButtonAndCountdownState()
     // Past the due moment: the tick that notices it stops the countdown; the button says so by the next.
     f.now += 1.0 / 24 + 1.0 / 86400;
     f.tick();
-    QVERIFY(!clock.countdown().armed());
+    QVERIFY(!f.countdown().armed());
     QCOMPARE(accessibleText(c.statusLabel, QAccessible::Name), QStringLiteral("停止中"));
     f.tick();
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー停止中"));

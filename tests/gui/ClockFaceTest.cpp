@@ -120,7 +120,7 @@ QByteArray bytesOf(const model::Real48& r)
 
 // The clock's own face image, to paint over as something else on the face would. The clock hands it out read-only;
 // the image itself is an ordinary (non-const) member of the clock's composer, so writing to it is well defined.
-QImage& paintableFace(const ClockWindow& clock)
+QImage& paintableFace(const ClockFace& clock)
 {
     return const_cast<QImage&>(clock.faceImage());
 }
@@ -148,16 +148,16 @@ private slots:
 void ClockFaceTest::startsWithBackgroundOnly()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     QVERIFY(f.errors.isEmpty());
     QVERIFY(f.timerStarted);
     QCOMPARE(f.timerInterval, 450);
     QCOMPARE(clock.zone(), 1);
     QCOMPARE(clock.composer().colonPhase(), 1);
-    QCOMPARE(bytesOf(clock.zoneOffset()), offsetBytes(1));
+    QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(1));
     // The face covers the whole window: the view that shows it stands at (0, 0) at the face's size.
     QCOMPARE(f.faceView().geometry(), QRect(0, 0, 186, 84));
-    QVERIFY(!clock.countdown().armed());
+    QVERIFY(!f.countdown().armed());
     // Each sheet takes its file's picture and size (the face's: compared whole below).
     QCOMPARE(clock.composer().flags().size(), QSize(531, 54));
     QCOMPARE(clock.composer().dateDigits().size(), QSize(121, 20));
@@ -212,7 +212,7 @@ void ClockFaceTest::tick()
     QFETCH(QString, time);
 
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     f.setNow(now[0], now[1], now[2], now[3], now[4], now[5]);
     QImage expected = freshFace();
     if (zone) {
@@ -235,7 +235,7 @@ void ClockFaceTest::tick()
 void ClockFaceTest::colonAlternates()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     f.setNow(2024, 1, 7, 18, 5, 30);
     QImage expected = freshFace();
     putReading(expected, 1, "20240107", "0905");
@@ -270,10 +270,10 @@ void ClockFaceTest::zoneSelection()
     QFETCH(QPoint, press);
     QFETCH(int, zone);
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     clock.selectZoneAt(Qt::LeftButton, press.x(), press.y());
     QCOMPARE(clock.zone(), zone);
-    QCOMPARE(bytesOf(clock.zoneOffset()), offsetBytes(zone));
+    QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(zone));
     // The flag is drawn into the face and nothing else changes.
     QImage expected = freshFace();
     putFlag(expected, zone);
@@ -299,10 +299,10 @@ void ClockFaceTest::pressOffTheMarksKeepsZone()
     {
         // A freshly started clock: the first such press draws zone 1's flag for the first time.
         GuiFixture f;
-        ClockWindow& clock = f.clock();
+        ClockFace& clock = f.clock();
         clock.selectZoneAt(Qt::LeftButton, press.x(), press.y());
         QCOMPARE(clock.zone(), 1);
-        QCOMPARE(bytesOf(clock.zoneOffset()), offsetBytes(1));
+        QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(1));
         QImage expected = freshFace();
         putFlag(expected, 1);
         COMPARE_FACE(clock.faceImage(), expected);
@@ -310,7 +310,7 @@ void ClockFaceTest::pressOffTheMarksKeepsZone()
     {
         // After zone 4 was chosen: its offset is stored and its flag redrawn over whatever the flag area shows.
         GuiFixture f;
-        ClockWindow& clock = f.clock();
+        ClockFace& clock = f.clock();
         const QPoint mark = markOf(4);
         clock.selectZoneAt(Qt::LeftButton, mark.x(), mark.y());
         QImage& face = paintableFace(clock);
@@ -319,7 +319,7 @@ void ClockFaceTest::pressOffTheMarksKeepsZone()
                 face.setPixel(x, y, qRgb(1, 2, 3));
         clock.selectZoneAt(Qt::LeftButton, press.x(), press.y());
         QCOMPARE(clock.zone(), 4);
-        QCOMPARE(bytesOf(clock.zoneOffset()), offsetBytes(4));
+        QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(4));
         QImage expected = freshFace();
         putFlag(expected, 4);
         COMPARE_FACE(clock.faceImage(), expected);
@@ -341,7 +341,7 @@ void ClockFaceTest::otherButtonsDoNothing()
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, press);
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     f.setNow(2024, 1, 1, 5, 0, 30);
     f.tick();
     // A fresh clock: the flag area is the background's and stays so.
@@ -357,7 +357,7 @@ void ClockFaceTest::otherButtonsDoNothing()
     const QImage changed = clock.faceImage().copy();
     clock.selectZoneAt(button, press.x(), press.y());
     QCOMPARE(clock.zone(), 2);
-    QCOMPARE(bytesOf(clock.zoneOffset()), offsetBytes(2)); // with the offset changed: QByteArray(6, '\0')
+    QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(2)); // with the offset changed: QByteArray(6, '\0')
     COMPARE_FACE(clock.faceImage(), changed);
     QCOMPARE(clock.composer().colonPhase(), 0); // no tick ran in between
 }
@@ -366,7 +366,7 @@ void ClockFaceTest::otherButtonsDoNothing()
 void ClockFaceTest::mouseReachesHandler()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     FaceView* view = &f.faceView();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
@@ -390,7 +390,7 @@ void ClockFaceTest::mouseReachesHandler()
 void ClockFaceTest::newZoneShowsAtNextTick()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     f.setNow(2024, 1, 1, 5, 0, 30);
     f.tick(); // zone 1: Sunday 2023-12-31 20:00
     const QPoint six = markOf(6);

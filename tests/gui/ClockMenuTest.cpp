@@ -16,13 +16,13 @@
 
 namespace {
 
-QMenu* shownMenu(ClockWindow& clock)
+QMenu* shownMenu(ClockFace& clock)
 {
     auto* menu = clock.findChild<QMenu*>(QStringLiteral("clockMenu"));
     return menu && menu->isVisible() ? menu : nullptr;
 }
 
-QAction* action(ClockWindow& clock, const char* name)
+QAction* action(ClockFace& clock, const char* name)
 {
     QAction* a = clock.menu()->findChild<QAction*>(QLatin1String(name));
     if (!a)
@@ -73,7 +73,7 @@ void ClockMenuTest::opens()
 {
     QFETCH(QString, how);
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     clock.activateWindow();
@@ -119,7 +119,7 @@ void ClockMenuTest::itemsAndMnemonics()
 void ClockMenuTest::ticksFollowTheState()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     // Changed behind the menu's back, the ticks show the state each time the menu opens.
     f.program().setZoneMode(model::ZoneMode::RealPlaces);
     clock.setOnTop(true);
@@ -140,7 +140,7 @@ void ClockMenuTest::realPlacesSwitchesTheMarksAtOnce()
     // 2023-03-15 12:00 as the local time (fixed offsets) and as the UTC moment (real places): zone 1 is 9 hours
     // behind local time with fixed offsets, London's own time with real places (UTC in March, before summer time).
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     f.tick();
     QCOMPARE(clock.composer().timeText(), std::string("0300"));
     action(clock, "realPlacesAction")->trigger();
@@ -156,7 +156,7 @@ void ClockMenuTest::realPlacesSwitchesTheMarksAtOnce()
 void ClockMenuTest::onTopKeepsThePlace()
 {
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     clock.moveToCorner(Qt::BottomRightCorner);
@@ -180,11 +180,11 @@ void ClockMenuTest::onTopKeepsThePlace()
 void ClockMenuTest::settingsItemOpensTheDialog()
 {
     GuiFixture f;
-    QVERIFY(!f.clock().settingsDialog());
+    QVERIFY(!f.program().settingsDialog());
     action(f.clock(), "settingsAction")->trigger();
-    QVERIFY(f.clock().settingsDialog());
-    QVERIFY(f.clock().settingsDialog()->isVisible());
-    f.clock().settingsDialog()->hide();
+    QVERIFY(f.program().settingsDialog());
+    QVERIFY(f.program().settingsDialog()->isVisible());
+    f.program().settingsDialog()->hide();
 }
 
 void ClockMenuTest::quitItemEndsTheProgram()
@@ -238,7 +238,7 @@ void ClockMenuTest::addAndCloseFaces()
     platform::SettingsStore store(config_.filePath(QStringLiteral("faces.conf")));
     GuiFixture f({}, model::ZoneMode::FixedOffsets, {}, &store);
     ClockProgram& program = f.program();
-    ClockWindow& first = f.clock();
+    ClockFace& first = f.clock();
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
     // One face: nothing to close.
@@ -249,7 +249,7 @@ void ClockMenuTest::addAndCloseFaces()
 
     action(first, "addFaceAction")->trigger();
     QCOMPARE(program.faces().size(), std::size_t(2));
-    ClockWindow* second = program.faces().at(1);
+    ClockFace* second = program.faces().at(1);
     QVERIFY(second->isVisible());
     QCOMPARE(second->zone(), 2); // the next zone after the first face's
     // Right below the first face, left edges in line.
@@ -261,14 +261,13 @@ void ClockMenuTest::addAndCloseFaces()
     f.tick();
     QCOMPARE(second->composer().timeText(), std::string("0400")); // zone 2: 8 hours behind
     QCOMPARE(first.composer().timeText(), std::string("0300"));
-    QVERIFY(&second->countdown() == &first.countdown());
     QCOMPARE(store.load().settings.faces.size(), std::size_t(2));
     QCOMPARE(store.load().settings.faces.at(1).zone, 2);
 
     // The dialog opened from the second face places the second face.
-    second->openSettings();
-    QVERIFY(f.clock().settingsDialog()->isVisible());
-    control<QPushButton>(*f.clock().settingsDialog(), "bottomRightButton")->click();
+    f.program().openSettings(second);
+    QVERIFY(f.program().settingsDialog()->isVisible());
+    control<QPushButton>(*f.program().settingsDialog(), "bottomRightButton")->click();
     QCOMPARE(second->corner(), std::optional(Qt::BottomRightCorner));
     QCOMPARE(first.corner(), std::optional(Qt::TopLeftCorner));
 
@@ -290,15 +289,15 @@ void ClockMenuTest::addingStopsAtNineFaces()
         program.addFace(program.faces().back());
     QCOMPARE(program.faces().size(), std::size_t(9));
     std::vector<int> zones;
-    for (const ClockWindow* face : program.faces())
+    for (const ClockFace* face : program.faces())
         zones.push_back(face->zone());
     std::sort(zones.begin(), zones.end());
     QCOMPARE(zones, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    ClockWindow& last = *program.faces().back();
+    ClockFace& last = *program.faces().back();
     last.menu()->popup(QPoint(0, 0));
     QVERIFY(!action(last, "addFaceAction")->isEnabled());
     last.menu()->hide();
-    for (ClockWindow* face : program.faces())
+    for (ClockFace* face : program.faces())
         face->hide();
 }
 

@@ -63,7 +63,7 @@ void ClockStartupTest::failedLoad()
         else if (what == QLatin1String("empty"))
             QFile(path).open(QIODevice::WriteOnly);
     });
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
 
     QCOMPARE(f.errors, QStringList{message});
     // The sheets before the failing one hold their files; the failing one stays blank white at its expected
@@ -93,7 +93,7 @@ void ClockStartupTest::failedLoad()
     // The steps after the failing load did not run.
     QCOMPARE(clock.zone(), 0);
     QCOMPARE(clock.composer().colonPhase(), 0);
-    QVERIFY(clock.zoneOffset() == model::Real48{});
+    QVERIFY(clock.zoneClock().offset() == model::Real48{});
     // The tick still runs, for the countdown, but the face does not tick: it stays as loaded.
     QVERIFY(f.timerStarted);
     const QImage loaded = clock.faceImage().copy();
@@ -138,7 +138,7 @@ void ClockStartupTest::sheetsSmallerThanTheirGrid()
                 fixture::writeBmp24(fixture::makeSheet(kSheets[i], 10, 10),
                                     dir.filePath(QLatin1String(kFiles[i])));
     });
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     QVERIFY(f.errors.isEmpty());
     QCOMPARE(clock.zone(), 1);
     QVERIFY(f.timerStarted);

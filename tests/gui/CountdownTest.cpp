@@ -35,7 +35,7 @@ const char* stateName(State s)
 State stateOf(GuiFixture& f)
 {
     const bool set = f.controls().setButton->isEnabled();
-    if (f.clock().countdown().armed())
+    if (f.countdown().armed())
         return set ? State::RunningEdited : State::Running;
     return set ? State::Edited : State::Stopped;
 }
@@ -61,11 +61,11 @@ void act(GuiFixture& f, Event e)
     case Event::Set: QVERIFY(c.setButton->isEnabled()); QTest::mouseClick(c.setButton, Qt::LeftButton); break;
     case Event::Ok: QTest::mouseClick(c.okButton, Qt::LeftButton); break;
     case Event::ExpiryTick:
-        f.now = f.clock().countdown().dueTime() + 1.0 / 86'400'000.0;
+        f.now = f.countdown().dueTime() + 1.0 / 86'400'000.0;
         f.tick();
         break;
     }
-    const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
+    const QString violation = countdownInvariantViolation(f.countdown(), f.clock(), f.dialog());
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
 }
 
@@ -115,7 +115,7 @@ private slots:
     void setDuration();
     void setZeroDurationAndNoBox();
     void setRestartsRunningCountdown();
-    void setReportsTextThatIsNotATime();
+    void setReadsTheDurationNotTheFields();
     void expiry_data();
     void expiry();
     void expiryNeedsNowStrictlyLater();
@@ -140,7 +140,7 @@ void CountdownTest::startState()
     QVERIFY(!c.alarmSoundCheck->isChecked());
     QVERIFY(!c.showMessageCheck->isChecked());
     QCOMPARE(c.messageEdit->text(), QStringLiteral("じっちゃんの名にかけて時間だよ～！"));
-    const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
+    const QString violation = countdownInvariantViolation(f.countdown(), f.clock(), f.dialog());
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
 }
 
@@ -218,7 +218,7 @@ void CountdownTest::eventTable()
     reach(f, start);
     if (QTest::currentTestFailed())
         return;
-    const double dueBefore = f.clock().countdown().dueTime();
+    const double dueBefore = f.countdown().dueTime();
     f.now += 0.25; // later than the start state's Set, not yet due
     act(f, event);
     if (QTest::currentTestFailed())
@@ -228,9 +228,9 @@ void CountdownTest::eventTable()
     QCOMPARE(c.alarmSoundCheck->isChecked(), box1);
     QCOMPARE(c.showMessageCheck->isChecked(), box2);
     if (expected == State::Running && event == Event::Set)
-        QCOMPARE(f.clock().countdown().dueTime(), f.now + 1.0 / 24); // due one hour from this Set
+        QCOMPARE(f.countdown().dueTime(), f.now + 1.0 / 24); // due one hour from this Set
     else if (event != Event::Set)
-        QCOMPARE(f.clock().countdown().dueTime(), dueBefore);
+        QCOMPARE(f.countdown().dueTime(), dueBefore);
     // Only expiry makes a sound or shows the message.
     const bool expiry = event == Event::ExpiryTick;
     QCOMPARE(f.log.contains(QStringLiteral("beep plain")), expiry && f.log.size() >= 2);
@@ -273,11 +273,11 @@ void CountdownTest::steppers()
     ArrowButton* buttons[] = {c.hoursDownButton, c.hoursUpButton, c.minutesDownButton, c.minutesUpButton};
     for (int i = 0; i < clicks; ++i) {
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
-        const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
+        const QString violation = countdownInvariantViolation(f.countdown(), f.clock(), f.dialog());
         QVERIFY2(violation.isEmpty(), qPrintable(violation));
     }
-    QCOMPARE(f.clock().countdown().hours(), hours);
-    QCOMPARE(f.clock().countdown().minutes(), minutes);
+    QCOMPARE(f.countdown().hours(), hours);
+    QCOMPARE(f.countdown().minutes(), minutes);
     QCOMPARE(c.hoursEdit->text(), hoursText);
     QCOMPARE(c.minutesEdit->text(), minutesText);
     QVERIFY(c.setButton->isEnabled()); // a stepper enables Set, box ticked or not
@@ -311,8 +311,7 @@ void CountdownTest::setDuration()
     f.now = 45123.25;
     QTest::mouseClick(c.setButton, Qt::LeftButton);
     QVERIFY(f.errors.isEmpty());
-    QCOMPARE(f.clock().countdown().duration(), double(durationMs) / 86'400'000.0);
-    QCOMPARE(f.clock().countdown().dueTime(), 45123.25 + double(durationMs) / 86'400'000.0);
+    QCOMPARE(f.countdown().dueTime(), 45123.25 + double(durationMs) / 86'400'000.0);
     QCOMPARE(stateOf(f), State::Running);
     QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
 }
@@ -321,13 +320,12 @@ void CountdownTest::setZeroDurationAndNoBox()
 {
     GuiFixture f;
     const DialogControls c = f.controls();
-    const model::Countdown& countdown = f.clock().countdown();
+    const model::Countdown& countdown = f.countdown();
     // Zero duration with a box ticked: stored, but does not run.
     clickBox(c.alarmSoundCheck);
     f.now = 45100.125;
     QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Stopped);
-    QCOMPARE(countdown.duration(), 0.0);
     QCOMPARE(countdown.dueTime(), 45100.125);
     QCOMPARE(c.statusLabel->text(), QStringLiteral("停止中"));
 
@@ -338,7 +336,6 @@ void CountdownTest::setZeroDurationAndNoBox()
     f.now = 45200.0;
     QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Stopped);
-    QCOMPARE(countdown.duration(), 0.0);
     QCOMPARE(countdown.dueTime(), 45100.125);
 }
 
@@ -356,14 +353,14 @@ void CountdownTest::setRestartsRunningCountdown()
     QCOMPARE(stateOf(f), State::RunningEdited);
     QTest::mouseClick(c.setButton, Qt::LeftButton);
     QCOMPARE(stateOf(f), State::Running);
-    QCOMPARE(f.clock().countdown().dueTime(), 45000.0 + 4.0 / 1440 + 5.0 / 1440);
+    QCOMPARE(f.countdown().dueTime(), 45000.0 + 4.0 / 1440 + 5.0 / 1440);
     f.now = 45000.0 + 6.0 / 1440; // past the first due moment, not the new one
     f.tick();
     QCOMPARE(stateOf(f), State::Running);
     QVERIFY(f.log.isEmpty());
 }
 
-void CountdownTest::setReportsTextThatIsNotATime()
+void CountdownTest::setReadsTheDurationNotTheFields()
 {
     GuiFixture f;
     const DialogControls c = f.controls();
@@ -374,18 +371,14 @@ void CountdownTest::setReportsTextThatIsNotATime()
     clickBox(c.showMessageCheck);                   // Running-edited
     QCOMPARE(stateOf(f), State::RunningEdited);
 
-    // Only the steppers write the fields; a field that holds no valid minutes makes the duration no time.
+    // The fields only show the duration the steppers set: a text that is no duration changes nothing of it.
     c.minutesEdit->setText(QStringLiteral("75"));
     f.now = 45001.0;
     QTest::mouseClick(c.setButton, Qt::LeftButton);
-    QCOMPARE(f.errors, QStringList{QStringLiteral("'01:75:00' は時刻ではありません")});
-    // Set stopped at the conversion: nothing of the countdown changed.
-    QVERIFY(f.clock().countdown().armed());
-    QCOMPARE(f.clock().countdown().duration(), 1.0 / 24);
-    QCOMPARE(f.clock().countdown().dueTime(), 45000.0 + 1.0 / 24);
-    QVERIFY(c.setButton->isEnabled());
-    QCOMPARE(c.statusLabel->text(), QStringLiteral("動作中"));
-    QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
+    QVERIFY(f.errors.isEmpty());
+    QCOMPARE(stateOf(f), State::Running);
+    QCOMPARE(f.countdown().dueTime(), 45001.0 + 1.0 / 24);
+    QCOMPARE(c.minutesEdit->text(), QStringLiteral("00"));
 }
 
 void CountdownTest::expiry_data()
@@ -398,10 +391,10 @@ void CountdownTest::expiry_data()
     QTest::newRow("alarm only") << true << false
                                 << QStringList{"beep plain set=0 停止中 ''", "beep warning set=0 停止中 ''"};
     QTest::newRow("message only") << false << true << QStringList{"message 三分間待ってやる"};
-    // The alarm check unticks the alarm box first; the message box still ticked, its handling enables Set and the
-    // status still reads running when the beeps sound. Then the message check, in the same tick.
+    // Both run out in the same tick: the dialog already shows it stopped when the beeps sound (they are queued and
+    // heard after the tick), and the message follows them.
     QTest::newRow("both") << true << true
-                          << QStringList{"beep plain set=1 動作中 ''", "beep warning set=1 動作中 ''",
+                          << QStringList{"beep plain set=0 停止中 ''", "beep warning set=0 停止中 ''",
                                          "message 三分間待ってやる"};
 }
 
@@ -443,12 +436,12 @@ void CountdownTest::expiry()
     QVERIFY(!c.showMessageCheck->isChecked());
     QVERIFY(!c.alarmSoundLabel->isEnabled());
     QVERIFY(!c.messageEdit->isEnabled());
-    QCOMPARE(f.clock().countdown().minutes(), 15);
+    QCOMPARE(f.countdown().minutes(), 15);
     QCOMPARE(c.minutesEdit->text(), QStringLiteral("15"));
     QCOMPARE(f.messageWindow().isVisible(), message);
     if (message)
         QCOMPARE(f.messageWindow().text(), QStringLiteral("三分間待ってやる"));
-    const QString violation = countdownInvariantViolation(f.clock(), f.dialog());
+    const QString violation = countdownInvariantViolation(f.countdown(), f.clock(), f.dialog());
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
 
     // Expired once: later ticks do nothing more.
@@ -466,11 +459,11 @@ void CountdownTest::expiryNeedsNowStrictlyLater()
     clickBox(c.showMessageCheck);
     f.now = 45000.5;
     QTest::mouseClick(c.setButton, Qt::LeftButton);
-    f.now = f.clock().countdown().dueTime(); // equal: not yet
+    f.now = f.countdown().dueTime(); // equal: not yet
     f.tick();
     QVERIFY(f.log.isEmpty());
     QCOMPARE(stateOf(f), State::Running);
-    f.now = std::nextafter(f.clock().countdown().dueTime(), 1e9);
+    f.now = std::nextafter(f.countdown().dueTime(), 1e9);
     f.tick();
     QCOMPARE(f.log.size(), 3);
     QCOMPARE(stateOf(f), State::Stopped);
@@ -520,7 +513,7 @@ void CountdownTest::expiryFollowsTheWallClock()
     clickBox(c.alarmSoundCheck);
     f.now = 45000.5;
     QTest::mouseClick(c.setButton, Qt::LeftButton);
-    const double due = f.clock().countdown().dueTime();
+    const double due = f.countdown().dueTime();
     f.now = 45000.5 + 1.0 / 1440 + jump;
     f.tick();
     QCOMPARE(f.log.isEmpty(), !expiresAtOnce);
@@ -545,7 +538,7 @@ void CountdownTest::messageWindowShowsTheMessageAtExpiry()
         clickBox(c.showMessageCheck);
         c.messageEdit->setText(text);
         QTest::mouseClick(c.setButton, Qt::LeftButton);
-        f.now = f.clock().countdown().dueTime() + 1.0 / 86'400;
+        f.now = f.countdown().dueTime() + 1.0 / 86'400;
         f.tick();
     };
     runMessage(QStringLiteral("一回目"));

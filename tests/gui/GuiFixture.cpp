@@ -1,5 +1,8 @@
 #include "GuiFixture.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "model/DateTime.h"
 #include "platform/AlarmSound.h"
 #include "platform/ErrorReport.h"
@@ -38,6 +41,10 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
                        const model::Settings& remembered, platform::SettingsStore* store)
 {
     platform::installFontSubstitutes();
+    // The program speaks Japanese, and tells days and months in it, unless the test installed a translation (which
+    // chose the locale of its language).
+    if (QCoreApplication::translate("SettingsDialog", "停止中") == QStringLiteral("停止中"))
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     fixture::writeAllSheets(dir_.path());
     if (prepare)
         prepare(QDir(dir_.path()));
@@ -84,20 +91,20 @@ FaceView& GuiFixture::faceView() const
 
 SettingsDialog& GuiFixture::dialog()
 {
-    if (!clock().settingsDialog())
+    if (!program_->settingsDialog())
         settingsButton().click();
-    if (!clock().settingsDialog() || !clock().messageWindow())
+    if (!program_->settingsDialog() || !program_->messageWindow())
         qFatal("a click on the settings button made no dialog");
     // The message window is made with the dialog; its showings are logged from then on.
     if (!showWatcher_)
-        showWatcher_ = std::make_unique<ShowWatcher>(clock().messageWindow(), &log);
-    return *clock().settingsDialog();
+        showWatcher_ = std::make_unique<ShowWatcher>(program_->messageWindow(), &log);
+    return *program_->settingsDialog();
 }
 
 MessageWindow& GuiFixture::messageWindow()
 {
     dialog();
-    return *clock().messageWindow();
+    return *program_->messageWindow();
 }
 
 DialogControls::DialogControls(const SettingsDialog& dialog)
@@ -137,9 +144,8 @@ DialogControls GuiFixture::controls()
     return DialogControls(dialog());
 }
 
-QString countdownInvariantViolation(ClockWindow& clock, const SettingsDialog& dialog)
+QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace& clock, const SettingsDialog& dialog)
 {
-    const model::Countdown& countdown = clock.countdown();
     const DialogControls c(dialog);
     const QString status = c.statusLabel->text();
     const QColor statusColour = c.statusLabel->fontColor();

@@ -4,7 +4,8 @@
 // The clock's own tick timer is stopped, so that only the test's explicit ticks run.
 #include "FixtureSheets.h"
 #include "ui/ClockProgram.h"
-#include "ui/ClockWindow.h"
+#include "ui/ClockFace.h"
+#include "ui/CountdownTimer.h"
 #include "ui/FaceView.h"
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
@@ -53,7 +54,9 @@ public:
 
     // The program, and its first face.
     ClockProgram& program() const { return *program_; }
-    ClockWindow& clock() const { return *program_->faces().front(); }
+    ClockFace& clock() const { return *program_->faces().front(); }
+    // The countdown the program keeps.
+    const model::Countdown& countdown() const { return program_->countdown().state(); }
     // The clock's face view: where the face is shown and pressed.
     FaceView& faceView() const;
     // The small button over the face's lower right corner that opens the dialog and marks a running countdown.
@@ -129,4 +132,4 @@ struct DialogControls {
 
 // The four invariants of the countdown between the clock and its dialog; an empty string when they hold, else what
 // is wrong.
-QString countdownInvariantViolation(ClockWindow& clock, const SettingsDialog& dialog);
+QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace& clock, const SettingsDialog& dialog);

@@ -6,7 +6,7 @@
 #include "GuiFixture.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
-#include "model/Errors.h"
+#include "face/PictureErrors.h"
 #include "platform/ErrorReport.h"
 #include "ui/ClockMenu.h"
 
@@ -363,7 +363,7 @@ void LanguageTest::runningCountdown()
     c.hoursUpButton->click();
     c.alarmSoundCheck->setChecked(true);
     c.setButton->click();
-    QVERIFY(f.clock().countdown().armed());
+    QVERIFY(f.countdown().armed());
     f.tick();
     QCOMPARE(c.statusLabel->text(), english ? QStringLiteral("On") : QStringLiteral("動作中"));
     QCOMPARE(accessibleText(&f.settingsButton(), QAccessible::Description),
@@ -463,7 +463,7 @@ void LanguageTest::errorBox()
     reader.start();
     platform::guarded([error] {
         if (error == 0)
-            throw model::FileOpenError(QStringLiteral("bd.bmp"));
+            throw face::FileOpenError(QStringLiteral("bd.bmp"));
         throw 42;
     });
     platform::setErrorReporter(previous);

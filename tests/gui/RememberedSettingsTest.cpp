@@ -50,8 +50,8 @@ void RememberedSettingsTest::facesComeBackAsTheyWere()
     GuiFixture f({}, model::ZoneMode::RealPlaces, remembered);
     QCOMPARE(f.program().zoneMode(), model::ZoneMode::RealPlaces);
     QCOMPARE(f.program().faces().size(), std::size_t(2));
-    const ClockWindow& first = *f.program().faces()[0];
-    const ClockWindow& second = *f.program().faces()[1];
+    const ClockFace& first = *f.program().faces()[0];
+    const ClockFace& second = *f.program().faces()[1];
     QCOMPARE(first.zone(), 5);
     QVERIFY(first.isTitled());
     QVERIFY(first.isOnTop());
@@ -140,14 +140,14 @@ void RememberedSettingsTest::runningCountdownResumes()
     QVERIFY(!QFile::exists(path));
     // Running at start: the mark on the button, and the dialog says so with the boxes as chosen.
     QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
-    QVERIFY(f.clock().countdown().armed());
-    const DialogControls c(*f.clock().settingsDialog());
+    QVERIFY(f.countdown().armed());
+    const DialogControls c(*f.program().settingsDialog());
     QCOMPARE(c.statusLabel->text(), QStringLiteral("動作中"));
     QCOMPARE(c.alarmSoundCheck->isChecked(), alarm);
     QCOMPARE(c.showMessageCheck->isChecked(), message);
     QVERIFY(!c.setButton->isEnabled());
-    QVERIFY(!f.clock().settingsDialog()->isVisible()); // resumed, not opened
-    QVERIFY(countdownInvariantViolation(f.clock(), *f.clock().settingsDialog()).isEmpty());
+    QVERIFY(!f.program().settingsDialog()->isVisible()); // resumed, not opened
+    QVERIFY(countdownInvariantViolation(f.countdown(), f.clock(), *f.program().settingsDialog()).isEmpty());
 
     f.messageWindow(); // records the message window's showing
     f.tick();

@@ -104,7 +104,7 @@ void SettingsDialogTest::window()
 {
     GuiFixture f;
     // Nothing of the dialog is shown (or even made) until the settings button asks for it.
-    QVERIFY(!f.clock().settingsDialog());
+    QVERIFY(!f.program().settingsDialog());
     SettingsDialog* d = &f.dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("使用法及び時計配置"));
     QVERIFY(d->isWindow());
@@ -508,7 +508,7 @@ void SettingsDialogTest::cornerPlacement()
     QFETCH(bool, bottom);
 
     GuiFixture f;
-    ClockWindow& clock = f.clock();
+    ClockFace& clock = f.clock();
     clock.show();
     SettingsDialog* d = &f.dialog();
     d->showDialog();

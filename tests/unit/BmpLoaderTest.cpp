@@ -2,7 +2,7 @@
 // file it cannot use fails with the platform's message instead of giving a picture of whatever memory held.
 #include "BmpBuilder.h"
 #include "face/BmpLoader.h"
-#include "model/Errors.h"
+#include "face/PictureErrors.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -302,7 +302,7 @@ void BmpLoaderTest::refuses()
     try {
         const QImage image = face::decodeBmp(bytes);
         QFAIL(qPrintable(QStringLiteral("decoded as %1x%2").arg(image.width()).arg(image.height())));
-    } catch (const model::InvalidBitmapError& e) {
+    } catch (const face::InvalidBitmapError& e) {
         QCOMPARE(e.message(), kInvalidMessage);
     }
 }

@@ -1,10 +1,15 @@
-// The countdown's state without any window: stepping the duration round, and what is due at a moment.
+// The countdown's state without any window: stepping the duration round, what each thing the user does makes of
+// it, what is due at a moment, and the duration's arithmetic against the duration read back as a time of day.
+#include "TimeOfDayText.h"
 #include "model/Countdown.h"
 #include "model/DateTime.h"
 
 #include <QDateTime>
 #include <QTest>
 #include <QTimeZone>
+
+#include <cstring>
+#include <string>
 
 Q_DECLARE_METATYPE(model::Countdown::Due)
 
@@ -29,9 +34,12 @@ class CountdownModelTest : public QObject {
 private slots:
     void stepping_data();
     void stepping();
-    void dueAt_data();
-    void dueAt();
-    void rearmingMovesTheDueTime();
+    void events_data();
+    void events();
+    void expire_data();
+    void expire();
+    void durationIsTheTimeOfDayTextToTheLastBit();
+    void settingAgainMovesTheDueTime();
     void summerTimeAndZoneChangesMoveNothing_data();
     void summerTimeAndZoneChangesMoveNothing();
 };
@@ -67,52 +75,133 @@ void CountdownModelTest::stepping()
     QTEST(countdown.minutes(), "minutes");
 }
 
-void CountdownModelTest::dueAt_data()
+// Events as a string, applied in order to a new countdown set to one hour at moment 0: h+ (a stepper), a+ a- m+ m-
+// (a box ticked or unticked), set, ok. Then the state: Set enabled, running, the boxes.
+void CountdownModelTest::events_data()
 {
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("canSet");
     QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("at start: stopped") << QStringList{} << false << false << false << false;
+    QTest::newRow("a stepper: edited") << QStringList{"h+"} << true << false << false << false;
+    QTest::newRow("a box: edited") << QStringList{"a+"} << true << false << true << false;
+    QTest::newRow("set: running") << QStringList{"h+", "a+", "set"} << false << true << true << false;
+    QTest::newRow("set with no box: stopped") << QStringList{"h+", "set"} << false << false << false << false;
+    QTest::newRow("set with a zero duration: stopped")
+        << QStringList{"a+", "set"} << false << false << true << false;
+    QTest::newRow("a stepper stops a countdown silently, the boxes stay")
+        << QStringList{"h+", "a+", "set", "h+"} << true << false << true << false;
+    QTest::newRow("a second box while running: running, Set enabled")
+        << QStringList{"h+", "a+", "set", "m+"} << true << true << true << true;
+    QTest::newRow("one of two unticked while running: running")
+        << QStringList{"h+", "a+", "m+", "set", "a-"} << true << true << false << true;
+    QTest::newRow("the only box unticked: stopped")
+        << QStringList{"h+", "a+", "set", "a-"} << false << false << false << false;
+    QTest::newRow("OK abandons a setup not started")
+        << QStringList{"h+", "a+", "m+", "ok"} << false << false << false << false;
+    QTest::newRow("OK after a stepper only keeps Set") << QStringList{"h+", "ok"} << true << false << false << false;
+    QTest::newRow("OK while running changes nothing")
+        << QStringList{"h+", "a+", "set", "ok"} << false << true << true << false;
+}
+
+void CountdownModelTest::events()
+{
+    QFETCH(QStringList, events);
+    model::Countdown countdown;
+    for (const QString& event : events) {
+        if (event == "h+")
+            countdown.stepHours(+1);
+        else if (event == "a+" || event == "a-")
+            countdown.setAlarmWanted(event.endsWith('+'));
+        else if (event == "m+" || event == "m-")
+            countdown.setMessageWanted(event.endsWith('+'));
+        else if (event == "set")
+            countdown.set(0.0);
+        else if (event == "ok")
+            countdown.abandonSetup();
+    }
+    QTEST(countdown.canSet(), "canSet");
+    QTEST(countdown.armed(), "armed");
+    QTEST(countdown.alarmWanted(), "alarm");
+    QTEST(countdown.messageWanted(), "message");
+}
+
+void CountdownModelTest::expire_data()
+{
     QTest::addColumn<bool>("alarm");
     QTest::addColumn<bool>("message");
     QTest::addColumn<double>("afterDue"); // now minus the due time
     QTest::addColumn<model::Countdown::Due>("due");
 
     using Due = model::Countdown::Due;
-    QTest::newRow("a millisecond early") << true << true << true << -kMs << Due{};
-    QTest::newRow("at the due time: not yet") << true << true << true << 0.0 << Due{};
-    QTest::newRow("a millisecond late: both") << true << true << true << kMs << Due{true, true};
-    QTest::newRow("alarm only") << true << true << false << kMs << Due{true, false};
-    QTest::newRow("message only") << true << false << true << kMs << Due{false, true};
-    QTest::newRow("neither wanted") << true << false << false << kMs << Due{};
-    QTest::newRow("a day late") << true << true << true << 1.0 << Due{true, true};
-    QTest::newRow("disarmed") << false << true << true << kMs << Due{};
+    QTest::newRow("a millisecond early") << true << true << -kMs << Due{};
+    QTest::newRow("at the due time: not yet") << true << true << 0.0 << Due{};
+    QTest::newRow("a millisecond late: both") << true << true << kMs << Due{true, true};
+    QTest::newRow("alarm only") << true << false << kMs << Due{true, false};
+    QTest::newRow("message only") << false << true << kMs << Due{false, true};
+    QTest::newRow("a day late") << true << true << 1.0 << Due{true, true};
 }
 
-void CountdownModelTest::dueAt()
+void CountdownModelTest::expire()
 {
-    QFETCH(bool, armed);
     QFETCH(bool, alarm);
     QFETCH(bool, message);
     QFETCH(double, afterDue);
-    const double setAt = 45000.5;         // 2023-03-15 12:00
-    const double duration = 1.0 / 24.0; // an hour
+    QFETCH(model::Countdown::Due, due);
+    const double setAt = 45000.5; // 2023-03-15 12:00
     model::Countdown countdown;
+    countdown.stepHours(+1);
     countdown.setAlarmWanted(alarm);
     countdown.setMessageWanted(message);
-    countdown.arm(setAt, duration);
-    if (!armed)
-        countdown.disarm();
-    QCOMPARE(countdown.dueTime(), setAt + duration);
-    QTEST(countdown.dueAt(countdown.dueTime() + afterDue), "due");
+    countdown.set(setAt);
+    QCOMPARE(countdown.dueTime(), setAt + 1.0 / 24.0);
+    QCOMPARE(countdown.expire(countdown.dueTime() + afterDue), due);
+    const bool ranOut = due.alarm || due.message;
+    // Run out, it is stopped with both boxes unticked and Set disabled; not yet, it runs on as it was.
+    QCOMPARE(countdown.armed(), !ranOut);
+    QCOMPARE(countdown.alarmWanted(), alarm && !ranOut);
+    QCOMPARE(countdown.messageWanted(), message && !ranOut);
+    QCOMPARE(countdown.canSet(), false);
+    using Due = model::Countdown::Due;
+    QCOMPARE(countdown.expire(countdown.dueTime() + 1.0), (ranOut ? Due{} : Due{alarm, message}));
 }
 
-void CountdownModelTest::rearmingMovesTheDueTime()
+// Every duration the steppers can set: hours and minutes as numbers give the very double that the duration text
+// "0h:mm:00" read back as a time of day gives, so the due moment is the same to the last bit.
+void CountdownModelTest::durationIsTheTimeOfDayTextToTheLastBit()
+{
+    for (int hours = 0; hours <= 9; ++hours) {
+        for (int minutes = 0; minutes <= 55; minutes += 5) {
+            const std::string text = reference::durationText(std::to_string(hours),
+                                                             minutes < 10 ? "0" + std::to_string(minutes)
+                                                                          : std::to_string(minutes),
+                                                             U':');
+            const double fromText = reference::parseTimeOfDay(text, U':');
+            const double fromNumbers = model::Countdown::durationOf(hours, minutes);
+            QVERIFY2(std::memcmp(&fromText, &fromNumbers, sizeof(double)) == 0, text.c_str());
+            for (const double now : {45000.5, 46387.123456789, 0.0}) {
+                const double a = now + fromText;
+                const double b = now + fromNumbers;
+                QVERIFY2(std::memcmp(&a, &b, sizeof(double)) == 0, text.c_str());
+            }
+        }
+    }
+}
+
+void CountdownModelTest::settingAgainMovesTheDueTime()
 {
     model::Countdown countdown;
+    countdown.stepHours(+1);
     countdown.setAlarmWanted(true);
-    countdown.arm(45000.5, 1.0 / 24.0);
-    countdown.arm(45000.75, 1.0 / 48.0);
-    QCOMPARE(countdown.duration(), 1.0 / 48.0);
-    QCOMPARE(countdown.dueAt(45000.5 + 1.0 / 24.0 + kMs), model::Countdown::Due{});
-    QCOMPARE(countdown.dueAt(45000.75 + 1.0 / 48.0 + kMs), (model::Countdown::Due{true, false}));
+    countdown.set(45000.5);
+    countdown.stepMinutes(+1);
+    countdown.set(45000.75);
+    QCOMPARE(countdown.dueTime(), 45000.75 + model::Countdown::durationOf(1, 5));
+    QCOMPARE(countdown.expire(45000.5 + 1.0 / 24.0 + kMs), model::Countdown::Due{});
+    QCOMPARE(countdown.expire(countdown.dueTime() + kMs), (model::Countdown::Due{true, false}));
 }
 
 // A one-hour countdown with the message wanted, set and checked on the clock's UTC moments while the local clock
@@ -157,10 +246,11 @@ void CountdownModelTest::summerTimeAndZoneChangesMoveNothing()
     QFETCH(bool, due);
     QVERIFY(QTimeZone(setZone.toLatin1()).isValid() && QTimeZone(checkZone.toLatin1()).isValid());
     model::Countdown countdown;
+    countdown.stepHours(+1);
     countdown.setMessageWanted(true);
-    countdown.arm(utcMoment(setZone.toLatin1().constData(), setAt.toLatin1().constData()), 1.0 / 24.0);
+    countdown.set(utcMoment(setZone.toLatin1().constData(), setAt.toLatin1().constData()));
     const model::Countdown::Due expected{false, due};
-    QCOMPARE(countdown.dueAt(utcMoment(checkZone.toLatin1().constData(), checkAt.toLatin1().constData())), expected);
+    QCOMPARE(countdown.expire(utcMoment(checkZone.toLatin1().constData(), checkAt.toLatin1().constData())), expected);
 }
 
 QTEST_GUILESS_MAIN(CountdownModelTest)

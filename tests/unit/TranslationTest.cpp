@@ -2,11 +2,10 @@
 // prints under each locale's environment, that Qt's own texts come in the same language, and the texts made outside
 // the windows (errors, the settings file's problems, the default message, the places' names) in each language.
 #include "app/Translation.h"
-#include "model/Errors.h"
+#include "face/PictureErrors.h"
 #include "model/Places.h"
 #include "model/Real48.h"
 #include "model/Settings.h"
-#include "model/TimeText.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -186,8 +185,6 @@ void TranslationTest::textsMadeOutsideTheWindows_data()
     QTest::newRow("file not opened, English") << en << "file" << "Cannot open file nl.bmp";
     QTest::newRow("not a picture, Japanese") << QString() << "bitmap" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
     QTest::newRow("not a picture, English") << en << "bitmap" << "Bitmap image is not valid";
-    QTest::newRow("not a time, Japanese") << QString() << "time" << "'024:00:00' は時刻ではありません";
-    QTest::newRow("not a time, English") << en << "time" << "'024:00:00' is not a valid time";
     QTest::newRow("overflow, Japanese") << QString() << "overflow" << "浮動小数点オーバーフロー";
     QTest::newRow("overflow, English") << en << "overflow" << "Floating point overflow";
     QTest::newRow("zone problem, Japanese")
@@ -221,11 +218,9 @@ void TranslationTest::textsMadeOutsideTheWindows()
     if (what == QLatin1String("message"))
         made = model::Settings().messageText;
     else if (what == QLatin1String("file"))
-        made = model::FileOpenError(QStringLiteral("nl.bmp")).message();
+        made = face::FileOpenError(QStringLiteral("nl.bmp")).message();
     else if (what == QLatin1String("bitmap"))
-        made = model::InvalidBitmapError().message();
-    else if (what == QLatin1String("time"))
-        made = QString::fromUtf8(model::NotATimeError("024:00:00").what());
+        made = face::InvalidBitmapError().message();
     else if (what == QLatin1String("overflow"))
         made = QString::fromUtf8(model::Real48Overflow().what());
     else if (what == QLatin1String("zone"))

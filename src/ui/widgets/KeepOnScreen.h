@@ -8,6 +8,7 @@
 // placed by its client size, and placed again once, as soon as its frame is known.
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -19,7 +20,7 @@ class KeepOnScreen : public QObject {
 public:
     explicit KeepOnScreen(QWidget* window, const QWidget* home = nullptr);
 
-    // The window on whose monitor the first showing is centred.
+    // The window on whose monitor the first showing is centred; a home that is closed and deleted counts as none.
     void setHome(const QWidget* home) { home_ = home; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +32,7 @@ private:
     QMargins frame();
 
     QWidget* window_;
-    const QWidget* home_;
+    QPointer<const QWidget> home_;
     QMargins frame_;
     bool shown_ = false;
     bool frameKnown_ = false; // the first showing was placed with the frame known

@@ -1,9 +1,10 @@
 #pragma once
-// Reading a duration written as a time of day, "h<sep>m<sep>s", into days.
+// A duration written as a time of day, "h<sep>m<sep>s", and read back into days: the way the countdown's duration
+// was once computed, kept as the reference its arithmetic on hours and minutes is checked against.
 #include <stdexcept>
 #include <string>
 
-namespace model {
+namespace reference {
 
 // Raised for a text that is not a time; its message names the text.
 class NotATimeError : public std::runtime_error {
@@ -18,4 +19,4 @@ std::string durationText(const std::string& hoursText, const std::string& minute
 // seconds below 60. Returns (h x 3,600,000 + m x 60,000 + s x 1,000) / 86,400,000 days.
 double parseTimeOfDay(const std::string& text, char32_t separator);
 
-} // namespace model
+} // namespace reference

@@ -1,14 +1,11 @@
-#include "model/TimeText.h"
+#include "TimeOfDayText.h"
 
 #include "model/DateTime.h"
-
-#include <QCoreApplication>
-#include <QString>
 
 #include <cstdint>
 #include <optional>
 
-namespace model {
+namespace reference {
 
 namespace {
 
@@ -58,9 +55,7 @@ bool readSeparator(const std::string& text, std::size_t& pos, const std::string&
 } // namespace
 
 NotATimeError::NotATimeError(const std::string& text)
-    : std::runtime_error(QCoreApplication::translate("model::TimeText", "'%1' は時刻ではありません")
-                             .arg(QString::fromStdString(text))
-                             .toStdString())
+    : std::runtime_error("'" + text + "' is not a time")
 {
 }
 
@@ -84,7 +79,7 @@ double parseTimeOfDay(const std::string& text, char32_t separator)
     if (!seconds || pos != text.size() || *hours >= 24 || *minutes >= 60 || *seconds >= 60)
         throw NotATimeError(text);
     const std::int64_t ms = static_cast<std::int64_t>(*hours) * 3'600'000 + *minutes * 60'000 + *seconds * 1'000;
-    return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+    return static_cast<double>(ms) / static_cast<double>(model::kMsPerDay);
 }
 
-} // namespace model
+} // namespace reference

@@ -1,0 +1,29 @@
+#pragma once
+// The time a face shows: the zone it shows, as the wall clock's local time plus the zone's fixed offset, or with
+// real places as the place's own wall-clock time from the time-zone database.
+#include "model/Real48.h"
+#include "model/Zones.h"
+#include "platform/PlaceClock.h"
+
+#include <cstdint>
+
+namespace platform {
+
+class ZoneClock {
+public:
+    // 1..9; 0 for none (a face whose pictures could not be read), which keeps the offset it had.
+    void setZone(std::int32_t zone);
+    std::int32_t zone() const { return zone_; }
+    // The zone's fixed offset from local time, as stored.
+    const model::Real48& offset() const { return offset_; }
+
+    // The zone's time now, as a date-time value. A place the database does not know shows its fixed offset.
+    double timeNow(model::ZoneMode mode);
+
+private:
+    PlaceClock placeClock_;
+    std::int32_t zone_ = 0;
+    model::Real48 offset_;
+};
+
+} // namespace platform

@@ -1,0 +1,324 @@
+#include "ui/ClockFace.h"
+
+#include "model/DateTime.h"
+#include "model/FaceLayout.h"
+#include "model/Places.h"
+#include "platform/Autostart.h"
+#include "platform/ErrorReport.h"
+#include "platform/WorkspaceHints.h"
+#include "ui/ClockMenu.h"
+#include "ui/FaceDescription.h"
+#include "ui/FacePositioner.h"
+#include "ui/FaceView.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace layout = model::face_layout;
+
+namespace {
+
+constexpr QRect toQRect(const model::Rect& r) { return QRect(r.Left, r.Top, r.width(), r.height()); }
+constexpr QRect kSettingsButtonGeometry = toQRect(layout::kSettingsButton);
+
+constexpr Qt::WindowFlags kBorderlessFlags = Qt::Window | Qt::FramelessWindowHint;
+// A fixed frame with a title bar and a close box only.
+constexpr Qt::WindowFlags kTitledFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The face less the part that the settings button covers: that part cannot be seen, and leaving it out of a
+// repaint spares the button a repaint in its style, which costs more than the face itself.
+const QRegion& visibleFace()
+{
+    static const QRegion region =
+        QRegion(0, 0, layout::kFaceWidth, layout::kFaceHeight) - QRegion(kSettingsButtonGeometry);
+    return region;
+}
+
+} // namespace
+
+ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, const model::FaceSettings& remembered,
+                     model::ZoneMode mode)
+    : QWidget(nullptr, kBorderlessFlags), zoneMode_(mode),
+      titled_(remembered.titled), onTop_(remembered.onTop), allWorkspaces_(remembered.allWorkspaces),
+      rememberedZone_(remembered.zone)
+{
+    setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
+    setWindowFlags(windowFlagsNow());
+    setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+
+    faceView_ = new FaceView(composer_.face(), this);
+    faceView_->setGeometry(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+    connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
+    connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
+        // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
+        // toggles the title bar first and is then a press like the first, so a double-click on a mark also selects
+        // it. Only the left button double-clicks: a right or middle one is two presses that do nothing.
+        if (button == Qt::LeftButton)
+            toggleTitleBar();
+        selectZoneAt(button, x, y);
+    });
+    connect(faceView_, &FaceView::firstPainted, this, [this] {
+        painted_ = true;
+        positioner_->setDraggable(titled_);
+        // Mapped now: the window manager is asked as well as told by the hint set before mapping.
+        if (allWorkspaces_)
+            platform::setOnAllWorkspaces(windowHandle(), true);
+        if (titled_)
+            positioner_->placeInCornerOnceFramed();
+        emit firstPainted();
+    });
+
+    settingsButton_ = new QPushButton(this);
+    settingsButton_->setObjectName(QStringLiteral("settingsButton"));
+    settingsButton_->setGeometry(kSettingsButtonGeometry);
+    QFont buttonFont(QStringLiteral("ＭＳ ゴシック"));
+    buttonFont.setPixelSize(11);
+    buttonFont.setBold(true);
+    settingsButton_->setFont(buttonFont);
+    QPalette buttonPalette = settingsButton_->palette();
+    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
+    settingsButton_->setPalette(buttonPalette);
+    settingsButton_->setFocusPolicy(Qt::NoFocus);
+    settingsButton_->setAutoDefault(false);
+    settingsButton_->setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
+    updateButtonAccessibleText();
+    connect(settingsButton_, &QPushButton::clicked, this, &ClockFace::settingsRequested);
+
+    // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
+    // ticks.
+    composer_.loadFrom(pictures);
+    if (picturesLoaded) {
+        zoneClock_.setZone(remembered.zone);
+        // The face picture shows the first zone's flag; another zone's is drawn over it.
+        if (zone() != 1)
+            platform::guarded([this] { composer_.drawFlag(zone()); });
+    }
+
+    // Where it was left, on today's monitors.
+    positioner_ = new FacePositioner(this, remembered.placement);
+    connect(positioner_, &FacePositioner::dragged, this, &ClockFace::dragged);
+}
+
+ClockFace::~ClockFace() = default;
+
+std::optional<Qt::Corner> ClockFace::corner() const
+{
+    return positioner_->corner();
+}
+
+model::FaceSettings ClockFace::faceSettings() const
+{
+    model::FaceSettings settings;
+    settings.zone = zone() != 0 ? zone() : rememberedZone_;
+    settings.placement = positioner_->placement();
+    settings.titled = titled_;
+    settings.onTop = onTop_;
+    settings.allWorkspaces = allWorkspaces_;
+    return settings;
+}
+
+void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    platform::guarded([&] {
+        const std::int32_t z = model::zoneAt(x, y);
+        const bool zoneChanged = z != 0 && z != zone();
+        if (zoneChanged)
+            zoneClock_.setZone(z);
+        unshown_ |= composer_.drawFlag(zone());
+        if (zoneChanged)
+            emit changed();
+    });
+}
+
+void ClockFace::toggleTitleBar()
+{
+    platform::guarded([this] {
+        const QPoint outerTopLeft = frameGeometry().topLeft();
+        titled_ = !titled_;
+        positioner_->setDraggable(titled_ && painted_);
+        const bool wasVisible = isVisible();
+        setWindowFlags(windowFlagsNow()); // recreates the window, hidden
+        setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+        positioner_->placeAt(outerTopLeft);
+        if (wasVisible)
+            show();
+        emit changed();
+    });
+}
+
+void ClockFace::moveToCorner(Qt::Corner corner)
+{
+    positioner_->moveToCorner(corner);
+    emit changed();
+}
+
+Qt::WindowFlags ClockFace::windowFlagsNow() const
+{
+    return (titled_ ? kTitledFlags : kBorderlessFlags) | (onTop_ ? Qt::WindowStaysOnTopHint : Qt::WindowFlags());
+}
+
+void ClockFace::setOnTop(bool onTop)
+{
+    if (onTop == onTop_)
+        return;
+    onTop_ = onTop;
+    // The native window takes the new stacking as it is, without being made again: the window manager is told, and
+    // the clock stays where it stands. A window not made yet gets it when it is.
+    if (QWindow* window = windowHandle())
+        window->setFlags(windowFlagsNow());
+    else
+        setWindowFlags(windowFlagsNow());
+    emit changed();
+}
+
+void ClockFace::setOnAllWorkspaces(bool on)
+{
+    if (on == allWorkspaces_)
+        return;
+    allWorkspaces_ = on;
+    if (windowHandle())
+        platform::setOnAllWorkspaces(windowHandle(), on);
+    emit changed();
+}
+
+void ClockFace::showEvent(QShowEvent* event)
+{
+    // Right before the window is mapped (also when the title bar's change made it anew): the window manager reads
+    // the workspace hint as it maps the window.
+    if (allWorkspaces_)
+        platform::setOnAllWorkspaces(windowHandle(), true);
+    QWidget::showEvent(event);
+}
+
+void ClockFace::setZoneMode(model::ZoneMode mode)
+{
+    if (mode == zoneMode_)
+        return;
+    zoneMode_ = mode;
+    accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
+}
+
+void ClockFace::setCanAdd(bool can)
+{
+    canAdd_ = can;
+}
+
+void ClockFace::setCanClose(bool can)
+{
+    canClose_ = can;
+}
+
+ClockMenu* ClockFace::menu()
+{
+    if (!menu_) {
+        menu_ = new ClockMenu(this);
+        connect(menu_, &QMenu::aboutToShow, this, [this] {
+            ClockMenu::Ticks ticks;
+            ticks.realPlaces = zoneMode_ == model::ZoneMode::RealPlaces;
+            ticks.onTop = onTop_;
+            ticks.allWorkspaces = allWorkspaces_;
+            ticks.startAtLogin = platform::isAutostartOn();
+            ticks.canAddFace = canAdd_;
+            ticks.canCloseFace = canClose_;
+            menu_->setTicks(ticks);
+        });
+        connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
+            emit zoneModeRequested(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
+        });
+        connect(menu_, &ClockMenu::onTopToggled, this, &ClockFace::setOnTop);
+        connect(menu_, &ClockMenu::allWorkspacesToggled, this, &ClockFace::setOnAllWorkspaces);
+        connect(menu_, &ClockMenu::startAtLoginToggled, this, [](bool on) { platform::setAutostart(on); });
+        connect(menu_, &ClockMenu::addFaceRequested, this, &ClockFace::addFaceRequested);
+        connect(menu_, &ClockMenu::closeFaceRequested, this, &ClockFace::closeRequested);
+        connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
+        connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
+    }
+    return menu_;
+}
+
+void ClockFace::openMenu(const QPoint& pos)
+{
+    menu()->popup(mapToGlobal(pos));
+}
+
+void ClockFace::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right press (which selects no zone), the Menu key, or Shift+F10 below.
+    openMenu(event->reason() == QContextMenuEvent::Mouse ? event->pos() : QPoint(0, height()));
+}
+
+void ClockFace::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openMenu(QPoint(0, height()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ClockFace::tickFace()
+{
+    // Weekday, date and time all come from the one zone time, so they always agree.
+    const model::DecodedDateTime t = model::decodeDateTime(zoneClock_.timeNow(zoneMode_));
+    unshown_ |= composer_.compose(t);
+    if (!unshown_.isEmpty()) {
+        faceView_->showNow(visibleFace() & unshown_);
+        unshown_ = QRect();
+    }
+    updateAccessibleText(t);
+}
+
+void ClockFace::showCountdownRunning(bool running)
+{
+    countdownRunning_ = running;
+    settingsButton_->setText(running ? QStringLiteral("■") : QString());
+    updateButtonAccessibleText();
+}
+
+void ClockFace::closeEvent(QCloseEvent* event)
+{
+    // The close box: the program closes this face among several, or ends with the only one. Either way the program
+    // decides, after this event.
+    event->ignore();
+    emit closeRequested();
+}
+
+void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
+{
+    // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
+    // allocates nothing and listeners hear of no change.
+    if (zone() == accessibleZone_ && composer_.dateText() == accessibleDate_ &&
+        composer_.timeText() == accessibleTime_)
+        return;
+    accessibleZone_ = zone();
+    accessibleDate_ = composer_.dateText();
+    accessibleTime_ = composer_.timeText();
+    // The zone's mark, or with real places the place's name.
+    const std::int32_t z = zone();
+    const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
+    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
+    const QString where = place  ? QCoreApplication::translate("model::Places", place->japaneseName)
+                          : mark ? QCoreApplication::translate("model::Zones", mark->mark)
+                                 : QString();
+    const FaceDescription d =
+        describeFace(QLocale(), where, place ? QString::fromUtf8(place->timeZoneId) : QString(), t);
+    setAccessibleName(d.name);
+    faceView_->setAccessibleName(d.name);
+    setAccessibleDescription(d.description);
+    faceView_->setAccessibleDescription(d.description);
+}
+
+void ClockFace::updateButtonAccessibleText()
+{
+    const int running = countdownRunning_ ? 1 : 0;
+    if (running == accessibleRunning_)
+        return;
+    accessibleRunning_ = running;
+    settingsButton_->setAccessibleDescription(running ? tr("簡易タイマー動作中") : tr("簡易タイマー停止中"));
+}

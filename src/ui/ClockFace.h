@@ -1,0 +1,122 @@
+#pragma once
+// One clock face on the screen: the face, the small settings button over its lower right corner, the zone it shows,
+// its title bar, its place (through FacePositioner), its stacking and workspaces, and its context menu. It knows
+// nothing of the program that made it: it tells what the user asked by its signals, and is told the state the faces
+// share (the marks' mode, whether a face may be added or closed, whether the countdown runs).
+#include "face/FaceComposer.h"
+#include "model/Settings.h"
+#include "model/Zones.h"
+#include "platform/ZoneClock.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class ClockMenu;
+class FacePositioner;
+class FaceView;
+
+class ClockFace : public QWidget {
+    Q_OBJECT
+
+public:
+    // A face drawn from pictures, as remembered; picturesLoaded false: the pictures could not all be read, and the
+    // face shows what was read, selects no zone (zone 0) and is never ticked.
+    ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, const model::FaceSettings& remembered,
+              model::ZoneMode mode);
+    ~ClockFace() override;
+
+    // The face as composed (a null image where bd.bmp was never made).
+    const QImage& faceImage() const { return composer_.face(); }
+    const face::FaceComposer& composer() const { return composer_; }
+    std::int32_t zone() const { return zoneClock_.zone(); }
+    const platform::ZoneClock& zoneClock() const { return zoneClock_; }
+    model::ZoneMode zoneMode() const { return zoneMode_; }
+    bool isTitled() const { return titled_; }
+    bool isOnTop() const { return onTop_; }
+    bool isOnAllWorkspaces() const { return allWorkspaces_; }
+    // The corner it keeps to; none once the user dragged it elsewhere.
+    std::optional<Qt::Corner> corner() const;
+    // What is remembered of this face as it stands now.
+    model::FaceSettings faceSettings() const;
+    // The context menu (made on first use).
+    ClockMenu* menu();
+
+    // The zone time now drawn and put on the screen. Throws what drawing throws.
+    void tickFace();
+
+public slots:
+    // A press on the face at (x, y): a left press on a zone's mark selects the zone; every left press draws the
+    // zone's flag into the face, which the next tick shows.
+    void selectZoneAt(Qt::MouseButton button, int x, int y);
+    // Shows or hides the title bar, keeping the window's outer top-left corner where it is.
+    void toggleTitleBar();
+    // Puts the window's outer edges on the edges of the monitor it is on, at that corner.
+    void moveToCorner(Qt::Corner corner);
+    // The marks' mode the faces show, from the next tick on.
+    void setZoneMode(model::ZoneMode mode);
+    // Whether the menu offers to add a face, and to close this one.
+    void setCanAdd(bool can);
+    void setCanClose(bool can);
+    // Shows the running countdown's mark on the settings button, or takes it away.
+    void showCountdownRunning(bool running);
+    // Keeps the clock above ordinary windows, or not, where it stands.
+    void setOnTop(bool onTop);
+    // Shows the clock on every workspace, or on the current one.
+    void setOnAllWorkspaces(bool on);
+    // Opens the context menu with its top-left corner at pos (window coordinates).
+    void openMenu(const QPoint& pos);
+
+signals:
+    // Something remembered of the face changed (its zone, title bar, corner, stacking or workspaces).
+    void changed();
+    // The user moved the titled window (at every step of a drag).
+    void dragged();
+    // The face has been on the screen for the first time.
+    void firstPainted();
+    // What the user asked of the program through this face.
+    void addFaceRequested();
+    void closeRequested();
+    void quitRequested();
+    void settingsRequested();
+    void zoneModeRequested(model::ZoneMode mode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The window's flags for its title bar and stacking choices.
+    Qt::WindowFlags windowFlagsNow() const;
+    void updateAccessibleText(const model::DecodedDateTime& t);
+    void updateButtonAccessibleText();
+
+    face::FaceComposer composer_;
+    FaceView* faceView_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    ClockMenu* menu_ = nullptr;
+    FacePositioner* positioner_ = nullptr;
+
+    platform::ZoneClock zoneClock_;
+    model::ZoneMode zoneMode_;
+    bool titled_ = false;
+    bool onTop_ = false;
+    bool allWorkspaces_ = false;
+    bool painted_ = false;
+    bool canAdd_ = true;
+    bool canClose_ = false;
+    bool countdownRunning_ = false;
+    std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read
+    QRect unshown_;               // what was drawn into the face since the last repaint asked for
+
+    // What assistive technology was last told.
+    std::int32_t accessibleZone_ = -1;
+    std::string accessibleDate_;
+    std::string accessibleTime_;
+    int accessibleRunning_ = -1;
+};

@@ -1,0 +1,37 @@
+#include "ui/FaceDescription.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+FaceDescription describeFace(const QLocale& locale, const QString& where, const QString& timeZoneId,
+                             const model::DecodedDateTime& t)
+{
+    // The face counts weekdays from Sunday = 1, the locale from Monday = 1.
+    const int weekday = (t.weekday + 5) % 7 + 1;
+    FaceDescription d;
+    //: The face in short: the zone's mark (or the place), year, month, day, short weekday, hour and minute.
+    d.name = QCoreApplication::translate("FaceDescription", "%1 %2/%3/%4(%5) %6:%7")
+                 .arg(where)
+                 .arg(t.date.year, 4, 10, QLatin1Char('0'))
+                 .arg(t.date.month, 2, 10, QLatin1Char('0'))
+                 .arg(t.date.day, 2, 10, QLatin1Char('0'))
+                 .arg(locale.dayName(weekday, QLocale::ShortFormat))
+                 .arg(t.hour, 2, 10, QLatin1Char('0'))
+                 .arg(t.minute, 2, 10, QLatin1Char('0'));
+    const QString place = timeZoneId.isEmpty()
+                              //: A zone by its mark, where the time is told.
+                              ? QCoreApplication::translate("FaceDescription", "ゾーン%1").arg(where)
+                              //: A place and its time zone, where the time is told.
+                              : QCoreApplication::translate("FaceDescription", "%1 (%2) ").arg(where, timeZoneId);
+    //: The face in words: where (a zone or a place), year, month's name, day, weekday's name, hour and minute.
+    d.description = QCoreApplication::translate("FaceDescription", "%1の時刻 %2年%3%4日 %5 %6時%7分")
+                        .arg(place)
+                        .arg(t.date.year)
+                        .arg(locale.monthName(std::clamp(t.date.month, 1, 12), QLocale::LongFormat))
+                        .arg(t.date.day)
+                        .arg(locale.dayName(weekday, QLocale::LongFormat))
+                        .arg(t.hour)
+                        .arg(t.minute, 2, 10, QLatin1Char('0'));
+    return d;
+}

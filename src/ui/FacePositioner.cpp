@@ -1,0 +1,85 @@
+#include "ui/FacePositioner.h"
+
+#include "platform/Screen.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+FacePositioner::FacePositioner(QWidget* window, const model::FacePlacement& remembered)
+    : QObject(window), window_(window), corner_(remembered.corner)
+{
+    QList<model::Monitor> monitors;
+    for (const QScreen* screen : QGuiApplication::screens())
+        monitors.append({screen->name(), screen->geometry()});
+    placedAt_ = model::restoredTopLeft(remembered, window->size(), monitors, platform::screenGeometry());
+    window->move(placedAt_);
+    window->installEventFilter(this);
+    connect(new platform::ScreenWatcher(window), &platform::ScreenWatcher::geometryChanged, this,
+            &FacePositioner::followScreen);
+}
+
+model::FacePlacement FacePositioner::placement() const
+{
+    const QScreen* screen = window_->screen();
+    const model::Monitor monitor = screen ? model::Monitor{screen->name(), screen->geometry()} : model::Monitor{};
+    return model::placementOf(corner_, QRect(placedAt_, window_->frameGeometry().size()), monitor);
+}
+
+void FacePositioner::moveToCorner(Qt::Corner corner)
+{
+    // The whole monitor the clock is on counts, panels included, and nothing is clamped: the clock's outer edges go
+    // onto the monitor's edges. Sideways first, then up or down.
+    const QRect outer = window_->frameGeometry();
+    const QPoint target = model::anchoredTopLeft(corner, platform::screenGeometry(window_), outer.size());
+    corner_ = corner;
+    placedAt_ = target;
+    // A titled window hears of the first step's move too, after both steps: it is the program's, not a drag.
+    passingThrough_ = QPoint(target.x(), outer.y());
+    if (target.x() != outer.x())
+        window_->move(target.x(), outer.y());
+    if (target.y() != window_->frameGeometry().y())
+        window_->move(window_->frameGeometry().x(), target.y());
+}
+
+void FacePositioner::placeAt(const QPoint& topLeft)
+{
+    placedAt_ = topLeft;
+    window_->move(topLeft);
+}
+
+void FacePositioner::placeInCornerOnceFramed()
+{
+    if (!corner_ || *corner_ == Qt::TopLeftCorner)
+        return;
+    const QWindow* handle = window_->windowHandle();
+    if (!handle || handle->frameMargins().isNull())
+        return;
+    const QRect screen = platform::screenGeometry(window_);
+    const QPoint offset = placedAt_ - model::anchoredTopLeft(*corner_, screen, window_->size());
+    placeAt(model::anchoredTopLeft(*corner_, screen, window_->frameGeometry().size()) + offset);
+}
+
+void FacePositioner::followScreen(const QRect& oldScreen, const QRect& newScreen)
+{
+    const QRect outer(placedAt_, window_->frameGeometry().size());
+    placeAt(model::placeAfterScreenChange(corner_, oldScreen, newScreen, outer));
+}
+
+bool FacePositioner::eventFilter(QObject* watched, QEvent* event)
+{
+    // A move of a titled window that the program did not ask for is the user's, and the window no longer keeps to a
+    // corner. A borderless window moves only where the program puts it (or where the window manager pulls it when
+    // the screen changes, which followScreen puts right).
+    if (watched == window_ && event->type() == QEvent::Move) {
+        const QPoint at = window_->frameGeometry().topLeft();
+        if (draggable_ && window_->isVisible() && at != placedAt_ && at != passingThrough_) {
+            corner_.reset();
+            placedAt_ = at;
+            emit dragged();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
