@@ -60,7 +60,30 @@ QString chosenTranslation(const QStringList& uiLanguages, const QStringList& ava
 
 QString Translations::systemLanguage()
 {
-    return chosenTranslation(QLocale::system().uiLanguages(), availableTranslations());
+    // Qt reads a locale it does not know (LANG=xx_YY.FOO@bar) as the C locale, and lists "C" after its name: that is
+    // a language the program does not speak, not the C locale the user chose.
+    QStringList uiLanguages = QLocale::system().uiLanguages();
+    if (!isCLocale(messagesLocaleName()))
+        uiLanguages.removeIf([](const QString& entry) { return isCLocale(entry); });
+    return chosenTranslation(uiLanguages, availableTranslations());
+}
+
+QString messagesLocaleName()
+{
+    // As the C library decides the language of messages: the first of these that is set and not empty.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+bool isCLocale(const QString& name)
+{
+    // No locale at all is the C locale too.
+    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX") ||
+           name.startsWith(QLatin1String("C."));
 }
 
 Translations::Translations(const QString& language) : language_(language)

@@ -18,6 +18,11 @@ QStringList availableTranslations();
 // speak) shows English, where it is available.
 QString chosenTranslation(const QStringList& uiLanguages, const QStringList& available);
 
+// The locale the environment names for messages (LC_ALL, LC_MESSAGES, LANG), empty where none is set; and whether a
+// name is the C locale's (C, C.UTF-8, POSIX, or none).
+QString messagesLocaleName();
+bool isCLocale(const QString& name);
+
 // The program's translation into one language and Qt's own (a message box's buttons, a text field's menu) into
 // the same, or none of the program's and Qt's Japanese for the source texts.
 class Translations {

@@ -7,15 +7,15 @@ namespace model {
 const std::array<Place, kPlaceCount>& placeTable()
 {
     static constexpr std::array<Place, kPlaceCount> places{{
-        {1, "Europe/London", QT_TRANSLATE_NOOP("model::Places", "ロンドン"), "London", 0},
-        {2, "Europe/Stockholm", QT_TRANSLATE_NOOP("model::Places", "ストックホルム"), "Stockholm", 1},
-        {3, "Europe/Berlin", QT_TRANSLATE_NOOP("model::Places", "ベルリン"), "Berlin", 1},
-        {4, "Asia/Singapore", QT_TRANSLATE_NOOP("model::Places", "シンガポール"), "Singapore", 8},
-        {5, "Asia/Tokyo", QT_TRANSLATE_NOOP("model::Places", "東京"), "Tokyo", 9},
-        {6, "Australia/Sydney", QT_TRANSLATE_NOOP("model::Places", "シドニー"), "Sydney", 10},
-        {7, "Pacific/Honolulu", QT_TRANSLATE_NOOP("model::Places", "ホノルル"), "Honolulu", -10},
-        {8, "America/Los_Angeles", QT_TRANSLATE_NOOP("model::Places", "ロサンゼルス"), "Los Angeles", -8},
-        {9, "America/New_York", QT_TRANSLATE_NOOP("model::Places", "ニューヨーク"), "New York", -5},
+        {"Europe/London", QT_TRANSLATE_NOOP("model::Places", "ロンドン"), 0},
+        {"Europe/Stockholm", QT_TRANSLATE_NOOP("model::Places", "ストックホルム"), 1},
+        {"Europe/Berlin", QT_TRANSLATE_NOOP("model::Places", "ベルリン"), 1},
+        {"Asia/Singapore", QT_TRANSLATE_NOOP("model::Places", "シンガポール"), 8},
+        {"Asia/Tokyo", QT_TRANSLATE_NOOP("model::Places", "東京"), 9},
+        {"Australia/Sydney", QT_TRANSLATE_NOOP("model::Places", "シドニー"), 10},
+        {"Pacific/Honolulu", QT_TRANSLATE_NOOP("model::Places", "ホノルル"), -10},
+        {"America/Los_Angeles", QT_TRANSLATE_NOOP("model::Places", "ロサンゼルス"), -8},
+        {"America/New_York", QT_TRANSLATE_NOOP("model::Places", "ニューヨーク"), -5},
     }};
     return places;
 }

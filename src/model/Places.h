@@ -8,10 +8,8 @@ namespace model {
 constexpr int kPlaceCount = 9;
 
 struct Place {
-    int zone;                 // 1..9, the zone mark's number
     const char* timeZoneId;   // IANA id, e.g. "Europe/London"
     const char* japaneseName; // UTF-8; the source text of its translations, in the context "model::Places"
-    const char* englishName;
     int fallbackUtcOffsetHours; // standard time's offset, for a database that lacks the id
 };
 

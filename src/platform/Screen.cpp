@@ -12,11 +12,6 @@ QRect screenGeometry()
     return screen ? screen->geometry() : QRect();
 }
 
-QSize screenSize()
-{
-    return screenGeometry().size();
-}
-
 QRect screenGeometry(const QWidget* window)
 {
     const QScreen* screen = window->screen();

@@ -14,7 +14,6 @@ namespace platform {
 // The whole primary monitor in pixels with its place among the monitors, read afresh at each call; no task bar or
 // panel is subtracted. Empty where there is no screen.
 QRect screenGeometry();
-QSize screenSize();
 // The same for the monitor that window is on (Qt's record of it: where most of the window is).
 QRect screenGeometry(const QWidget* window);
 

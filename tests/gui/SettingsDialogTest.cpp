@@ -401,7 +401,7 @@ void SettingsDialogTest::labelsOpaqueAndGreyed()
 void SettingsDialogTest::showingCentresOnceAndKeepsPlace()
 {
     GuiFixture f;
-    const QSize screen = platform::screenSize();
+    const QSize screen = platform::screenGeometry().size();
     SettingsDialog* d = &f.dialog(); // shown for the first time, by the settings button
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowExposed(d));
@@ -512,7 +512,7 @@ void SettingsDialogTest::cornerPlacement()
     clock.show();
     SettingsDialog* d = &f.dialog();
     d->showDialog();
-    const QSize screen = platform::screenSize();
+    const QSize screen = platform::screenGeometry().size();
     // The borderless clock's outer size is its face, 186 x 84.
     QCOMPARE(clock.frameGeometry().size(), QSize(186, 84));
     QTest::mouseClick(d->findChild<QPushButton*>(button), Qt::LeftButton);

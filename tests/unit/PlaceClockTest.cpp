@@ -253,7 +253,7 @@ void PlaceClockTest::onlyZonesOneToNineHavePlaces()
         const model::Place* place = model::placeOfZone(zone);
         QCOMPARE(place != nullptr, hasPlace);
         if (place)
-            QCOMPARE(place->zone, zone);
+            QCOMPARE(place, &model::placeTable()[std::size_t(zone - 1)]);
         QCOMPARE(clock.timeAt(zone, 1'800'000'000'000).has_value(), hasPlace);
     }
 }

@@ -119,6 +119,9 @@ void TranslationTest::programFollowsTheEnvironment_data()
     QTest::newRow("LC_ALL=C over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=C"} << false;
     QTest::newRow("LANGUAGE over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en"} << true;
     QTest::newRow("LANGUAGE=de:ja") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:ja"} << false;
+    // A locale Qt does not know is no C locale: English.
+    QTest::newRow("LANG=xx_YY.FOO@bar") << QStringList{"LANG=xx_YY.FOO@bar"} << true;
+    QTest::newRow("LC_ALL=xx over LANG=C") << QStringList{"LANG=C", "LC_ALL=xx_YY"} << true;
 }
 
 // The real program's --help, printed before the application exists: the language chosen from the environment.
@@ -266,8 +269,11 @@ void TranslationTest::placesInEnglishAreTheirEnglishNames()
     for (const model::Place& place : model::placeTable())
         QCOMPARE(QCoreApplication::translate("model::Places", place.japaneseName), QString::fromUtf8(place.japaneseName));
     const Speaking english(QStringLiteral("en"));
-    for (const model::Place& place : model::placeTable())
-        QCOMPARE(QCoreApplication::translate("model::Places", place.japaneseName), QString::fromUtf8(place.englishName));
+    const char* const englishNames[] = {"London",    "Stockholm", "Berlin",      "Singapore", "Tokyo",
+                                        "Sydney",    "Honolulu",  "Los Angeles", "New York"};
+    for (std::size_t i = 0; i < model::placeTable().size(); ++i)
+        QCOMPARE(QCoreApplication::translate("model::Places", model::placeTable()[i].japaneseName),
+                 QString::fromUtf8(englishNames[i]));
 }
 
 QTEST_GUILESS_MAIN(TranslationTest)
