@@ -6,9 +6,8 @@
 // No Wayland compositor is needed: WAYLAND_DISPLAY names a socket that nobody listens on, as far as the program can
 // tell a Wayland session that has XWayland looks just like that. The X server also listens on TCP, as one reached
 // through ssh -X does; a display on another machine is not tried here, as the tests reach no other machine.
-#include "app/StartUp.h"
-#include "ClockProcess.h"
-#include "XSession.h"
+#include "E2eTest.h"
+#include "platform/DisplayProbe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,7 +38,8 @@ enum class Outcome {
 QString deadDisplay()
 {
     for (int n = 977;; ++n)
-        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !app::xServerReachable(":" + std::to_string(n)))
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !platform::xServerReachable(":" + std::to_string(n)))
             return QStringLiteral(":%1").arg(n);
 }
 
@@ -49,7 +49,7 @@ QString deadTcpDisplay()
 {
     using namespace std::chrono_literals;
     for (int n = 57;; ++n)
-        if (!app::tcpPortAccepts("localhost", 6000 + n, 500ms))
+        if (!platform::tcpPortAccepts("localhost", 6000 + n, 500ms))
             return QStringLiteral("localhost:%1").arg(n);
 }
 
@@ -122,39 +122,44 @@ QString outputSoFar(ClockProcess& clock)
     return clock.output();
 }
 
+QString ownHostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof(name) - 1);
+    return QString::fromLocal8Bit(name);
+}
+
 } // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void reachability_data();
     void reachability();
     void unansweredConnectionGivesUp();
     void realProgram_data();
     void realProgram();
-
-private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
 };
 
 void PlatformTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error, XSession::Listening::LocalSocketAndTcp);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why, QSize(1024, 768), XSession::Listening::LocalSocketAndTcp), qPrintable(why));
 }
 
 void PlatformTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
+}
+
+void PlatformTest::cleanup()
+{
+    clock_.reset();
 }
 
 // The probes themselves, against this test's real X server and sockets.
@@ -166,8 +171,6 @@ void PlatformTest::reachability_data()
 
     const QString live = session_->display();
     const QString dead = deadDisplay();
-    char hostName[256] = {};
-    ::gethostname(hostName, sizeof(hostName) - 1);
     QTest::newRow("live display") << "x" << live << true;
     QTest::newRow("live display, screen 0") << "x" << live + QStringLiteral(".0") << true;
     QTest::newRow("live display, unix: host") << "x" << QStringLiteral("unix") + live << true;
@@ -179,7 +182,7 @@ void PlatformTest::reachability_data()
     QTest::newRow("live display on TCP, localhost") << "x" << QStringLiteral("localhost") + live << true;
     QTest::newRow("live display on TCP, 127.0.0.1") << "x" << QStringLiteral("127.0.0.1") + live + ".0" << true;
     QTest::newRow("live display on TCP, this machine's name")
-        << "x" << QString::fromLocal8Bit(hostName) + live << true;
+        << "x" << ownHostName() + live << true;
     QTest::newRow("dead display on TCP, as ssh -X leaves it") << "x" << deadTcpDisplay() << false;
     QTest::newRow("dead display on TCP, 127.0.0.1")
         << "x" << QStringLiteral("127.0.0.1") + dead << false;
@@ -195,7 +198,7 @@ void PlatformTest::reachability()
     QFETCH(bool, reachable);
 
     if (kind == QLatin1String("x")) {
-        QCOMPARE(app::xServerReachable(name.toStdString()), reachable);
+        QCOMPARE(platform::xServerReachable(name.toStdString()), reachable);
         return;
     }
     // The compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a path.
@@ -210,7 +213,7 @@ void PlatformTest::reachability()
         name = name == QLatin1String("LISTENING") ? QStringLiteral("wayland-7")
                                                   : runtime.filePath(QStringLiteral("wayland-7"));
     }
-    const bool got = app::compositorReachable(name.toStdString());
+    const bool got = platform::compositorReachable(name.toStdString());
     qputenv("XDG_RUNTIME_DIR", previous);
     QCOMPARE(got, reachable);
 }
@@ -223,7 +226,7 @@ void PlatformTest::unansweredConnectionGivesUp()
     QVERIFY(port.ok());
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!app::tcpPortAccepts("127.0.0.1", port.port(), std::chrono::milliseconds(300)));
+    QVERIFY(!platform::tcpPortAccepts("127.0.0.1", port.port(), std::chrono::milliseconds(300)));
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
@@ -274,9 +277,7 @@ void PlatformTest::realProgram()
     QFETCH(QString, says);
     says.replace(QLatin1String("DEAD_TCP"), deadTcpDisplay());
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    ClockProcess::Options options = clockOptions();
     options.unsetEnvironment = unset;
     for (const QString& entry : set) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
@@ -293,13 +294,14 @@ void PlatformTest::realProgram()
     }
     // The plug-in loader tells which platform plug-in it loads.
     options.extraEnvironment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    QString why;
+    QVERIFY2(launchClock(options, &why), qPrintable(why));
+    ClockProcess& clock = *clock_;
 
     switch (Outcome(outcome)) {
     case Outcome::XWindow: {
         const qulonglong window = clock.waitForClockWindow();
-        QVERIFY2(window != 0, qPrintable(clock.output().right(3000)));
+        QVERIFY2(window != 0, qPrintable(clock.report()));
         QVERIFY(session_->findWindowsOfPid(clock.pid()).contains(window));
         // Where the clock puts itself: only a client of X can.
         const WindowGeometry g = session_->geometry(window);
@@ -310,22 +312,19 @@ void PlatformTest::realProgram()
                 output = outputSoFar(clock);
                 return output.contains(QLatin1String("libqxcb.so\" loaded library"));
             },
-            5000);
-        QVERIFY2(output.contains(QLatin1String("libqxcb.so\" loaded library")), qPrintable(output.right(3000)));
-        QVERIFY2(!output.contains(QLatin1String("platform plugin \"wayland\"")), qPrintable(output.right(3000)));
+            kPatienceMs);
+        QVERIFY2(output.contains(QLatin1String("libqxcb.so\" loaded library")), qPrintable(clock.report()));
+        QVERIFY2(!output.contains(QLatin1String("platform plugin \"wayland\"")), qPrintable(clock.report()));
         break;
     }
     case Outcome::OffX: {
         QVERIFY2(waitUntil([&] { return outputSoFar(clock).contains(QLatin1String("libqoffscreen.so\" loaded library")); },
-                           15000),
-                 qPrintable(clock.output().right(3000)));
+                           kPatienceMs),
+                 qPrintable(clock.report()));
         // A clock started after it on X shows its window; by then the first would have shown one too.
-        ClockProcess::Options reference;
-        reference.workingDirectory = skin_->path();
-        reference.clock = options.clock;
-        ClockProcess second(*session_, reference);
-        QVERIFY2(second.start(), qPrintable(second.error()));
-        QVERIFY2(second.waitForClockWindow() != 0, qPrintable(second.output().right(3000)));
+        ClockProcess second(*session_, clockOptions());
+        QVERIFY2(second.start(), qPrintable(second.report()));
+        QVERIFY2(second.waitForClockWindow() != 0, qPrintable(second.report()));
         QVERIFY(clock.running());
         QVERIFY2(session_->findWindowsOfPid(clock.pid()).isEmpty(), "a window of the offscreen program on X");
         QCOMPARE(session_->findWindows(ClockProcess::clockWindowPattern()).size(), 1);
@@ -333,8 +332,8 @@ void PlatformTest::realProgram()
         break;
     }
     case Outcome::NoDisplay: {
-        const std::optional<int> code = clock.waitForExit(15000);
-        QVERIFY2(code.has_value(), qPrintable(clock.output().right(3000)));
+        const std::optional<int> code = clock.waitForExit(kPatienceMs);
+        QVERIFY2(code.has_value(), qPrintable(clock.report()));
         QCOMPARE(*code, 1);
         // The program's two lines and nothing else: no platform plug-in was looked for (QT_DEBUG_PLUGINS would tell).
         const QStringList lines = outputSoFar(clock).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
