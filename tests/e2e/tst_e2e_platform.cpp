@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -129,6 +130,18 @@ QString ownHostName()
     return QString::fromLocal8Bit(name);
 }
 
+// Whether a host name resolves to an address (a line in /etc/hosts, or an answer of DNS), as xcb looks it up.
+bool resolves(const QString& host)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const bool resolved = ::getaddrinfo(host.toLocal8Bit().constData(), nullptr, &hints, &found) == 0;
+    if (found)
+        ::freeaddrinfo(found);
+    return resolved;
+}
+
 } // namespace
 
 class PlatformTest : public E2eTest {
@@ -198,6 +211,13 @@ void PlatformTest::reachability()
     QFETCH(bool, reachable);
 
     if (kind == QLatin1String("x")) {
+        // By this machine's own name a display is reached only where the name resolves, as it does not on a machine
+        // without a line for it in /etc/hosts and no DNS that knows it.
+        const QString own = ownHostName();
+        if (!own.isEmpty() && name.startsWith(own + QLatin1Char(':')) && !resolves(own))
+            QSKIP(qPrintable(QStringLiteral("this machine's name \"%1\" does not resolve (no line for it in "
+                                            "/etc/hosts, and no DNS answer): no program reaches a display by it")
+                                 .arg(own)));
         QCOMPARE(platform::xServerReachable(name.toStdString()), reachable);
         return;
     }
