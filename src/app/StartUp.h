@@ -1,10 +1,9 @@
 #pragma once
-// Program start-up shared by main() and the tests: the platform choice, the session bus, application settings.
+// Program start-up shared by main() and the tests: the platform choice (on the probes of platform/DisplayProbe.h),
+// the session bus, application settings.
 #include <QApplication>
 
-#include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace app {
@@ -56,38 +55,5 @@ PlatformChoice decidePlatform(const std::string& chosen, const std::string& wayl
 // English, each naming what is missing and what to do. Empty for a choice that has a display.
 std::string noDisplayMessage(PlatformChoice choice, const std::string& waylandDisplay,
                              const std::string& x11Display);
-
-// Where the X server of a DISPLAY value listens, read as the X library reads the value:
-// [PROTOCOL/]HOST:NUMBER[.SCREEN].
-struct XServerAddress {
-    // The local socket /tmp/.X11-unix/XNUMBER (also tried as an abstract socket), for no host or the host "unix";
-    // empty for a display on TCP.
-    std::string socketPath;
-    // TCP port 6000 + NUMBER on this host: the display's host, or "localhost" where the X library falls back to it
-    // from a local socket that does not answer. Empty for none.
-    std::string tcpHost;
-    int tcpPort = 0;
-    // Whether tcpHost is another machine, which may not answer a connection at all. This machine (localhost,
-    // 127.0.0.0/8, ::1, its own name) answers or refuses at once.
-    bool remote = false;
-};
-
-// Empty when the value names no display. ownHostName: this machine's name (gethostname).
-std::optional<XServerAddress> xServerAddress(const std::string& display, const std::string& ownHostName);
-
-// Whether the X server named by a DISPLAY value accepts a connection: on its local socket, or on its TCP port. A
-// display on another machine is given about two seconds to answer.
-bool xServerReachable(const std::string& display);
-
-// Whether something accepts a TCP connection on host:port within limit (host is looked up first, as the X library
-// looks it up).
-bool tcpPortAccepts(const std::string& host, int port, std::chrono::milliseconds limit);
-
-// Whether a Wayland compositor listens on the socket named by a WAYLAND_DISPLAY value (a name in
-// XDG_RUNTIME_DIR, or an absolute path).
-bool compositorReachable(const std::string& waylandDisplay);
-
-// Whether Qt can find a Wayland platform plug-in (Debian's qt6-wayland).
-bool waylandPluginInstalled();
 
 } // namespace app

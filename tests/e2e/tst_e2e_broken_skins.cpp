@@ -11,10 +11,8 @@
 // program and the reference box are copied into a world-readable scratch folder first, as the build folder may lie
 // in a folder that only its owner may enter.
 #include "BmpBuilder.h"
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
+#include "E2eTest.h"
 #include "FixtureSheets.h"
-#include "XSession.h"
 #include "model/FaceLayout.h"
 
 #include <QBuffer>
@@ -32,7 +30,6 @@ using fixture::BmpBuilder;
 
 namespace {
 
-constexpr QPoint kFaceTopLeft(0, -1);
 const QString kInvalid = QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です.");
 
 QString cannotOpen(const QString& file)
@@ -165,7 +162,7 @@ public:
     bool started() const { return started_; }
     qint64 pid() const { return process_.pid(); }
     bool running() const { return process_.running(); }
-    QString output() { return process_.output(); }
+    QString report() { return QStringLiteral("the program ") + process_.report(); }
     OwnedProcess& process() { return process_; }
 
 private:
@@ -184,7 +181,7 @@ QImage clientPixels(const XSession& session, qulonglong window)
 
 } // namespace
 
-class BrokenSkinsTest : public QObject {
+class BrokenSkinsTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -207,7 +204,6 @@ private:
     QImage referenceBox(const QString& text);
     bool answerBox(qulonglong box);
 
-    std::unique_ptr<XSession> session_;
     QTemporaryDir scratch_;
     QString runtime_;
     QString program_;      // the program, where nobody can run it
@@ -219,9 +215,8 @@ void BrokenSkinsTest::initTestCase()
 {
     if (::geteuid() == 0 && !::getpwnam("nobody"))
         QSKIP("no user \"nobody\" to run the program as");
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
     QVERIFY(scratch_.isValid());
     QVERIFY(QFile::setPermissions(scratch_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                        | QFile::ReadOther | QFile::ExeOther));
@@ -253,7 +248,7 @@ void BrokenSkinsTest::initTestCase()
 
 void BrokenSkinsTest::cleanupTestCase()
 {
-    session_.reset();
+    endSession();
 }
 
 QString BrokenSkinsTest::privateDir(const QString& name)
@@ -303,12 +298,12 @@ QImage BrokenSkinsTest::referenceBox(const QString& text)
     for (int attempt = 0; attempt < 2; ++attempt) {
         Unprivileged box(*session_, scratch_.path(), runtime_, referenceBox_, {text});
         if (!box.started()) {
-            qWarning("reference box: could not start: %s", qPrintable(box.output()));
+            qWarning("reference box: could not start: %s", qPrintable(box.report()));
             continue;
         }
-        const qulonglong window = waitForOnlyWindow(box.pid(), 20000);
+        const qulonglong window = waitForOnlyWindow(box.pid(), kPatienceMs);
         if (!window) {
-            qWarning("reference box: no window: %s", qPrintable(box.output()));
+            qWarning("reference box: no window: %s", qPrintable(box.report()));
             continue;
         }
         // Drawn when two screenshots in a row agree.
@@ -321,7 +316,7 @@ QImage BrokenSkinsTest::referenceBox(const QString& text)
                 last = pixels;
                 return same;
             },
-            10000, 100);
+            kPatienceMs, 100);
         answerBox(window);
         box.process().process()->waitForFinished(5000);
         if (!settled) {
@@ -389,8 +384,8 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn()
     QVERIFY(clock.started());
 
     // The box comes while the clock window is being created, before it is shown: the program's one window.
-    const qulonglong box = waitForOnlyWindow(clock.pid(), 15000);
-    QVERIFY2(box, qPrintable(QStringLiteral("no error box; program said: ") + clock.output()));
+    const qulonglong box = waitForOnlyWindow(clock.pid(), kPatienceMs);
+    QVERIFY2(box, qPrintable(QStringLiteral("no error box; ") + clock.report()));
     QVERIFY2(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(),
              "the clock window is shown before the error box is answered");
     QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
@@ -400,7 +395,7 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn()
             shown = clientPixels(*session_, box);
             return shown == expectedBox;
         },
-        5000, 100);
+        kPatienceMs, 100);
     if (shown != expectedBox) {
         const QString saved = QDir(scratch_.path()).filePath(QStringLiteral("box.png"));
         shown.save(saved);
@@ -410,13 +405,13 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn()
     }
 
     QVERIFY(answerBox(box));
-    QVERIFY2(waitUntil([&] { return !session_->findWindowsOfPid(clock.pid()).contains(box); }, 10000),
+    QVERIFY2(waitUntil([&] { return !session_->findWindowsOfPid(clock.pid()).contains(box); }, kPatienceMs),
              "the error box stayed after Return");
 
     // The program goes on: its clock window opens where it always does, and no second box follows.
-    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), 15000);
-    QVERIFY2(window, qPrintable(clock.output()));
-    QCOMPARE(session_->geometry(window).client, QRect(kFaceTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
+    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern());
+    QVERIFY2(window, qPrintable(clock.report()));
+    QCOMPARE(session_->geometry(window).client, QRect(kStartSpot, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
     QTest::qWait(1000); // two tick intervals: a clock that were to tick (or fail again) would show it by now
     QCOMPARE(session_->findWindowsOfPid(clock.pid()), QList<qulonglong>{window});
     QVERIFY(clock.running());
@@ -447,8 +442,8 @@ void BrokenSkinsTest::usableFileGivesAFace()
 
     Unprivileged clock(*session_, skin, runtime_, program_);
     QVERIFY(clock.started());
-    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), 15000);
-    QVERIFY2(window, qPrintable(clock.output()));
+    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern());
+    QVERIFY2(window, qPrintable(clock.report()));
     QCOMPARE(session_->findWindowsOfPid(clock.pid()), QList<qulonglong>{window}); // no box
 
     // Zone 1 at local 2024-01-07 09:05:30: Sunday 2024-01-07 00:05. What comes from the replaced sheet is checked
@@ -480,7 +475,7 @@ void BrokenSkinsTest::usableFileGivesAFace()
                 if (file == QLatin1String("bd.bmp"))
                     return {};
                 const QRect region = file == QLatin1String("flag.bmp") ? QRect(64, 0, 122, 84) : QRect(0, 0, 70, 84);
-                return expected.compare(screen, kFaceTopLeft, region);
+                return expected.compare(screen, kStartSpot, region);
             }
             if (file == QLatin1String("bd.bmp")) {
                 // The face background itself: every pixel that no tick draws comes from the paletted picture.
@@ -504,12 +499,11 @@ void BrokenSkinsTest::usableFileGivesAFace()
                             return QStringLiteral("face (%1, %2) should show sheet pixel (%3, %4)")
                                 .arg(x).arg(y).arg(sx).arg(sy);
                     }
-            return expected.compare(screen, kFaceTopLeft, QRect(0, 0, 70, 84));
-        },
-        10000);
+            return expected.compare(screen, kStartSpot, QRect(0, 0, 70, 84));
+        });
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QTest::qWait(1000);
-    QVERIFY2(clock.running(), qPrintable(clock.output()));
+    QVERIFY2(clock.running(), qPrintable(clock.report()));
     QCOMPARE(session_->findWindowsOfPid(clock.pid()), QList<qulonglong>{window});
 }
 

@@ -3,28 +3,22 @@
 //
 // The program runs with TZ=UTC, so its local time is the faked moment itself. Zone 1, selected at start, is 9 hours
 // behind local time: local 2024-01-07 09:05 shows as Sunday 2024-01-07 00:05.
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace e2e;
 
-namespace {
-
-// The face of the borderless clock at (0, -1): its first row lies above the screen and is never compared.
-constexpr QPoint kStartFaceTopLeft(0, -1);
-
-} // namespace
-
-class ClockFaceTest : public QObject {
+// The face of the borderless clock stands at kStartSpot, (0, -1): its first row lies above the screen and is never
+// compared.
+class ClockFaceTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void opensBorderlessAtTopLeft_data();
     void opensBorderlessAtTopLeft();
@@ -34,40 +28,34 @@ private slots:
     void uncoveredFaceShowsTheLatestTick();
 
 private:
-    std::unique_ptr<ClockProcess> startClock(const FakeClock& clock, bool movable = false,
-                                             const QStringList& arguments = {});
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
+    ClockProcess::Options optionsWith(const FakeClock& clock, bool movable = false,
+                                      const QStringList& arguments = {}) const;
 };
 
 void ClockFaceTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void ClockFaceTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
-std::unique_ptr<ClockProcess> ClockFaceTest::startClock(const FakeClock& clock, bool movable,
-                                                        const QStringList& arguments)
+void ClockFaceTest::cleanup()
 {
-    ClockProcess::Options options;
+    clock_.reset();
+}
+
+ClockProcess::Options ClockFaceTest::optionsWith(const FakeClock& clock, bool movable,
+                                                 const QStringList& arguments) const
+{
+    ClockProcess::Options options = clockOptions();
     options.arguments = arguments;
-    options.workingDirectory = skin_->path();
     options.clock = clock;
     options.movableClock = movable;
-    auto process = std::make_unique<ClockProcess>(*session_, options);
-    if (!process->start())
-        qWarning("%s", qPrintable(process->error()));
-    return process;
+    return options;
 }
 
 void ClockFaceTest::opensBorderlessAtTopLeft_data()
@@ -81,10 +69,10 @@ void ClockFaceTest::opensBorderlessAtTopLeft_data()
 void ClockFaceTest::opensBorderlessAtTopLeft()
 {
     QFETCH(QStringList, arguments);
-    auto clock = startClock(FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00")), false, arguments);
-    QVERIFY(clock->running());
-    const qulonglong window = clock->waitForClockWindow();
-    QVERIFY2(window, qPrintable(clock->output()));
+    QString why;
+    const qulonglong window =
+        startClock(optionsWith(FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00")), false, arguments), &why);
+    QVERIFY2(window, qPrintable(why));
 
     // No frame: the client area is the whole window, one pixel above the top edge of the screen.
     const WindowGeometry g = session_->geometry(window);
@@ -94,8 +82,8 @@ void ClockFaceTest::opensBorderlessAtTopLeft()
 
     // The face is drawn there: the first tick's digits for 2024-01-07 00:05 Sunday, bd.bmp in the flag area.
     const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
-    const QString mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return face.compare(screen, kStartFaceTopLeft); }, 15000);
+    const QString mismatch =
+        session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     // The window icon follows the first frame, in the sizes window managers choose from.
@@ -114,7 +102,7 @@ void ClockFaceTest::opensBorderlessAtTopLeft()
             sizes.sort();
             return sizes == QStringList{"128x128", "32x32", "48x48", "64x64"};
         },
-        5000);
+        kPatienceMs);
     QVERIFY2(iconSet, qPrintable(sizes.join(QLatin1Char(' '))));
 }
 
@@ -122,13 +110,13 @@ void ClockFaceTest::firstTicksDrawFaceAndAlternateColon()
 {
     // A tenth of real speed, monotonic clock included: the 450 ms tick takes 4.5 s, so the face can be read
     // between start and first tick, and between ticks.
-    auto clock = startClock(FakeClock::scaled(QStringLiteral("2024-01-07 09:05:00"), 0.1));
-    QVERIFY(clock->running());
-    QVERIFY2(clock->waitForClockWindow(), qPrintable(clock->output()));
+    QString why;
+    QVERIFY2(startClock(optionsWith(FakeClock::scaled(QStringLiteral("2024-01-07 09:05:00"), 0.1)), &why),
+             qPrintable(why));
 
     const QImage beforeTick = session_->grabScreen();
     QVERIFY(!beforeTick.isNull());
-    const QString untouched = ExpectedFace().compare(beforeTick, kStartFaceTopLeft);
+    const QString untouched = ExpectedFace().compare(beforeTick, kStartSpot);
     QVERIFY2(untouched.isEmpty(), qPrintable(QStringLiteral("before the first tick: ") + untouched));
 
     // First tick blue, second lime, third blue again; the digits are those of 00:05 throughout. While waiting for
@@ -140,14 +128,13 @@ void ClockFaceTest::firstTicksDrawFaceAndAlternateColon()
     for (int i = 1; i < 4; ++i) {
         const ScreenVerdict v = session_->waitForScreenVerdict(
             [&](const QImage& screen) {
-                const QString m = states[i].compare(screen, kStartFaceTopLeft);
+                const QString m = states[i].compare(screen, kStartSpot);
                 if (m.isEmpty())
                     return ScreenVerdict::matched();
-                if (states[i - 1].compare(screen, kStartFaceTopLeft).isEmpty())
+                if (states[i - 1].compare(screen, kStartSpot).isEmpty())
                     return ScreenVerdict::notYet(QStringLiteral("still the state before: ") + m);
                 return ScreenVerdict::failed(QStringLiteral("tick %1 drew something else: %2").arg(i).arg(m));
-            },
-            20000);
+            });
         QVERIFY2(v.ok(), qPrintable(v.why));
     }
 }
@@ -185,28 +172,25 @@ void ClockFaceTest::weekdayDateAndTimeChangeTogether()
     QFETCH(QString, time4After);
     QFETCH(int, weekdayAfter);
 
-    auto clock = startClock(FakeClock::frozenAt(before), true);
-    QVERIFY(clock->running());
-    QVERIFY2(clock->waitForClockWindow(), qPrintable(clock->output()));
+    QString why;
+    QVERIFY2(startClock(optionsWith(FakeClock::frozenAt(before), true), &why), qPrintable(why));
 
     const ExpectedFace old = ExpectedFace().tick(date8Before, time4Before, weekdayBefore, Colon::Either);
     const ExpectedFace next = ExpectedFace().tick(date8After, time4After, weekdayAfter, Colon::Either);
-    QString mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return old.compare(screen, kStartFaceTopLeft); }, 15000);
+    QString mismatch = session_->waitForScreen([&](const QImage& screen) { return old.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
-    QVERIFY(clock->moveTo(FakeClock::frozenAt(after)));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(after)));
     // Every face on the way shows either the old moment or the new one, never a mix of the two.
     const ScreenVerdict v = session_->waitForScreenVerdict(
         [&](const QImage& screen) {
-            const QString toNext = next.compare(screen, kStartFaceTopLeft);
+            const QString toNext = next.compare(screen, kStartSpot);
             if (toNext.isEmpty())
                 return ScreenVerdict::matched();
-            if (old.compare(screen, kStartFaceTopLeft).isEmpty())
+            if (old.compare(screen, kStartSpot).isEmpty())
                 return ScreenVerdict::notYet(QStringLiteral("still the old moment"));
             return ScreenVerdict::failed(QStringLiteral("neither the old nor the new moment: ") + toNext);
-        },
-        15000);
+        });
     QVERIFY2(v.ok(), qPrintable(v.why));
 }
 
@@ -214,42 +198,36 @@ void ClockFaceTest::weekdayDateAndTimeChangeTogether()
 // must be the face as the ticks left it, not an older one.
 void ClockFaceTest::uncoveredFaceShowsTheLatestTick()
 {
-    auto clock = startClock(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:10")), true);
-    QVERIFY(clock->running());
-    QVERIFY2(clock->waitForClockWindow(), qPrintable(clock->output()));
+    QString why;
+    QVERIFY2(startClock(optionsWith(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:10")), true), &why),
+             qPrintable(why));
     const ExpectedFace old = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
     const ExpectedFace next = ExpectedFace().tick(QStringLiteral("20240108"), QStringLiteral("1859"), 2, Colon::Either);
-    QString mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return old.compare(screen, kStartFaceTopLeft); }, 15000);
+    QString mismatch = session_->waitForScreen([&](const QImage& screen) { return old.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QVERIFY(clock->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-09 03:59:30"))));
-    mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return next.compare(screen, kStartFaceTopLeft); }, 15000);
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-09 03:59:30"))));
+    mismatch = session_->waitForScreen([&](const QImage& screen) { return next.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     OwnedProcess cover;
     QVERIFY(cover.start(QStringLiteral("xlogo"), {QStringLiteral("-geometry"), QStringLiteral("320x200+0+0")},
                         session_->environment()));
-    QVERIFY(session_->waitForWindow(QStringLiteral("^xlogo$"), 15000));
-    mismatch = session_->waitForScreen(
-        [&](const QImage& screen) {
-            return next.compare(screen, kStartFaceTopLeft).isEmpty() ? QStringLiteral("the face is still visible")
-                                                                      : QString();
-        },
-        15000);
+    QVERIFY(session_->waitForWindow(QStringLiteral("^xlogo$")));
+    mismatch = session_->waitForScreen([&](const QImage& screen) {
+        return next.compare(screen, kStartSpot).isEmpty() ? QStringLiteral("the face is still visible") : QString();
+    });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     cover.stop();
 
     const ScreenVerdict v = session_->waitForScreenVerdict(
         [&](const QImage& screen) {
-            const QString toNext = next.compare(screen, kStartFaceTopLeft);
+            const QString toNext = next.compare(screen, kStartSpot);
             if (toNext.isEmpty())
                 return ScreenVerdict::matched();
-            if (old.compare(screen, kStartFaceTopLeft).isEmpty())
+            if (old.compare(screen, kStartSpot).isEmpty())
                 return ScreenVerdict::failed(QStringLiteral("the uncovered face shows the moment before the last change"));
             return ScreenVerdict::notYet(toNext);
-        },
-        15000);
+        });
     QVERIFY2(v.ok(), qPrintable(v.why));
 }
 

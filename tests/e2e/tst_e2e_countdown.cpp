@@ -15,11 +15,8 @@
 // The alarm is heard through a sound file: the program gets a HOME whose .asoundrc makes ALSA's default device
 // write into a file, no sound server to reach (PULSE_SERVER unset, an empty runtime folder), and canberra told to
 // play through ALSA. The file appears when the program first plays a sound.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
@@ -27,10 +24,6 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
-
-const QString kStart = QStringLiteral("2024-01-07 09:05:30");
 const QString kBeforeDue = QStringLiteral("2024-01-07 09:10:29");       // zone 1 shows 00:10
 const QString kAfterDue = QStringLiteral("2024-01-07 09:10:31");
 const QString kAfterTenMinutes = QStringLiteral("2024-01-07 09:15:31"); // zone 1 shows 00:15
@@ -43,15 +36,7 @@ const QString kSpringAfterDue = QStringLiteral("2027-03-28 03:58:45");
 
 const QString kMessageTitle = QStringLiteral("簡易タイマーからのメッセージ");
 
-constexpr QPoint kClockAt(0, -1);            // the borderless clock where it opens: its client top-left
-constexpr QPoint kColonCentre(112, 38);      // inside the colon's upper dot
 constexpr QRect kTimeDigits(78, 30, 69, 24); // the four large digits
-constexpr QRgb kBlue = 0xFF0000FF;
-
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
 
 // A tick box: ticked when its square holds ink (the tick mark), unticked when it holds none.
 int inkInBox(const QImage& screen, QRect box)
@@ -61,7 +46,7 @@ int inkInBox(const QImage& screen, QRect box)
 
 } // namespace
 
-class CountdownTest : public QObject {
+class CountdownTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -83,18 +68,13 @@ private:
     bool clickControl(QRect control) const;
     QString waitForIndicator(bool shown) const;
     QString waitForBoxes(bool alarmTicked, bool messageTicked) const;
-    // Waits until the colon has changed colour once more: a tick that began before has run to its end.
-    QString waitForNextTick() const;
     // Moves the faked clock, waits for the face to show the new time (zone 1's "hhnn"), then for one more tick.
     QString moveClockTo(const QString& moment, const QString& time4);
     // The message window: shown, above the others, lime, with the message in its field.
     void checkMessageWindow();
     bool soundPlayed() const;
 
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
     std::unique_ptr<SoundCapture> sound_;
-    std::unique_ptr<ClockProcess> clock_;
     qulonglong dialog_ = 0;
     QPoint dialogAt_;
     QString openFailure_; // why the last openDialog() failed
@@ -102,19 +82,15 @@ private:
 
 void CountdownTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void CountdownTest::cleanupTestCase()
 {
     clock_.reset();
     sound_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void CountdownTest::init()
@@ -122,16 +98,14 @@ void CountdownTest::init()
     sound_ = std::make_unique<SoundCapture>();
     QVERIFY(sound_->isValid());
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
+    ClockProcess::Options options = clockOptions();
     const bool spring = QTest::currentTestFunction() == QLatin1String("hourSpansTheSpringChange");
     options.timeZone = spring ? kSpringZone : QStringLiteral("UTC");
-    options.clock = FakeClock::frozenAt(spring ? kSpringStart : kStart);
+    options.clock = FakeClock::frozenAt(spring ? kSpringStart : kSundayMorning);
     options.movableClock = true;
     sound_->applyTo(options);
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
+    QString why;
+    QVERIFY2(startClock(options, &why), qPrintable(why));
     QVERIFY2(openDialog(), qPrintable(openFailure_));
 }
 
@@ -157,7 +131,7 @@ bool CountdownTest::clickControl(QRect control) const
 
 QString CountdownTest::waitForIndicator(bool shown) const
 {
-    return e2e::waitForIndicator(*session_, kClockAt, shown, kPatienceMs);
+    return e2e::waitForIndicator(*session_, kStartSpot, shown, kPatienceMs);
 }
 
 QString CountdownTest::waitForBoxes(bool alarmTicked, bool messageTicked) const
@@ -180,33 +154,17 @@ QString CountdownTest::waitForBoxes(bool alarmTicked, bool messageTicked) const
         kPatienceMs);
 }
 
-QString CountdownTest::waitForNextTick() const
-{
-    const QPoint colon = kClockAt + kColonCentre;
-    const QImage now = session_->grabScreen();
-    if (now.isNull())
-        return QStringLiteral("the screen could not be read");
-    const QRgb before = now.pixel(colon);
-    return session_->waitForScreen(
-        [&](const QImage& screen) {
-            const QRgb c = screen.pixel(colon);
-            return c != before && (c == kBlue || c == layout::kLime) ? QString()
-                                                                      : QStringLiteral("the colon has not changed");
-        },
-        kPatienceMs);
-}
-
 QString CountdownTest::moveClockTo(const QString& moment, const QString& time4)
 {
     if (!clock_->moveTo(FakeClock::frozenAt(moment)))
         return QStringLiteral("cannot move the clock");
     const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
     const QString shown = session_->waitForScreen(
-        [&](const QImage& screen) { return face.compare(screen, kClockAt, kTimeDigits); }, kPatienceMs);
+        [&](const QImage& screen) { return face.compare(screen, kStartSpot, kTimeDigits); });
     if (!shown.isEmpty())
         return QStringLiteral("the face did not come to %1: %2").arg(time4, shown);
     // The tick that drew the new time checks the countdown after presenting the face: let it end.
-    return waitForNextTick();
+    return waitForNextTick(*session_, kStartSpot, kPatienceMs);
 }
 
 bool CountdownTest::soundPlayed() const
@@ -217,7 +175,7 @@ bool CountdownTest::soundPlayed() const
 void CountdownTest::checkMessageWindow()
 {
     const qulonglong window = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
-    QVERIFY2(window, "no message window");
+    QVERIFY2(window, qPrintable(QStringLiteral("no message window; ") + clock_->report()));
     QCOMPARE(session_->windowName(window), kMessageTitle);
     WindowGeometry g;
     QVERIFY(waitUntil(
@@ -296,14 +254,14 @@ void CountdownTest::expiryPerformsTickedActions()
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + mismatch));
     if (alarm)
         QVERIFY2(waitUntil([&] { return soundPlayed(); }, kPatienceMs),
-                 qPrintable(QStringLiteral("no sound reached the sound file; the program said: ") + clock_->output()));
+                 qPrintable(QStringLiteral("no sound reached the sound file; ") + clock_->report()));
     if (message)
         checkMessageWindow();
     if (QTest::currentTestFailed())
         return;
 
     // The expiry ran in one tick: after the next one, an action not chosen has surely not happened.
-    mismatch = waitForNextTick();
+    mismatch = waitForNextTick(*session_, kStartSpot, kPatienceMs);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (!message)
         QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "a message although its box was unticked");

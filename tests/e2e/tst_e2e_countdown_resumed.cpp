@@ -6,14 +6,10 @@
 //
 // Five minutes set at 09:05:30 UTC are due at 09:10:30 UTC: 18:10:30 in Tokyo (UTC+9), 04:10:30 in New York
 // (UTC-5 in January). The faked clocks are local times in each run's zone.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QDateTime>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -24,11 +20,6 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
-constexpr QPoint kClockAt(0, -1);       // the borderless clock where it opens: its client top-left
-constexpr QPoint kColonCentre(112, 38); // inside the colon's upper dot
-constexpr QRgb kBlue = 0xFF0000FF;
 const QDateTime kDue(QDate(2024, 1, 7), QTime(9, 10, 30), Qt::UTC);
 
 // Whether the settings file's text is the due moment, written in UTC: ISO 8601 with a UTC offset of zero ("Z" or
@@ -42,7 +33,7 @@ const QString kMessageTitle = QStringLiteral("簡易タイマーからのメッ�
 
 } // namespace
 
-class CountdownResumedTest : public QObject {
+class CountdownResumedTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -55,100 +46,52 @@ private slots:
     void resumedAfterKill();
 
 private:
-    bool startClock(const QString& zone, const QString& moment, const SoundCapture* sound);
-    // One key of the settings file ("" when it has none).
-    QString remembered(const QString& key) const;
-    // Waits until the colon has changed colour once more: a tick that began before has run to its end.
-    QString waitForNextTick() const;
+    // Starts the program on the row's settings folder in that zone, its movable clock frozen at that moment, its
+    // sound going to the capture's file where one is given; *why when it showed no clock window.
+    bool startIn(const QString& zone, const QString& moment, const SoundCapture* sound, QString* why);
     // The message window: shown, framed, lime, with the message in its field.
     void checkMessageWindow();
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void CountdownResumedTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void CountdownResumedTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void CountdownResumedTest::init()
 {
-    config_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(config_->isValid());
+    QVERIFY(newSettingsFolder());
 }
 
 void CountdownResumedTest::cleanup()
 {
     // The program's windows go with it: the next row starts on an empty screen.
-    clock_.reset();
-    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
-    config_.reset();
+    QVERIFY(endClock());
+    dropSettingsFolder();
 }
 
-bool CountdownResumedTest::startClock(const QString& zone, const QString& moment, const SoundCapture* sound)
+bool CountdownResumedTest::startIn(const QString& zone, const QString& moment, const SoundCapture* sound,
+                                   QString* why)
 {
-    clock_.reset();
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
+    ClockProcess::Options options = clockOptions();
     options.timeZone = zone;
     options.clock = FakeClock::frozenAt(moment);
     options.movableClock = true;
-    options.configHome = config_->path();
     if (sound)
         sound->applyTo(options);
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    if (!clock_->start()) {
-        qWarning("%s", qPrintable(clock_->error()));
-        return false;
-    }
-    if (!clock_->waitForClockWindow(kPatienceMs)) {
-        qWarning("no clock window: %s", qPrintable(clock_->output()));
-        return false;
-    }
-    return true;
-}
-
-QString CountdownResumedTest::remembered(const QString& key) const
-{
-    // Made anew at each look: QSettings would otherwise keep what it read first.
-    const QSettings file(config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf")), QSettings::IniFormat);
-    return file.value(key).toString();
-}
-
-QString CountdownResumedTest::waitForNextTick() const
-{
-    const QPoint colon = kClockAt + kColonCentre;
-    const QImage now = session_->grabScreen();
-    if (now.isNull())
-        return QStringLiteral("the screen could not be read");
-    const QRgb before = now.pixel(colon);
-    return session_->waitForScreen(
-        [&](const QImage& screen) {
-            const QRgb c = screen.pixel(colon);
-            return c != before && (c == kBlue || c == layout::kLime) ? QString()
-                                                                      : QStringLiteral("the colon has not changed");
-        },
-        kPatienceMs);
+    return startClock(options, why) != 0;
 }
 
 void CountdownResumedTest::checkMessageWindow()
 {
     const qulonglong window = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
-    QVERIFY2(window, qPrintable(QStringLiteral("no message window; the program said: ") + clock_->output()));
+    QVERIFY2(window, qPrintable(QStringLiteral("no message window; ") + clock_->report()));
     QCOMPARE(session_->windowName(window), kMessageTitle);
     WindowGeometry g;
     QVERIFY(waitUntil(
@@ -208,13 +151,13 @@ void CountdownResumedTest::resumedAfterKill()
     QFETCH(bool, message);
 
     // Five minutes with the boxes of the row, set through the dialog.
-    QVERIFY(startClock(firstZone, firstMoment, nullptr));
     QString why;
+    QVERIFY2(startIn(firstZone, firstMoment, nullptr, &why), qPrintable(why));
     CountdownChoice choice;
     choice.alarm = alarm;
     choice.message = message;
     QVERIFY2(startCountdown(*session_, choice, kPatienceMs, &why), qPrintable(why));
-    why = waitForIndicator(*session_, kClockAt, true, kPatienceMs);
+    why = waitForIndicator(*session_, kStartSpot, true, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after Set: ") + why));
     // Remembered as soon as it was set: the due moment in UTC and what is to happen then.
     QVERIFY2(waitUntil([&] { return isDueMoment(remembered(QStringLiteral("Countdown/Due"))); }, kPatienceMs),
@@ -232,12 +175,12 @@ void CountdownResumedTest::resumedAfterKill()
 
     SoundCapture sound;
     QVERIFY(sound.isValid());
-    QVERIFY(startClock(secondZone, secondMoment, &sound));
+    QVERIFY2(startIn(secondZone, secondMoment, &sound, &why), qPrintable(why));
     if (!dueMoment.isEmpty()) {
         // Before the due moment: the countdown runs on, and nothing has happened yet once a tick has passed.
-        why = waitForIndicator(*session_, kClockAt, true, kPatienceMs);
+        why = waitForIndicator(*session_, kStartSpot, true, kPatienceMs);
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started again before the due moment: ") + why));
-        why = waitForNextTick();
+        why = waitForNextTick(*session_, kStartSpot, kPatienceMs);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "the message came before the due moment");
         QVERIFY2(!sound.played(), "the alarm sounded before the due moment");
@@ -247,25 +190,25 @@ void CountdownResumedTest::resumedAfterKill()
     }
 
     // Due: the button loses "■", the countdown is forgotten, and each ticked action happens.
-    why = waitForIndicator(*session_, kClockAt, false, kPatienceMs);
+    why = waitForIndicator(*session_, kStartSpot, false, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + why));
     QVERIFY2(waitUntil([&] { return remembered(QStringLiteral("Countdown/Due")).isEmpty(); }, kPatienceMs),
              qPrintable(QStringLiteral("still remembered: Countdown/Due=") + remembered(QStringLiteral("Countdown/Due"))));
     if (alarm)
         QVERIFY2(waitUntil([&] { return sound.played(); }, kPatienceMs),
-                 qPrintable(QStringLiteral("no sound reached the sound file; the program said: ") + clock_->output()));
+                 qPrintable(QStringLiteral("no sound reached the sound file; ") + clock_->report()));
     if (message)
         checkMessageWindow();
     if (QTest::currentTestFailed())
         return;
     // The actions run in one tick: after the next one, an action not chosen has surely not happened.
-    why = waitForNextTick();
+    why = waitForNextTick(*session_, kStartSpot, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     if (!message)
         QVERIFY2(session_->findWindows(layout::messagePattern()).isEmpty(), "a message although its box was unticked");
     if (!alarm)
         QVERIFY2(!sound.played(), "a sound although the alarm box was unticked");
-    QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 QTEST_GUILESS_MAIN(CountdownResumedTest)

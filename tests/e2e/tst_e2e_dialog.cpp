@@ -3,11 +3,8 @@
 // placements with and without the clock's title bar, its keys, its close box and the quit button.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30: zone 1 shows Sunday 2024-01-07 00:05.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
@@ -17,14 +14,9 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 const QString kDialogTitle = QStringLiteral("使用法及び時計配置");
 // The middle of zone 2's mark: a press there draws zone 2's flag, which the next tick shows.
 constexpr QPoint kZone2Mark(29, 70);
-// Weekday, date, colon and time: what a tick draws, without the flag area.
-constexpr QRect kTickedRegion(66, 4, 116, 54);
-constexpr QRect kFlagRegion(4, 4, 59, 54);
 
 ExpectedFace zone1Face()
 {
@@ -38,14 +30,9 @@ QPoint centredOn(QSize screen, QSize outer)
                   std::max((screen.height() - outer.height()) / 2, 0));
 }
 
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
-
 } // namespace
 
-class DialogTest : public QObject {
+class DialogTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -65,7 +52,8 @@ private slots:
     void quitEndsProgram();
 
 private:
-    void startClock();
+    // A fresh program, its dialog not shown yet.
+    void restartClock();
     // The clock window, looked up by its caption (a frame change recreates it), with its geometry.
     WindowGeometry clockGeometry();
     // Double-clicks the face until the clock has the frame state; its geometry then.
@@ -77,27 +65,19 @@ private:
     bool waitForDialogHidden();
     QPoint closeBoxOf(const WindowGeometry& g) const;
 
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
     qulonglong dialog_ = 0;
     QString openFailure_; // why the last openDialog() found no dialog
 };
 
 void DialogTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void DialogTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void DialogTest::init()
@@ -106,7 +86,7 @@ void DialogTest::init()
     // other test, and the row after a failed one, gets a fresh start.
     if (clock_ && clock_->running() && QTest::currentTestFunction() == QLatin1String("cornerPlacement"))
         return;
-    startClock();
+    restartClock();
 }
 
 void DialogTest::cleanup()
@@ -117,16 +97,11 @@ void DialogTest::cleanup()
     dialog_ = 0;
 }
 
-void DialogTest::startClock()
+void DialogTest::restartClock()
 {
-    clock_.reset();
     dialog_ = 0;
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
+    QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
 }
 
 WindowGeometry DialogTest::clockGeometry()
@@ -229,7 +204,7 @@ void DialogTest::secondClickChangesNothing()
     QVERIFY(session_->click(clockAt + kZone2Mark));
     const ExpectedFace flag2 = ExpectedFace().flag(2);
     const QString mismatch =
-        session_->waitForScreen([&](const QImage& screen) { return flag2.compare(screen, clockAt, kFlagRegion); });
+        session_->waitForScreen([&](const QImage& s) { return flag2.compare(s, clockAt, ExpectedFace::kFlagRegion); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     // Nothing happened to the dialog: still one, still where it was, still below the other window.
@@ -324,7 +299,7 @@ void DialogTest::cornerPlacement()
     // The face is shown whole at its new place.
     const ExpectedFace face = zone1Face();
     const QString mismatch = session_->waitForScreen(
-        [&](const QImage& s) { return face.compare(s, placed.client.topLeft(), kTickedRegion); });
+        [&](const QImage& s) { return face.compare(s, placed.client.topLeft(), ExpectedFace::kTickedRegion); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -368,7 +343,7 @@ void DialogTest::reopensWhereItWasLeft()
     else
         QVERIFY(session_->click(closeBoxOf(moved)));
     QVERIFY2(waitForDialogHidden(), qPrintable(hideBy + QStringLiteral(" did not hide the dialog")));
-    QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 
     const WindowGeometry again = openDialog();
     QVERIFY2(again.viewable, qPrintable(openFailure_));
@@ -409,7 +384,7 @@ void DialogTest::quitEndsProgram()
     QVERIFY2(shown.viewable, qPrintable(openFailure_));
     QVERIFY(session_->click(shown.client.topLeft() + layout::centre(layout::kQuitButton)));
     const std::optional<int> status = clock_->waitForExit(kPatienceMs);
-    QVERIFY2(status.has_value(), qPrintable(QStringLiteral("still running or crashed after 時計終了: ") + clock_->output()));
+    QVERIFY2(status.has_value(), qPrintable(QStringLiteral("after 時計終了, ") + clock_->report()));
     QCOMPARE(*status, 0);
     QVERIFY(session_->findWindows(layout::dialogPattern()).isEmpty());
     QVERIFY(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty());

@@ -5,15 +5,10 @@
 // face and leaves the others, and is offered only where there are several. The menu also opens from the keyboard.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run: zone z shows faceOfZoneAtSundayMorning(z).
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 #include "model/Settings.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -24,23 +19,11 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 constexpr QSize kScreen(1024, 768);
+constexpr QRect kWholeScreen(QPoint(0, 0), kScreen);
 constexpr QSize kFace(ExpectedFace::kWidth, ExpectedFace::kHeight); // a borderless face: its window is its face
-constexpr QPoint kStartSpot(0, -1); // where a clock that remembers nothing opens: its outer top-left
-// On a face, off the marks and the button: a right press there opens the menu.
-constexpr QPoint kMenuPoint(30, 40);
-const QString kMoment = QStringLiteral("2024-01-07 09:05:30");
-// A second after five minutes set at kMoment have run out.
+// A second after five minutes set at kSundayMorning have run out.
 const QString kAfterDue = QStringLiteral("2024-01-07 09:10:31");
-// Weekday, date, colon and time: what a tick draws, without the flag area.
-constexpr QRect kTickedRegion(66, 4, 116, 54);
-
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
 
 QString facesText(const QList<ClockFace>& faces)
 {
@@ -48,15 +31,6 @@ QString facesText(const QList<ClockFace>& faces)
     for (const ClockFace& face : faces)
         text << QStringLiteral("%1: %2").arg(face.window).arg(face.geometry.toString());
     return text.isEmpty() ? QStringLiteral("no face") : text.join(QStringLiteral("; "));
-}
-
-// The outer top-left of a window of outer size `outer` in a corner of the screen (0 "左上", 1 "右上", 2 "左下",
-// 3 "右下").
-QPoint cornerOf(QSize screen, int corner, QSize outer)
-{
-    const bool right = corner == 1 || corner == 3;
-    const bool bottom = corner == 2 || corner == 3;
-    return QPoint(right ? screen.width() - outer.width() : 0, bottom ? screen.height() - outer.height() : 0);
 }
 
 // What a face of the zone shows when it was made without a press on it: the face picture carries the first zone's
@@ -69,7 +43,7 @@ ExpectedFace unpressedFace(int zone)
 
 } // namespace
 
-class FacesTest : public QObject {
+class FacesTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -94,7 +68,9 @@ private slots:
     void menuFromTheKeyboard();
 
 private:
-    bool startClock();
+    // Starts the program on the test's settings folder and waits until it shows a face (the first, or the first of
+    // those it remembers); *why when none came.
+    bool startFaces(QString* why);
     // Waits for count faces standing still; they are compared by the caller (an empty list when the count never came).
     QList<ClockFace> faces(qsizetype count);
     // Opens the menu of the face whose client top-left is at and chooses an item by its key; *why when it failed.
@@ -106,66 +82,44 @@ private:
     // Waits until the face at clientTopLeft shows expected in region.
     QString waitForFace(QPoint clientTopLeft, const ExpectedFace& expected,
                         QRect region = QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight));
-    QString remembered(const QString& key) const;
-    QString waitForRemembered(const QString& key, const QString& text) const;
-    // Whether the program still runs, how it ended, and what it said.
-    QString programState();
     // Ends the program with the menu's 時計終了 of the face at `at`, all faces with it.
     bool quitFrom(QPoint at, QString* why);
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void FacesTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(kScreen, &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why, kScreen), qPrintable(why));
 }
 
 void FacesTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void FacesTest::init()
 {
-    config_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(config_->isValid());
-    QVERIFY(startClock());
+    QVERIFY(newSettingsFolder());
+    QString why;
+    QVERIFY2(startFaces(&why), qPrintable(why));
 }
 
 void FacesTest::cleanup()
 {
     // The program's windows go with it: the next test starts on an empty screen.
-    clock_.reset();
-    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
-    config_.reset();
+    QVERIFY(endClock());
+    dropSettingsFolder();
 }
 
-bool FacesTest::startClock()
+bool FacesTest::startFaces(QString* why)
 {
-    clock_.reset();
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(kMoment);
+    ClockProcess::Options options = clockOptions();
     options.movableClock = true;
-    options.configHome = config_->path();
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    if (!clock_->start()) {
-        qWarning("%s", qPrintable(clock_->error()));
+    if (!launchClock(options, why))
         return false;
-    }
     // The first face, or all the remembered ones: at least one shown.
     if (!waitUntil([&] { return !session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(); }, kPatienceMs)) {
-        qWarning("no clock window: %s", qPrintable(clock_->output()));
+        *why = QStringLiteral("no clock window; ") + clock_->report();
         return false;
     }
     return true;
@@ -178,7 +132,7 @@ QList<ClockFace> FacesTest::faces(qsizetype count)
 
 bool FacesTest::chooseFromMenuOf(QPoint at, const QString& key, QString* why)
 {
-    return !openClockMenu(*session_, at + kMenuPoint, kPatienceMs, why).isEmpty() &&
+    return !openClockMenu(*session_, at + kPlainFacePoint, kPatienceMs, why).isEmpty() &&
            chooseMenuItem(*session_, key, kPatienceMs, why);
 }
 
@@ -211,45 +165,13 @@ QString FacesTest::waitForFace(QPoint clientTopLeft, const ExpectedFace& expecte
         [&](const QImage& screen) { return expected.compare(screen, clientTopLeft, region); }, kPatienceMs);
 }
 
-QString FacesTest::remembered(const QString& key) const
-{
-    // Made anew at each look: QSettings would otherwise keep what it read first.
-    const QSettings file(config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf")), QSettings::IniFormat);
-    const QVariant value = file.value(key);
-    // A value with a comma is read as a list; the file holds the text as written.
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
-}
-
-QString FacesTest::waitForRemembered(const QString& key, const QString& text) const
-{
-    QString held;
-    if (waitUntil(
-            [&] {
-                held = remembered(key);
-                return held == text;
-            },
-            kPatienceMs))
-        return {};
-    return QStringLiteral("the settings file holds %1=%2, want %3").arg(key, held, text);
-}
-
-QString FacesTest::programState()
-{
-    // The process is looked at (and reaped) only while waiting for it.
-    const std::optional<int> status = clock_->waitForExit(500);
-    const QString state = clock_->running()     ? QStringLiteral("runs")
-                          : status.has_value() ? QStringLiteral("ended with status %1").arg(*status)
-                                               : QStringLiteral("crashed");
-    return state + QStringLiteral("; it said: ") + clock_->output();
-}
-
 bool FacesTest::quitFrom(QPoint at, QString* why)
 {
     if (!chooseFromMenuOf(at, QStringLiteral("q"), why))
         return false;
     const std::optional<int> status = clock_->waitForExit(kPatienceMs);
     if (status != 0) {
-        *why = QStringLiteral("still running, crashed or failed after 時計終了: ") + clock_->output();
+        *why = QStringLiteral("after 時計終了, ") + clock_->report();
         return false;
     }
     if (!waitUntil([&] { return session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(); }, kPatienceMs)) {
@@ -299,7 +221,7 @@ void FacesTest::newFaceBeside()
         QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
         QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
                  "the corner button did not hide the dialog");
-        const QPoint expected = cornerOf(kScreen, corner, before.outer().size());
+        const QPoint expected = cornerOf(kWholeScreen, corner, before.outer().size());
         const WindowGeometry placed = waitForClockAt(*session_, expected, kPatienceMs);
         QVERIFY2(placed.outer().topLeft() == expected, qPrintable(placed.toString()));
     }
@@ -321,7 +243,8 @@ void FacesTest::newFaceBeside()
     QVERIFY2(old != two.cend() && old->geometry.outer() == fromOuter, qPrintable(facesText(two)));
 
     why = waitForFace(added.geometry.client.topLeft(), unpressedFace(newZone),
-                      newZone == 1 ? kTickedRegion : QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight));
+                      newZone == 1 ? ExpectedFace::kTickedRegion
+                                   : QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight));
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the new face, zone %1: %2").arg(newZone).arg(why)));
     why = waitForFace(from.geometry.client.topLeft(), faceOfZoneAtSundayMorning(zone));
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the old face, zone %1: %2").arg(zone).arg(why)));
@@ -391,7 +314,7 @@ void FacesTest::threeFacesKeptAndClosed()
 
     // Ended from the first face's menu: all three go; started again, all three come back in their places.
     QVERIFY2(quitFrom(aAt, &why), qPrintable(why));
-    QVERIFY(startClock());
+    QVERIFY2(startFaces(&why), qPrintable(why));
     all = faces(3);
     QVERIFY2(outers(all) == placed, qPrintable(QStringLiteral("started again: ") + facesText(all)));
     const int zones[] = {4, 6, 8}; // top to bottom
@@ -429,7 +352,7 @@ void FacesTest::threeFacesKeptAndClosed()
 
     // Started again: the two faces, and the countdown, still running, resumed with "■" on both.
     QVERIFY2(quitFrom(aAt, &why), qPrintable(why));
-    QVERIFY(startClock());
+    QVERIFY2(startFaces(&why), qPrintable(why));
     const QList<ClockFace> again = faces(2);
     QVERIFY2(outers(again) == QList<QRect>({placed[0], placed[2]}), qPrintable(facesText(again)));
     for (int i = 0; i < 2; ++i) {
@@ -459,14 +382,15 @@ void FacesTest::nineAtMost()
     }
     for (int zone = 1; zone <= model::kMaxFaces; ++zone) {
         why = waitForFace(all[zone - 1].geometry.client.topLeft(), unpressedFace(zone),
-                          zone == 1 ? kTickedRegion : QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight));
+                          zone == 1 ? ExpectedFace::kTickedRegion
+                                    : QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight));
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("face %1: %2").arg(zone).arg(why)));
     }
 
     // A tenth is not offered: 時計を追加's key does nothing, the menu stays until Escape. The dialog opened from the
     // menu after it shows that the program has handled the key.
     const QPoint lastAt = newest.geometry.client.topLeft();
-    QVERIFY2(!openClockMenu(*session_, lastAt + kMenuPoint, kPatienceMs, &why).isEmpty(), qPrintable(why));
+    QVERIFY2(!openClockMenu(*session_, lastAt + kPlainFacePoint, kPatienceMs, &why).isEmpty(), qPrintable(why));
     QVERIFY(session_->key(QStringLiteral("a")));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     QVERIFY2(chooseFromMenuOf(lastAt, QStringLiteral("s"), &why), qPrintable(why));
@@ -480,7 +404,7 @@ void FacesTest::closeOfferedAmongSeveral()
 {
     // The menu of a single face has no この時計を閉じる: one row fewer than with two faces.
     QString why;
-    const QRect single = openClockMenu(*session_, kStartSpot + kMenuPoint, kPatienceMs, &why);
+    const QRect single = openClockMenu(*session_, kStartSpot + kPlainFacePoint, kPatienceMs, &why);
     QVERIFY2(!single.isEmpty(), qPrintable(why));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
 
@@ -490,7 +414,8 @@ void FacesTest::closeOfferedAmongSeveral()
     const ClockFace b = addFaceFrom(a, 2, &all, &why);
     QVERIFY2(b.window, qPrintable(why));
     for (const ClockFace& face : all) {
-        const QRect menu = openClockMenu(*session_, face.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why);
+        const QRect menu =
+            openClockMenu(*session_, face.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why);
         QVERIFY2(!menu.isEmpty(), qPrintable(why));
         QVERIFY2(menu.width() == single.width() && menu.height() > single.height() &&
                      menu.height() < single.height() + single.height() / 4,
@@ -509,11 +434,11 @@ void FacesTest::closeOfferedAmongSeveral()
              qPrintable(facesText(all)));
     why = waitForFace(b.geometry.client.topLeft(), unpressedFace(2));
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    const QRect after = openClockMenu(*session_, b.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why);
+    const QRect after = openClockMenu(*session_, b.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why);
     QVERIFY2(!after.isEmpty(), qPrintable(why));
     QCOMPARE(after.size(), single.size());
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
-    QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 void FacesTest::messageAfterItsFaceClosed_data()
@@ -555,7 +480,7 @@ void FacesTest::messageAfterItsFaceClosed()
     // Due: the message comes, centred on the screen of the face that is left, and the program runs on.
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(kAfterDue)));
     const qulonglong message = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
-    QVERIFY2(message, qPrintable(QStringLiteral("no message window; the program %1").arg(programState())));
+    QVERIFY2(message, qPrintable(QStringLiteral("no message window; ") + clock_->report()));
     WindowGeometry g;
     const bool centred = waitUntil(
         [&] {
@@ -570,7 +495,7 @@ void FacesTest::messageAfterItsFaceClosed()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForIndicator(*session_, kept.geometry.client.topLeft(), false, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QVERIFY2(clock_->running(), qPrintable(programState()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 void FacesTest::choicesPerFace()
@@ -613,17 +538,19 @@ void FacesTest::choicesPerFace()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     // And the ticks of each face's menu say so.
     MenuTicks ticks;
-    QVERIFY2(!openClockMenu(*session_, a.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
-             qPrintable(why));
+    QVERIFY2(
+        !openClockMenu(*session_, a.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why, &ticks).isEmpty(),
+        qPrintable(why));
     QVERIFY2(ticks == MenuTicks({false, false, true, false}), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
-    QVERIFY2(!openClockMenu(*session_, b.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
-             qPrintable(why));
+    QVERIFY2(
+        !openClockMenu(*session_, b.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why, &ticks).isEmpty(),
+        qPrintable(why));
     QVERIFY2(ticks == MenuTicks({false, true, false, false}), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
 
     QVERIFY2(quitFrom(a.geometry.client.topLeft(), &why), qPrintable(why));
-    QVERIFY(startClock());
+    QVERIFY2(startFaces(&why), qPrintable(why));
     why = check(faces(2), QStringLiteral("started again"));
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
@@ -641,19 +568,20 @@ void FacesTest::realPlacesOnEveryFace()
     auto timeOf = [](const QString& time4) {
         return ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
     };
-    why = waitForFace(a.geometry.client.topLeft(), timeOf(QStringLiteral("0005")), kTickedRegion);
+    why = waitForFace(a.geometry.client.topLeft(), timeOf(QStringLiteral("0005")), ExpectedFace::kTickedRegion);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    why = waitForFace(b.geometry.client.topLeft(), timeOf(QStringLiteral("0105")), kTickedRegion);
+    why = waitForFace(b.geometry.client.topLeft(), timeOf(QStringLiteral("0105")), ExpectedFace::kTickedRegion);
     QVERIFY2(why.isEmpty(), qPrintable(why));
 
     QVERIFY2(chooseFromMenuOf(b.geometry.client.topLeft(), QStringLiteral("r"), &why), qPrintable(why));
-    why = waitForFace(a.geometry.client.topLeft(), timeOf(QStringLiteral("0905")), kTickedRegion);
+    why = waitForFace(a.geometry.client.topLeft(), timeOf(QStringLiteral("0905")), ExpectedFace::kTickedRegion);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the first face, London: ") + why));
-    why = waitForFace(b.geometry.client.topLeft(), timeOf(QStringLiteral("1005")), kTickedRegion);
+    why = waitForFace(b.geometry.client.topLeft(), timeOf(QStringLiteral("1005")), ExpectedFace::kTickedRegion);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the added face, Stockholm: ") + why));
     MenuTicks ticks;
-    QVERIFY2(!openClockMenu(*session_, a.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
-             qPrintable(why));
+    QVERIFY2(
+        !openClockMenu(*session_, a.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why, &ticks).isEmpty(),
+        qPrintable(why));
     QVERIFY2(ticks.realPlaces, qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
 }
@@ -706,7 +634,7 @@ void FacesTest::closeBox()
     }
     // The last face with its title bar: a double-click on its face, off the marks, makes its window anew.
     const QRect outer = last.geometry.outer();
-    QVERIFY(session_->doubleClick(last.geometry.client.topLeft() + kMenuPoint));
+    QVERIFY(session_->doubleClick(last.geometry.client.topLeft() + kPlainFacePoint));
     ClockFace titled;
     QVERIFY2(waitUntil(
                  [&] {
@@ -726,16 +654,16 @@ void FacesTest::closeBox()
     QVERIFY(session_->click(QPoint(o.right() - titled.geometry.frameRight - 8, o.top() + titled.geometry.frameTop / 2)));
     if (count == 1) {
         const std::optional<int> status = clock_->waitForExit(kPatienceMs);
-        QVERIFY2(status == 0, qPrintable(QStringLiteral("the close box of the only face: ") + programState()));
+        QVERIFY2(status == 0, qPrintable(QStringLiteral("the close box of the only face: ") + clock_->report()));
         return;
     }
     const QList<ClockFace> left = faces(1);
     QVERIFY2(left.size() == 1 && left.front().geometry.outer() == QRect(kStartSpot, kFace), qPrintable(facesText(left)));
-    why = waitForFace(left.front().geometry.client.topLeft(), unpressedFace(1), kTickedRegion);
+    why = waitForFace(left.front().geometry.client.topLeft(), unpressedFace(1), ExpectedFace::kTickedRegion);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForRemembered(QStringLiteral("Face1/Zone"), QString());
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QVERIFY2(clock_->running(), qPrintable(programState()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 void FacesTest::menuFromTheKeyboard_data()

@@ -2,48 +2,38 @@
 // dialog's once the clock's tiny button opened it, read from the X server.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
 using namespace e2e;
 
-namespace {
-
-constexpr int kPatienceMs = 20000;
-
-} // namespace
-
-class LanguageTest : public QObject {
+class LanguageTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void titles_data();
     void titles();
-
-private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
 };
 
 void LanguageTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void LanguageTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
+}
+
+void LanguageTest::cleanup()
+{
+    clock_.reset();
 }
 
 void LanguageTest::titles_data()
@@ -74,16 +64,14 @@ void LanguageTest::titles()
     QFETCH(QString, dialogTitle);
     const bool english = !clockTitle.startsWith(QStringLiteral("ほしまる"));
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    ClockProcess::Options options = clockOptions();
     for (const QString& setting : environment)
         options.extraEnvironment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    QString why;
+    QVERIFY2(launchClock(options, &why), qPrintable(why));
 
-    const qulonglong clockWindow = session_->waitForWindow(ClockProcess::clockWindowPattern(english), kPatienceMs);
-    QVERIFY2(clockWindow, qPrintable(clock.output()));
+    const qulonglong clockWindow = session_->waitForWindow(ClockProcess::clockWindowPattern(english));
+    QVERIFY2(clockWindow, qPrintable(clock_->report()));
     QCOMPARE(session_->windowName(clockWindow), clockTitle);
     // No window of the other language's.
     QVERIFY(session_->findWindows(ClockProcess::clockWindowPattern(!english)).isEmpty());
@@ -92,8 +80,8 @@ void LanguageTest::titles()
     QVERIFY(face.viewable);
     QVERIFY(session_->click(face.client.topLeft() + layout::centre(layout::kClockButton)));
     // The titles hold no character that xdotool's regular expressions read otherwise.
-    const qulonglong dialog = session_->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$'), kPatienceMs);
-    QVERIFY2(dialog, qPrintable(clock.output()));
+    const qulonglong dialog = session_->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$'));
+    QVERIFY2(dialog, qPrintable(clock_->report()));
     QCOMPARE(session_->windowName(dialog), dialogTitle);
 }
 

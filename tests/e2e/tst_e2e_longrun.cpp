@@ -6,10 +6,8 @@
 //
 // Not part of the test suite (it runs for more than twenty minutes): tests/longrun/run builds and runs it.
 // SEKAIDOKEI_LONGRUN_SECONDS sets the real length of each of the two fast segments (default 660).
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
+#include "E2eTest.h"
 #include "FixtureSheets.h"
-#include "XSession.h"
 #include "model/FaceLayout.h"
 
 #include <QDate>
@@ -26,7 +24,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr QPoint kFaceTopLeft(0, -1);
 constexpr double kRate = 200;
 constexpr int kTickMs = 450;
 // Zone 1, selected at start, is 9 hours behind local time.
@@ -50,7 +47,7 @@ qint64 vmRssKb(qint64 pid)
 // The sheet column a face pixel was copied from (the fixture sheets encode it), or -1.
 int sourceColumn(const QImage& screen, int faceX, int faceY, fixture::Sheet sheet)
 {
-    const QPoint p = QPoint(faceX, faceY) + kFaceTopLeft;
+    const QPoint p = QPoint(faceX, faceY) + kStartSpot;
     const fixture::Origin o = fixture::decode(screen.pixel(p));
     return o.sheet == sheet ? o.x : -1;
 }
@@ -99,7 +96,7 @@ int darkPixelsInButton(const QImage& screen)
     int dark = 0;
     for (int y = 66; y < 75; ++y)
         for (int x = 157; x < 171; ++x) {
-            const QRgb c = screen.pixel(QPoint(x, y) + kFaceTopLeft);
+            const QRgb c = screen.pixel(QPoint(x, y) + kStartSpot);
             if (qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60)
                 ++dark;
         }
@@ -108,35 +105,33 @@ int darkPixelsInButton(const QImage& screen)
 
 } // namespace
 
-class LongRunTest : public QObject {
+class LongRunTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void faceFollowsAFastClockAndMemoryStaysFlat_data();
     void faceFollowsAFastClockAndMemoryStaysFlat();
     void countdownFollowsTheWallClock();
-
-private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
 };
 
 void LongRunTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void LongRunTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
+}
+
+void LongRunTest::cleanup()
+{
+    clock_.reset();
 }
 
 void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat_data()
@@ -156,16 +151,16 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
         ? qEnvironmentVariableIntValue("SEKAIDOKEI_LONGRUN_SECONDS")
         : 660;
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
+    ClockProcess::Options options = clockOptions();
     options.clock = FakeClock{QStringLiteral("@%1 x%2").arg(localStart).arg(kRate), false, {}};
-    ClockProcess clock(*session_, options);
     QElapsedTimer real;
     real.start();
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    QString why;
+    QVERIFY2(launchClock(options, &why), qPrintable(why));
+    ClockProcess& clock = *clock_;
     const qint64 startedMs = real.elapsed();
     const qulonglong window = clock.waitForClockWindow();
-    QVERIFY2(window, qPrintable(clock.output()));
+    QVERIFY2(window, qPrintable(clock.report()));
 
     const QDateTime zoneStart = utc(localStart).addSecs(kZone1OffsetSeconds);
     // The faked clock starts when the program first reads the time, a little after it was started: allow for that,
@@ -185,8 +180,7 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
         if (before < 3000 && !face.ok)
             continue; // before the first tick the face is bd.bmp as stored
         QVERIFY2(face.ok, "the face shows no readable weekday, date and time");
-        const QString why = ExpectedFace().tick(face.date8, face.time4, face.weekday, Colon::Either)
-                                .compare(screen, kFaceTopLeft);
+        why = ExpectedFace().tick(face.date8, face.time4, face.weekday, Colon::Either).compare(screen, kStartSpot);
         QVERIFY2(why.isEmpty(), qPrintable(why));
 
         QDateTime shown = QDateTime::fromString(face.date8 + face.time4, QStringLiteral("yyyyMMddHHmm"));
@@ -237,19 +231,18 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
 void LongRunTest::countdownFollowsTheWallClock()
 {
     // A frozen wall clock that the test moves; the tick runs on real monotonic time.
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
+    ClockProcess::Options options = clockOptions();
     options.clock = FakeClock::frozenAt(QStringLiteral("2028-01-10 12:00:00"));
     options.movableClock = true;
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
-    const qulonglong window = clock.waitForClockWindow();
-    QVERIFY2(window, qPrintable(clock.output()));
+    QString why;
+    const qulonglong window = startClock(options, &why);
+    QVERIFY2(window, qPrintable(why));
+    ClockProcess& clock = *clock_;
     QTest::qWait(1000);
     const int idle = darkPixelsInButton(session_->grabScreen());
 
     // Open the dialog with the tiny button, choose 5 minutes and the message, and Set.
-    QVERIFY(session_->click(QPoint(164, 70) + kFaceTopLeft));
+    QVERIFY(session_->click(QPoint(164, 70) + kStartSpot));
     const qulonglong dialog = session_->waitForWindow(QStringLiteral("^使用法及び時計配置$"));
     QVERIFY2(dialog, "the dialog did not open");
     QTest::qWait(500);

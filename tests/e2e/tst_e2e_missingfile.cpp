@@ -4,11 +4,8 @@
 //
 // TZ=UTC. The countdown's clock stands at local 2024-01-07 09:05:30 and is moved by the test: five minutes set then
 // are due at 09:10:30.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,20 +14,18 @@ using namespace e2e;
 
 namespace {
 
-constexpr QPoint kFaceTopLeft(0, -1);
 // Watched for this long after the box is gone: more than three tick intervals of 450 ms.
 constexpr int kNoTickWatchMs = 1600;
-// Deadlines for what the program, the X server and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 
 } // namespace
 
-class MissingFileTest : public QObject {
+class MissingFileTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void missingFileIsReportedAndClockStands_data();
     void missingFileIsReportedAndClockStands();
@@ -38,23 +33,37 @@ private slots:
     void countdownRunsOutAfterFailedStart();
 
 private:
+    // The program started from a skin folder of the row's own, without one of its picture files.
+    void startWithout(const QString& missing, ClockProcess::Options options);
     // Waits for the error box, the program's one visible window while the clock window is still being made, checks
     // it and answers it with Return; then waits for the clock window.
     void answerErrorBox(ClockProcess& clock);
-
-    std::unique_ptr<XSession> session_;
 };
 
 void MissingFileTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void MissingFileTest::cleanupTestCase()
 {
-    session_.reset();
+    endSession();
+}
+
+void MissingFileTest::cleanup()
+{
+    clock_.reset();
+}
+
+void MissingFileTest::startWithout(const QString& missing, ClockProcess::Options options)
+{
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+    QVERIFY(skin_->remove(missing));
+    options.workingDirectory = skin_->path();
+    QString why;
+    QVERIFY2(launchClock(options, &why), qPrintable(why));
 }
 
 void MissingFileTest::missingFileIsReportedAndClockStands_data()
@@ -74,24 +83,21 @@ void MissingFileTest::missingFileIsReportedAndClockStands()
     QFETCH(QString, missing);
     QFETCH(bool, faceLoaded);
 
-    SkinDir skin;
-    QVERIFY(skin.isValid());
-    QVERIFY(skin.remove(missing));
-
-    ClockProcess::Options options;
-    options.workingDirectory = skin.path();
+    ClockProcess::Options options = clockOptions();
     options.clock = FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00"));
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    startWithout(missing, options);
+    if (QTest::currentTestFailed())
+        return;
+    ClockProcess& clock = *clock_;
 
     answerErrorBox(clock);
     if (QTest::currentTestFailed())
         return;
 
     const qulonglong window = clock.waitForClockWindow();
-    QVERIFY2(window, qPrintable(clock.output()));
+    QVERIFY2(window, qPrintable(clock.report()));
     const WindowGeometry g = session_->geometry(window);
-    QCOMPARE(g.client, QRect(kFaceTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
+    QCOMPARE(g.client, QRect(kStartSpot, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
 
     // The face as loaded and nothing drawn on it: bd.bmp as stored, or a blank face of one colour when bd.bmp
     // itself was missing. Watched over several tick intervals, it must never change.
@@ -106,7 +112,7 @@ void MissingFileTest::missingFileIsReportedAndClockStands()
         ++screenshots;
         const QImage face = screen.copy(QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight - 1));
         if (faceLoaded) {
-            const QString mismatch = asStored.compare(screen, kFaceTopLeft);
+            const QString mismatch = asStored.compare(screen, kStartSpot);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         } else {
             // Uniform apart from the button, which is a widget of its own.
@@ -138,7 +144,7 @@ void MissingFileTest::answerErrorBox(ClockProcess& clock)
             return box != 0;
         },
         kPatienceMs);
-    QVERIFY2(box, qPrintable(QStringLiteral("no error box; program said: ") + clock.output()));
+    QVERIFY2(box, qPrintable(QStringLiteral("no error box; ") + clock.report()));
     QVERIFY2(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(),
              "the clock window is shown before the error box is answered");
     QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
@@ -167,23 +173,20 @@ void MissingFileTest::countdownRunsOutAfterFailedStart()
 {
     QFETCH(QString, missing);
 
-    SkinDir skin;
-    QVERIFY(skin.isValid());
-    QVERIFY(skin.remove(missing));
     SoundCapture sound;
     QVERIFY(sound.isValid());
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin.path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    ClockProcess::Options options = clockOptions();
     options.movableClock = true;
     sound.applyTo(options);
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    startWithout(missing, options);
+    if (QTest::currentTestFailed())
+        return;
+    ClockProcess& clock = *clock_;
     answerErrorBox(clock);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(clock.waitForClockWindow(kPatienceMs), qPrintable(clock.output()));
+    QVERIFY2(clock.waitForClockWindow(), qPrintable(clock.report()));
 
     // Five minutes, the alarm and the message box ticked, 設定, then ＯＫ: the countdown runs on, "■" on the button.
     CountdownChoice choice;
@@ -191,14 +194,13 @@ void MissingFileTest::countdownRunsOutAfterFailedStart()
     choice.message = true;
     QString why;
     QVERIFY2(startCountdown(*session_, choice, kPatienceMs, &why), qPrintable(why));
-    why = waitForIndicator(*session_, kFaceTopLeft, true, kPatienceMs);
+    why = waitForIndicator(*session_, kStartSpot, true, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after 設定: ") + why));
 
     // Past the due moment: the alarm, the message window on top with its message, and the button without "■".
     QVERIFY(clock.moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:10:31"))));
     const qulonglong message = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
-    QVERIFY2(message, qPrintable(QStringLiteral("no message window after the due moment; the program said: ") +
-                                 clock.output()));
+    QVERIFY2(message, qPrintable(QStringLiteral("no message window after the due moment; ") + clock.report()));
     WindowGeometry g;
     QVERIFY(waitUntil(
         [&] {
@@ -212,11 +214,11 @@ void MissingFileTest::countdownRunsOutAfterFailedStart()
     why = session_->waitForScreen([&](const QImage& screen) { return messageWindowShowsMessage(screen, g); },
                                   kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    why = waitForIndicator(*session_, kFaceTopLeft, false, kPatienceMs);
+    why = waitForIndicator(*session_, kStartSpot, false, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + why));
     QVERIFY2(waitUntil([&] { return sound.played(); }, kPatienceMs),
-             qPrintable(QStringLiteral("no alarm reached the sound file; the program said: ") + clock.output()));
-    QVERIFY2(clock.running(), qPrintable(clock.output()));
+             qPrintable(QStringLiteral("no alarm reached the sound file; ") + clock.report()));
+    QVERIFY2(clock.running(), qPrintable(clock.report()));
 }
 
 QTEST_GUILESS_MAIN(MissingFileTest)

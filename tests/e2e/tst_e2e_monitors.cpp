@@ -6,11 +6,8 @@
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
 // Five minutes set at 09:05:30 are due at 09:10:30.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
@@ -21,23 +18,12 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program, the X server and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
-
 constexpr QSize kScreen(2048, 768);
 constexpr QRect kLeftMonitor(0, 0, 1024, 768);
 constexpr QRect kRightMonitor(1024, 0, 1024, 768);
 constexpr QSize kClockOuter(ExpectedFace::kWidth, ExpectedFace::kHeight); // borderless: the client is the window
 // Where the test drags the clock on R: no corner, and its button well inside R.
 constexpr QPoint kOnRight(1400, 300);
-// Weekday, date, colon and time: what a tick draws, without the flag area (the double-clicks draw a flag).
-constexpr QRect kTickedRegion(66, 4, 116, 54);
-
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
-
 QString rectText(QRect r)
 {
     return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
@@ -49,16 +35,6 @@ QPoint centredOn(QRect monitor, QSize outer)
 {
     return monitor.topLeft() + QPoint(std::max((monitor.width() - outer.width()) / 2, 0),
                                       std::max((monitor.height() - outer.height()) / 2, 0));
-}
-
-// The outer top-left of a window of outer size `outer` in a corner of a monitor (0 "左上", 1 "右上", 2 "左下",
-// 3 "右下"): its outer edges on the monitor's edges.
-QPoint cornerOf(QRect monitor, int corner, QSize outer)
-{
-    const bool right = corner == 1 || corner == 3;
-    const bool bottom = corner == 2 || corner == 3;
-    return QPoint(right ? monitor.x() + monitor.width() - outer.width() : monitor.x(),
-                  bottom ? monitor.y() + monitor.height() - outer.height() : monitor.y());
 }
 
 // Where a window whose outer bounds are `window` stands when moved as little as possible to lie whole on a monitor.
@@ -76,7 +52,7 @@ ExpectedFace zone1Face()
 
 } // namespace
 
-class MonitorsTest : public QObject {
+class MonitorsTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -96,10 +72,6 @@ private:
     QString xrandr(const QStringList& arguments);
     // Waits until the clock's face at clientTopLeft shows zone 1's time in the ticked region.
     QString waitForFace(QPoint clientTopLeft);
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 QString MonitorsTest::xrandr(const QStringList& arguments)
@@ -111,18 +83,13 @@ QString MonitorsTest::xrandr(const QStringList& arguments)
 
 void MonitorsTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(kScreen, &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why, kScreen), qPrintable(why));
 }
 
 void MonitorsTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void MonitorsTest::init()
@@ -144,27 +111,23 @@ void MonitorsTest::init()
     const CommandResult listed = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
     QVERIFY2(listed.out.contains("Monitors: 2"), listed.out.constData());
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    ClockProcess::Options options = clockOptions();
     options.movableClock = true;
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
+    QString why;
+    QVERIFY2(startClock(options, &why), qPrintable(why));
 }
 
 void MonitorsTest::cleanup()
 {
     // The program's windows go with it: the next test starts on an empty screen.
-    clock_.reset();
-    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
+    QVERIFY(endClock());
 }
 
 QString MonitorsTest::waitForFace(QPoint clientTopLeft)
 {
     const ExpectedFace face = zone1Face();
     return session_->waitForScreen(
-        [&](const QImage& screen) { return face.compare(screen, clientTopLeft, kTickedRegion); }, kPatienceMs);
+        [&](const QImage& screen) { return face.compare(screen, clientTopLeft, ExpectedFace::kTickedRegion); });
 }
 
 void MonitorsTest::cornersOfTheRightMonitor_data()
@@ -228,7 +191,7 @@ void MonitorsTest::messageCentredOnTheRightMonitor()
     QVERIFY2(startCountdown(*session_, CountdownChoice(), kPatienceMs, &why), qPrintable(why));
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:10:31"))));
     const qulonglong message = session_->waitForWindow(layout::messagePattern(), kPatienceMs);
-    QVERIFY2(message, "no message window after the due moment");
+    QVERIFY2(message, qPrintable(QStringLiteral("no message window after the due moment; ") + clock_->report()));
 
     // Framed, then centred on R by its outer size.
     WindowGeometry g;
@@ -323,7 +286,7 @@ void MonitorsTest::rightMonitorRemoved()
     // The face drawn at the clock's new place.
     why = waitForFace(moved.client.topLeft());
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 QTEST_GUILESS_MAIN(MonitorsTest)

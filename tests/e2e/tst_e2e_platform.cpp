@@ -6,9 +6,8 @@
 // No Wayland compositor is needed: WAYLAND_DISPLAY names a socket that nobody listens on, as far as the program can
 // tell a Wayland session that has XWayland looks just like that. The X server also listens on TCP, as one reached
 // through ssh -X does; a display on another machine is not tried here, as the tests reach no other machine.
-#include "app/StartUp.h"
-#include "ClockProcess.h"
-#include "XSession.h"
+#include "E2eTest.h"
+#include "platform/DisplayProbe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -39,7 +39,8 @@ enum class Outcome {
 QString deadDisplay()
 {
     for (int n = 977;; ++n)
-        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !app::xServerReachable(":" + std::to_string(n)))
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !platform::xServerReachable(":" + std::to_string(n)))
             return QStringLiteral(":%1").arg(n);
 }
 
@@ -49,7 +50,7 @@ QString deadTcpDisplay()
 {
     using namespace std::chrono_literals;
     for (int n = 57;; ++n)
-        if (!app::tcpPortAccepts("localhost", 6000 + n, 500ms))
+        if (!platform::tcpPortAccepts("localhost", 6000 + n, 500ms))
             return QStringLiteral("localhost:%1").arg(n);
 }
 
@@ -122,39 +123,56 @@ QString outputSoFar(ClockProcess& clock)
     return clock.output();
 }
 
+QString ownHostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof(name) - 1);
+    return QString::fromLocal8Bit(name);
+}
+
+// Whether a host name resolves to an address (a line in /etc/hosts, or an answer of DNS), as xcb looks it up.
+bool resolves(const QString& host)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const bool resolved = ::getaddrinfo(host.toLocal8Bit().constData(), nullptr, &hints, &found) == 0;
+    if (found)
+        ::freeaddrinfo(found);
+    return resolved;
+}
+
 } // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void reachability_data();
     void reachability();
     void unansweredConnectionGivesUp();
     void realProgram_data();
     void realProgram();
-
-private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
 };
 
 void PlatformTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error, XSession::Listening::LocalSocketAndTcp);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why, QSize(1024, 768), XSession::Listening::LocalSocketAndTcp), qPrintable(why));
 }
 
 void PlatformTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
+}
+
+void PlatformTest::cleanup()
+{
+    clock_.reset();
 }
 
 // The probes themselves, against this test's real X server and sockets.
@@ -166,8 +184,6 @@ void PlatformTest::reachability_data()
 
     const QString live = session_->display();
     const QString dead = deadDisplay();
-    char hostName[256] = {};
-    ::gethostname(hostName, sizeof(hostName) - 1);
     QTest::newRow("live display") << "x" << live << true;
     QTest::newRow("live display, screen 0") << "x" << live + QStringLiteral(".0") << true;
     QTest::newRow("live display, unix: host") << "x" << QStringLiteral("unix") + live << true;
@@ -179,7 +195,7 @@ void PlatformTest::reachability_data()
     QTest::newRow("live display on TCP, localhost") << "x" << QStringLiteral("localhost") + live << true;
     QTest::newRow("live display on TCP, 127.0.0.1") << "x" << QStringLiteral("127.0.0.1") + live + ".0" << true;
     QTest::newRow("live display on TCP, this machine's name")
-        << "x" << QString::fromLocal8Bit(hostName) + live << true;
+        << "x" << ownHostName() + live << true;
     QTest::newRow("dead display on TCP, as ssh -X leaves it") << "x" << deadTcpDisplay() << false;
     QTest::newRow("dead display on TCP, 127.0.0.1")
         << "x" << QStringLiteral("127.0.0.1") + dead << false;
@@ -195,7 +211,14 @@ void PlatformTest::reachability()
     QFETCH(bool, reachable);
 
     if (kind == QLatin1String("x")) {
-        QCOMPARE(app::xServerReachable(name.toStdString()), reachable);
+        // By this machine's own name a display is reached only where the name resolves, as it does not on a machine
+        // without a line for it in /etc/hosts and no DNS that knows it.
+        const QString own = ownHostName();
+        if (!own.isEmpty() && name.startsWith(own + QLatin1Char(':')) && !resolves(own))
+            QSKIP(qPrintable(QStringLiteral("this machine's name \"%1\" does not resolve (no line for it in "
+                                            "/etc/hosts, and no DNS answer): no program reaches a display by it")
+                                 .arg(own)));
+        QCOMPARE(platform::xServerReachable(name.toStdString()), reachable);
         return;
     }
     // The compositor's socket lies in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a path.
@@ -210,7 +233,7 @@ void PlatformTest::reachability()
         name = name == QLatin1String("LISTENING") ? QStringLiteral("wayland-7")
                                                   : runtime.filePath(QStringLiteral("wayland-7"));
     }
-    const bool got = app::compositorReachable(name.toStdString());
+    const bool got = platform::compositorReachable(name.toStdString());
     qputenv("XDG_RUNTIME_DIR", previous);
     QCOMPARE(got, reachable);
 }
@@ -223,7 +246,7 @@ void PlatformTest::unansweredConnectionGivesUp()
     QVERIFY(port.ok());
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!app::tcpPortAccepts("127.0.0.1", port.port(), std::chrono::milliseconds(300)));
+    QVERIFY(!platform::tcpPortAccepts("127.0.0.1", port.port(), std::chrono::milliseconds(300)));
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
@@ -274,9 +297,7 @@ void PlatformTest::realProgram()
     QFETCH(QString, says);
     says.replace(QLatin1String("DEAD_TCP"), deadTcpDisplay());
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    ClockProcess::Options options = clockOptions();
     options.unsetEnvironment = unset;
     for (const QString& entry : set) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
@@ -293,13 +314,14 @@ void PlatformTest::realProgram()
     }
     // The plug-in loader tells which platform plug-in it loads.
     options.extraEnvironment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
+    QString why;
+    QVERIFY2(launchClock(options, &why), qPrintable(why));
+    ClockProcess& clock = *clock_;
 
     switch (Outcome(outcome)) {
     case Outcome::XWindow: {
         const qulonglong window = clock.waitForClockWindow();
-        QVERIFY2(window != 0, qPrintable(clock.output().right(3000)));
+        QVERIFY2(window != 0, qPrintable(clock.report()));
         QVERIFY(session_->findWindowsOfPid(clock.pid()).contains(window));
         // Where the clock puts itself: only a client of X can.
         const WindowGeometry g = session_->geometry(window);
@@ -310,22 +332,19 @@ void PlatformTest::realProgram()
                 output = outputSoFar(clock);
                 return output.contains(QLatin1String("libqxcb.so\" loaded library"));
             },
-            5000);
-        QVERIFY2(output.contains(QLatin1String("libqxcb.so\" loaded library")), qPrintable(output.right(3000)));
-        QVERIFY2(!output.contains(QLatin1String("platform plugin \"wayland\"")), qPrintable(output.right(3000)));
+            kPatienceMs);
+        QVERIFY2(output.contains(QLatin1String("libqxcb.so\" loaded library")), qPrintable(clock.report()));
+        QVERIFY2(!output.contains(QLatin1String("platform plugin \"wayland\"")), qPrintable(clock.report()));
         break;
     }
     case Outcome::OffX: {
         QVERIFY2(waitUntil([&] { return outputSoFar(clock).contains(QLatin1String("libqoffscreen.so\" loaded library")); },
-                           15000),
-                 qPrintable(clock.output().right(3000)));
+                           kPatienceMs),
+                 qPrintable(clock.report()));
         // A clock started after it on X shows its window; by then the first would have shown one too.
-        ClockProcess::Options reference;
-        reference.workingDirectory = skin_->path();
-        reference.clock = options.clock;
-        ClockProcess second(*session_, reference);
-        QVERIFY2(second.start(), qPrintable(second.error()));
-        QVERIFY2(second.waitForClockWindow() != 0, qPrintable(second.output().right(3000)));
+        ClockProcess second(*session_, clockOptions());
+        QVERIFY2(second.start(), qPrintable(second.report()));
+        QVERIFY2(second.waitForClockWindow() != 0, qPrintable(second.report()));
         QVERIFY(clock.running());
         QVERIFY2(session_->findWindowsOfPid(clock.pid()).isEmpty(), "a window of the offscreen program on X");
         QCOMPARE(session_->findWindows(ClockProcess::clockWindowPattern()).size(), 1);
@@ -333,8 +352,8 @@ void PlatformTest::realProgram()
         break;
     }
     case Outcome::NoDisplay: {
-        const std::optional<int> code = clock.waitForExit(15000);
-        QVERIFY2(code.has_value(), qPrintable(clock.output().right(3000)));
+        const std::optional<int> code = clock.waitForExit(kPatienceMs);
+        QVERIFY2(code.has_value(), qPrintable(clock.report()));
         QCOMPARE(*code, 1);
         // The program's two lines and nothing else: no platform plug-in was looked for (QT_DEBUG_PLUGINS would tell).
         const QStringList lines = outputSoFar(clock).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

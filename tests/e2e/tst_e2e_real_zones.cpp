@@ -7,23 +7,13 @@
 // - 2024-01-15 21:05:30 EST (UTC-5) = 2024-01-16 02:05:30 UTC, a Tuesday in UTC: winter in the north, summer time
 //   in Sydney, and the places east of New York already on the next day.
 // The expected faces are worked out by hand from each place's offset at that moment (in parentheses below).
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
 using namespace e2e;
 
-namespace {
-
-constexpr int kPatienceMs = 20000;
-constexpr QPoint kFaceTopLeft(0, -1); // the borderless clock where it opens
-constexpr QRect kFlagRegion(4, 4, 59, 54);
-
-} // namespace
-
-class RealZonesTest : public QObject {
+class RealZonesTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -34,26 +24,18 @@ private slots:
     void placeShowsItsLocalTime();
 
 private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
     QString clockMoment_; // the New York moment the running program is frozen at
 };
 
 void RealZonesTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void RealZonesTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void RealZonesTest::placeShowsItsLocalTime_data()
@@ -102,33 +84,30 @@ void RealZonesTest::placeShowsItsLocalTime()
         // a flag.
         QCOMPARE(zone, 1);
         clock_.reset();
-        ClockProcess::Options options;
-        options.workingDirectory = skin_->path();
+        ClockProcess::Options options = clockOptions();
         options.timeZone = QStringLiteral("America/New_York");
         options.clock = FakeClock::frozenAt(newYork);
         options.arguments = QStringList{QStringLiteral("--real-zones")};
-        clock_ = std::make_unique<ClockProcess>(*session_, options);
         clockMoment_ = newYork;
-        QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-        QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
-        const QString mismatch = session_->waitForScreen(
-            [&](const QImage& screen) { return shows.compare(screen, kFaceTopLeft); }, kPatienceMs);
+        QString why;
+        QVERIFY2(startClock(options, &why), qPrintable(why));
+        const QString mismatch =
+            session_->waitForScreen([&](const QImage& screen) { return shows.compare(screen, kStartSpot); });
         QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("at start: ") + mismatch));
     }
 
     // A press on the mark draws the zone's flag into the face; the next tick works out the place's time for the
     // new zone and presents both. So once the flag is on the screen, the time beside it is the one to judge.
-    QVERIFY(session_->click(kFaceTopLeft + ExpectedFace::markCentre(zone)));
+    QVERIFY(session_->click(kStartSpot + ExpectedFace::markCentre(zone)));
     const ExpectedFace withFlag = ExpectedFace(shows).flag(zone);
     const ScreenVerdict v = session_->waitForScreenVerdict(
         [&](const QImage& screen) {
-            const QString flag = withFlag.compare(screen, kFaceTopLeft, kFlagRegion);
+            const QString flag = withFlag.compare(screen, kStartSpot, ExpectedFace::kFlagRegion);
             if (!flag.isEmpty())
                 return ScreenVerdict::notYet(QStringLiteral("flag: ") + flag);
-            const QString mismatch = withFlag.compare(screen, kFaceTopLeft);
+            const QString mismatch = withFlag.compare(screen, kStartSpot);
             return mismatch.isEmpty() ? ScreenVerdict::matched() : ScreenVerdict::failed(mismatch);
-        },
-        kPatienceMs);
+        });
     QVERIFY2(v.ok(), qPrintable(v.why));
 }
 

@@ -6,16 +6,12 @@
 // program from its working folder, and takes it away again; 実際の時刻で表示 is remembered, --real-zones is not.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run: zone z shows faceOfZoneAtSundayMorning(z).
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,50 +21,15 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 constexpr QSize kScreen(1024, 768);
-constexpr QPoint kStartSpot(0, -1); // where a clock that remembers nothing opens: its outer top-left
-// On the face, off the marks and the button: a right press there opens the menu.
-constexpr QPoint kMenuPoint(30, 40);
+constexpr QRect kWholeScreen(QPoint(0, 0), kScreen);
 constexpr quint32 kAllDesktops = 0xFFFFFFFF;
-const QString kMoment = QStringLiteral("2024-01-07 09:05:30");
 // The settings file's names of the corners 0 "左上", 1 "右上", 2 "左下", 3 "右下".
 const char* const kCorners[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
 
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
-
-// The outer top-left of a window of outer size `outer` in a corner of the screen (0 "左上", 1 "右上", 2 "左下",
-// 3 "右下"): its outer edges on the screen's edges.
-QPoint cornerOf(QSize screen, int corner, QSize outer)
-{
-    const bool right = corner == 1 || corner == 3;
-    const bool bottom = corner == 2 || corner == 3;
-    return QPoint(right ? screen.width() - outer.width() : 0, bottom ? screen.height() - outer.height() : 0);
-}
-
-// _NET_WM_DESKTOP of a window, or -1 when it has none.
-qint64 desktopOf(const XSession& session, qulonglong window)
-{
-    const CommandResult r = session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                                 QStringLiteral("_NET_WM_DESKTOP")});
-    const QList<QByteArray> parts = r.out.split('=');
-    bool ok = false;
-    const qint64 desktop = parts.size() == 2 ? parts[1].trimmed().toLongLong(&ok) : -1;
-    return ok ? desktop : -1;
-}
-
-bool showDesktop(const XSession& session, int desktop)
-{
-    return session.run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QString::number(desktop)}).ok();
-}
-
 } // namespace
 
-class RememberedTest : public QObject {
+class RememberedTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -87,50 +48,37 @@ private slots:
     void realPlaces();
 
 private:
-    // Starts the program on the test's settings folder and waits for its window.
-    bool startClock(const QStringList& arguments = {}, const QString& workingDirectory = {});
+    // A start on the test's settings folder (clockOptions()) with that command line, in that working folder (the
+    // skin's when empty).
+    ClockProcess::Options optionsWith(const QStringList& arguments, const QString& workingDirectory = {}) const;
     // Waits until the face shows zone 1's time as hhnn (no flag drawn: nothing is pressed on the face).
     QString waitForZone1Time(const QString& time4);
-    // The settings file as the program wrote it: one key's text ("" when it has none).
-    QString remembered(const QString& key) const;
-    // Waits until the settings file holds the key with that text; empty, or what it held at the deadline.
-    QString waitForRemembered(const QString& key, const QString& text) const;
     // Ends the program with the menu's 時計終了 and waits for it to exit with status 0; *why when it did not.
     bool quitFromMenu(QString* why);
     // The clock's face, its window and geometry once it stands still.
     ClockFace settledClock();
     // The window's _NET_WM_STATE holds _NET_WM_STATE_ABOVE and its _NET_WM_DESKTOP is all of them, or neither.
     QString waitForWindowChoices(bool onTop, bool allWorkspaces);
-    QString autostartPath() const { return config_->filePath(QStringLiteral("autostart/sekaidokei.desktop")); }
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<QTemporaryDir> config_; // XDG_CONFIG_HOME of every run of one test
-    std::unique_ptr<ClockProcess> clock_;
+    QString autostartPath() const { return settingsPath(QStringLiteral("autostart/sekaidokei.desktop")); }
 };
 
 void RememberedTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(kScreen, &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why, kScreen), qPrintable(why));
 }
 
 void RememberedTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void RememberedTest::init()
 {
-    config_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(config_->isValid());
+    // The settings folder of every run of one test.
+    QVERIFY(newSettingsFolder());
     // A test ends on the first workspace whatever it showed.
-    QVERIFY(showDesktop(*session_, 0));
+    QVERIFY(session_->showDesktop(0));
 }
 
 void RememberedTest::cleanup()
@@ -141,70 +89,35 @@ void RememberedTest::cleanup()
         QVERIFY2(session_->resizeScreen(kScreen, &why), qPrintable(why));
     }
     // The program's windows go with it: the next test starts on an empty screen.
-    clock_.reset();
-    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
-    config_.reset();
+    QVERIFY(endClock());
+    dropSettingsFolder();
 }
 
-bool RememberedTest::startClock(const QStringList& arguments, const QString& workingDirectory)
+ClockProcess::Options RememberedTest::optionsWith(const QStringList& arguments, const QString& workingDirectory) const
 {
-    clock_.reset();
-    ClockProcess::Options options;
+    ClockProcess::Options options = clockOptions();
     options.arguments = arguments;
-    options.workingDirectory = workingDirectory.isEmpty() ? skin_->path() : workingDirectory;
-    options.clock = FakeClock::frozenAt(kMoment);
-    options.configHome = config_->path();
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    if (!clock_->start()) {
-        qWarning("%s", qPrintable(clock_->error()));
-        return false;
-    }
-    if (!clock_->waitForClockWindow(kPatienceMs)) {
-        qWarning("no clock window: %s", qPrintable(clock_->output()));
-        return false;
-    }
-    return true;
+    if (!workingDirectory.isEmpty())
+        options.workingDirectory = workingDirectory;
+    return options;
 }
 
 QString RememberedTest::waitForZone1Time(const QString& time4)
 {
     const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
-    constexpr QRect kTickedRegion(66, 4, 116, 54); // weekday, date, colon and time
-    return session_->waitForScreen([&](const QImage& s) { return face.compare(s, kStartSpot, kTickedRegion); },
-                                   kPatienceMs);
-}
-
-QString RememberedTest::remembered(const QString& key) const
-{
-    // Made anew at each look: QSettings would otherwise keep what it read first.
-    const QSettings file(config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf")), QSettings::IniFormat);
-    const QVariant value = file.value(key);
-    // A value with a comma is read as a list; the file holds the text as written.
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
-}
-
-QString RememberedTest::waitForRemembered(const QString& key, const QString& text) const
-{
-    QString held;
-    if (waitUntil(
-            [&] {
-                held = remembered(key);
-                return held == text;
-            },
-            kPatienceMs))
-        return {};
-    return QStringLiteral("the settings file holds %1=%2, want %3").arg(key, held, text);
+    return session_->waitForScreen(
+        [&](const QImage& s) { return face.compare(s, kStartSpot, ExpectedFace::kTickedRegion); });
 }
 
 bool RememberedTest::quitFromMenu(QString* why)
 {
     const WindowGeometry clock = waitForClock(*session_, kPatienceMs);
-    if (openClockMenu(*session_, clock.client.topLeft() + kMenuPoint, kPatienceMs, why).isEmpty() ||
+    if (openClockMenu(*session_, clock.client.topLeft() + kPlainFacePoint, kPatienceMs, why).isEmpty() ||
         !chooseMenuItem(*session_, QStringLiteral("q"), kPatienceMs, why))
         return false;
     const std::optional<int> status = clock_->waitForExit(kPatienceMs);
     if (status != 0) {
-        *why = QStringLiteral("still running, crashed or failed after 時計終了: ") + clock_->output();
+        *why = QStringLiteral("after 時計終了, ") + clock_->report();
         return false;
     }
     return true;
@@ -225,7 +138,7 @@ QString RememberedTest::waitForWindowChoices(bool onTop, bool allWorkspaces)
         [&] {
             const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
             const QStringList state = session_->netWmState(window);
-            const qint64 desktop = desktopOf(*session_, window);
+            const qint64 desktop = session_->desktopOf(window);
             seen = QStringLiteral("_NET_WM_STATE %1, _NET_WM_DESKTOP %2").arg(state.join(u' ')).arg(desktop);
             // Back on one workspace, the window is on the one shown: the first.
             return state.contains(QStringLiteral("_NET_WM_STATE_ABOVE")) == onTop &&
@@ -263,11 +176,12 @@ void RememberedTest::zoneAndPlace()
     QFETCH(bool, titled);
     QFETCH(QPoint, dragTo);
 
-    QVERIFY(startClock());
+    QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     // The zone, picked on its mark.
     QVERIFY(session_->click(kStartSpot + ExpectedFace::markCentre(zone)));
     const ExpectedFace face = faceOfZoneAtSundayMorning(zone);
-    QString why = session_->waitForScreen([&](const QImage& s) { return face.compare(s, kStartSpot); }, kPatienceMs);
+    why = session_->waitForScreen([&](const QImage& s) { return face.compare(s, kStartSpot); }, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("picking zone %1: %2").arg(zone).arg(why)));
 
     // The place: a corner through the dialog, or a drag by the title bar.
@@ -279,7 +193,7 @@ void RememberedTest::zoneAndPlace()
         QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
         QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
                  "the corner button did not hide the dialog");
-        const QPoint expected = cornerOf(kScreen, corner, before.outer().size());
+        const QPoint expected = cornerOf(kWholeScreen, corner, before.outer().size());
         const WindowGeometry placed = waitForClockAt(*session_, expected, kPatienceMs);
         QVERIFY2(placed.outer().topLeft() == expected,
                  qPrintable(QStringLiteral("expected the clock's outer top-left at %1, got %2")
@@ -307,10 +221,10 @@ void RememberedTest::zoneAndPlace()
     QVERIFY2(openDialog(*session_, kPatienceMs, &dialog, &why), qPrintable(why));
     QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kQuitButton)));
     const std::optional<int> status = clock_->waitForExit(kPatienceMs);
-    QVERIFY2(status == 0, qPrintable(QStringLiteral("after 時計終了: ") + clock_->output()));
+    QVERIFY2(status == 0, qPrintable(QStringLiteral("after 時計終了, ") + clock_->report()));
 
     // Started again: the same place, frame state and zone.
-    QVERIFY(startClock());
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     const WindowGeometry back = waitForClockAt(*session_, placed.geometry.outer().topLeft(), kPatienceMs);
     const ClockFace again = settledClock();
     QVERIFY2(again.geometry.outer() == placed.geometry.outer() && (again.geometry.frameTop > 0) == titled,
@@ -347,8 +261,8 @@ void RememberedTest::placeOnASmallerScreen()
     QFETCH(QPoint, dragTo);
     QFETCH(QPoint, after);
 
-    QVERIFY(startClock());
     QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     if (corner >= 0) {
         const WindowGeometry before = setClockTitled(*session_, titled, kPatienceMs);
         QVERIFY2(before.viewable && (before.frameTop > 0) == titled, qPrintable(before.toString()));
@@ -357,7 +271,7 @@ void RememberedTest::placeOnASmallerScreen()
         QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
         QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
                  "the corner button did not hide the dialog");
-        const QPoint expected = cornerOf(kScreen, corner, before.outer().size());
+        const QPoint expected = cornerOf(kWholeScreen, corner, before.outer().size());
         QVERIFY2(waitForClockAt(*session_, expected, kPatienceMs).outer().topLeft() == expected,
                  qPrintable(QStringLiteral("not in the corner at %1").arg(pointText(expected))));
     } else {
@@ -372,8 +286,9 @@ void RememberedTest::placeOnASmallerScreen()
 
     constexpr QSize kSmaller(800, 600);
     QVERIFY2(session_->resizeScreen(kSmaller, &why), qPrintable(why));
-    QVERIFY(startClock());
-    const QPoint expected = corner >= 0 ? cornerOf(kSmaller, corner, placed.geometry.outer().size()) : after;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
+    const QPoint expected =
+        corner >= 0 ? cornerOf(QRect(QPoint(0, 0), kSmaller), corner, placed.geometry.outer().size()) : after;
     const WindowGeometry back = waitForClockAt(*session_, expected, kPatienceMs);
     const ClockFace again = settledClock();
     QVERIFY2(again.geometry.outer() == QRect(expected, placed.geometry.outer().size()) &&
@@ -387,18 +302,18 @@ void RememberedTest::placeOnASmallerScreen()
                             .arg(kSmaller.height())
                             .arg(again.geometry.viewable ? again.geometry.toString() : back.toString())));
     const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
-    constexpr QRect kTickedRegion(66, 4, 116, 54);
     why = session_->waitForScreen(
-        [&](const QImage& s) { return face.compare(s, again.geometry.client.topLeft(), kTickedRegion); }, kPatienceMs);
+        [&](const QImage& s) { return face.compare(s, again.geometry.client.topLeft(), ExpectedFace::kTickedRegion); });
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void RememberedTest::onTopAndAllWorkspaces()
 {
-    QVERIFY(startClock());
-    QString why = waitForWindowChoices(false, false);
+    QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
+    why = waitForWindowChoices(false, false);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("at the first start: ") + why));
-    const QPoint menuAt = kStartSpot + kMenuPoint;
+    const QPoint menuAt = kStartSpot + kPlainFacePoint;
 
     // Each item changes its own property only.
     MenuTicks ticks;
@@ -418,17 +333,17 @@ void RememberedTest::onTopAndAllWorkspaces()
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
 
     // Started again: both properties, both ticks, and the clock on the screen whichever workspace is shown.
-    QVERIFY(startClock());
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     why = waitForWindowChoices(true, true);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started again: ") + why));
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
     QVERIFY2(ticks == MenuTicks({false, true, true, false}), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
-    QVERIFY(showDesktop(*session_, 2));
+    QVERIFY(session_->showDesktop(2));
     QVERIFY2(waitUntil([&] { return session_->geometry(window).viewable; }, kPatienceMs),
              "the clock is not on the third workspace");
-    QVERIFY(showDesktop(*session_, 0));
+    QVERIFY(session_->showDesktop(0));
     QVERIFY(waitUntil([&] { return session_->geometry(window).viewable; }, kPatienceMs));
 
     // Untoggled both: gone from the window, and so they stay at the next start.
@@ -442,14 +357,14 @@ void RememberedTest::onTopAndAllWorkspaces()
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after すべてのワークスペースに表示 again: ") + why));
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
 
-    QVERIFY(startClock());
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     why = waitForWindowChoices(false, false);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started a third time: ") + why));
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
     QVERIFY2(ticks == MenuTicks(), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     const qulonglong third = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
-    QVERIFY(showDesktop(*session_, 2));
+    QVERIFY(session_->showDesktop(2));
     QVERIFY2(waitUntil([&] { return !session_->geometry(third).viewable; }, kPatienceMs),
              "the clock on one workspace is still shown on another");
 }
@@ -487,9 +402,9 @@ void RememberedTest::startAtLogin()
                                  (folder.isEmpty() ? QFileInfo(skin_->path()).canonicalFilePath()
                                                    : QFileInfo(parent.path()).canonicalFilePath() + u'/' + written);
 
-    QVERIFY(startClock({}, workingFolder));
-    const QPoint menuAt = kStartSpot + kMenuPoint;
     QString why;
+    QVERIFY2(startClock(optionsWith({}, workingFolder), &why), qPrintable(why));
+    const QPoint menuAt = kStartSpot + kPlainFacePoint;
     MenuTicks ticks;
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
     QVERIFY2(!ticks.startAtLogin, qPrintable(ticks.toString()));
@@ -498,7 +413,7 @@ void RememberedTest::startAtLogin()
 
     // The entry in the run's own autostart folder: it starts this program from the folder with its pictures.
     QVERIFY2(waitUntil([&] { return QFileInfo::exists(autostartPath()); }, kPatienceMs),
-             qPrintable(QStringLiteral("no %1; the program said: %2").arg(autostartPath(), clock_->output())));
+             qPrintable(QStringLiteral("no %1; %2").arg(autostartPath(), clock_->report())));
     QFile entry(autostartPath());
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
@@ -517,7 +432,7 @@ void RememberedTest::startAtLogin()
     QVERIFY2(ticks == MenuTicks({false, false, false, true}), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
-    QVERIFY(startClock({}, workingFolder));
+    QVERIFY2(startClock(optionsWith({}, workingFolder), &why), qPrintable(why));
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
     QVERIFY2(ticks == MenuTicks({false, false, false, true}), qPrintable(ticks.toString()));
 
@@ -536,9 +451,10 @@ void RememberedTest::realPlaces()
     // Zone 1 at 09:05:30 UTC: 00:05 nine hours behind, 09:05 in London (GMT in January) with real places.
     const QString fixedTime = QStringLiteral("0005");
     const QString londonTime = QStringLiteral("0905");
-    const QPoint menuAt = kStartSpot + kMenuPoint;
-    QVERIFY(startClock());
-    QString why = waitForZone1Time(fixedTime);
+    const QPoint menuAt = kStartSpot + kPlainFacePoint;
+    QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
+    why = waitForZone1Time(fixedTime);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     MenuTicks ticks;
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
@@ -550,7 +466,7 @@ void RememberedTest::realPlaces()
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
 
     // Started again: real places from the first tick, and the tick in the menu; chosen again, back to fixed offsets.
-    QVERIFY(startClock());
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     why = waitForZone1Time(londonTime);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("started again: ") + why));
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
@@ -564,7 +480,7 @@ void RememberedTest::realPlaces()
 
     // --real-zones holds for its run only: a change of something else in that run leaves the mode remembered as it
     // was, and the next plain start shows fixed offsets.
-    QVERIFY(startClock({QStringLiteral("--real-zones")}));
+    QVERIFY2(startClock(optionsWith({QStringLiteral("--real-zones")}), &why), qPrintable(why));
     why = waitForZone1Time(londonTime);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("with --real-zones: ") + why));
     QVERIFY2(!openClockMenu(*session_, menuAt, kPatienceMs, &why, &ticks).isEmpty(), qPrintable(why));
@@ -574,7 +490,7 @@ void RememberedTest::realPlaces()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(remembered(QStringLiteral("Mode")), QStringLiteral("fixed-offsets"));
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
-    QVERIFY(startClock());
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     why = waitForZone1Time(fixedTime);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after a run with --real-zones: ") + why));
 }

@@ -4,10 +4,8 @@
 // one face pixel unmixed. Presses land on the face pixel under the pointer, and the dialog grows with the factor.
 //
 // The program runs with TZ=UTC on a clock frozen at local 2024-01-07 09:05:30 (Sunday); zone 1 shows 00:05.
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
+#include "E2eTest.h"
 #include "FixtureSheets.h"
-#include "XSession.h"
 
 #include <QTest>
 
@@ -148,7 +146,7 @@ ExpectedFace zone1Face()
 
 } // namespace
 
-class ScaleTest : public QObject {
+class ScaleTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -166,43 +164,31 @@ private:
     void ensureClock(double factor);
     QString pressAndWaitForFace(QPoint device, const ExpectedFace& face);
 
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
     double factor_ = 0;
     QPoint origin_; // device position of the face's top-left pixel on the screen
 };
 
 void ScaleTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void ScaleTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void ScaleTest::ensureClock(double factor)
 {
     if (clock_ && factor_ == factor && clock_->running())
         return;
-    clock_.reset();
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    ClockProcess::Options options = clockOptions();
     options.extraEnvironment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(factor));
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
     factor_ = factor;
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    const qulonglong window = clock_->waitForClockWindow();
-    QVERIFY2(window != 0, qPrintable(clock_->output()));
+    QString why;
+    const qulonglong window = startClock(options, &why);
+    QVERIFY2(window != 0, qPrintable(why));
     const WindowGeometry g = session_->geometry(window);
     // The window stands at logical (0, -1): device (0, round(-f)) at any factor, the face's size times f.
     QCOMPARE(g.client.size(), QSize(int(std::lround(186 * factor)), int(std::lround(84 * factor))));
@@ -216,7 +202,7 @@ QString ScaleTest::pressAndWaitForFace(QPoint device, const ExpectedFace& face)
     if (!session_->click(origin_ + device))
         return QStringLiteral("xdotool could not click");
     // The press only draws into the face image; the next tick presents it.
-    return session_->waitForScreen([&](const QImage& s) { return compareScaled(s, origin_, factor_, face); }, 10000);
+    return session_->waitForScreen([&](const QImage& s) { return compareScaled(s, origin_, factor_, face); });
 }
 
 void ScaleTest::faceIsSharp_data()
@@ -236,7 +222,7 @@ void ScaleTest::faceIsSharp()
         return;
     const ExpectedFace face = zone1Face();
     const QString mismatch =
-        session_->waitForScreen([&](const QImage& s) { return compareScaled(s, origin_, factor, face); }, 10000);
+        session_->waitForScreen([&](const QImage& s) { return compareScaled(s, origin_, factor, face); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -288,8 +274,8 @@ void ScaleTest::dialogGrowsWithFactor()
     // The middle of the tiny button, face (164, 70).
     QVERIFY(session_->click(origin_ + QPoint(2 * 164, 2 * 70)));
     const qulonglong dialog = session_->waitForWindow(QStringLiteral("^使用法及び時計配置$"));
-    QVERIFY2(dialog != 0, qPrintable(clock_->output()));
-    QTRY_COMPARE_WITH_TIMEOUT(session_->geometry(dialog).client.size(), QSize(896, 558), 10000);
+    QVERIFY2(dialog != 0, qPrintable(clock_->report()));
+    QTRY_COMPARE_WITH_TIMEOUT(session_->geometry(dialog).client.size(), QSize(896, 558), kPatienceMs);
     if (const QByteArray dir = qgetenv("SEKAIDOKEI_SCREENSHOT_DIR"); !dir.isEmpty())
         session_->grabScreen().save(QString::fromLocal8Bit(dir) + QStringLiteral("/dialog-scale-2.png"));
 }

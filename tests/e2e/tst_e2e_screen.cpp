@@ -8,11 +8,8 @@
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
 // Five minutes set at 09:05:30 are due at 09:10:30; five more set at 09:10:31, at 09:15:31.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
@@ -22,25 +19,15 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program, the X server and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
-
 constexpr QSize kLargeScreen(1280, 1024);
 constexpr QSize kSmallScreen(800, 600);
 constexpr QSize kClockOuter(ExpectedFace::kWidth, ExpectedFace::kHeight); // borderless: the client is the window
-// Weekday, date, colon and time: what a tick draws, without the flag area (the double-clicks draw a flag).
-constexpr QRect kTickedRegion(66, 4, 116, 54);
 
 enum class Placement {
     BottomRightButton, // the dialog's "右下"
     Start,             // left where the program opened it
     Dragged,           // dragged by its title bar, then borderless again
 };
-
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
 
 // Where a window whose outer bounds are `window` stands when moved as little as possible to lie whole on a screen
 // at (0, 0) of the given size (its left or top edge on the screen's where it does not fit).
@@ -53,7 +40,7 @@ QPoint keptWhole(QRect window, QSize screen)
 
 } // namespace
 
-class ScreenTest : public QObject {
+class ScreenTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -77,34 +64,21 @@ private:
     // box is unticked again, the minutes stay), hides the dialog with ＯＫ (the countdown runs on), moves the clock
     // past the due moment and waits for the message window; 0 and *why when it did not come.
     qulonglong expireCountdown(const QString& pastDue, bool stepMinutes, QString* why);
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void ScreenTest::init()
 {
     // Each row gets a screen of the large size again: a fresh display.
-    QString error;
-    session_ = XSession::start(kLargeScreen, &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
+    QString why;
+    QVERIFY2(startSession(&why, kLargeScreen), qPrintable(why));
+    ClockProcess::Options options = clockOptions();
     options.movableClock = true;
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    QVERIFY2(clock_->waitForClockWindow(kPatienceMs), qPrintable(clock_->output()));
+    QVERIFY2(startClock(options, &why), qPrintable(why));
 }
 
 void ScreenTest::cleanup()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 WindowGeometry ScreenTest::waitForClockAt(QPoint at)
@@ -198,7 +172,7 @@ void ScreenTest::screenShrinks()
         [&](const QImage& screen) {
             if (screen.size() != kSmallScreen)
                 return QStringLiteral("the screen read back is %1 x %2").arg(screen.width()).arg(screen.height());
-            return face.compare(screen, moved.client.topLeft(), kTickedRegion);
+            return face.compare(screen, moved.client.topLeft(), ExpectedFace::kTickedRegion);
         },
         kPatienceMs);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -229,7 +203,7 @@ void ScreenTest::screenShrinks()
         QVERIFY2(screen.contains(button.translated(shown.client.topLeft())), qPrintable(shown.toString()));
     QVERIFY(session_->click(shown.client.topLeft() + layout::centre(layout::kOkButton)));
     QVERIFY2(waitForDialogHidden(), "ＯＫ did not hide the dialog shown again");
-    QVERIFY2(clock_->running(), qPrintable(clock_->output()));
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 qulonglong ScreenTest::expireCountdown(const QString& pastDue, bool stepMinutes, QString* why)
@@ -360,7 +334,7 @@ void ScreenTest::titledCornerKeptWhenScreenGrows()
         [&](const QImage& screen) {
             if (screen.size() != kLargeScreen)
                 return QStringLiteral("the screen read back is %1 x %2").arg(screen.width()).arg(screen.height());
-            return face.compare(screen, moved.client.topLeft(), kTickedRegion);
+            return face.compare(screen, moved.client.topLeft(), ExpectedFace::kTickedRegion);
         },
         kPatienceMs);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -11,10 +11,7 @@
 //   Asia/Kolkata (+5:30)    local Sun 2024-01-07 08:35  zone 1 Sat 2024-01-06 23:35
 //   America/New_York (-5)   local Sat 2024-01-06 22:05  zone 1 Sat 2024-01-06 13:05
 // The clock runs on while the test looks, so a face may already show the next minute.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,15 +24,11 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program, the X server and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 // From the new zone bound over /etc/localtime to the face showing it: the next tick (450 ms) and a slack for a busy
 // machine and a screenshot or two.
 constexpr int kZoneChangeShownMs = 5000;
 
 const QDateTime kStartUtc(QDate(2024, 1, 7), QTime(3, 5), QTimeZone::utc());
-// Weekday, date, colon and time: what a tick draws, without the flag area.
-constexpr QRect kTickedRegion(66, 4, 116, 54);
 
 QString zoneFile(const QString& zone)
 {
@@ -63,7 +56,7 @@ QString showsMinuteOrNext(const QImage& screen, QPoint clientTopLeft, const QDat
         const ZoneOneTime t = zoneOneAt(zoneOne.addSecs(60 * minute));
         const QString mismatch = ExpectedFace()
                                      .tick(t.date8, t.time4, t.weekday, Colon::Either)
-                                     .compare(screen, clientTopLeft, kTickedRegion);
+                                     .compare(screen, clientTopLeft, ExpectedFace::kTickedRegion);
         if (mismatch.isEmpty())
             return {};
         seen << QStringLiteral("against %1 %2: %3").arg(t.date8, t.time4, mismatch);
@@ -73,19 +66,16 @@ QString showsMinuteOrNext(const QImage& screen, QPoint clientTopLeft, const QDat
 
 } // namespace
 
-class TimeZoneTest : public QObject {
+class TimeZoneTest : public E2eTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void zoneChangedUnderRunningClock_data();
     void zoneChangedUnderRunningClock();
-
-private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
 };
 
 void TimeZoneTest::initTestCase()
@@ -93,16 +83,17 @@ void TimeZoneTest::initTestCase()
     QString why;
     if (!ClockProcess::machineZoneChangeable(&why))
         QSKIP(qPrintable(QStringLiteral("cannot give the program a machine zone of its own: ") + why));
-    session_ = XSession::start(QSize(1024, 768), &why);
-    QVERIFY2(session_, qPrintable(why));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void TimeZoneTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
+}
+
+void TimeZoneTest::cleanup()
+{
+    clock_.reset();
 }
 
 void TimeZoneTest::zoneChangedUnderRunningClock_data()
@@ -129,14 +120,13 @@ void TimeZoneTest::zoneChangedUnderRunningClock()
     QFETCH(QDateTime, zoneOneBefore);
     QFETCH(QDateTime, zoneOneAfter);
 
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
+    ClockProcess::Options options = clockOptions();
     options.clock = FakeClock::runningFromUtc(kStartUtc);
     options.machineZoneFile = zoneFile(from);
-    ClockProcess clock(*session_, options);
-    QVERIFY2(clock.start(), qPrintable(clock.error()));
-    const qulonglong window = clock.waitForClockWindow(kPatienceMs);
-    QVERIFY2(window, qPrintable(QStringLiteral("no clock window; it said: ") + clock.output()));
+    QString why;
+    const qulonglong window = startClock(options, &why);
+    QVERIFY2(window, qPrintable(why));
+    ClockProcess& clock = *clock_;
 
     // The PID held is the program's (unshare, sh and env each exec'd the next), and it has no TZ: its local time is
     // the namespace's /etc/localtime.
@@ -150,17 +140,16 @@ void TimeZoneTest::zoneChangedUnderRunningClock()
 
     const QPoint face = session_->geometry(window).client.topLeft();
     QString mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return showsMinuteOrNext(screen, face, zoneOneBefore); }, kPatienceMs);
+        [&](const QImage& screen) { return showsMinuteOrNext(screen, face, zoneOneBefore); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("in %1: %2").arg(from, mismatch)));
 
-    QString why;
     QVERIFY2(clock.changeMachineZone(zoneFile(to), &why), qPrintable(why));
     mismatch = session_->waitForScreen(
         [&](const QImage& screen) { return showsMinuteOrNext(screen, face, zoneOneAfter); }, kZoneChangeShownMs);
     QVERIFY2(mismatch.isEmpty(),
              qPrintable(QStringLiteral("%1 ms after the change from %2 to %3: ").arg(kZoneChangeShownMs).arg(from, to) +
                         mismatch));
-    QVERIFY2(clock.running(), qPrintable(clock.output()));
+    QVERIFY2(clock.running(), qPrintable(clock.report()));
 }
 
 QTEST_GUILESS_MAIN(TimeZoneTest)

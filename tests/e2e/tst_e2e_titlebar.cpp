@@ -2,9 +2,7 @@
 // real program under openbox.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30: zone 1 shows Sunday 2024-01-07 00:05.
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
@@ -12,10 +10,7 @@ using namespace e2e;
 
 namespace {
 
-constexpr QPoint kStartTopLeft(0, -1);
 const QString kCaption = QStringLiteral("ほしまるの世界時計 Ver2.1");
-// Off the marks: the presses of a double-click here draw zone 1's flag and change nothing else.
-constexpr QPoint kFacePoint(30, 40);
 
 ExpectedFace zone1Face()
 {
@@ -24,7 +19,7 @@ ExpectedFace zone1Face()
 
 } // namespace
 
-class TitleBarTest : public QObject {
+class TitleBarTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -41,36 +36,25 @@ private:
     // Double-clicks the face whose top-left is at faceTopLeft and waits until the window has the frame state.
     WindowGeometry toggleAndWait(QPoint faceTopLeft, bool titled);
 
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
     qulonglong window_ = 0;
 };
 
 void TitleBarTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void TitleBarTest::cleanupTestCase()
 {
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void TitleBarTest::init()
 {
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    window_ = clock_->waitForClockWindow();
-    QVERIFY2(window_, qPrintable(clock_->output()));
+    QString why;
+    window_ = startClock(clockOptions(), &why);
+    QVERIFY2(window_, qPrintable(why));
 }
 
 void TitleBarTest::cleanup()
@@ -81,7 +65,7 @@ void TitleBarTest::cleanup()
 WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled)
 {
     WindowGeometry g;
-    if (!session_->doubleClick(faceTopLeft + kFacePoint))
+    if (!session_->doubleClick(faceTopLeft + kPlainFacePoint))
         return g;
     // The window may be recreated: look it up again by its caption each time.
     waitUntil(
@@ -94,20 +78,20 @@ WindowGeometry TitleBarTest::toggleAndWait(QPoint faceTopLeft, bool titled)
             const bool framed = g.frameTop > 0;
             return g.viewable && framed == titled;
         },
-        10000, 50);
+        kPatienceMs, 50);
     return g;
 }
 
 void TitleBarTest::doubleClicksToggleTitleBarInPlace()
 {
     const WindowGeometry start = session_->geometry(window_);
-    QCOMPARE(start.outer(), QRect(kStartTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
+    QCOMPARE(start.outer(), QRect(kStartSpot, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)));
 
     // Titled: a frame around the unchanged 186 x 84 client area, its outer top-left where the window stood.
     const WindowGeometry titled = toggleAndWait(start.client.topLeft(), true);
     QVERIFY2(titled.frameTop > 0, qPrintable(QStringLiteral("no title bar came: ") + titled.toString()));
     QCOMPARE(titled.client.size(), QSize(ExpectedFace::kWidth, ExpectedFace::kHeight));
-    QVERIFY2(titled.outer().topLeft() == kStartTopLeft, qPrintable(titled.toString()));
+    QVERIFY2(titled.outer().topLeft() == kStartSpot, qPrintable(titled.toString()));
     QCOMPARE(session_->windowName(window_), kCaption);
     const ExpectedFace face = zone1Face();
     QString mismatch = session_->waitForScreen(
@@ -117,9 +101,9 @@ void TitleBarTest::doubleClicksToggleTitleBarInPlace()
     // Borderless again, at the very same place.
     const WindowGeometry back = toggleAndWait(titled.client.topLeft(), false);
     QVERIFY2(back.frameTop == 0 && back.frameLeft == 0, qPrintable(back.toString()));
-    QVERIFY2(back.client == QRect(kStartTopLeft, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)),
+    QVERIFY2(back.client == QRect(kStartSpot, QSize(ExpectedFace::kWidth, ExpectedFace::kHeight)),
              qPrintable(back.toString()));
-    mismatch = session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartTopLeft); });
+    mismatch = session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("borderless again: ") + mismatch));
 }
 
@@ -133,37 +117,34 @@ void TitleBarTest::onlyLeftDoubleClicksToggle()
         QPoint mark; // the middle of the zone's mark
     } cases[] = {{3, 2, QPoint(29, 70)}, {2, 3, QPoint(45, 70)}};
     for (const auto& c : cases) {
-        QVERIFY(session_->doubleClick(kStartTopLeft + kFacePoint, c.button));
+        QVERIFY(session_->doubleClick(kStartSpot + kPlainFacePoint, c.button));
         if (c.button == 3) // a right press opens the clock's menu: closed again, having chosen nothing
             QVERIFY(session_->key(QStringLiteral("Escape")));
-        QVERIFY(session_->click(kStartTopLeft + c.mark));
+        QVERIFY(session_->click(kStartSpot + c.mark));
         const ExpectedFace flag = ExpectedFace().flag(c.zone);
         const QString mismatch = session_->waitForScreen(
-            [&](const QImage& screen) { return flag.compare(screen, kStartTopLeft, QRect(4, 4, 59, 54)); });
+            [&](const QImage& screen) { return flag.compare(screen, kStartSpot, ExpectedFace::kFlagRegion); });
         QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("button %1: ").arg(c.button) + mismatch));
         const QList<qulonglong> windows = session_->findWindows(ClockProcess::clockWindowPattern());
         QCOMPARE(windows.size(), qsizetype(1));
         const WindowGeometry g = session_->geometry(windows.front());
-        QVERIFY2(g.frameTop == 0 && g.client.topLeft() == kStartTopLeft,
+        QVERIFY2(g.frameTop == 0 && g.client.topLeft() == kStartSpot,
                  qPrintable(QStringLiteral("button %1: ").arg(c.button) + g.toString()));
     }
 }
 
 void TitleBarTest::closeBoxEndsProgram()
 {
-    const WindowGeometry titled = toggleAndWait(kStartTopLeft, true);
+    const WindowGeometry titled = toggleAndWait(kStartSpot, true);
     QVERIFY2(titled.frameTop > 0, qPrintable(titled.toString()));
 
     // openbox's default layout puts the close box last at the right end of the title bar, about 13 pixels wide.
     const QRect outer = titled.outer();
     const QPoint closeBox(outer.right() - titled.frameRight - 8, outer.top() + titled.frameTop / 2);
     QVERIFY(session_->click(closeBox));
-    const std::optional<int> status = clock_->waitForExit(10000);
-    QVERIFY2(status.has_value(), qPrintable(QStringLiteral("still running or crashed after a click on the close box "
-                                                           "at (%1, %2); %3")
-                                                .arg(closeBox.x())
-                                                .arg(closeBox.y())
-                                                .arg(titled.toString())));
+    const std::optional<int> status = clock_->waitForExit(kPatienceMs);
+    QVERIFY2(status.has_value(), qPrintable(QStringLiteral("after a click on the close box at %1 of %2, %3")
+                                                .arg(pointText(closeBox), titled.toString(), clock_->report())));
     QCOMPARE(*status, 0);
 }
 

@@ -1,7 +1,7 @@
 // A window on all workspaces through _NET_WM_DESKTOP, under openbox (four desktops): put there before it is first
 // shown, and moved there and back once shown. A window on all workspaces stays on the screen when another
 // workspace is shown; a window on one does not.
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
@@ -27,7 +27,7 @@ public:
         QProcess* p = process_.process();
         p->write((command + QLatin1Char('\n')).toUtf8());
         while (!p->canReadLine()) {
-            if (!p->waitForReadyRead(10000))
+            if (!p->waitForReadyRead(kPatienceMs))
                 return QString();
         }
         return QString::fromUtf8(p->readLine()).trimmed();
@@ -37,25 +37,9 @@ private:
     OwnedProcess process_;
 };
 
-// _NET_WM_DESKTOP of a window, or -1 when it has none.
-qint64 desktopOf(const XSession& session, qulonglong window)
-{
-    const CommandResult r = session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                                 QStringLiteral("_NET_WM_DESKTOP")});
-    const QList<QByteArray> parts = r.out.split('=');
-    bool ok = false;
-    const qint64 desktop = parts.size() == 2 ? parts[1].trimmed().toLongLong(&ok) : -1;
-    return ok ? desktop : -1;
-}
-
-bool showDesktop(const XSession& session, int desktop)
-{
-    return session.run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QString::number(desktop)}).ok();
-}
-
 } // namespace
 
-class WorkspacesTest : public QObject {
+class WorkspacesTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -63,21 +47,17 @@ private slots:
     void cleanup();
     void onAllBeforeShown();
     void onAllAndBackOnceShown();
-
-private:
-    std::unique_ptr<XSession> session_;
 };
 
 void WorkspacesTest::init()
 {
-    QString error;
-    session_ = XSession::start(QSize(640, 480), &error);
-    QVERIFY2(session_, qPrintable(error));
+    QString why;
+    QVERIFY2(startSession(&why, QSize(640, 480)), qPrintable(why));
 }
 
 void WorkspacesTest::cleanup()
 {
-    session_.reset();
+    endSession();
 }
 
 void WorkspacesTest::onAllBeforeShown()
@@ -86,10 +66,10 @@ void WorkspacesTest::onAllBeforeShown()
     QVERIFY(probe.start(*session_, {QStringLiteral("--on-before-show")}));
     const qulonglong window = session_->waitForWindow(kTitle);
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(desktopOf(*session_, window), qint64(kAllDesktops), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(session_->desktopOf(window), qint64(kAllDesktops), kPatienceMs);
     QCOMPARE(probe.tell(QStringLiteral("ask")), QStringLiteral("all"));
 
-    QVERIFY(showDesktop(*session_, 2));
+    QVERIFY(session_->showDesktop(2));
     QVERIFY(session_->geometry(window).viewable);
 }
 
@@ -99,22 +79,22 @@ void WorkspacesTest::onAllAndBackOnceShown()
     QVERIFY(probe.start(*session_, {}));
     const qulonglong window = session_->waitForWindow(kTitle);
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(desktopOf(*session_, window), qint64(0), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(session_->desktopOf(window), qint64(0), kPatienceMs);
     QCOMPARE(probe.tell(QStringLiteral("ask")), QStringLiteral("one"));
 
     QCOMPARE(probe.tell(QStringLiteral("on")), QStringLiteral("done"));
-    QTRY_COMPARE_WITH_TIMEOUT(desktopOf(*session_, window), qint64(kAllDesktops), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(session_->desktopOf(window), qint64(kAllDesktops), kPatienceMs);
     QCOMPARE(probe.tell(QStringLiteral("ask")), QStringLiteral("all"));
-    QVERIFY(showDesktop(*session_, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(session_->geometry(window).viewable, 5000);
+    QVERIFY(session_->showDesktop(2));
+    QTRY_VERIFY_WITH_TIMEOUT(session_->geometry(window).viewable, kPatienceMs);
 
     // Back on one workspace: the one shown now, which the window stays on.
     QCOMPARE(probe.tell(QStringLiteral("off")), QStringLiteral("done"));
-    QTRY_COMPARE_WITH_TIMEOUT(desktopOf(*session_, window), qint64(2), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(session_->desktopOf(window), qint64(2), kPatienceMs);
     QCOMPARE(probe.tell(QStringLiteral("ask")), QStringLiteral("one"));
     QVERIFY(session_->geometry(window).viewable);
-    QVERIFY(showDesktop(*session_, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!session_->geometry(window).viewable, 5000);
+    QVERIFY(session_->showDesktop(0));
+    QTRY_VERIFY_WITH_TIMEOUT(!session_->geometry(window).viewable, kPatienceMs);
 }
 
 QTEST_GUILESS_MAIN(WorkspacesTest)

@@ -3,21 +3,13 @@
 //
 // The program runs with TZ=UTC on a clock frozen at local 2024-01-07 09:05:30 (Sunday), so every zone shows a fixed
 // moment, worked out by hand from the zone offsets.
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QTest>
 
 using namespace e2e;
 
-namespace {
-
-constexpr QPoint kFaceTopLeft(0, -1); // the borderless clock where it opens
-
-} // namespace
-
-class ZonesTest : public QObject {
+class ZonesTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -30,41 +22,26 @@ private slots:
 
 private:
     QString pressAndWaitForFace(QPoint facePoint, const ExpectedFace& face);
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void ZonesTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
-
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    QVERIFY2(clock_->waitForClockWindow(), qPrintable(clock_->output()));
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
 }
 
 void ZonesTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 QString ZonesTest::pressAndWaitForFace(QPoint facePoint, const ExpectedFace& face)
 {
-    if (!session_->click(facePoint + kFaceTopLeft))
+    if (!session_->click(facePoint + kStartSpot))
         return QStringLiteral("xdotool could not click");
     // The press only draws into the face image; the next tick presents it.
-    return session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kFaceTopLeft); }, 10000);
+    return session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartSpot); });
 }
 
 // Runs first, while no left press has drawn a flag yet.
@@ -73,28 +50,27 @@ void ZonesTest::rightPressChangesNothing()
     const ExpectedFace zone1NoFlag = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1,
                                                          Colon::Either);
     QString mismatch =
-        session_->waitForScreen([&](const QImage& screen) { return zone1NoFlag.compare(screen, kFaceTopLeft); });
+        session_->waitForScreen([&](const QImage& screen) { return zone1NoFlag.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     // A right press on the mark of zone 5: neither the zone nor the flag area may change. The press is surely
     // handled once the colon has changed colour twice after it, so watch the screen until then.
-    QVERIFY(session_->click(ExpectedFace::markCentre(5) + kFaceTopLeft, 3));
+    QVERIFY(session_->click(ExpectedFace::markCentre(5) + kStartSpot, 3));
     // The press opens the clock's menu over the face; Escape closes it, having chosen nothing.
     QVERIFY(session_->key(QStringLiteral("Escape")));
     int changes = 0;
     QRgb lastColon = 0;
     const ScreenVerdict v = session_->waitForScreenVerdict(
         [&](const QImage& screen) {
-            const QString m = zone1NoFlag.compare(screen, kFaceTopLeft);
+            const QString m = zone1NoFlag.compare(screen, kStartSpot);
             if (!m.isEmpty())
                 return ScreenVerdict::failed(QStringLiteral("after a right press: ") + m);
-            const QRgb colon = screen.pixel(QPoint(112, 38) + kFaceTopLeft);
+            const QRgb colon = screen.pixel(QPoint(112, 38) + kStartSpot);
             if (lastColon != 0 && colon != lastColon)
                 ++changes;
             lastColon = colon;
             return changes >= 2 ? ScreenVerdict::matched() : ScreenVerdict::notYet(QStringLiteral("colon unchanged"));
-        },
-        10000);
+        });
     QVERIFY2(v.ok(), qPrintable(v.why));
 
     // The first left press anywhere draws the flag of the zone in force, zone 1, even off the marks.

@@ -2,6 +2,7 @@
 // system the clock runs on, which probes that costs, and, where no display can be reached, what the user is told.
 // And where the X probe looks for the server of a DISPLAY value, and how long it may wait there.
 #include "app/StartUp.h"
+#include "platform/DisplayProbe.h"
 
 #include <QStringList>
 #include <QTest>
@@ -207,6 +208,8 @@ void PlatformChoiceTest::xServerAddress_data()
     // This machine's name is "clockhost" throughout.
     QTest::newRow("local") << ":0" << true << "/tmp/.X11-unix/X0" << "localhost" << 6000 << false;
     QTest::newRow("local, screen 1") << ":12.1" << true << "/tmp/.X11-unix/X12" << "localhost" << 6012 << false;
+    // The socket is named by the number, not by its text.
+    QTest::newRow("local, leading zeros") << ":007" << true << "/tmp/.X11-unix/X7" << "localhost" << 6007 << false;
     QTest::newRow("unix host") << "unix:3" << true << "/tmp/.X11-unix/X3" << "" << 0 << false;
     QTest::newRow("unix protocol") << "unix/:3.0" << true << "/tmp/.X11-unix/X3" << "" << 0 << false;
     QTest::newRow("unix protocol, a host") << "unix/clockhost:3" << true << "/tmp/.X11-unix/X3" << "" << 0 << false;
@@ -241,7 +244,8 @@ void PlatformChoiceTest::xServerAddress()
     QFETCH(int, tcpPort);
     QFETCH(bool, remote);
 
-    const std::optional<app::XServerAddress> address = app::xServerAddress(display.toStdString(), "clockhost");
+    const std::optional<platform::XServerAddress> address =
+        platform::xServerAddress(display.toStdString(), "clockhost");
     QCOMPARE(address.has_value(), valid);
     if (!valid)
         return;

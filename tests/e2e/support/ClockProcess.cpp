@@ -210,6 +210,13 @@ bool ClockProcess::machineZoneChangeable(QString* why)
     return true;
 }
 
+QString ClockProcess::report()
+{
+    if (!error_.isEmpty())
+        return QStringLiteral("the program did not start: ") + error_;
+    return QStringLiteral("the program ") + process_.report();
+}
+
 std::optional<int> ClockProcess::waitForExit(int timeoutMs)
 {
     QProcess* p = process_.process();

@@ -96,11 +96,14 @@ public:
     std::optional<int> waitForExit(int timeoutMs);
     QString error() const { return error_; }
     QString output() { return process_.output(); }
+    // What a failure tells of the program: that it did not start and why, or whether it runs or how it ended, and
+    // the end of what it wrote.
+    QString report();
 
     // The clock window: the one visible window titled with the clock's caption (in Japanese, or in English for
     // english), waited for.
     static QString clockWindowPattern(bool english = false);
-    qulonglong waitForClockWindow(int timeoutMs = 15000) const;
+    qulonglong waitForClockWindow(int timeoutMs = kPatienceMs) const;
 
     // Where the program and libfaketime live (fixed at build time).
     static QString programPath();

@@ -12,13 +12,8 @@ namespace e2e {
 
 namespace {
 
-// On the face, off the marks and the tiny button.
-constexpr QPoint kPlainFacePoint(30, 40);
-
-QString pointText(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
+constexpr QPoint kColonCentre(112, 38); // inside the colon's upper dot
+constexpr QRgb kBlue = 0xFF0000FF;       // the colon of an odd tick; lime of an even one
 
 // What windows of that name exist, shown or not: a window made and never mapped tells another story than none.
 QString hiddenWindowsText(const XSession& session, const QString& namePattern)
@@ -37,6 +32,14 @@ QString hiddenWindowsText(const XSession& session, const QString& namePattern)
 }
 
 } // namespace
+
+QPoint cornerOf(QRect area, int corner, QSize outer)
+{
+    const bool right = corner == 1 || corner == 3;
+    const bool bottom = corner == 2 || corner == 3;
+    return QPoint(right ? area.x() + area.width() - outer.width() : area.x(),
+                  bottom ? area.y() + area.height() - outer.height() : area.y());
+}
 
 WindowGeometry waitForClock(const XSession& session, int timeoutMs)
 {
@@ -237,6 +240,22 @@ bool startCountdownFrom(const XSession& session, QPoint clockClientTopLeft, cons
         return false;
     }
     return true;
+}
+
+QString waitForNextTick(const XSession& session, QPoint clockClientTopLeft, int timeoutMs)
+{
+    const QPoint colon = clockClientTopLeft + kColonCentre;
+    const QImage now = session.grabScreen();
+    if (now.isNull())
+        return QStringLiteral("the screen could not be read");
+    const QRgb before = now.pixel(colon);
+    return session.waitForScreen(
+        [&](const QImage& screen) {
+            const QRgb c = screen.pixel(colon);
+            return c != before && (c == kBlue || c == layout::kLime) ? QString()
+                                                                      : QStringLiteral("the colon has not changed");
+        },
+        timeoutMs);
 }
 
 QString waitForIndicator(const XSession& session, QPoint clockClientTopLeft, bool shown, int timeoutMs)

@@ -11,6 +11,16 @@
 
 namespace e2e {
 
+// Where a clock that remembers nothing opens: the borderless face's top-left, one pixel above the screen's top edge.
+constexpr QPoint kStartSpot(0, -1);
+// On the face, off the marks and the tiny button: a left press there draws the flag of the zone in force and
+// changes nothing else; a right press there opens the clock's menu.
+constexpr QPoint kPlainFacePoint(30, 40);
+
+// The outer top-left of a window of outer size `outer` in a corner of an area (a screen, or a monitor of one): 0
+// "左上", 1 "右上", 2 "左下", 3 "右下", its outer edges on the area's edges.
+QPoint cornerOf(QRect area, int corner, QSize outer);
+
 // The clock window's geometry once it is viewable; client empty when there was none before the deadline.
 WindowGeometry waitForClock(const XSession& session, int timeoutMs);
 
@@ -67,6 +77,10 @@ bool startCountdown(const XSession& session, const CountdownChoice& choice, int 
 // The same through the button of the face whose client top-left is clockClientTopLeft, one of several.
 bool startCountdownFrom(const XSession& session, QPoint clockClientTopLeft, const CountdownChoice& choice,
                         int timeoutMs, QString* why);
+
+// Waits until the colon of the face whose client top-left is clockClientTopLeft has changed colour once more: a
+// tick that began before has run to its end. Empty when it did, else why not.
+QString waitForNextTick(const XSession& session, QPoint clockClientTopLeft, int timeoutMs);
 
 // Waits until the clock's button, its client top-left at clockClientTopLeft, shows "■" (a countdown runs) or shows
 // no caption. Empty when it did, else what the button showed.

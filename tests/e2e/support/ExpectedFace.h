@@ -24,6 +24,10 @@ public:
     static constexpr int kHeight = 84;
     // The tiny button lies over the face here; it is a widget of its own and never compared.
     static constexpr QRect kButton{154, 64, 20, 13};
+    // Weekday, date, colon and time: what a tick draws, without the flag area.
+    static constexpr QRect kTickedRegion{66, 4, 116, 54};
+    // The flag area, where a press draws the flag of the zone in force.
+    static constexpr QRect kFlagRegion{4, 4, 59, 54};
     // The middle of zone z's mark (1 .. 9): the marks lie on rows 62 to 78, 16 columns each from x 5, so zone z takes
     // x 5 + 16(z - 1) to 20 + 16(z - 1). A left press there selects the zone.
     static constexpr QPoint markCentre(int zone) { return QPoint(5 + 16 * (zone - 1) + 8, 70); }

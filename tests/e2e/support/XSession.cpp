@@ -1,5 +1,6 @@
 #include "XSession.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -18,6 +19,11 @@
 
 namespace e2e {
 
+QString pointText(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // OwnedProcess
 
@@ -30,6 +36,7 @@ bool OwnedProcess::start(const QString& program, const QStringList& arguments,
                          const QProcessEnvironment& environment, const QString& workingDirectory)
 {
     stop();
+    stopped_ = false;
     process_ = std::make_unique<QProcess>();
     process_->setProgram(program);
     process_->setArguments(arguments);
@@ -66,6 +73,7 @@ void OwnedProcess::stop(int graceMs)
     }
     output();
     process_.reset();
+    stopped_ = true;
 }
 
 QString OwnedProcess::output()
@@ -75,6 +83,31 @@ QString OwnedProcess::output()
         output_ += process_->readAllStandardError();
     }
     return QString::fromUtf8(output_);
+}
+
+QString OwnedProcess::report()
+{
+    // The test runs no event loop: what the process wrote, and its end, reach QProcess as events handled here.
+    if (process_)
+        QCoreApplication::processEvents();
+    QString state;
+    if (!process_ && stopped_)
+        state = QStringLiteral("was ended by the test");
+    else if (!process_)
+        state = QStringLiteral("did not start") + (error_.isEmpty() ? QString() : QStringLiteral(": ") + error_);
+    else if (process_->state() != QProcess::NotRunning)
+        state = QStringLiteral("runs");
+    else if (process_->exitStatus() == QProcess::CrashExit)
+        state = QStringLiteral("was ended by a signal (a crash, or a kill)");
+    else
+        state = QStringLiteral("ended with exit code %1").arg(process_->exitCode());
+    // The end of a long output is where the failure is told.
+    constexpr qsizetype kShown = 4000;
+    const QString said = output();
+    if (said.trimmed().isEmpty())
+        return state + QStringLiteral(", and said nothing");
+    return state + QStringLiteral(", and said:\n") +
+           (said.size() > kShown ? QStringLiteral("[...]") + said.right(kShown) : said);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -562,6 +595,21 @@ QStringList XSession::netWmState(qulonglong window) const
     for (const QRegularExpressionMatch& m : atom.globalMatch(QString::fromUtf8(r.out)))
         atoms.append(m.captured(0));
     return atoms;
+}
+
+qint64 XSession::desktopOf(qulonglong window) const
+{
+    const CommandResult r = run(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_DESKTOP")});
+    const QList<QByteArray> parts = r.out.split('=');
+    bool ok = false;
+    const qint64 desktop = parts.size() == 2 ? parts[1].trimmed().toLongLong(&ok) : -1;
+    return ok ? desktop : -1;
+}
+
+bool XSession::showDesktop(int desktop) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QString::number(desktop)}).ok();
 }
 
 QList<std::pair<qulonglong, QRect>> XSession::popupWindows() const

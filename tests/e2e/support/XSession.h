@@ -22,6 +22,13 @@ struct xcb_connection_t;
 
 namespace e2e {
 
+// How long a test waits for what the program, the X server and the window manager do: generous, since the machine
+// may be busy. Every wait ends as soon as its condition holds, so only a failing test waits this long.
+inline constexpr int kPatienceMs = 20000;
+
+// A point as "(x, y)", for failure messages.
+QString pointText(QPoint p);
+
 // A started process that is terminated (then killed) by its PID when this object goes away.
 class OwnedProcess {
 public:
@@ -40,14 +47,17 @@ public:
     qint64 pid() const { return pid_; }
     bool running() const;
     QString error() const { return error_; }
-    // Everything the process wrote so far (stdout and stderr merged), for failure messages.
+    // Everything the process wrote so far (stdout and stderr merged).
     QString output();
+    // What a failure tells of the process: whether it runs or how it ended, and the end of what it wrote.
+    QString report();
 
 private:
     std::unique_ptr<QProcess> process_;
     qint64 pid_ = 0;
     QString error_;
     QByteArray output_;
+    bool stopped_ = false;
 };
 
 // What xwininfo and _NET_FRAME_EXTENTS tell about a top-level window.
@@ -122,7 +132,7 @@ public:
     // Visible windows that belong to a process (_NET_WM_PID).
     QList<qulonglong> findWindowsOfPid(qint64 pid) const;
     // Waits until exactly one visible window matches; 0 when none did before the deadline.
-    qulonglong waitForWindow(const QString& namePattern, int timeoutMs = 15000) const;
+    qulonglong waitForWindow(const QString& namePattern, int timeoutMs = kPatienceMs) const;
 
     // Geometry from xwininfo plus _NET_FRAME_EXTENTS; nullopt-like: client empty when the window is gone.
     WindowGeometry geometry(qulonglong window) const;
@@ -143,6 +153,10 @@ public:
     qulonglong activeWindow() const;
     QList<qulonglong> stackingOrder() const;
     QStringList netWmState(qulonglong window) const;
+    // The workspace a window is on (_NET_WM_DESKTOP; 0xFFFFFFFF for all of them), or -1 when it has none; and the
+    // workspace shown made another one.
+    qint64 desktopOf(qulonglong window) const;
+    bool showDesktop(int desktop) const;
     // Override-redirect top-level windows shown on the screen (popup menus, tooltips): the window manager leaves
     // them alone and they carry no name to find them by, so they are told by their state. Each with its geometry.
     QList<std::pair<qulonglong, QRect>> popupWindows() const;
@@ -151,10 +165,10 @@ public:
     QImage grabScreen() const;
     // Grabs the screen until check returns an empty string or the deadline passes; returns the last non-empty
     // answer (empty on success). check gets each screenshot.
-    QString waitForScreen(const std::function<QString(const QImage&)>& check, int timeoutMs = 10000) const;
+    QString waitForScreen(const std::function<QString(const QImage&)>& check, int timeoutMs = kPatienceMs) const;
     // The same, for checks that can also tell that the screen went wrong and waiting longer is pointless.
     ScreenVerdict waitForScreenVerdict(const std::function<ScreenVerdict(const QImage&)>& check,
-                                       int timeoutMs = 10000) const;
+                                       int timeoutMs = kPatienceMs) const;
 
 private:
     XSession() = default;
