@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Show a <translation>Show a Time...(&amp;V)</translation>amp;Time...</translation>
+        <translation>&amp;View a Time...</translation>
     </message>
     <message>
         <source>現在時刻に戻る(&amp;N)</source>
-        <translation>Back to <translation>Back to Now(&amp;N)</translation>amp;Now</translation>
+        <translation>Back to &amp;Now</translation>
     </message>
 </context>
 <context>
