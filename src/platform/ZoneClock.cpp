@@ -30,7 +30,16 @@ double ZoneClock::timeAt(model::ZoneMode mode, std::int64_t utcMs)
         if (const auto place = placeClock_.timeAt(zone_, utcMs))
             return place->dateTime;
     }
-    return model::zoneTimeAt(localTimeAt(utcMs), offset_).toDouble();
+    // Added in whole milliseconds: a moment on the quarter hour stays on it, where the 6-byte real's steps of a few
+    // milliseconds could put it just before its minute.
+    const std::int64_t zoneMs = model::millisecondsSince1970(localTimeAt(utcMs)) + offsetMs();
+    const std::int64_t ms = ((zoneMs % 1000) + 1000) % 1000;
+    return model::dateTimeFromSecondsSince1970((zoneMs - ms) / 1000, static_cast<int>(ms));
+}
+
+std::int64_t ZoneClock::offsetMs() const
+{
+    return static_cast<std::int64_t>(std::llround(offset_.toDouble() * double(model::kMsPerDay)));
 }
 
 std::int64_t ZoneClock::typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs, model::PreviewDay day,
@@ -45,8 +54,7 @@ std::int64_t ZoneClock::typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs,
             return model::typedMoment(zone, 0, nowUtcMs, day, time);
         }
     }
-    const auto aheadMs = static_cast<std::int64_t>(std::llround(offset_.toDouble() * double(model::kMsPerDay)));
-    return model::typedMoment(localTimeZone(), aheadMs, nowUtcMs, day, time);
+    return model::typedMoment(localTimeZone(), offsetMs(), nowUtcMs, day, time);
 }
 
 } // namespace platform

@@ -27,6 +27,9 @@ public:
     std::int64_t typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs, model::PreviewDay day, QTime time) const;
 
 private:
+    // The fixed offset to the nearest millisecond.
+    std::int64_t offsetMs() const;
+
     PlaceClock placeClock_;
     std::int32_t zone_ = 0;
     model::Real48 offset_;
