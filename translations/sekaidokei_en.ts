@@ -54,6 +54,14 @@
         <source>時計終了(&amp;Q)</source>
         <translation>&amp;Quit Clock</translation>
     </message>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>&amp;View a Time...</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>Back to &amp;Now</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -76,6 +84,16 @@
         <source>%1の時刻 %2年%3%4日 %5 %6時%7分</source>
         <extracomment>The face in words: where (a zone or a place), year, month&apos;s name, day, weekday&apos;s name, hour and minute.</extracomment>
         <translation>Time in %1: %5, %3 %4, %2, %6:%7</translation>
+    </message>
+    <message>
+        <source>%1%2時間%3分</source>
+        <extracomment>How far the previewed moment lies from now: the sign (+ or -), hours and minutes.</extracomment>
+        <translation>%1%2 h %3 min</translation>
+    </message>
+    <message>
+        <source>プレビュー: %1:%2 (%3) %4</source>
+        <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
+        <translation>Preview: %1:%2 (%3) %4</translation>
     </message>
 </context>
 <context>
@@ -298,6 +316,46 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
+    </message>
+</context>
+<context>
+    <name>ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>Show a Time</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>&amp;Time:</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>&amp;Day:</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>A time on the clock of %1</translation>
     </message>
 </context>
 <context>

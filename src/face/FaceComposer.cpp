@@ -45,9 +45,9 @@ void FaceComposer::loadFrom(const FaceComposer& loaded)
     colonPhase_ = loaded.colonPhase_;
 }
 
-QRect FaceComposer::compose(const model::DecodedDateTime& t)
+QRect FaceComposer::compose(const model::DecodedDateTime& t, bool colonStill)
 {
-    QRect changed = drawColon();
+    QRect changed = colonStill ? drawColonStill() : drawColon();
     changed |= drawWeekday(t.weekday);
     dateText_ = model::formatDate8(t);
     for (std::size_t i = 0; i < layout::kDateDigitX.size(); ++i)
@@ -91,6 +91,13 @@ QRect FaceComposer::drawColon()
     }
     colonPhase_ = colonPhase_ == 1 ? 0 : 1;
     return changed;
+}
+
+QRect FaceComposer::drawColonStill()
+{
+    if (face_.isNull())
+        return {};
+    return framedRect(face_, layout::kColonUpper, kLime) | framedRect(face_, layout::kColonLower, kLime);
 }
 
 QRect FaceComposer::drawWeekday(int weekday)

@@ -23,8 +23,9 @@ public:
     // pixels until one side writes, and sheets are never written), the face is a copy of its own.
     void loadFrom(const FaceComposer& loaded);
 
-    // The colon in its next colour, the weekday, the date and the time of t. Returns the bounds of what changed.
-    QRect compose(const model::DecodedDateTime& t);
+    // The colon in its next colour (colonStill: in lime, leaving the colour that comes next as it is), the weekday,
+    // the date and the time of t. Returns the bounds of what changed.
+    QRect compose(const model::DecodedDateTime& t, bool colonStill = false);
 
     // The flag of zone (1..9); another zone number copies from outside the strip, which draws nothing.
     QRect drawFlag(std::int32_t zone);
@@ -43,6 +44,8 @@ public:
 
     // The single drawing operations, as compose uses them.
     QRect drawColon();
+    // The colon in lime, as a face shows a moment that is not now.
+    QRect drawColonStill();
     QRect drawWeekday(int weekday);
     QRect drawDateDigit(std::int32_t x, char ch);
     QRect drawTimeDigit(std::int32_t x, char ch);

@@ -43,6 +43,24 @@ double utcNow()
     return model::dateTimeFromSecondsSince1970(ts.tv_sec, static_cast<int>(ts.tv_nsec / 1000000));
 }
 
+double localTimeAt(std::int64_t utcMs)
+{
+    const std::int64_t ms = ((utcMs % 1000) + 1000) % 1000;
+    const time_t seconds = static_cast<time_t>((utcMs - ms) / 1000);
+    if (override())
+        return model::dateTimeFromSecondsSince1970(seconds, static_cast<int>(ms));
+    tzset();
+    tm local{};
+    localtime_r(&seconds, &local);
+    return model::encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                local.tm_sec, static_cast<int>(ms));
+}
+
+QTimeZone localTimeZone()
+{
+    return override() ? QTimeZone::utc() : QTimeZone::systemTimeZone();
+}
+
 double now()
 {
     return override() ? override()() : systemNow();

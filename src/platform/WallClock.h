@@ -1,6 +1,9 @@
 #pragma once
 // The wall clock to the millisecond as date-time values: now() in the machine's local time, utcNow() in UTC. Both
 // come from one replaceable function, so that tests can set the moment.
+#include <QTimeZone>
+
+#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -10,6 +13,12 @@ using ClockFunction = std::function<double()>;
 double now();
 // The same moment in UTC. With a test clock set, the test clock's time: tests keep the machine in UTC.
 double utcNow();
+
+// The machine's local time at the UTC moment utcMs (milliseconds since 1970-01-01 00:00 UTC), as a date-time value,
+// read as now() reads it; with a test clock set, UTC, as the test clock's now() is.
+double localTimeAt(std::int64_t utcMs);
+// The zone localTimeAt reads the local time in.
+QTimeZone localTimeZone();
 
 // Replaces the clock, for tests; returns the previous one. An empty function restores the system clock.
 ClockFunction setClock(ClockFunction clock);

@@ -1,7 +1,10 @@
 #include "platform/ZoneClock.h"
 
 #include "model/DateTime.h"
+#include "model/Places.h"
 #include "platform/WallClock.h"
+
+#include <cmath>
 
 namespace platform {
 
@@ -19,6 +22,39 @@ double ZoneClock::timeNow(model::ZoneMode mode)
             return place->dateTime;
     }
     return model::zoneTimeAt(now(), offset_).toDouble();
+}
+
+double ZoneClock::timeAt(model::ZoneMode mode, std::int64_t utcMs)
+{
+    if (mode == model::ZoneMode::RealPlaces) {
+        if (const auto place = placeClock_.timeAt(zone_, utcMs))
+            return place->dateTime;
+    }
+    // Added in whole milliseconds: a moment on the quarter hour stays on it, where the 6-byte real's steps of a few
+    // milliseconds could put it just before its minute.
+    const std::int64_t zoneMs = model::millisecondsSince1970(localTimeAt(utcMs)) + offsetMs();
+    const std::int64_t ms = ((zoneMs % 1000) + 1000) % 1000;
+    return model::dateTimeFromSecondsSince1970((zoneMs - ms) / 1000, static_cast<int>(ms));
+}
+
+std::int64_t ZoneClock::offsetMs() const
+{
+    return static_cast<std::int64_t>(std::llround(offset_.toDouble() * double(model::kMsPerDay)));
+}
+
+std::int64_t ZoneClock::typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs, model::PreviewDay day,
+                                    QTime time) const
+{
+    if (mode == model::ZoneMode::RealPlaces) {
+        if (const model::Place* place = model::placeOfZone(zone_)) {
+            QTimeZone zone(place->timeZoneId);
+            // A place the database does not know keeps its fixed offset, as its face shows.
+            if (!zone.isValid())
+                zone = QTimeZone(place->fallbackUtcOffsetHours * 3600);
+            return model::typedMoment(zone, 0, nowUtcMs, day, time);
+        }
+    }
+    return model::typedMoment(localTimeZone(), offsetMs(), nowUtcMs, day, time);
 }
 
 } // namespace platform

@@ -61,6 +61,9 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
             toggleTitleBar();
         selectZoneAt(button, x, y);
     });
+    connect(faceView_, &FaceView::wheelTurned, this, [this](int notches, Qt::KeyboardModifiers modifiers) {
+        emit previewStepRequested(modifiers & Qt::ShiftModifier ? notches * 4 : notches);
+    });
     connect(faceView_, &FaceView::firstPainted, this, [this] {
         painted_ = true;
         positioner_->setDraggable(titled_);
@@ -128,8 +131,10 @@ void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
     platform::guarded([&] {
         const std::int32_t z = model::zoneAt(x, y);
         const bool zoneChanged = z != 0 && z != zone();
-        if (zoneChanged)
+        if (zoneChanged) {
             zoneClock_.setZone(z);
+            previewDrawn_ = false; // a preview shows its moment in the new zone
+        }
         unshown_ |= composer_.drawFlag(zone());
         if (zoneChanged)
             emit changed();
@@ -201,6 +206,7 @@ void ClockFace::setZoneMode(model::ZoneMode mode)
     if (mode == zoneMode_)
         return;
     zoneMode_ = mode;
+    previewDrawn_ = false;
     accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
 }
 
@@ -226,6 +232,7 @@ ClockMenu* ClockFace::menu()
             ticks.startAtLogin = platform::isAutostartOn();
             ticks.canAddFace = canAdd_;
             ticks.canCloseFace = canClose_;
+            ticks.previewing = preview_.has_value();
             menu_->setTicks(ticks);
         });
         connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
@@ -236,6 +243,8 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::startAtLoginToggled, this, [](bool on) { platform::setAutostart(on); });
         connect(menu_, &ClockMenu::addFaceRequested, this, &ClockFace::addFaceRequested);
         connect(menu_, &ClockMenu::closeFaceRequested, this, &ClockFace::closeRequested);
+        connect(menu_, &ClockMenu::showTimeRequested, this, &ClockFace::showTimeRequested);
+        connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
     }
@@ -259,19 +268,43 @@ void ClockFace::keyPressEvent(QKeyEvent* event)
         openMenu(QPoint(0, height()));
         return;
     }
+    if (event->key() == Qt::Key_Escape && preview_) {
+        emit backToNowRequested();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
 void ClockFace::tickFace()
 {
-    // Weekday, date and time all come from the one zone time, so they always agree.
-    const model::DecodedDateTime t = model::decodeDateTime(zoneClock_.timeNow(zoneMode_));
-    unshown_ |= composer_.compose(t);
+    // A previewed moment stands still: it is drawn once, and later ticks only put a flag drawn since on the screen.
+    const bool drawPreview = preview_ && !previewDrawn_;
+    std::optional<model::DecodedDateTime> t;
+    if (drawPreview) {
+        t = model::decodeDateTime(zoneClock_.timeAt(zoneMode_, *preview_));
+        unshown_ |= composer_.compose(*t, true);
+        previewDrawn_ = true;
+    } else if (!preview_) {
+        // Weekday, date and time all come from the one zone time, so they always agree.
+        t = model::decodeDateTime(zoneClock_.timeNow(zoneMode_));
+        unshown_ |= composer_.compose(*t);
+    }
     if (!unshown_.isEmpty()) {
         faceView_->showNow(visibleFace() & unshown_);
         unshown_ = QRect();
     }
-    updateAccessibleText(t);
+    if (t)
+        updateAccessibleText(*t);
+}
+
+void ClockFace::showPreview(std::optional<std::int64_t> utcMs, std::int64_t nowUtcMs)
+{
+    preview_ = utcMs;
+    previewNow_ = nowUtcMs;
+    previewDrawn_ = false;
+    accessibleZone_ = -1; // what is shown is told anew
+    if (!preview_)
+        setToolTip(QString());
 }
 
 void ClockFace::showCountdownRunning(bool running)
@@ -299,19 +332,29 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
     accessibleZone_ = zone();
     accessibleDate_ = composer_.dateText();
     accessibleTime_ = composer_.timeText();
-    // The zone's mark, or with real places the place's name.
-    const std::int32_t z = zone();
-    const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
-    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
-    const QString where = place  ? QCoreApplication::translate("model::Places", place->japaneseName)
-                          : mark ? QCoreApplication::translate("model::Zones", mark->mark)
-                                 : QString();
-    const FaceDescription d =
-        describeFace(QLocale(), where, place ? QString::fromUtf8(place->timeZoneId) : QString(), t);
+    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(zone()) : nullptr;
+    const QString where = whereText();
+    FaceDescription d = describeFace(QLocale(), where, place ? QString::fromUtf8(place->timeZoneId) : QString(), t);
+    if (preview_) {
+        // What is shown is not now: the face says so, and how far it lies from now.
+        const QString shown = previewText(where, t.hour, t.minute, model::timeDifference(previewNow_, *preview_));
+        setToolTip(shown);
+        d.description = shown + QLatin1Char(' ') + d.description;
+    }
     setAccessibleName(d.name);
     faceView_->setAccessibleName(d.name);
     setAccessibleDescription(d.description);
     faceView_->setAccessibleDescription(d.description);
+}
+
+QString ClockFace::whereText() const
+{
+    const std::int32_t z = zone();
+    const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
+    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
+    return place  ? QCoreApplication::translate("model::Places", place->japaneseName)
+           : mark ? QCoreApplication::translate("model::Zones", mark->mark)
+                  : QString();
 }
 
 void ClockFace::updateButtonAccessibleText()

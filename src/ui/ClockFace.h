@@ -2,7 +2,7 @@
 // One clock face on the screen: the face, the small settings button over its lower right corner, the zone it shows,
 // its title bar, its place (through FacePositioner), its stacking and workspaces, and its context menu. It knows
 // nothing of the program that made it: it tells what the user asked by its signals, and is told the state the faces
-// share (the marks' mode, whether a face may be added or closed, whether the countdown runs).
+// share (the marks' mode, whether a face may be added or closed, whether the countdown runs, the moment previewed).
 #include "face/FaceComposer.h"
 #include "model/Settings.h"
 #include "model/Zones.h"
@@ -42,11 +42,16 @@ public:
     std::optional<Qt::Corner> corner() const;
     // What is remembered of this face as it stands now.
     model::FaceSettings faceSettings() const;
+    // The zone's mark, or with real places the place's name, as the face tells it.
+    QString whereText() const;
     // The context menu (made on first use).
     ClockMenu* menu();
 
-    // The zone time now drawn and put on the screen. Throws what drawing throws.
+    // The zone time now drawn and put on the screen; while a moment is previewed, that moment, drawn once (and again
+    // when the zone or the marks' mode changes). Throws what drawing throws.
     void tickFace();
+    // The moment previewed (milliseconds since 1970-01-01 00:00 UTC); none while the face shows now.
+    std::optional<std::int64_t> previewedMoment() const { return preview_; }
 
 public slots:
     // A press on the face at (x, y): a left press on a zone's mark selects the zone; every left press draws the
@@ -61,6 +66,9 @@ public slots:
     // Whether the menu offers to add a face, and to close this one.
     void setCanAdd(bool can);
     void setCanClose(bool can);
+    // From the next tick on, shows the UTC moment utcMs instead of now, with the colon standing still in lime, and
+    // tells how far it lies from nowUtcMs; none: shows now again.
+    void showPreview(std::optional<std::int64_t> utcMs, std::int64_t nowUtcMs = 0);
     // Shows the running countdown's mark on the settings button, or takes it away.
     void showCountdownRunning(bool running);
     // Keeps the clock above ordinary windows, or not, where it stands.
@@ -83,6 +91,10 @@ signals:
     void quitRequested();
     void settingsRequested();
     void zoneModeRequested(model::ZoneMode mode);
+    // The previewed moment moved by quarter hours (the wheel; four with Shift), a typed moment asked for, or now.
+    void previewStepRequested(int quarters);
+    void showTimeRequested();
+    void backToNowRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +106,7 @@ private:
     // The window's flags for its title bar and stacking choices.
     Qt::WindowFlags windowFlagsNow() const;
     void updateAccessibleText(const model::DecodedDateTime& t);
+
     void updateButtonAccessibleText();
 
     face::FaceComposer composer_;
@@ -113,6 +126,9 @@ private:
     bool countdownRunning_ = false;
     std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read
     QRect unshown_;               // what was drawn into the face since the last repaint asked for
+    std::optional<std::int64_t> preview_;
+    std::int64_t previewNow_ = 0; // the moment the preview's difference is told from
+    bool previewDrawn_ = false;   // the previewed moment is on the face as the zone and mode are now
 
     // What assistive technology was last told.
     std::int32_t accessibleZone_ = -1;

@@ -16,6 +16,11 @@ ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
     closeFace_ = addAction(tr("この時計を閉じる(&C)"), this, &ClockMenu::closeFaceRequested);
     closeFace_->setObjectName(QStringLiteral("closeFaceAction"));
     addSeparator();
+    showTime_ = addAction(tr("時刻を指定して表示...(&V)"), this, &ClockMenu::showTimeRequested);
+    showTime_->setObjectName(QStringLiteral("showTimeAction"));
+    backToNow_ = addAction(tr("現在時刻に戻る(&N)"), this, &ClockMenu::backToNowRequested);
+    backToNow_->setObjectName(QStringLiteral("backToNowAction"));
+    addSeparator();
     settings_ = addAction(tr("使用法及び時計配置...(&S)"), this, &ClockMenu::settingsRequested);
     settings_->setObjectName(QStringLiteral("settingsAction"));
     quit_ = addAction(tr("時計終了(&Q)"), this, &ClockMenu::quitRequested);
@@ -40,4 +45,5 @@ void ClockMenu::setTicks(const Ticks& ticks)
     startAtLogin_->setChecked(ticks.startAtLogin);
     addFace_->setEnabled(ticks.canAddFace);
     closeFace_->setVisible(ticks.canCloseFace);
+    backToNow_->setVisible(ticks.previewing);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The clock's context menu: the zone mode, the window's place among other windows and workspaces, starting with the
-// session, more faces or one fewer, the dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and
+// session, more faces or one fewer, another moment shown and back to now, the dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and
 // sets the ticks each time before the menu shows.
 #include <QMenu>
 
@@ -20,6 +20,7 @@ public:
         bool startAtLogin = false;
         bool canAddFace = true;    // fewer faces than the most a program shows
         bool canCloseFace = false; // more than one face
+        bool previewing = false;   // the faces show another moment than now
     };
     void setTicks(const Ticks& ticks);
 
@@ -31,6 +32,8 @@ signals:
     void startAtLoginToggled(bool on);
     void addFaceRequested();
     void closeFaceRequested();
+    void showTimeRequested();
+    void backToNowRequested();
     void settingsRequested();
     void quitRequested();
 
@@ -43,6 +46,8 @@ private:
     QAction* startAtLogin_;
     QAction* addFace_;
     QAction* closeFace_;
+    QAction* showTime_;
+    QAction* backToNow_;
     QAction* settings_;
     QAction* quit_;
 };

@@ -9,6 +9,10 @@
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ShowTimeWindow.h"
+#include "model/DateTime.h"
+#include "model/Preview.h"
+#include "platform/WallClock.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +21,13 @@ namespace {
 constexpr int kTickMs = 450;
 // A dragged face is remembered once it has stood still this long, not at every step of the drag.
 constexpr int kRestMs = 400;
+// A preview goes back to now this long after the last notch or typed moment.
+constexpr int kPreviewReturnMs = 10'000;
+
+std::int64_t utcNowMs()
+{
+    return model::millisecondsSince1970(platform::utcNow());
+}
 
 } // namespace
 
@@ -35,6 +46,12 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(kRestMs);
     connect(restTimer_, &QTimer::timeout, this, &ClockProgram::remember);
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setObjectName(QStringLiteral("previewTimer"));
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(kPreviewReturnMs);
+    connect(previewTimer_, &QTimer::timeout, this, &ClockProgram::backToNow);
+
     // A drag that has not come to rest when the program ends is remembered all the same.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (restTimer_->isActive())
@@ -72,6 +89,7 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
 
 ClockProgram::~ClockProgram()
 {
+    showTimeWindow_.reset();
     messageWindow_.reset();
     settingsDialog_.reset();
     for (ClockFace* face : faces_)
@@ -98,10 +116,15 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
         Qt::QueuedConnection);
     connect(face, &ClockFace::quitRequested, this, &ClockProgram::quit);
     connect(face, &ClockFace::zoneModeRequested, this, &ClockProgram::setZoneMode);
+    connect(face, &ClockFace::previewStepRequested, this, &ClockProgram::stepPreview);
+    connect(face, &ClockFace::showTimeRequested, this, [this, face] { openShowTime(face); });
+    connect(face, &ClockFace::backToNowRequested, this, &ClockProgram::backToNow);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
     if (countdown_->isRunning())
         face->showCountdownRunning(true);
+    if (preview_)
+        face->showPreview(preview_, utcNowMs());
     return face;
 }
 
@@ -174,6 +197,56 @@ void ClockProgram::setZoneMode(model::ZoneMode mode)
     remember();
 }
 
+void ClockProgram::stepPreview(int quarters)
+{
+    if (!facesTicking_ || quarters == 0)
+        return;
+    showPreview(model::stepQuarters(preview_.value_or(utcNowMs()), quarters));
+}
+
+void ClockProgram::showPreview(std::int64_t utcMs)
+{
+    if (!facesTicking_)
+        return;
+    preview_ = utcMs;
+    const std::int64_t now = utcNowMs();
+    for (ClockFace* face : faces_)
+        face->showPreview(preview_, now);
+    drawFaces();
+    previewTimer_->start();
+}
+
+void ClockProgram::backToNow()
+{
+    previewTimer_->stop();
+    if (!preview_)
+        return;
+    preview_.reset();
+    for (ClockFace* face : faces_)
+        face->showPreview(std::nullopt);
+    drawFaces();
+}
+
+void ClockProgram::openShowTime(ClockFace* face)
+{
+    if (!facesTicking_)
+        return;
+    platform::guarded([&] {
+        if (!showTimeWindow_) {
+            showTimeWindow_ = std::make_unique<ShowTimeWindow>();
+            connect(showTimeWindow_.get(), &ShowTimeWindow::showRequested, this,
+                    [this](model::PreviewDay day, QTime time) {
+                        if (showTimeFace_)
+                            showPreview(showTimeFace_->zoneClock().typedMoment(zoneMode_, utcNowMs(), day, time));
+                    });
+        }
+        showTimeFace_ = face;
+        // The field starts at the time the face shows.
+        const QTime shown = QTime::fromString(QString::fromStdString(face->composer().timeText()), u"hhmm");
+        showTimeWindow_->ask(face->whereText(), shown.isValid() ? shown : QTime(0, 0));
+    });
+}
+
 void ClockProgram::makeDialog()
 {
     if (settingsDialog_)
@@ -221,6 +294,12 @@ void ClockProgram::quit()
 
 void ClockProgram::tick()
 {
+    drawFaces();
+    platform::guarded([this] { countdown_->check(); });
+}
+
+void ClockProgram::drawFaces()
+{
     if (facesTicking_) {
         try {
             for (ClockFace* face : faces_)
@@ -232,7 +311,6 @@ void ClockProgram::tick()
             platform::reportCurrentException();
         }
     }
-    platform::guarded([this] { countdown_->check(); });
 }
 
 QString ClockProgram::messageText() const

@@ -1,7 +1,7 @@
 #pragma once
 // What the program's clock faces share: the pictures (read once), the one 450 ms tick that draws every face and
-// checks the countdown, the countdown with its dialog and message window, the marks' mode, and what is remembered
-// between starts. It makes the faces, one to nine, wires what each asks to what the program does, pushes the shared
+// checks the countdown, the countdown with its dialog and message window, the marks' mode, the moment every face
+// previews instead of now, and what is remembered between starts. It makes the faces, one to nine, wires what each asks to what the program does, pushes the shared
 // state into them, and writes the settings whenever something remembered changes.
 #include "face/FaceComposer.h"
 #include "model/Settings.h"
@@ -19,6 +19,7 @@ class ClockFace;
 class CountdownTimer;
 class MessageWindow;
 class SettingsDialog;
+class ShowTimeWindow;
 
 namespace platform {
 class SettingsStore;
@@ -58,6 +59,20 @@ public:
     // Opens the dialog for face: its corner buttons place that face.
     void openSettings(ClockFace* face);
 
+    // The moment every face previews (milliseconds since 1970-01-01 00:00 UTC); none while they show now. A preview
+    // goes back to now by itself after previewReturnTimer()'s interval, counted from its last change.
+    std::optional<std::int64_t> previewedMoment() const { return preview_; }
+    QTimer* previewReturnTimer() const { return previewTimer_; }
+    // Moves the moment previewed (now where none is) by quarter hours on the UTC quarter hours.
+    void stepPreview(int quarters);
+    // Every face shows the UTC moment utcMs.
+    void showPreview(std::int64_t utcMs);
+    // Every face shows now again, at once.
+    void backToNow();
+    // Opens the window that asks for a moment in face's place; null until first opened.
+    void openShowTime(ClockFace* face);
+    ShowTimeWindow* showTimeWindow() const { return showTimeWindow_.get(); }
+
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
 
@@ -77,6 +92,8 @@ private:
     void makeMessageWindow();
     // Tells every face whether a face may be added or closed.
     void facesCountChanged();
+    // Every face drawn, where the faces tick; an error stops their ticking, reported once.
+    void drawFaces();
     void countdownRanOut(bool alarm, bool message);
     QString messageText() const;
     // Takes what is remembered from the faces and the countdown, and writes what changed.
@@ -98,4 +115,9 @@ private:
     CountdownTimer* countdown_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<MessageWindow> messageWindow_;
+
+    std::optional<std::int64_t> preview_;
+    QTimer* previewTimer_ = nullptr;
+    std::unique_ptr<ShowTimeWindow> showTimeWindow_;
+    QPointer<ClockFace> showTimeFace_; // the face whose place the typed moment is read in
 };

@@ -35,3 +35,17 @@ FaceDescription describeFace(const QLocale& locale, const QString& where, const 
                         .arg(t.minute, 2, 10, QLatin1Char('0'));
     return d;
 }
+
+QString previewText(const QString& where, int hour, int minute, const model::TimeDifference& fromNow)
+{
+    //: How far the previewed moment lies from now: the sign (+ or -), hours and minutes.
+    const QString difference = QCoreApplication::translate("FaceDescription", "%1%2時間%3分")
+                                   .arg(fromNow.later ? QLatin1Char('+') : QLatin1Char('-'))
+                                   .arg(fromNow.hours)
+                                   .arg(fromNow.minutes);
+    //: A face that shows another moment than now: its time of day, where, and how far it lies from now.
+    return QCoreApplication::translate("FaceDescription", "プレビュー: %1:%2 (%3) %4")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(where, difference);
+}

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -54,6 +55,19 @@ void FaceView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = facePixel(event);
     emit doubleClicked(event->button(), p.x(), p.y());
+}
+
+void FaceView::wheelEvent(QWheelEvent* event)
+{
+    // A notch is 15 degrees (120 eighths); a fine-grained wheel or touchpad counts once its turns add up to one. Some
+    // platforms turn a vertical wheel held with a modifier into a horizontal one: that counts the same.
+    const QPoint angle = event->angleDelta();
+    wheelAngle_ += angle.y() != 0 ? angle.y() : angle.x();
+    const int notches = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    event->accept();
+    if (notches != 0)
+        emit wheelTurned(notches, event->modifiers());
 }
 
 void FaceView::showNow(const QRegion& region)

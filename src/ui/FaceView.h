@@ -1,6 +1,7 @@
 #pragma once
 // The clock's face on the screen: shows the face image 1:1 (or enlarged by whole device pixels), puts a changed
-// part of it on the screen at once, and hands presses and double-clicks, in face pixels, to whoever listens.
+// part of it on the screen at once, and hands presses and double-clicks, in face pixels, and the wheel's notches to
+// whoever listens.
 #include <QImage>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ public:
 signals:
     void pressed(Qt::MouseButton button, int x, int y);
     void doubleClicked(Qt::MouseButton button, int x, int y);
+    // The wheel turned by whole notches: positive away from the user, negative towards; modifiers as held.
+    void wheelTurned(int notches, Qt::KeyboardModifiers modifiers);
     // The face has been on the screen for the first time.
     void firstPainted();
 
@@ -24,8 +27,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     const QImage& face_;
     bool painted_ = false;
+    int wheelAngle_ = 0; // the part of a notch turned so far, in eighths of a degree
 };
