@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>&amp;View a Time...</translation>
+        <translation>Show a Ti&amp;me...</translation>
     </message>
     <message>
         <source>現在時刻に戻る(&amp;N)</source>

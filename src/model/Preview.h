@@ -13,8 +13,7 @@ constexpr std::int64_t kQuarterHourMs = 15 * 60 * 1000;
 
 // The moment utcMs (milliseconds since 1970-01-01 00:00 UTC) moved by quarters quarter hours: forward, the first
 // step goes to the next UTC quarter hour after it; back, to the last one before it; every further step is a whole
-// quarter hour. A UTC quarter hour is a quarter hour on every wall clock the time-zone database knows. Four
-// quarters are the hour a notch with Shift moves.
+// quarter hour. A UTC quarter hour is a quarter hour on every wall clock the time-zone database knows.
 std::int64_t stepQuarters(std::int64_t utcMs, int quarters);
 
 enum class PreviewDay { Today, Tomorrow, Yesterday };

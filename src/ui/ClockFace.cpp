@@ -62,7 +62,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         selectZoneAt(button, x, y);
     });
     connect(faceView_, &FaceView::wheelTurned, this, [this](int notches, Qt::KeyboardModifiers modifiers) {
-        emit previewStepRequested(modifiers & Qt::ShiftModifier ? notches * 4 : notches);
+        emit previewStepRequested(notches, modifiers.testFlag(Qt::ShiftModifier));
     });
     connect(faceView_, &FaceView::firstPainted, this, [this] {
         painted_ = true;

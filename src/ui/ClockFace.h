@@ -91,8 +91,9 @@ signals:
     void quitRequested();
     void settingsRequested();
     void zoneModeRequested(model::ZoneMode mode);
-    // The previewed moment moved by quarter hours (the wheel; four with Shift), a typed moment asked for, or now.
-    void previewStepRequested(int quarters);
+    // The previewed moment moved by notches of the wheel (to the quarter hours, or whole hours with Shift), a typed
+    // moment asked for, or now.
+    void previewStepRequested(int notches, bool wholeHours);
     void showTimeRequested();
     void backToNowRequested();
 

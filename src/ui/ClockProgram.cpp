@@ -197,11 +197,13 @@ void ClockProgram::setZoneMode(model::ZoneMode mode)
     remember();
 }
 
-void ClockProgram::stepPreview(int quarters)
+void ClockProgram::stepPreview(int notches, bool wholeHours)
 {
-    if (!facesTicking_ || quarters == 0)
+    if (!facesTicking_ || notches == 0)
         return;
-    showPreview(model::stepQuarters(preview_.value_or(utcNowMs()), quarters));
+    const std::int64_t from = preview_.value_or(utcNowMs());
+    // A notch with Shift moves the moment by a whole hour, on the quarter or off it.
+    showPreview(wholeHours ? from + notches * std::int64_t(3'600'000) : model::stepQuarters(from, notches));
 }
 
 void ClockProgram::showPreview(std::int64_t utcMs)

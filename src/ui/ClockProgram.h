@@ -63,8 +63,8 @@ public:
     // goes back to now by itself after previewReturnTimer()'s interval, counted from its last change.
     std::optional<std::int64_t> previewedMoment() const { return preview_; }
     QTimer* previewReturnTimer() const { return previewTimer_; }
-    // Moves the moment previewed (now where none is) by quarter hours on the UTC quarter hours.
-    void stepPreview(int quarters);
+    // Moves the moment previewed (now where none is) by notches: to the UTC quarter hours, or by whole hours.
+    void stepPreview(int notches, bool wholeHours = false);
     // Every face shows the UTC moment utcMs.
     void showPreview(std::int64_t utcMs);
     // Every face shows now again, at once.

@@ -59,9 +59,9 @@ QRgb colonCentre(const ClockFace& face)
     return face.faceImage().pixel(layout::kColonUpper.Left + 1, layout::kColonUpper.Top + 1);
 }
 
-std::int64_t utcMs(int year, int month, int day, int hour, int minute)
+std::int64_t utcMs(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
 // Two faces: zone 1 (nine hours behind the machine's clock) and zone 2 (eight behind), the machine at 09:05:30 UTC
@@ -89,11 +89,11 @@ void PreviewTest::wheelMovesEveryFace_data()
         << QList<int>{-120, -120} << false << qint64(utcMs(2024, 1, 7, 8, 45)) << "20240106 2345" << "20240107 0045";
     QTest::newRow("one notch forward") << QList<int>{120} << false << qint64(utcMs(2024, 1, 7, 9, 15))
                                        << "20240107 0015" << "20240107 0115";
-    QTest::newRow("a notch back with shift") << QList<int>{-120} << true << qint64(utcMs(2024, 1, 7, 8, 15))
-                                             << "20240106 2315" << "20240107 0015";
+    QTest::newRow("a notch back with shift: an hour, off the quarter")
+        << QList<int>{-120} << true << qint64(utcMs(2024, 1, 7, 8, 5, 30)) << "20240106 2305" << "20240107 0005";
     QTest::newRow("two notches forward with shift") << QList<int>{120, 120} << true
-                                                    << qint64(utcMs(2024, 1, 7, 11, 0)) << "20240107 0200"
-                                                    << "20240107 0300";
+                                                    << qint64(utcMs(2024, 1, 7, 11, 5, 30)) << "20240107 0205"
+                                                    << "20240107 0305";
     QTest::newRow("half notches add up") << QList<int>{-60, -60} << false << qint64(utcMs(2024, 1, 7, 9, 0))
                                          << "20240107 0000" << "20240107 0100";
     QTest::newRow("there and back") << QList<int>{120, -120, -120} << false << qint64(utcMs(2024, 1, 7, 8, 45))
