@@ -68,7 +68,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         if (allWorkspaces_)
             platform::setOnAllWorkspaces(windowHandle(), true);
         if (titled_)
-            positioner_->placeInCornerOnceFramed();
+            positioner_->placeOnceFramed();
         emit firstPainted();
     });
 
