@@ -1,6 +1,6 @@
 // Where faces stand, on the real program on a small 640 x 480 screen: faces added from the menu, twice from one face
-// or each from the newest up to nine, never overlap; a face remembered almost off the screen comes back whole; always
-// on top chosen while no window manager runs takes effect once openbox starts.
+// or each from the newest up to nine, never overlap; a face remembered almost off the screen comes back whole. And
+// always on top and all workspaces, chosen while no window manager runs, take effect once openbox starts.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run.
 #include "ClockProcess.h"
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,17 @@ bool writeSettings(const QString& configHome, const QByteArray& text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+// _NET_WM_DESKTOP of a window, or -1 when it has none.
+qint64 desktopOf(const XSession& session, qulonglong window)
+{
+    const CommandResult r = session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                                 QStringLiteral("_NET_WM_DESKTOP")});
+    const QList<QByteArray> parts = r.out.split('=');
+    bool ok = false;
+    const qint64 desktop = parts.size() == 2 ? parts[1].trimmed().toLongLong(&ok) : -1;
+    return ok ? desktop : -1;
+}
+
 } // namespace
 
 class PlacementTest : public QObject {
@@ -59,6 +71,7 @@ private slots:
     void addedFacesNeverOverlap();
     void rememberedAlmostOffComesBackWhole_data();
     void rememberedAlmostOffComesBackWhole();
+    void statesChosenWithoutWindowManagerHoldOnceOneStarts();
 
 private:
     bool startClock(const XSession& session);
@@ -178,6 +191,45 @@ void PlacementTest::rememberedAlmostOffComesBackWhole()
     QVERIFY2(all.size() == 1, qPrintable(facesText(all) + clock_->output()));
     QVERIFY2(all.front().geometry.outer() == QRect(topLeft, kFace),
              qPrintable(facesText(all) + QStringLiteral("\n") + clock_->output()));
+}
+
+void PlacementTest::statesChosenWithoutWindowManagerHoldOnceOneStarts()
+{
+    // A display of its own, with no window manager until the face's menu has been used.
+    QString error;
+    const std::unique_ptr<XSession> bare = XSession::startWithoutWindowManager(kScreen, &error);
+    QVERIFY2(bare, qPrintable(error));
+    QVERIFY(startClock(*bare));
+    const QList<ClockFace> all = waitForClockFaces(*bare, 1, kPatienceMs);
+    QVERIFY2(all.size() == 1, qPrintable(facesText(all) + clock_->output()));
+    const ClockFace face = all.front();
+    QString why;
+    MenuTicks ticks;
+    for (const char* key : {"t", "w"}) {
+        QVERIFY2(!openClockMenu(*bare, face.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why).isEmpty(),
+                 qPrintable(why));
+        QVERIFY2(chooseMenuItem(*bare, QString::fromLatin1(key), kPatienceMs, &why), qPrintable(why));
+    }
+    QVERIFY2(!openClockMenu(*bare, face.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
+             qPrintable(why));
+    QVERIFY2(ticks.onTop && ticks.allWorkspaces, qPrintable(ticks.toString()));
+    QVERIFY2(chooseMenuItem(*bare, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
+    const QString file = config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf"));
+    QVERIFY(waitUntil(
+        [&] {
+            const QSettings settings(file, QSettings::IniFormat);
+            return settings.value(QStringLiteral("Face0/OnTop")).toString() == QStringLiteral("true") &&
+                   settings.value(QStringLiteral("Face0/AllWorkspaces")).toString() == QStringLiteral("true");
+        },
+        kPatienceMs));
+
+    QVERIFY2(bare->startWindowManager(&error), qPrintable(error));
+    QVERIFY2(waitUntil([&] { return bare->netWmState(face.window).contains(QStringLiteral("_NET_WM_STATE_ABOVE")); },
+                       kPatienceMs),
+             qPrintable(bare->netWmState(face.window).join(QLatin1Char(' '))));
+    QVERIFY2(waitUntil([&] { return desktopOf(*bare, face.window) == 0xFFFFFFFF; }, kPatienceMs),
+             qPrintable(QString::number(desktopOf(*bare, face.window))));
+    clock_.reset();
 }
 
 QTEST_GUILESS_MAIN(PlacementTest)
