@@ -1,5 +1,5 @@
-// The set of faces: which zone an added face shows, where it stands beside the face it was added from and the others, the limit of
-// nine, and the faces as the settings file remembers them.
+// The set of faces: which zone an added face shows, where it stands beside the face it was added from and the
+// others, the limit of nine, and the faces as the settings file remembers them.
 #include "model/FaceSet.h"
 #include "model/Settings.h"
 
