@@ -65,6 +65,14 @@ QPoint keepWhole(const QRect& window, const QRect& screen)
             keepInside(window.y(), window.height(), screen.y(), screen.height())};
 }
 
+QPoint keepRememberedWhole(const QRect& window, const QRect& screen)
+{
+    QPoint at = keepWhole(window, screen);
+    if (!screen.isEmpty() && window.y() == screen.y() - 1 && window.height() < screen.height())
+        at.setY(window.y());
+    return at;
+}
+
 QPoint placeAfterScreenChange(const Anchor& anchor, const QRect& oldScreen, const QRect& newScreen,
                               const QRect& window)
 {
@@ -104,7 +112,8 @@ QPoint restoredTopLeft(const FacePlacement& placement, const QSize& window, cons
             screen = it->geometry;
         else if (it = std::find_if(monitors.begin(), monitors.end(), byGeometry); it != monitors.end())
             screen = it->geometry;
-        return atCorner(*placement.corner, screen, window, placement.offset);
+        const QPoint atOffset = atCorner(*placement.corner, screen, window, placement.offset);
+        return keepRememberedWhole(QRect(atOffset, window), screen);
     }
     const QRect rect(placement.position, window);
     QRect screen = primary;

@@ -25,6 +25,10 @@ QPoint anchoredTopLeft(Qt::Corner corner, const QRect& screen, const QSize& wind
 // the window where it is.
 QPoint keepWhole(const QRect& window, const QRect& screen);
 
+// The top-left nearest to the window's that puts a remembered window whole on screen, as keepWhole does, except
+// that one pixel above the top edge (where the start spot puts the clock) stays so where the window fits.
+QPoint keepRememberedWhole(const QRect& window, const QRect& screen);
+
 // Where a window should stand once the screen it was placed on has become newScreen:
 // - the same geometry: where it is;
 // - an anchored window: at the same offset from that corner of newScreen as it had from the corner of oldScreen,
@@ -61,8 +65,8 @@ FacePlacement placementOf(const Anchor& corner, const QRect& window, const Monit
 
 // Where a window of the given outer size stands again at start, on today's monitors:
 // - in a corner: that corner of the monitor of the remembered name, else of the remembered geometry, else of the
-//   primary monitor, at the remembered offset (along an axis where the window is larger than the monitor, its left
-//   or top edge goes onto the monitor's);
+//   primary monitor, at the remembered offset, kept whole on that monitor by keepRememberedWhole (along an axis
+//   where the window is larger than the monitor, its left or top edge goes onto the monitor's);
 // - dragged: kept whole on the monitor that holds the largest part of it, or on the primary when it is on none.
 QPoint restoredTopLeft(const FacePlacement& placement, const QSize& window, const QList<Monitor>& monitors,
                        const QRect& primary);

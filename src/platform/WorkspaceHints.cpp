@@ -1,6 +1,7 @@
 #include "platform/WorkspaceHints.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -102,6 +103,48 @@ bool isOnAllWorkspaces(QWindow* window)
     const xcb_atom_t wmDesktop = atom(connection, "_NET_WM_DESKTOP");
     return wmDesktop != XCB_ATOM_NONE &&
            cardinal(connection, xcb_window_t(window->winId()), wmDesktop) == kAllDesktops;
+}
+
+WindowManagerWatcher::WindowManagerWatcher(QWidget* window) : QObject(window), window_(window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    supportingCheck_ = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (supportingCheck_ == XCB_ATOM_NONE || !screens.rem)
+        return;
+    root_ = screens.data->root;
+    // Qt listens to the root's property changes and to its own windows' structure: nothing more is asked of X.
+    qGuiApp->installNativeEventFilter(this);
+}
+
+bool WindowManagerWatcher::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->window == root_ && property->atom == supportingCheck_ &&
+            property->state == XCB_PROPERTY_NEW_VALUE)
+            started_ = true;
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
+        // Handled by Qt after this filter: the signal goes out once Qt has taken the frame in.
+        if (started_ && reparent->window == xcb_window_t(window_->internalWinId()) && reparent->parent != root_) {
+            started_ = false;
+            QMetaObject::invokeMethod(this, &WindowManagerWatcher::windowManagerAppeared, Qt::QueuedConnection);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace platform

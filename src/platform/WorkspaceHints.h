@@ -1,6 +1,13 @@
 #pragma once
 // Showing a window on every workspace (virtual desktop), which Qt has no flag for: on X11 the window manager is
-// asked through the _NET_WM_DESKTOP hint; elsewhere (offscreen, Wayland) nothing happens.
+// asked through the _NET_WM_DESKTOP hint; elsewhere (offscreen, Wayland) nothing happens. And news of a window
+// manager that starts managing a window shown while none ran, which then knows none of the states asked for.
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include <cstdint>
+
+class QWidget;
 class QWindow;
 
 namespace platform {
@@ -13,5 +20,27 @@ void setOnAllWorkspaces(QWindow* window, bool on);
 
 // Whether the window manager shows window on all workspaces; false where that cannot be known.
 bool isOnAllWorkspaces(QWindow* window);
+
+// Tells when a window manager that started (or took over) while window was shown has framed it: the states asked
+// for before (always on top, all workspaces) reached no window manager and are to be asked for again. On X11 it
+// hears, among the events Qt receives, the root's _NET_SUPPORTING_WM_CHECK set anew, then the window reparented
+// into a frame; elsewhere it tells nothing.
+class WindowManagerWatcher : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
+public:
+    explicit WindowManagerWatcher(QWidget* window);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+signals:
+    void windowManagerAppeared();
+
+private:
+    QWidget* window_;
+    std::uint32_t supportingCheck_ = 0; // the atom _NET_SUPPORTING_WM_CHECK
+    std::uint32_t root_ = 0;
+    bool started_ = false; // a window manager started and has not framed the window yet
+};
 
 } // namespace platform

@@ -71,7 +71,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         if (allWorkspaces_)
             platform::setOnAllWorkspaces(windowHandle(), true);
         if (titled_)
-            positioner_->placeInCornerOnceFramed();
+            positioner_->placeOnceFramed();
         emit firstPainted();
     });
 
@@ -100,6 +100,10 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         if (zone() != 1)
             platform::guarded([this] { composer_.drawFlag(zone()); });
     }
+
+    // A window manager that starts while the face is shown knows nothing of what was asked for without one.
+    connect(new platform::WindowManagerWatcher(this), &platform::WindowManagerWatcher::windowManagerAppeared, this,
+            &ClockFace::askWindowStatesAgain);
 
     // Where it was left, on today's monitors.
     positioner_ = new FacePositioner(this, remembered.placement);
@@ -190,6 +194,20 @@ void ClockFace::setOnAllWorkspaces(bool on)
     if (windowHandle())
         platform::setOnAllWorkspaces(windowHandle(), on);
     emit changed();
+}
+
+void ClockFace::askWindowStatesAgain()
+{
+    QWindow* window = windowHandle();
+    if (!window || !isVisible())
+        return;
+    // Qt asks the window manager only for a change of the flags: off and on again asks the new one.
+    if (onTop_) {
+        window->setFlags(windowFlagsNow() & ~Qt::WindowStaysOnTopHint);
+        window->setFlags(windowFlagsNow());
+    }
+    if (allWorkspaces_)
+        platform::setOnAllWorkspaces(window, true);
 }
 
 void ClockFace::showEvent(QShowEvent* event)

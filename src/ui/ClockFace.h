@@ -106,6 +106,8 @@ protected:
 private:
     // The window's flags for its title bar and stacking choices.
     Qt::WindowFlags windowFlagsNow() const;
+    // Asks a window manager that has just framed the shown face for always on top and all workspaces where chosen.
+    void askWindowStatesAgain();
     void updateAccessibleText(const model::DecodedDateTime& t);
 
     void updateButtonAccessibleText();

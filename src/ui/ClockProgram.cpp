@@ -15,6 +15,8 @@
 #include "platform/WallClock.h"
 
 #include <QCoreApplication>
+#include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -152,8 +154,17 @@ ClockFace* ClockProgram::addFace(ClockFace* from)
     model::FaceSettings settings;
     settings.zone = model::nextFreeZone(from->zone(), shown);
     const QSize size(from->width(), from->height()); // borderless: the window is its face
+    std::vector<QRect> shownFaces;
+    int titleBar = from->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    for (const ClockFace* face : faces_) {
+        shownFaces.push_back(face->frameGeometry());
+        // A titled face tells the window manager's title bar as it is.
+        if (const QWindow* window = face->windowHandle(); window && window->frameMargins().top() > 0)
+            titleBar = window->frameMargins().top();
+    }
     settings.placement.corner.reset();
-    settings.placement.position = model::placeBeside(from->frameGeometry(), size, platform::screenGeometry(from));
+    settings.placement.position =
+        model::placeNewFace(from->frameGeometry(), shownFaces, size, platform::screenGeometry(from), titleBar);
     ClockFace* face = makeFace(settings);
     facesCountChanged();
     face->show();

@@ -50,16 +50,21 @@ void FacePositioner::placeAt(const QPoint& topLeft)
     window_->move(topLeft);
 }
 
-void FacePositioner::placeInCornerOnceFramed()
+void FacePositioner::placeOnceFramed()
 {
-    if (!corner_ || *corner_ == Qt::TopLeftCorner)
-        return;
     const QWindow* handle = window_->windowHandle();
     if (!handle || handle->frameMargins().isNull())
         return;
     const QRect screen = platform::screenGeometry(window_);
-    const QPoint offset = placedAt_ - model::anchoredTopLeft(*corner_, screen, window_->size());
-    placeAt(model::anchoredTopLeft(*corner_, screen, window_->frameGeometry().size()) + offset);
+    const QSize outer = window_->frameGeometry().size();
+    QPoint at = placedAt_;
+    if (corner_ && *corner_ != Qt::TopLeftCorner) {
+        const QPoint offset = placedAt_ - model::anchoredTopLeft(*corner_, screen, window_->size());
+        at = model::anchoredTopLeft(*corner_, screen, outer) + offset;
+    }
+    at = model::keepRememberedWhole(QRect(at, outer), screen);
+    if (at != placedAt_)
+        placeAt(at);
 }
 
 void FacePositioner::followScreen(const QRect& oldScreen, const QRect& newScreen)

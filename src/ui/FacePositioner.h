@@ -31,8 +31,8 @@ public:
     // Puts the window's outer top-left corner at topLeft, as the program's own move, keeping its corner.
     void placeAt(const QPoint& topLeft);
     // A titled window was placed at start by its face's size, its frame unknown: once framed, it is placed again by
-    // its outer size at the same offset from its corner.
-    void placeInCornerOnceFramed();
+    // its outer size at the same offset from its corner, and kept whole on its monitor.
+    void placeOnceFramed();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -237,9 +237,29 @@ void ScreenPlacementTest::restoredTopLeft_data()
     QTest::newRow("monitor gone: the primary, same corner")
         << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("HDMI-1"), kExternal) << kClock << laptopOnly
         << kLaptop << QPoint(1180, 684);
-    QTest::newRow("title bar shown, offset kept over the edges")
+    // A title bar shown after the corner was taken grew the frame past the monitor's edges: back whole.
+    QTest::newRow("title bar shown past the edges: back whole")
         << inCorner(Qt::BottomRightCorner, QPoint(8, 26), QStringLiteral("HDMI-1"), kExternal)
-        << kClockWithTitleBar << kTwoMonitors << kLaptop << QPoint(3100, 996);
+        << kClockWithTitleBar << kTwoMonitors << kLaptop << QPoint(3092, 970);
+    // Offsets that would leave a sliver of the face on the monitor: back whole on it.
+    QTest::newRow("top-left, almost off above and left: whole")
+        << inCorner(Qt::TopLeftCorner, QPoint(-185, -83), {}, kSxga) << kClock << sxgaOnly << kSxga << QPoint(0, 0);
+    QTest::newRow("bottom-right, almost off below and right: whole")
+        << inCorner(Qt::BottomRightCorner, QPoint(185, 83), {}, kSxga) << kClock << sxgaOnly << kSxga
+        << QPoint(1094, 940);
+    QTest::newRow("top-right of the left monitor, almost onto the right one: whole on the left")
+        << inCorner(Qt::TopRightCorner, QPoint(185, 10), QStringLiteral("eDP-1"), kLaptop) << kClock << kTwoMonitors
+        << kExternal << QPoint(1180, 10);
+    QTest::newRow("bottom-left, a pixel past the left edge: whole")
+        << inCorner(Qt::BottomLeftCorner, QPoint(-1, 0), QStringLiteral("eDP-1"), kLaptop) << kClock << kTwoMonitors
+        << kExternal << QPoint(0, 684);
+    // The name wins over a geometry that another monitor has now.
+    QTest::newRow("start spot on the named monitor, not the one of its old geometry")
+        << inCorner(Qt::TopLeftCorner, QPoint(0, -1), QStringLiteral("eDP-1"), kExternal) << kClock << kTwoMonitors
+        << kExternal << QPoint(0, -1);
+    QTest::newRow("start spot on a named monitor that is not the primary")
+        << inCorner(Qt::TopLeftCorner, QPoint(0, -1), QStringLiteral("eDP-1"), kLaptop) << kClock << kTwoMonitors
+        << kExternal << QPoint(0, -1);
     QTest::newRow("corner of a monitor smaller than the window: top-left edges meet")
         << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("tiny"), {}) << kClock
         << QList<model::Monitor>{{QStringLiteral("tiny"), QRect(50, 20, 160, 60)}} << QRect(50, 20, 160, 60)
@@ -281,8 +301,8 @@ void ScreenPlacementTest::placementOfRestoresWhereItStood_data()
     QTest::newRow("start spot on the laptop") << model::Anchor(Qt::TopLeftCorner) << QRect(QPoint(0, -1), kClock) << 0;
     QTest::newRow("top-right of the right monitor")
         << model::Anchor(Qt::TopRightCorner) << QRect(QPoint(3100, 0), kClock) << 1;
-    QTest::newRow("bottom-left, title bar shown after the corner")
-        << model::Anchor(Qt::BottomLeftCorner) << QRect(QPoint(1366, 996), kClockWithTitleBar) << 1;
+    QTest::newRow("bottom-left with a title bar")
+        << model::Anchor(Qt::BottomLeftCorner) << QRect(QPoint(1366, 970), kClockWithTitleBar) << 1;
     QTest::newRow("dragged") << model::Anchor() << QRect(QPoint(700, 300), kClock) << 0;
 }
 

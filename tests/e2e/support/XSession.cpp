@@ -233,6 +233,59 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, List
     return session;
 }
 
+std::unique_ptr<XSession> XSession::startWithoutWindowManager(QSize screenSize, QString* error)
+{
+    std::unique_ptr<XSession> session(new XSession);
+    session->screenSize_ = screenSize;
+    const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    if (!session->xvfb_.start(QStringLiteral("Xvfb"),
+                              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                              QProcessEnvironment::systemEnvironment())) {
+        if (error)
+            *error = session->xvfb_.error();
+        return nullptr;
+    }
+    QByteArray number;
+    QDeadlineTimer deadline(20000);
+    while (!number.contains('\n') && !deadline.hasExpired() && session->xvfb_.running()) {
+        session->xvfb_.process()->waitForReadyRead(200);
+        number += session->xvfb_.process()->readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        if (error)
+            *error = QStringLiteral("Xvfb gave no display number: ") + session->xvfb_.output();
+        return nullptr;
+    }
+    session->display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return session;
+}
+
+bool XSession::startWindowManager(QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (windowManager_.running())
+        return fail(QStringLiteral("a window manager runs already"));
+    if (!windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, environment()))
+        return fail(windowManager_.error());
+    const bool managing = waitUntil(
+        [&] {
+            const CommandResult r =
+                run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            return r.ok() && r.out.contains("window id");
+        },
+        20000, 100);
+    if (!managing)
+        return fail(QStringLiteral("openbox did not take over the screen: ") + windowManager_.output());
+    if (!waitForWindowManagerReady(30000))
+        return fail(QStringLiteral("openbox did not manage a probe window: ") + windowManager_.output());
+    return true;
+}
+
 bool XSession::waitForWindowManagerReady(int timeoutMs)
 {
     const QString title = QStringLiteral("sekaidokei-wm-probe");

@@ -107,6 +107,12 @@ public:
     // Returns null and fills *error when either fails.
     static std::unique_ptr<XSession> start(QSize screenSize = QSize(1024, 768), QString* error = nullptr,
                                            Listening listening = Listening::LocalSocket);
+    // Starts Xvfb alone, as a desktop before its window manager: none runs until startWindowManager().
+    static std::unique_ptr<XSession> startWithoutWindowManager(QSize screenSize = QSize(1024, 768),
+                                                               QString* error = nullptr);
+    // Starts openbox on a session that has no window manager, and waits until it manages the screen and newly mapped
+    // windows. false and *error when it did not.
+    bool startWindowManager(QString* error = nullptr);
     ~XSession();
 
     QString display() const { return display_; }
