@@ -152,8 +152,6 @@ void InstanceChannel::accept()
 
 void InstanceChannel::read(QLocalSocket* socket)
 {
-    if (socket->state() != QLocalSocket::ConnectedState)
-        return;
     if (!socket->canReadLine()) {
         if (socket->bytesAvailable() > kMaxMessageBytes)
             socket->abort(); // too long to be a command line
