@@ -2,10 +2,13 @@
 #include "app/StartUp.h"
 #include "app/Translation.h"
 #include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
 #include "platform/WindowIcon.h"
 #include "ui/ClockProgram.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,40 @@ int main(int argc, char* argv[])
         std::fputs(options.standardOutput.c_str(), stdout);
         std::fputs(options.standardError.c_str(), stderr);
         return options.exitCode;
+    }
+
+    // One clock per settings folder: where one runs, this start hands it the command line and ends, before any
+    // window or display is opened. The running clock opens its dialog, or ends for --quit; --real-zones chooses
+    // the marks of a clock that starts, and a running clock keeps its own.
+    using platform::InstanceChannel;
+    const QString channelPath =
+        InstanceChannel::socketPath(QFileInfo(platform::SettingsStore::defaultPath()).absolutePath());
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const auto handedOver = [&]() -> std::optional<int> {
+        switch (channelPath.isEmpty() ? InstanceChannel::HandOver::NoneRunning
+                                      : InstanceChannel::handOver(channelPath, arguments)) {
+        case InstanceChannel::HandOver::Taken:
+            return 0;
+        case InstanceChannel::HandOver::NotAnswered:
+            std::fputs(app::handOverProblemText(app::HandOverProblem::NotAnswering, &translations.program()).c_str(),
+                       stderr);
+            return 1;
+        case InstanceChannel::HandOver::NoneRunning:
+            break;
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<int> exitCode = handedOver())
+        return *exitCode;
+    if (options.quit) {
+        std::fputs(app::handOverProblemText(channelPath.isEmpty() ? app::HandOverProblem::NoRuntimeFolder
+                                                                  : app::HandOverProblem::NoClockRunning,
+                                            &translations.program())
+                       .c_str(),
+                   stderr);
+        return 1;
     }
 
     // The face is 186 x 84 pixels: sending its changes through X shared memory saves nothing, and every shared-memory
@@ -64,6 +101,26 @@ int main(int argc, char* argv[])
             malloc_trim(0);
         },
         Qt::QueuedConnection);
+    // Listening once the clock can act on what it is handed. A start that came in between, and listens first, is
+    // handed this command line instead, before any window shows.
+    InstanceChannel channel;
+    QObject::connect(&channel, &InstanceChannel::commandReceived, &clock, [&clock](const QStringList& command) {
+        std::vector<std::string> words;
+        for (const QString& word : command)
+            words.push_back(word.toLocal8Bit().toStdString());
+        // A start refuses a bad command line itself; anything else is no start's.
+        const app::ParsedCommandLine parsed = app::parseCommandLine(words);
+        if (parsed.action != app::ParsedCommandLine::Action::RunClock)
+            return;
+        if (parsed.quit)
+            clock.quit();
+        else if (!clock.faces().empty())
+            clock.openSettings(clock.faces().front());
+    });
+    if (!channelPath.isEmpty() && !channel.listen(channelPath)) {
+        if (const std::optional<int> exitCode = handedOver())
+            return *exitCode;
+    }
     clock.show();
     return QApplication::exec();
 }

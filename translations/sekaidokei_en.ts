@@ -381,11 +381,14 @@
                 ニューヨークとし、その地の実際の時刻をサマータイムも含めて
                 表示する (指定しないときは、各ゾーンはこのコンピューターの
                 時刻に決まった時差を加えた時刻)
+  --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
 
 時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、
 作業フォルダーから読み込む。
+時計がすでに動いているときは、新しい時計は開かず、その時計の
+「使用法及び時計配置」を開く。
 </source>
         <translation>Usage: sekaidokei [OPTION]...
 World Clock (sekaidokei): a small desktop world clock.
@@ -394,12 +397,27 @@ World Clock (sekaidokei): a small desktop world clock.
                 Singapore, Tokyo, Sydney, Honolulu, Los Angeles and New York
                 and show their real local time, summer time included; without
                 it each zone is a fixed offset from this computer&apos;s local time
+  --quit        end the running clock
   --help        show this help and exit
   --version     show the version and exit
 
 The clock&apos;s five pictures, bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, are
 read from the working folder.
+While a clock is running, no second clock opens: the running one opens its
+Usage and Clock Placement dialog instead.
 </translation>
+    </message>
+    <message>
+        <source>動いている時計はありません</source>
+        <translation>no clock is running</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR is not a usable folder, so no running clock can be reached</translation>
+    </message>
+    <message>
+        <source>動いている時計が応答しません</source>
+        <translation>the running clock does not answer</translation>
     </message>
 </context>
 <context>

@@ -38,11 +38,19 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
     "                ニューヨークとし、その地の実際の時刻をサマータイムも含めて\n"
     "                表示する (指定しないときは、各ゾーンはこのコンピューターの\n"
     "                時刻に決まった時差を加えた時刻)\n"
+    "  --quit        動いている時計を終了する\n"
     "  --help        この使い方を表示して終了する\n"
     "  --version     バージョンを表示して終了する\n"
     "\n"
     "時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、\n"
-    "作業フォルダーから読み込む。\n");
+    "作業フォルダーから読み込む。\n"
+    "時計がすでに動いているときは、新しい時計は開かず、その時計の\n"
+    "「使用法及び時計配置」を開く。\n");
+
+constexpr const char* kNoClockRunning = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計はありません");
+constexpr const char* kNoRuntimeFolder = QT_TRANSLATE_NOOP(
+    "app::CommandLine", "XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません");
+constexpr const char* kNotAnswering = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計が応答しません");
 
 // The options Qt's applications take on X11 and everywhere: a start with them still opens the clock, and they do
 // nothing (Qt is given none of them). The first ones take the next argument as their value; -name=value forms of
@@ -99,13 +107,24 @@ std::string usageText(const QTranslator* translation)
     return translated(translation, kContext, kUsage).toStdString();
 }
 
+std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation)
+{
+    const char* text = problem == HandOverProblem::NoClockRunning    ? kNoClockRunning
+                       : problem == HandOverProblem::NoRuntimeFolder ? kNoRuntimeFolder
+                                                                     : kNotAnswering;
+    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
+    return (program + QStringLiteral(": ") + translated(translation, kContext, text) + QLatin1Char('\n')).toStdString();
+}
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version,
                                    const QTranslator* translation)
 {
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption showVersion(QStringLiteral("version"));
     const QCommandLineOption realZones(QStringLiteral("real-zones"));
-    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help, showVersion, realZones} + qtOptions();
+    const QCommandLineOption quit(QStringLiteral("quit"));
+    const QList<QCommandLineOption> options =
+        QList<QCommandLineOption>{help, showVersion, realZones, quit} + qtOptions();
 
     QCommandLineParser parser;
     // A name after one dash is an option's name, as Qt's own options are written (-geometry).
@@ -150,6 +169,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         result.standardOutput.append(kProgramName).append(" ").append(version).append("\n");
     } else {
         result.realZones = parser.isSet(realZones);
+        result.quit = parser.isSet(quit);
     }
     return result;
 }

@@ -16,6 +16,7 @@ struct ParsedCommandLine {
     };
     Action action = Action::RunClock;
     bool realZones = false; // the zone marks stand for real places, summer time included
+    bool quit = false;      // end the clock that runs; start none
     std::string standardOutput;
     std::string standardError;
     int exitCode = 0;
@@ -37,5 +38,14 @@ std::string usageText(const QTranslator* translation = nullptr);
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    std::string_view version = programVersion(),
                                    const QTranslator* translation = nullptr);
+
+// Why a start could not hand its command line to a running clock, and the one line it prints for it (the program's
+// name first, a newline at the end), in Japanese or as translated by translation.
+enum class HandOverProblem {
+    NoClockRunning,  // --quit, and no clock listens
+    NoRuntimeFolder, // --quit, and there is no runtime folder to find a running clock in
+    NotAnswering,    // a clock listens but did not take the command line
+};
+std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation = nullptr);
 
 } // namespace app

@@ -15,6 +15,10 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void quit_data();
+    void quit();
+    void handOverProblemInEachLanguage_data();
+    void handOverProblemInEachLanguage();
     void refusalInEachLanguage_data();
     void refusalInEachLanguage();
     void usageNamesTheProgramItsOptionsAndPictures_data();
@@ -151,6 +155,72 @@ void CommandLineTest::parse()
     QCOMPARE(QString::fromStdString(parsed.standardError), standardError);
 }
 
+void CommandLineTest::quit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode"); // -1: the program goes on (RunClock)
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<bool>("realZones");
+
+    QTest::newRow("none") << QStringList{} << -1 << false << false;
+    QTest::newRow("--quit") << QStringList{"--quit"} << -1 << true << false;
+    QTest::newRow("-quit") << QStringList{"-quit"} << -1 << true << false;
+    QTest::newRow("--quit with --real-zones") << QStringList{"--real-zones", "--quit"} << -1 << true << true;
+    QTest::newRow("--quit after Qt's option") << QStringList{"-title", "x", "--quit"} << -1 << true << false;
+    // --help and --version are answered by the start itself; the clock is left alone.
+    QTest::newRow("--quit --help") << QStringList{"--quit", "--help"} << 0 << false << false;
+    QTest::newRow("--version --quit") << QStringList{"--version", "--quit"} << 0 << false << false;
+    QTest::newRow("--quit given a value") << QStringList{"--quit=now"} << 2 << false << false;
+    QTest::newRow("--quit with an operand") << QStringList{"--quit", "now"} << 2 << false << false;
+    QTest::newRow("--quit after --") << QStringList{"--", "--quit"} << 2 << false << false;
+    QTest::newRow("shortened --qui") << QStringList{"--qui"} << 2 << false << false;
+}
+
+void CommandLineTest::quit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, quit);
+    QFETCH(bool, realZones);
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
+    if (exitCode >= 0)
+        QCOMPARE(parsed.exitCode, exitCode);
+    QCOMPARE(parsed.quit, quit);
+    QCOMPARE(parsed.realZones, realZones);
+}
+
+void CommandLineTest::handOverProblemInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("Japanese: none running") << QString() << int(app::HandOverProblem::NoClockRunning)
+                                            << QStringLiteral("sekaidokei: 動いている時計はありません\n");
+    QTest::newRow("English: none running") << QStringLiteral("en") << int(app::HandOverProblem::NoClockRunning)
+                                           << QStringLiteral("sekaidokei: no clock is running\n");
+    QTest::newRow("English: no runtime folder")
+        << QStringLiteral("en") << int(app::HandOverProblem::NoRuntimeFolder)
+        << QStringLiteral("sekaidokei: XDG_RUNTIME_DIR is not a usable folder, so no running clock can be reached\n");
+    QTest::newRow("English: not answering") << QStringLiteral("en") << int(app::HandOverProblem::NotAnswering)
+                                            << QStringLiteral("sekaidokei: the running clock does not answer\n");
+}
+
+void CommandLineTest::handOverProblemInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, problem);
+    QFETCH(QString, line);
+    const app::Translations translation(language);
+    QCOMPARE(QString::fromStdString(
+                 app::handOverProblemText(app::HandOverProblem(problem), &translation.program())),
+             line);
+}
+
 void CommandLineTest::refusalInEachLanguage_data()
 {
     QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
@@ -198,11 +268,11 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("Japanese") << QString() << QStringLiteral("使い方: sekaidokei")
-                              << QStringList{"世界時計", "--real-zones", "--help", "--version", "bd.bmp", "flag.bmp",
-                                             "ns.bmp", "nl.bmp", "yo.bmp", "作業フォルダー"};
+                              << QStringList{"世界時計", "--real-zones", "--quit", "--help", "--version", "bd.bmp",
+                                             "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "作業フォルダー"};
     QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Usage: sekaidokei")
-                             << QStringList{"World Clock", "--real-zones", "--help", "--version", "bd.bmp",
-                                            "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "working folder"};
+                             << QStringList{"World Clock", "--real-zones", "--quit", "--help", "--version",
+                                            "bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "working folder"};
 }
 
 void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures()

@@ -1,0 +1,235 @@
+// One clock per user and settings folder, with the real program: a second start hands its command line to the
+// running clock, prints nothing and ends with 0, and the running clock opens its dialog; a bad option is refused by
+// the start itself; a socket file left by a killed clock does not stop the next start; --quit ends the running
+// clock, and says so in one line with exit code 1 where none runs; without a runtime folder the clock still starts.
+//
+// The harness gives every start a runtime folder of its own, so that tests running side by side never reach each
+// other's clocks; the starts of one test here share a runtime folder and a settings folder, as one user's do.
+#include "ClockProcess.h"
+#include "ClockWindows.h"
+#include "DialogLayout.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace e2e;
+
+namespace {
+
+// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
+constexpr int kPatienceMs = 20000;
+
+} // namespace
+
+class SingleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void secondStartHandsOver_data();
+    void secondStartHandsOver();
+    void badOptionIsRefusedByTheStart();
+    void socketOfAKilledClockDoesNotStopTheNextStart();
+    void quitEndsTheRunningClock();
+    void quitWithNoClock_data();
+    void quitWithNoClock();
+    void withoutARuntimeFolderTheClockStarts();
+
+private:
+    // A start as this user's: the shared runtime and settings folders (runtime folder removed where noRuntime).
+    std::unique_ptr<ClockProcess> start(const QStringList& arguments, bool noRuntime = false);
+    // A start that should end by itself: its exit code (nullopt when it did not end), and what it printed.
+    std::optional<int> run(const QStringList& arguments, QString* output, bool noRuntime = false);
+    QStringList socketFiles() const;
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<SkinDir> skin_;
+    std::unique_ptr<QTemporaryDir> runtime_;
+    std::unique_ptr<QTemporaryDir> config_;
+};
+
+void SingleTest::initTestCase()
+{
+    QString error;
+    session_ = XSession::start(QSize(1024, 768), &error);
+    QVERIFY2(session_, qPrintable(error));
+    skin_ = std::make_unique<SkinDir>();
+    QVERIFY(skin_->isValid());
+}
+
+void SingleTest::init()
+{
+    // QTemporaryDir makes its folder 0700, as a runtime folder is.
+    runtime_ = std::make_unique<QTemporaryDir>();
+    config_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(runtime_->isValid() && config_->isValid());
+}
+
+void SingleTest::cleanup()
+{
+    runtime_.reset();
+    config_.reset();
+}
+
+std::unique_ptr<ClockProcess> SingleTest::start(const QStringList& arguments, bool noRuntime)
+{
+    ClockProcess::Options options;
+    options.workingDirectory = skin_->path();
+    options.configHome = config_->path();
+    options.arguments = arguments;
+    if (noRuntime)
+        options.unsetEnvironment.append(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        options.extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    auto clock = std::make_unique<ClockProcess>(*session_, options);
+    if (!clock->start())
+        qWarning("start: %s", qPrintable(clock->error()));
+    return clock;
+}
+
+std::optional<int> SingleTest::run(const QStringList& arguments, QString* output, bool noRuntime)
+{
+    const std::unique_ptr<ClockProcess> clock = start(arguments, noRuntime);
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<int> exitCode = clock->waitForExit(kPatienceMs);
+    // What it took, for the record; the deadline is generous and no check depends on the speed.
+    qInfo("%s ended after %lld ms", qPrintable(arguments.join(QLatin1Char(' '))), timer.elapsed());
+    *output = clock->output();
+    return exitCode;
+}
+
+QStringList SingleTest::socketFiles() const
+{
+    return QDir(runtime_->path()).entryList({QStringLiteral("sekaidokei-*")}, QDir::System | QDir::Files);
+}
+
+void SingleTest::secondStartHandsOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no options") << QStringList{};
+    // --real-zones chooses the marks of a clock that starts; the running clock keeps its own and opens its dialog.
+    QTest::newRow("--real-zones") << QStringList{QStringLiteral("--real-zones")};
+    // Qt's own options are taken and do nothing, here as at a start.
+    QTest::newRow("Qt's -geometry") << QStringList{QStringLiteral("-geometry"), QStringLiteral("10x10+0+0")};
+}
+
+void SingleTest::secondStartHandsOver()
+{
+    QFETCH(QStringList, arguments);
+    const std::unique_ptr<ClockProcess> first = start({});
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    QCOMPARE(socketFiles().size(), 1);
+    QVERIFY(session_->findWindows(layout::dialogPattern()).isEmpty());
+
+    QString output;
+    QCOMPARE(run(arguments, &output), std::optional<int>(0));
+    QCOMPARE(output, QString());
+    // The running clock opens its dialog, and it is still the one clock.
+    QVERIFY2(session_->waitForWindow(layout::dialogPattern(), kPatienceMs), qPrintable(first->output()));
+    QVERIFY(first->running());
+    QCOMPARE(waitForClockFaces(*session_, 1, kPatienceMs).size(), 1);
+}
+
+void SingleTest::badOptionIsRefusedByTheStart()
+{
+    const std::unique_ptr<ClockProcess> first = start({});
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    QString output;
+    QCOMPARE(run({QStringLiteral("--quit"), QStringLiteral("--bogus")}, &output), std::optional<int>(2));
+    QVERIFY2(output.contains(QLatin1String("--bogus")), qPrintable(output));
+    // The running clock was not asked: it runs on, and a --quit handed over afterwards is the first it takes.
+    QVERIFY(first->running());
+    QVERIFY(session_->findWindows(layout::dialogPattern()).isEmpty());
+    QCOMPARE(run({QStringLiteral("--quit")}, &output), std::optional<int>(0));
+    QCOMPARE(first->waitForExit(kPatienceMs), std::optional<int>(0));
+}
+
+void SingleTest::socketOfAKilledClockDoesNotStopTheNextStart()
+{
+    std::unique_ptr<ClockProcess> killed = start({});
+    QVERIFY2(killed->waitForClockWindow(kPatienceMs), qPrintable(killed->output()));
+    QVERIFY(::kill(pid_t(killed->pid()), SIGKILL) == 0);
+    QCOMPARE(killed->waitForExit(kPatienceMs), std::nullopt);
+    QVERIFY2(waitForNoWindow(*session_, ClockProcess::clockWindowPattern(), kPatienceMs), "the killed clock's face");
+    // Its socket file stays behind, with nobody listening on it.
+    QCOMPARE(socketFiles().size(), 1);
+
+    const std::unique_ptr<ClockProcess> next = start({});
+    QVERIFY2(next->waitForClockWindow(kPatienceMs), qPrintable(next->output()));
+    QCOMPARE(socketFiles().size(), 1);
+    // It listens in its place: a later start is handed to it.
+    QString output;
+    QCOMPARE(run({}, &output), std::optional<int>(0));
+    QCOMPARE(output, QString());
+    QVERIFY2(session_->waitForWindow(layout::dialogPattern(), kPatienceMs), qPrintable(next->output()));
+    QVERIFY(next->running());
+}
+
+void SingleTest::quitEndsTheRunningClock()
+{
+    const std::unique_ptr<ClockProcess> first = start({});
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    QString output;
+    QCOMPARE(run({QStringLiteral("--quit")}, &output), std::optional<int>(0));
+    QCOMPARE(output, QString());
+    QCOMPARE(first->waitForExit(kPatienceMs), std::optional<int>(0));
+    QVERIFY(waitForNoWindow(*session_, ClockProcess::clockWindowPattern(), kPatienceMs));
+    // The clock took its socket with it.
+    QCOMPARE(socketFiles(), QStringList());
+}
+
+void SingleTest::quitWithNoClock_data()
+{
+    QTest::addColumn<bool>("noRuntime");
+    QTest::addColumn<bool>("staleSocket"); // a clock ran and was killed
+    QTest::addColumn<QString>("line");
+    QTest::newRow("none ever ran") << false << false << QStringLiteral("sekaidokei: 動いている時計はありません\n");
+    QTest::newRow("a killed one's socket") << false << true
+                                           << QStringLiteral("sekaidokei: 動いている時計はありません\n");
+    QTest::newRow("no runtime folder")
+        << true << false
+        << QStringLiteral("sekaidokei: XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません\n");
+}
+
+void SingleTest::quitWithNoClock()
+{
+    QFETCH(bool, noRuntime);
+    QFETCH(bool, staleSocket);
+    QFETCH(QString, line);
+    if (staleSocket) {
+        std::unique_ptr<ClockProcess> killed = start({});
+        QVERIFY2(killed->waitForClockWindow(kPatienceMs), qPrintable(killed->output()));
+        QVERIFY(::kill(pid_t(killed->pid()), SIGKILL) == 0);
+        QCOMPARE(killed->waitForExit(kPatienceMs), std::nullopt);
+        QVERIFY(waitForNoWindow(*session_, ClockProcess::clockWindowPattern(), kPatienceMs));
+    }
+    QString output;
+    QCOMPARE(run({QStringLiteral("--quit")}, &output, noRuntime), std::optional<int>(1));
+    QCOMPARE(output, line);
+    // It started nothing, nor took the killed clock's socket for its own.
+    QVERIFY(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty());
+    QCOMPARE(socketFiles().size(), staleSocket ? 1 : 0);
+}
+
+void SingleTest::withoutARuntimeFolderTheClockStarts()
+{
+    const std::unique_ptr<ClockProcess> first = start({}, true);
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    // No clock can be reached then, and none is: a second start is a clock of its own.
+    const std::unique_ptr<ClockProcess> second = start({}, true);
+    QCOMPARE(waitForClockFaces(*session_, 2, kPatienceMs).size(), 2);
+    QVERIFY(first->running() && second->running());
+    QCOMPARE(socketFiles(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(SingleTest)
+#include "tst_e2e_single.moc"
