@@ -8,7 +8,7 @@
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
 #include "ui/ClockProgram.h"
-#include "ui/ClockWindow.h"
+#include "ui/ClockFace.h"
 #include "ui/FaceView.h"
 
 #include <benchmark/benchmark.h>
@@ -22,14 +22,22 @@
 
 namespace {
 
-ClockWindow* clockWindow()
+ClockProgram* clockProgram()
 {
-    static ClockWindow* form = [] {
+    static ClockProgram* program = [] {
         QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
         platform::setClock([] { return model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
-        auto* program = new ClockProgram;
-        program->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
-        ClockWindow* f = program->faces().front();
+        auto* p = new ClockProgram;
+        p->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
+        return p;
+    }();
+    return program;
+}
+
+ClockFace* clockWindow()
+{
+    static ClockFace* form = [] {
+        ClockFace* f = clockProgram()->faces().front();
         f->show();
         for (int i = 0; i < 10; ++i) // let the window be exposed, so that presents really paint
             QCoreApplication::processEvents();
@@ -56,7 +64,7 @@ face::FaceComposer& composer()
 }
 
 // The whole face repainted through Qt, as after a corner placement.
-void repaintFace(ClockWindow& f)
+void repaintFace(ClockFace& f)
 {
     f.findChild<FaceView*>()->repaint();
 }
@@ -139,7 +147,7 @@ BENCHMARK(BM_RowCopyFloor);
 
 void BM_PresentFace(benchmark::State& state)
 {
-    ClockWindow& f = *clockWindow();
+    ClockFace& f = *clockWindow();
     for (auto _ : state)
         repaintFace(f);
 }
@@ -147,9 +155,10 @@ BENCHMARK(BM_PresentFace);
 
 void BM_WholeTick(benchmark::State& state)
 {
-    ClockWindow& f = *clockWindow();
+    clockWindow();
+    ClockProgram& program = *clockProgram();
     for (auto _ : state)
-        f.tick();
+        program.tick();
 }
 BENCHMARK(BM_WholeTick);
 
@@ -158,7 +167,7 @@ BENCHMARK(BM_WholeTick);
 // The loops that callgrind measures (--toggle-collect='runLoop*'): plain C names, never inlined.
 extern "C" {
 void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments, int n);
-void runLoopPresent(ClockWindow& f, int n);
+void runLoopPresent(ClockFace& f, int n);
 void runLoopFloor(RowCopies& floor, int n);
 }
 
@@ -169,7 +178,7 @@ extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, 
         c.compose(moments[i % 60]);
 }
 
-extern "C" __attribute__((noinline)) void runLoopPresent(ClockWindow& f, int n)
+extern "C" __attribute__((noinline)) void runLoopPresent(ClockFace& f, int n)
 {
     for (int i = 0; i < n; ++i)
         repaintFace(f);
@@ -185,7 +194,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ClockWindow& f = *clockWindow(); // the window and its sheets, made before anything is measured
+    ClockFace& f = *clockWindow(); // the window and its sheets, made before anything is measured
     if (f.faceImage().isNull() || composer().face().isNull()) {
         std::fprintf(stderr, "the default skin did not load from %s\n", SEKAIDOKEI_SKIN_DIR);
         return 1;

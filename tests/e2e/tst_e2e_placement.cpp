@@ -21,7 +21,6 @@ using namespace e2e;
 namespace {
 
 // Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 constexpr QSize kScreen(640, 480);
 constexpr QSize kFace(186, 84); // a borderless face: its window is its face
 // On a face, off the marks and the button: a right press there opens the menu.

@@ -22,7 +22,6 @@ using namespace e2e;
 namespace {
 
 // Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
 
 } // namespace
 
