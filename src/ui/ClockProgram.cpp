@@ -148,7 +148,9 @@ void ClockProgram::makeDialog()
     dialogFace_ = faces_.front();
     settingsDialog_ = std::make_unique<SettingsDialog>(countdown_, dialogFace_);
     messageWindow_ = std::make_unique<MessageWindow>(dialogFace_);
-    settingsDialog_->setMessageText(settings_.messageText);
+    // The dialog's own message stands until the user has written one.
+    if (settings_.messageText)
+        settingsDialog_->setMessageText(*settings_.messageText);
     connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, [this](Qt::Corner corner) {
         dialogFace_->moveToCorner(corner);
     });
