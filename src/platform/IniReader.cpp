@@ -57,7 +57,8 @@ bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
             if (i + 1 < size) {
                 const char escaped = data[++i];
                 // A line break after a backslash is taken whole: \r\n or \n\r.
-                if (i + 1 < size && ((escaped == '\n' && data[i + 1] == '\r') || (escaped == '\r' && data[i + 1] == '\n')))
+                const char next = i + 1 < size ? data[i + 1] : '\0';
+                if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
                     ++i;
             }
         } else if (c == '"') {

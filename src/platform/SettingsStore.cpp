@@ -322,36 +322,36 @@ bool SettingsStore::save(const model::Settings& settings)
     if (path_.isEmpty())
         return false;
 
-    // Looked at again before each write: whatever stands there now decides.
-    const Examined at = examine(path_);
-    if (at.kind == Kind::Unreachable) {
+    const auto cannotWrite = [this] {
         qWarning("%s", qPrintable(tr("sekaidokei: %1: 設定を書き込めません").arg(path_)));
         return false;
-    }
-    if (at.kind != Kind::Missing && at.kind != Kind::Regular) {
+    };
+    // Said once: at start, or at the first change that finds no file it may write.
+    const auto refuse = [this] {
         if (!refusalTold_)
             qWarning("%s", qPrintable(tr("sekaidokei: %1: ファイルではないため、何も書き込みません").arg(path_)));
         refusalTold_ = true;
         return false;
-    }
+    };
+
+    // Looked at again before each write: whatever stands there now decides.
+    const Examined at = examine(path_);
+    if (at.kind == Kind::Unreachable)
+        return cannotWrite();
+    if (at.kind != Kind::Missing && at.kind != Kind::Regular)
+        return refuse();
     // Through a link, the file it leads to is written: QSettings would put a file in the link's place.
     const QString target = at.kind == Kind::Regular ? at.target : path_;
     // A file too large to read, or that is no text, is not merged into: it is emptied, and every value written anew.
     bool whole = false;
     if (at.kind == Kind::Regular) {
         const FileBytes file = readRegularFile(target, kMaxFileSize);
-        if (file.status == FileBytes::NotRegular) {
-            if (!refusalTold_)
-                qWarning("%s", qPrintable(tr("sekaidokei: %1: ファイルではないため、何も書き込みません").arg(path_)));
-            refusalTold_ = true;
-            return false;
-        }
+        if (file.status == FileBytes::NotRegular)
+            return refuse();
         whole = file.status == FileBytes::TooLarge || (file.status == FileBytes::Read && !isText(file.bytes));
     }
-    if (whole && !QFile::resize(target, 0)) {
-        qWarning("%s", qPrintable(tr("sekaidokei: %1: 設定を書き込めません").arg(path_)));
-        return false;
-    }
+    if (whole && !QFile::resize(target, 0))
+        return cannotWrite();
 
     // Made here and gone at the end: QSettings keeps the file's contents cached between uses, and reads the file
     // again when another program changed it.
@@ -372,10 +372,8 @@ bool SettingsStore::save(const model::Settings& settings)
     }
     file.sync();
     // A FormatError here only says that the file replaced was not all settings; what was written is written.
-    if (file.status() == QSettings::AccessError) {
-        qWarning("%s", qPrintable(tr("sekaidokei: %1: 設定を書き込めません").arg(path_)));
-        return false;
-    }
+    if (file.status() == QSettings::AccessError)
+        return cannotWrite();
     known_ = values;
     return true;
 }

@@ -4,8 +4,10 @@
 //
 // Only a regular file is read or written, or one is made where nothing is; a symbolic link to a regular file is read
 // and written through, and stays a link. Anything else at the path (a folder, a FIFO, a socket, a device, a link that
-// loops or leads nowhere) is named at start and never written; the program runs on with what it holds. Opening the
-// file never blocks. A file over kMaxFileSize is not read, and is replaced at the first change.
+// loops or leads nowhere) is named at start and never written; the program runs on with what it holds. The file is
+// only ever opened without blocking and looked at once open (QSettings opens it again to write, right after it was
+// found a regular file). A file over kMaxFileSize, or that is not text, is not read, and is replaced at the first
+// change.
 //
 // Reading never writes. Writing puts only the values that changed since the last read or write into the file, and at
 // once: a program killed later loses nothing, and two programs running at once each keep the other's values

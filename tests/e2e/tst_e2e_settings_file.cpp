@@ -150,8 +150,9 @@ QString SettingsFileTest::waitForFace(int zone, Colon colon)
 {
     // Zone 1 at start shows no flag: nothing has been pressed on the face.
     constexpr QRect kTickedRegion(66, 4, 116, 54); // weekday, date, colon and time
-    const ExpectedFace face = zone == 1 ? ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, colon)
-                                        : faceOfZoneAtSundayMorning(zone);
+    const ExpectedFace face = zone == 1
+                                  ? ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, colon)
+                                  : faceOfZoneAtSundayMorning(zone);
     const QRect region = zone == 1 ? kTickedRegion : QRect(0, 0, ExpectedFace::kWidth, ExpectedFace::kHeight);
     const ExpectedFace colonFace = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, colon);
     return session_->waitForScreen(

@@ -367,20 +367,24 @@ void SettingsStoreTest::load_data()
         << changed([](auto& s) { s.faces[0].placement = inCorner(Qt::BottomRightCorner); })
         << QStringList{"Face0/Offset=-2147483648,0 is not x,y from"};
     QTest::newRow("a number too long for an int")
-        << FileState::Text << QByteArray("[Face0]\nZone=99999999999999999999\nCorner=none\nPosition=\"1,99999999999\"\n")
+        << FileState::Text
+        << QByteArray("[Face0]\nZone=99999999999999999999\nCorner=none\nPosition=\"1,99999999999\"\n")
         << changed([](auto& s) { s.faces[0].placement = draggedTo(0, 0); })
         << QStringList{"Face0/Zone=99999999999999999999 is not a zone", "Face0/Position=1,99999999999 is not a point"};
     for (const char* size : {"0,1", "1,-5", "1000001,1", "1,2147483647"}) {
         QTest::addRow("monitor size %s", size)
             << FileState::Text
             << QByteArray("[Face0]\nCorner=top-left\nMonitor=L\nMonitorGeometry=\"0,0,") + size + "\"\n"
-            << changed([](auto& s) { s.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QStringLiteral("L"), {}}); })
+            << changed([](auto& s) {
+                   s.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QStringLiteral("L"), {}});
+               })
             << QStringList{"Face0/MonitorGeometry=0,0," + QString::fromLatin1(size) + " is not a rectangle"};
     }
     QTest::newRow("monitor geometry at the limits is used")
         << FileState::Text << QByteArray("[Face0]\nCorner=top-left\nMonitorGeometry=\"-1000000,1000000,1000000,1\"\n")
         << changed([](auto& s) {
-               s.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QString(), QRect(-1000000, 1000000, 1000000, 1)});
+               s.faces[0].placement =
+                   inCorner(Qt::TopLeftCorner, {}, {QString(), QRect(-1000000, 1000000, 1000000, 1)});
            })
         << QStringList();
 
@@ -671,7 +675,9 @@ void SettingsStoreTest::fileKinds()
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QVERIFY(QDir().mkpath(dotfiles));
     const QByteArray name = QFile::encodeName(path);
-    const auto link = [&](const QString& to) { return symlink(QFile::encodeName(to).constData(), name.constData()) == 0; };
+    const auto link = [&](const QString& to) {
+        return symlink(QFile::encodeName(to).constData(), name.constData()) == 0;
+    };
     // A node of the test's own with the numbers of the zero device: never the system's /dev/zero.
     const auto device = [&](const QString& at) {
         return mknod(QFile::encodeName(at).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
@@ -788,7 +794,8 @@ void SettingsStoreTest::baseFolders_data()
     const QString file = QStringLiteral("/sekaidokei/sekaidokei.conf");
     QTest::newRow("absolute folders") << "~" << "~/my/config" << "~/my/data" << "~/my/config" + file << "~/my/data";
     QTest::newRow("unset") << "~" << "" << "" << "~/.config" + file << "~/.local/share";
-    QTest::newRow("relative folders are ignored") << "~" << "config" << "./data" << "~/.config" + file << "~/.local/share";
+    QTest::newRow("relative folders are ignored")
+        << "~" << "config" << "./data" << "~/.config" + file << "~/.local/share";
     QTest::newRow("relative folders going up") << "~" << "../config" << "../../data" << "~/.config" + file
                                                << "~/.local/share";
     QTest::newRow("a relative home") << "home" << "" << "" << "@/.config" + file << "@/.local/share";
@@ -811,7 +818,8 @@ void SettingsStoreTest::baseFolders()
     const passwd* entry = getpwuid(getuid());
     QVERIFY(entry && entry->pw_dir);
     const auto expand = [&](QString text) {
-        return text.replace(QLatin1Char('~'), homeFolder.path()).replace(QLatin1Char('@'), QString::fromLocal8Bit(entry->pw_dir));
+        return text.replace(QLatin1Char('~'), homeFolder.path())
+            .replace(QLatin1Char('@'), QString::fromLocal8Bit(entry->pw_dir));
     };
     const auto set = [&](const char* variable, const QString& value) {
         if (value.isEmpty())
@@ -837,7 +845,8 @@ void SettingsStoreTest::baseFolders()
     settings.faces[0].zone = 6;
     QVERIFY(store.save(settings));
     QVERIFY(QFile::exists(expand(settingsFile)));
-    QCOMPARE(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void SettingsStoreTest::savedSettingsLoadBack()
@@ -1119,10 +1128,11 @@ void SettingsStoreTest::everySeedLoadsAndSaves()
         if (!p.corner)
             QVERIFY(QRect(0, 0, 2048, 768).contains(QRect(at, QSize(186, 84))));
     }
-    if (settings.messageText)
-        QVERIFY(model::shiftJisLength(std::u16string_view(reinterpret_cast<const char16_t*>(settings.messageText->utf16()),
-                                                          std::size_t(settings.messageText->size()))) <=
-                std::size_t(model::kMessageMaxBytes));
+    if (settings.messageText) {
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(settings.messageText->utf16()),
+                                        std::size_t(settings.messageText->size()));
+        QVERIFY(model::shiftJisLength(units) <= std::size_t(model::kMessageMaxBytes));
+    }
 
     model::Settings changed = settings;
     changed.faces[0].zone = changed.faces[0].zone % 9 + 1;

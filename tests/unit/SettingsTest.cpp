@@ -72,7 +72,8 @@ void SettingsTest::written_data()
 
     const QStringList defaultFace{"Face0/AllWorkspaces=false", "Face0/Corner=top-left", "Face0/OnTop=false",
                                   "Face0/Offset=0,-1",         "Face0/TitleBar=false", "Face0/Zone=1"};
-    QTest::newRow("nothing remembered: no message") << model::Settings{} << QStringList{"Mode=fixed-offsets"} + defaultFace;
+    QTest::newRow("nothing remembered: no message")
+        << model::Settings{} << QStringList{"Mode=fixed-offsets"} + defaultFace;
 
     model::Settings everything;
     everything.zoneMode = model::ZoneMode::RealPlaces;
@@ -83,8 +84,9 @@ void SettingsTest::written_data()
     everything.countdown = model::RunningCountdown{45298.37847222222, true, false};
     QTest::newRow("every key")
         << everything
-        << QStringList{"Countdown/Due=2024-01-07T09:05:00.000+00:00", "Countdown/Message=お茶", "Countdown/ShowMessage=false",
-                       "Countdown/SoundAlarm=true",             "Face0/AllWorkspaces=true",
+        << QStringList{"Countdown/Due=2024-01-07T09:05:00.000+00:00", "Countdown/Message=お茶",
+                       "Countdown/ShowMessage=false",           "Countdown/SoundAlarm=true",
+                       "Face0/AllWorkspaces=true",
                        "Face0/Corner=bottom-right",             "Face0/Monitor=HDMI-1",
                        "Face0/MonitorGeometry=1366,0,1920,1080", "Face0/OnTop=true",
                        "Face0/Offset=8,26",                     "Face0/TitleBar=true",
