@@ -528,20 +528,41 @@ Usage and Clock Placement dialog instead.
         <translation>%1 or %2</translation>
     </message>
     <message>
-        <source>[%1] は使いません (時計は Face0 から Face%2 まで欠番なしで並びます)</source>
-        <translation>[%1] is not used: faces are Face0 to Face%2 without a gap</translation>
-    </message>
-    <message>
         <source>%1 が Shift-JIS で %2 バイトより長いため、収まるように切り詰めます</source>
         <translation>%1 is longer than %2 bytes of Shift-JIS; it is cut to fit</translation>
     </message>
     <message>
-        <source>じっちゃんの名にかけて時間だよ～！</source>
-        <translation>On my grandpa&apos;s name, it&apos;s time!</translation>
-    </message>
-    <message>
         <source>%1=%2 は、%3ではないため「%4」とします</source>
         <translation>%1=%2 is not %3; %4 is used</translation>
+    </message>
+    <message>
+        <source>%1 から %2 の x,y</source>
+        <translation>x,y from %1 to %2</translation>
+    </message>
+    <message>
+        <source>x,y が %1 から %2、幅,高さ が 1 から %3 の長方形</source>
+        <translation>a rectangle x,y,width,height with x,y from %1 to %2 and width,height from 1 to %3</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 ほか %2 個</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1 は使いません (時計は %2 個までです)</source>
+        <translation>%1 not used (a clock shows at most %2 faces)</translation>
+    </message>
+    <message>
+        <source>時計の知らないキー %1 は使いません</source>
+        <translation>keys the clock does not know are not used: %1</translation>
+    </message>
+    <message>
+        <source>%1 は時計のグループの書き方 ([Face0]、[Countdown] など) と違うため使いません</source>
+        <translation>groups not written as the clock writes its own ([Face0], [Countdown]...) are not used: %1</translation>
     </message>
 </context>
 <context>
@@ -615,10 +636,6 @@ Usage and Clock Placement dialog instead.
 <context>
     <name>platform::SettingsStore</name>
     <message>
-        <source>ファイルではないため、初期設定を使います</source>
-        <translation>it is not a file; the defaults are used</translation>
-    </message>
-    <message>
         <source>読めないため (%1)、初期設定を使います</source>
         <translation>it cannot be read (%1); the defaults are used</translation>
     </message>
@@ -629,10 +646,6 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>設定ではない行があります</source>
         <translation>some of its lines are not settings</translation>
-    </message>
-    <message>
-        <source>読めないため、初期設定を使います</source>
-        <translation>it cannot be read; the defaults are used</translation>
     </message>
     <message>
         <source>書き込めないため、変更は保存されません</source>
@@ -650,6 +663,62 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>sekaidokei: %1: 設定を書き込めません</source>
         <translation>sekaidokei: %1: the settings cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 が二度以上あるため、最後の値を使います</source>
+        <translation>given more than once, the last value is used: %1</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>ループするシンボリックリンク</source>
+        <translation>a symbolic link that loops</translation>
+    </message>
+    <message>
+        <source>リンク先のないシンボリックリンク</source>
+        <translation>a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>ファイルでないもの</source>
+        <translation>something other than a file</translation>
+    </message>
+    <message>
+        <source>%1 へのシンボリックリンク</source>
+        <translation>a symbolic link to %1</translation>
+    </message>
+    <message>
+        <source>%1 でファイルではないため、初期設定を使い、何も書き込みません</source>
+        <translation>it is %1, not a file: the defaults are used and nothing is written there</translation>
+    </message>
+    <message>
+        <source>設定フォルダがないため (HOME も XDG_CONFIG_HOME も絶対パスではありません)、初期設定を使い、何も書き込みません</source>
+        <translation>there is no settings folder (neither HOME nor XDG_CONFIG_HOME is an absolute path): the defaults are used and nothing is written</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
+        <translation>it is larger than %1 bytes and is not read: the defaults are used, and the file is replaced at the first change</translation>
+    </message>
+    <message>
+        <source>ほか %1 件</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
+        <translation>sekaidokei: %1: not a file: nothing is written there</translation>
     </message>
 </context>
 </TS>

@@ -18,14 +18,10 @@ namespace model {
 
 namespace {
 
-const QString kModeKey = QStringLiteral("Mode");
-const QString kCountdownGroup = QStringLiteral("Countdown");
-const QStringList kFaceNames = {QStringLiteral("Zone"),     QStringLiteral("Corner"),   QStringLiteral("Offset"),
-                                QStringLiteral("Monitor"),  QStringLiteral("MonitorGeometry"),
-                                QStringLiteral("Position"), QStringLiteral("TitleBar"), QStringLiteral("OnTop"),
-                                QStringLiteral("AllWorkspaces")};
-const QStringList kCountdownNames = {QStringLiteral("Message"), QStringLiteral("Due"), QStringLiteral("SoundAlarm"),
-                                     QStringLiteral("ShowMessage")};
+// The words of a problem, in the language the program speaks.
+struct Problem {
+    Q_DECLARE_TR_FUNCTIONS(model::Settings)
+};
 
 struct CornerName {
     Qt::Corner corner;
@@ -39,18 +35,11 @@ const QString kNoCorner = QStringLiteral("none");
 
 const QString kFixedOffsets = QStringLiteral("fixed-offsets");
 const QString kRealPlaces = QStringLiteral("real-places");
+const QString kCountdownGroup = QStringLiteral("Countdown");
 
 QString faceGroup(int index)
 {
     return QStringLiteral("Face%1").arg(index);
-}
-
-// The face number of a group "Face<N>", or -1.
-int faceIndex(const QString& group)
-{
-    static const QRegularExpression pattern(QStringLiteral("^Face(0|[1-9][0-9]{0,8})$"));
-    const QRegularExpressionMatch match = pattern.match(group);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 QString boolText(bool value)
@@ -77,7 +66,37 @@ QString cornerText(const Anchor& corner)
     return kNoCorner;
 }
 
-// Whole numbers separated by commas, exactly count of them.
+// The corner a name in the file stands for, no corner for "none", or nothing for a name that is neither.
+std::optional<Anchor> cornerNamed(const QString& name)
+{
+    if (name == kNoCorner)
+        return Anchor();
+    for (const CornerName& c : kCornerNames) {
+        if (name == QLatin1String(c.name))
+            return c.corner;
+    }
+    return std::nullopt;
+}
+
+QString dueText(double dueTime)
+{
+    return QDateTime::fromMSecsSinceEpoch(millisecondsSince1970(dueTime), QTimeZone::utc())
+        .toString(Qt::ISODateWithMs);
+}
+
+// UTC milliseconds since 1970 as a date-time value.
+double dateTimeFromUtcMilliseconds(qint64 ms)
+{
+    qint64 seconds = ms / 1000;
+    int millisecond = int(ms % 1000);
+    if (millisecond < 0) {
+        millisecond += 1000;
+        --seconds;
+    }
+    return dateTimeFromSecondsSince1970(seconds, millisecond);
+}
+
+// Whole numbers separated by commas, exactly count of them (a number too large for an int is none).
 std::optional<std::vector<int>> numbers(const QString& text, qsizetype count)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -94,265 +113,422 @@ std::optional<std::vector<int>> numbers(const QString& text, qsizetype count)
     return result;
 }
 
-// UTC milliseconds since 1970 as a date-time value.
-double dateTimeFromUtcMilliseconds(qint64 ms)
+bool isCoordinate(int n)
 {
-    qint64 seconds = ms / 1000;
-    int millisecond = int(ms % 1000);
-    if (millisecond < 0) {
-        millisecond += 1000;
-        --seconds;
-    }
-    return dateTimeFromSecondsSince1970(seconds, millisecond);
+    return n >= -kMaxCoordinate && n <= kMaxCoordinate;
 }
 
-QString dueText(double dueTime)
+bool isSize(int n)
 {
-    return QDateTime::fromMSecsSinceEpoch(millisecondsSince1970(dueTime), QTimeZone::utc())
-        .toString(Qt::ISODateWithMs);
+    return n >= 1 && n <= kMaxSize;
 }
 
-// The words of a problem, in the language the program speaks.
-struct Problem {
-    Q_DECLARE_TR_FUNCTIONS(model::Settings)
-};
-
-// Reads the values one by one; each value that cannot be used leaves the default where it is and adds a problem.
-class Reader {
-public:
-    explicit Reader(const SettingsValues& values) : values_(values) {}
-
-    QStringList problems;
-
-    std::optional<QString> text(const QString& key) const
-    {
-        const auto it = values_.find(key);
-        return it == values_.end() ? std::nullopt : std::optional<QString>(*it);
-    }
-
-    void problem(const QString& key, const QString& what, const QString& used)
-    {
-        problems << Problem::tr("%1=%2 は、%3ではないため「%4」とします").arg(key, *text(key), what, used);
-    }
-
-    void readBool(const QString& key, bool& value)
-    {
-        const auto t = text(key);
-        if (!t)
-            return;
-        if (t->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            value = true;
-        else if (t->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            value = false;
-        else
-            problem(key, Problem::tr("true か false の値"), boolText(value));
-    }
-
-    void readPoint(const QString& key, QPoint& value)
-    {
-        const auto t = text(key);
-        if (!t)
-            return;
-        if (const auto n = numbers(*t, 2))
-            value = QPoint((*n)[0], (*n)[1]);
-        else
-            problem(key, Problem::tr("x,y の形の点"), pointText(value));
-    }
-
-private:
-    const SettingsValues& values_;
-};
-
-// The corner a name in the file stands for, no corner for "none", or nothing for a name that is neither.
-std::optional<Anchor> cornerNamed(const QString& name)
+// A value that cannot be used: what it should have been, and what is used instead.
+QString notA(const QString& key, const QString& text, const QString& what, const QString& used)
 {
-    if (name == kNoCorner)
-        return Anchor();
-    for (const CornerName& c : kCornerNames) {
-        if (name == QLatin1String(c.name))
-            return c.corner;
-    }
+    return Problem::tr("%1=%2 は、%3ではないため「%4」とします").arg(key, shownText(text), what, used);
+}
+
+// The problem with a value, when it could not be used as the file holds it.
+using Result = std::optional<QString>;
+
+Result readBool(const QString& key, const QString& text, bool& value)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        value = true;
+    else if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        value = false;
+    else
+        return notA(key, text, Problem::tr("true か false の値"), boolText(value));
     return std::nullopt;
 }
 
-FacePlacement readPlacement(Reader& reader, const QString& group)
+Result readPoint(const QString& key, const QString& text, QPoint& value)
 {
-    const QString cornerKey = group + QStringLiteral("Corner");
-    const auto name = reader.text(cornerKey);
-    if (!name)
-        return startPlacement();
-    const std::optional<Anchor> corner = cornerNamed(*name);
-    if (!corner) {
-        reader.problem(cornerKey, Problem::tr("top-left、top-right、bottom-left、bottom-right、none のいずれか"),
-                       Problem::tr("最初の位置"));
-        return startPlacement();
-    }
-    FacePlacement placement;
-    placement.corner = *corner;
-    if (!placement.corner) {
-        reader.readPoint(group + QStringLiteral("Position"), placement.position);
-        return placement;
-    }
-    const QString offsetKey = group + QStringLiteral("Offset");
-    reader.readPoint(offsetKey, placement.offset);
-    // An offset as large as the face would take the face off its corner's monitor.
-    if (std::abs(placement.offset.x()) >= face_layout::kFaceWidth ||
-        std::abs(placement.offset.y()) >= face_layout::kFaceHeight) {
-        reader.problem(offsetKey, Problem::tr("時計より小さいずれ"), QStringLiteral("0,0"));
-        placement.offset = QPoint();
-    }
-    placement.monitor.name = reader.text(group + QStringLiteral("Monitor")).value_or(QString());
-    const QString geometryKey = group + QStringLiteral("MonitorGeometry");
-    if (const auto geometry = reader.text(geometryKey)) {
-        const auto n = numbers(*geometry, 4);
-        if (n && (*n)[2] > 0 && (*n)[3] > 0)
-            placement.monitor.geometry = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
-        else
-            reader.problem(geometryKey, Problem::tr("x,y,幅,高さ の形の長方形"), Problem::tr("なし"));
-    }
-    return placement;
+    const auto n = numbers(text, 2);
+    if (!n)
+        return notA(key, text, Problem::tr("x,y の形の点"), pointText(value));
+    if (!isCoordinate((*n)[0]) || !isCoordinate((*n)[1]))
+        return notA(key, text, Problem::tr("%1 から %2 の x,y").arg(-kMaxCoordinate).arg(kMaxCoordinate),
+                    pointText(value));
+    value = QPoint((*n)[0], (*n)[1]);
+    return std::nullopt;
 }
 
-FaceSettings readFace(Reader& reader, int index)
+// Where a key stands in the file: [General] (a key without a group), [Face<N>] or [Countdown].
+enum class Group { General, Face, Countdown };
+
+// When a key holds a value: always, only for a face in a corner or a dragged face, or only while a countdown runs.
+enum class When { Always, InCorner, Dragged, CountdownRuns };
+
+bool applies(When when, const Settings& settings, const FaceSettings& face)
 {
-    const QString group = faceGroup(index) + QLatin1Char('/');
-    const auto key = [&](const char* name) { return group + QLatin1String(name); };
-    FaceSettings face;
-
-    if (const auto zone = reader.text(key("Zone"))) {
-        bool ok = false;
-        const int z = zone->trimmed().toInt(&ok);
-        if (ok && z >= 1 && z <= kZoneCount)
-            face.zone = z;
-        else
-            reader.problem(key("Zone"), Problem::tr("1 から 9 のゾーン"), QString::number(face.zone));
+    switch (when) {
+    case When::Always:
+        return true;
+    case When::InCorner:
+        return face.placement.corner.has_value();
+    case When::Dragged:
+        return !face.placement.corner.has_value();
+    case When::CountdownRuns:
+        return settings.countdown.has_value();
     }
-
-    face.placement = readPlacement(reader, group);
-
-    reader.readBool(key("TitleBar"), face.titled);
-    reader.readBool(key("OnTop"), face.onTop);
-    reader.readBool(key("AllWorkspaces"), face.allWorkspaces);
-    return face;
+    return false;
 }
 
-std::optional<RunningCountdown> readCountdown(Reader& reader)
+// One key of the settings file. A key is written where it applies (its When) and its value has a text; it is read
+// where it applies to what the keys above it in its group gave, and, with an `after`, only once that key of its
+// group was found and used: a face without a Corner stands at the start spot whatever its Offset says.
+struct Key {
+    Group group;
+    const char* name;
+    When when;
+    const char* after;
+    // The file's text of the value; none: nothing to write (a monitor without a name, no message of the user's).
+    std::optional<QString> (*write)(const Settings&, const FaceSettings&);
+    // Takes the file's text of the key into the settings (a key of [General] or [Countdown]) or the face (a key of
+    // [Face<N>]); a text that cannot be used leaves the value as it was, and says why.
+    Result (*read)(const QString& key, const QString& text, Settings&, FaceSettings&);
+};
+
+// Every key, in the order they are read.
+const std::array<Key, 14> kKeys{{
+    // Mode=fixed-offsets | real-places
+    {Group::General, "Mode", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
+         return s.zoneMode == ZoneMode::RealPlaces ? kRealPlaces : kFixedOffsets;
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
+         if (text == kFixedOffsets)
+             s.zoneMode = ZoneMode::FixedOffsets;
+         else if (text == kRealPlaces)
+             s.zoneMode = ZoneMode::RealPlaces;
+         else
+             return notA(key, text, Problem::tr("%1 か %2 の値").arg(kFixedOffsets, kRealPlaces), kFixedOffsets);
+         return std::nullopt;
+     }},
+    // Face<N>/Zone=1..9
+    {Group::Face, "Zone", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return QString::number(f.zone); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         bool ok = false;
+         const int zone = text.trimmed().toInt(&ok);
+         if (!ok || zone < 1 || zone > kZoneCount)
+             return notA(key, text, Problem::tr("1 から 9 のゾーン"), QString::number(f.zone));
+         f.zone = zone;
+         return std::nullopt;
+     }},
+    // Face<N>/Corner=top-left | top-right | bottom-left | bottom-right | none (dragged)
+    {Group::Face, "Corner", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return cornerText(f.placement.corner); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         const std::optional<Anchor> corner = cornerNamed(text);
+         if (!corner)
+             return notA(key, text, Problem::tr("top-left、top-right、bottom-left、bottom-right、none のいずれか"),
+                         Problem::tr("最初の位置"));
+         f.placement = FacePlacement{};
+         f.placement.corner = *corner;
+         return std::nullopt;
+     }},
+    // Face<N>/Offset=x,y  with a corner: from where the corner alone puts the window, less than the face's size
+    {Group::Face, "Offset", When::InCorner, "Corner",
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return pointText(f.placement.offset); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         QPoint offset = f.placement.offset;
+         if (Result problem = readPoint(key, text, offset))
+             return problem;
+         // An offset as large as the face would take the face off its corner's monitor.
+         if (std::abs(offset.x()) >= face_layout::kFaceWidth || std::abs(offset.y()) >= face_layout::kFaceHeight)
+             return notA(key, text, Problem::tr("時計より小さいずれ"), pointText(f.placement.offset));
+         f.placement.offset = offset;
+         return std::nullopt;
+     }},
+    // Face<N>/Monitor=name  with a corner: the monitor's name
+    {Group::Face, "Monitor", When::InCorner, "Corner",
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> {
+         if (f.placement.monitor.name.isEmpty())
+             return std::nullopt;
+         return f.placement.monitor.name;
+     },
+     [](const QString&, const QString& text, Settings&, FaceSettings& f) -> Result {
+         f.placement.monitor.name = text;
+         return std::nullopt;
+     }},
+    // Face<N>/MonitorGeometry=x,y,width,height  with a corner: the monitor's geometry
+    {Group::Face, "MonitorGeometry", When::InCorner, "Corner",
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> {
+         if (f.placement.monitor.geometry.isEmpty())
+             return std::nullopt;
+         return rectText(f.placement.monitor.geometry);
+     },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         const auto n = numbers(text, 4);
+         if (!n)
+             return notA(key, text, Problem::tr("x,y,幅,高さ の形の長方形"), Problem::tr("なし"));
+         if (!isCoordinate((*n)[0]) || !isCoordinate((*n)[1]) || !isSize((*n)[2]) || !isSize((*n)[3]))
+             return notA(key, text,
+                         Problem::tr("x,y が %1 から %2、幅,高さ が 1 から %3 の長方形")
+                             .arg(-kMaxCoordinate)
+                             .arg(kMaxCoordinate)
+                             .arg(kMaxSize),
+                         Problem::tr("なし"));
+         f.placement.monitor.geometry = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+         return std::nullopt;
+     }},
+    // Face<N>/Position=x,y  without a corner: the window's outer top-left
+    {Group::Face, "Position", When::Dragged, "Corner",
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return pointText(f.placement.position); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readPoint(key, text, f.placement.position);
+     }},
+    // Face<N>/TitleBar, Face<N>/OnTop, Face<N>/AllWorkspaces=true | false
+    {Group::Face, "TitleBar", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return boolText(f.titled); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readBool(key, text, f.titled);
+     }},
+    {Group::Face, "OnTop", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return boolText(f.onTop); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readBool(key, text, f.onTop);
+     }},
+    {Group::Face, "AllWorkspaces", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return boolText(f.allWorkspaces); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readBool(key, text, f.allWorkspaces);
+     }},
+    // Countdown/Message=the message text, at most kMessageMaxBytes of Shift-JIS
+    {Group::Countdown, "Message", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> { return s.messageText; },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
+         const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+         const std::size_t fit = shiftJisFit(units, kMessageMaxBytes);
+         s.messageText = text.left(qsizetype(fit));
+         if (fit < units.size())
+             return Problem::tr("%1 が Shift-JIS で %2 バイトより長いため、収まるように切り詰めます")
+                 .arg(key)
+                 .arg(kMessageMaxBytes);
+         return std::nullopt;
+     }},
+    // Countdown/Due=a running countdown's due moment, ISO 8601 with its offset from UTC, written in UTC:
+    // 2024-01-07T09:05:00.000+00:00
+    {Group::Countdown, "Due", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
+         if (!s.countdown)
+             return std::nullopt;
+         return dueText(s.countdown->dueTime);
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
+         const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+         // A moment without a zone would be read in whatever zone the machine is in today.
+         // The years the file's form can write back.
+         const int year = moment.isValid() ? moment.toUTC().date().year() : 0;
+         if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime || year < 1 || year > 9999)
+             return notA(key, text, Problem::tr("2024-01-07T09:05:00.000Z のような時刻"),
+                         Problem::tr("簡易タイマーなし"));
+         s.countdown = RunningCountdown{dateTimeFromUtcMilliseconds(moment.toMSecsSinceEpoch()), false, false};
+         return std::nullopt;
+     }},
+    // Countdown/SoundAlarm, Countdown/ShowMessage=true | false  with Due: what the countdown does when it runs out
+    {Group::Countdown, "SoundAlarm", When::CountdownRuns, "Due",
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> { return boolText(s.countdown->alarm); },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
+         return readBool(key, text, s.countdown->alarm);
+     }},
+    {Group::Countdown, "ShowMessage", When::CountdownRuns, "Due",
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> { return boolText(s.countdown->message); },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
+         return readBool(key, text, s.countdown->message);
+     }},
+}};
+
+QString groupPrefix(Group group, int face)
 {
-    const QString dueKey = QStringLiteral("Countdown/Due");
-    const auto due = reader.text(dueKey);
-    if (!due)
-        return std::nullopt;
-    const QDateTime moment = QDateTime::fromString(due->trimmed(), Qt::ISODateWithMs);
-    // A moment without a zone would be read in whatever zone the machine is in today.
-    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime) {
-        reader.problem(dueKey, Problem::tr("2024-01-07T09:05:00.000Z のような時刻"), Problem::tr("簡易タイマーなし"));
-        return std::nullopt;
+    switch (group) {
+    case Group::General:
+        return QString();
+    case Group::Face:
+        return faceGroup(face) + QLatin1Char('/');
+    case Group::Countdown:
+        return kCountdownGroup + QLatin1Char('/');
     }
-    RunningCountdown countdown;
-    countdown.dueTime = dateTimeFromUtcMilliseconds(moment.toMSecsSinceEpoch());
-    reader.readBool(QStringLiteral("Countdown/SoundAlarm"), countdown.alarm);
-    reader.readBool(QStringLiteral("Countdown/ShowMessage"), countdown.message);
-    if (!countdown.alarm && !countdown.message) {
-        reader.problems
-            << Problem::tr("Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
-        return std::nullopt;
+    return QString();
+}
+
+// Reads the keys of one group in the table's order.
+void readGroup(Group group, int faceIndex, const SettingsValues& values, Settings& settings, FaceSettings& face,
+               QStringList& problems)
+{
+    const QString prefix = groupPrefix(group, faceIndex);
+    QStringList used;
+    for (const Key& k : kKeys) {
+        if (k.group != group || (k.after && !used.contains(QLatin1String(k.after))) ||
+            !applies(k.when, settings, face))
+            continue;
+        const QString key = prefix + QLatin1String(k.name);
+        const auto it = values.constFind(key);
+        if (it == values.cend())
+            continue;
+        if (const Result problem = k.read(key, *it, settings, face))
+            problems << *problem;
+        else
+            used << QLatin1String(k.name);
     }
-    return countdown;
+}
+
+// A group written as the clock writes one of its own but for case or the writing of its number: [face0],
+// [COUNTDOWN], [Face01].
+bool isVariantGroup(const QString& group)
+{
+    static const QRegularExpression facePattern(QStringLiteral("^face[0-9]+$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (group.compare(kCountdownGroup, Qt::CaseInsensitive) == 0)
+        return group != kCountdownGroup;
+    return faceNumber(group) < 0 && facePattern.match(group).hasMatch();
 }
 
 } // namespace
 
-CheckedSettings settingsFromValues(const SettingsValues& values)
+int faceNumber(const QString& group)
 {
-    Reader reader(values);
-    Settings settings;
-
-    if (const auto mode = reader.text(kModeKey)) {
-        if (*mode == kFixedOffsets)
-            settings.zoneMode = ZoneMode::FixedOffsets;
-        else if (*mode == kRealPlaces)
-            settings.zoneMode = ZoneMode::RealPlaces;
-        else
-            reader.problem(kModeKey, Problem::tr("%1 か %2 の値").arg(kFixedOffsets, kRealPlaces), kFixedOffsets);
-    }
-
-    std::set<int> faceIndices;
-    for (const QString& key : values.keys()) {
-        if (const qsizetype slash = key.indexOf(QLatin1Char('/')); slash > 0) {
-            if (const int index = faceIndex(key.left(slash)); index >= 0)
-                faceIndices.insert(index);
-        }
-    }
-    if (!faceIndices.empty())
-        settings.faces.clear();
-    for (int index = 0; index < kMaxFaces && faceIndices.count(index); ++index)
-        settings.faces.push_back(readFace(reader, index));
-    if (settings.faces.empty())
-        settings.faces.push_back(FaceSettings{});
-    for (const int index : faceIndices) {
-        if (index >= int(settings.faces.size()))
-            reader.problems << Problem::tr("[%1] は使いません (時計は Face0 から Face%2 まで欠番なしで並びます)")
-                                   .arg(faceGroup(index))
-                                   .arg(kMaxFaces - 1);
-    }
-
-    const QString messageKey = QStringLiteral("Countdown/Message");
-    if (const auto message = reader.text(messageKey)) {
-        const std::u16string_view text(reinterpret_cast<const char16_t*>(message->utf16()), message->size());
-        const std::size_t fit = shiftJisFit(text, kMessageMaxBytes);
-        settings.messageText = message->left(qsizetype(fit));
-        if (fit < text.size())
-            reader.problems << Problem::tr("%1 が Shift-JIS で %2 バイトより長いため、収まるように切り詰めます")
-                                   .arg(messageKey)
-                                   .arg(kMessageMaxBytes);
-    }
-    settings.countdown = readCountdown(reader);
-
-    return {std::move(settings), std::move(reader.problems)};
+    static const QRegularExpression pattern(QStringLiteral("^Face(0|[1-9][0-9]{0,8})$"));
+    const QRegularExpressionMatch match = pattern.match(group);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-SettingsValues valuesFromSettings(const Settings& settings)
+QString shownText(const QString& text, qsizetype longest)
 {
-    SettingsValues values;
-    values.insert(kModeKey, settings.zoneMode == ZoneMode::RealPlaces ? kRealPlaces : kFixedOffsets);
-    for (int index = 0; index < int(settings.faces.size()); ++index) {
-        const FaceSettings& face = settings.faces[std::size_t(index)];
-        const QString group = faceGroup(index) + QLatin1Char('/');
-        const auto key = [&](const char* name) { return group + QLatin1String(name); };
-        values.insert(key("Zone"), QString::number(face.zone));
-        values.insert(key("Corner"), cornerText(face.placement.corner));
-        if (face.placement.corner) {
-            values.insert(key("Offset"), pointText(face.placement.offset));
-            if (!face.placement.monitor.name.isEmpty())
-                values.insert(key("Monitor"), face.placement.monitor.name);
-            if (!face.placement.monitor.geometry.isEmpty())
-                values.insert(key("MonitorGeometry"), rectText(face.placement.monitor.geometry));
-        } else {
-            values.insert(key("Position"), pointText(face.placement.position));
-        }
-        values.insert(key("TitleBar"), boolText(face.titled));
-        values.insert(key("OnTop"), boolText(face.onTop));
-        values.insert(key("AllWorkspaces"), boolText(face.allWorkspaces));
+    // Enough UTF-16 units for one character more than is shown, also where every character is a surrogate pair.
+    const QList<uint> characters = text.left(2 * (longest + 1)).toUcs4();
+    QString shown;
+    for (qsizetype i = 0; i < std::min(longest, characters.size()); ++i) {
+        const uint c = characters[i];
+        if (QChar::isPrint(c) && QChar::category(c) != QChar::Separator_Line &&
+            QChar::category(c) != QChar::Separator_Paragraph)
+            shown += QStringView(QChar::fromUcs4(c));
+        else
+            shown += QLatin1Char('?');
     }
-    values.insert(QStringLiteral("Countdown/Message"), settings.messageText);
-    if (settings.countdown) {
-        values.insert(QStringLiteral("Countdown/Due"), dueText(settings.countdown->dueTime));
-        values.insert(QStringLiteral("Countdown/SoundAlarm"), boolText(settings.countdown->alarm));
-        values.insert(QStringLiteral("Countdown/ShowMessage"), boolText(settings.countdown->message));
-    }
-    return values;
+    if (characters.size() > longest)
+        shown += QChar(0x2026);
+    return shown;
+}
+
+QString namedList(const QStringList& names)
+{
+    constexpr qsizetype kNamed = 3;
+    QStringList shown;
+    for (const QString& name : names.first(std::min(kNamed, names.size())))
+        shown << shownText(name);
+    const QString list = shown.join(Problem::tr("、", "between two names in a list"));
+    if (names.size() <= kNamed)
+        return list;
+    return Problem::tr("%1 ほか %2 個").arg(list).arg(names.size() - kNamed);
 }
 
 bool isSettingsKey(const QString& key)
 {
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return key == kModeKey;
-    const QString group = key.left(slash);
-    const QString name = key.mid(slash + 1);
-    if (group == kCountdownGroup)
-        return kCountdownNames.contains(name);
-    return faceIndex(group) >= 0 && kFaceNames.contains(name);
+    const QStringView group = slash < 0 ? QStringView() : QStringView(key).left(slash);
+    const QStringView name = slash < 0 ? QStringView(key) : QStringView(key).mid(slash + 1);
+    Group kind = Group::General;
+    if (slash >= 0) {
+        if (group == kCountdownGroup)
+            kind = Group::Countdown;
+        else if (faceNumber(group.toString()) >= 0)
+            kind = Group::Face;
+        else
+            return false;
+    }
+    for (const Key& k : kKeys) {
+        if (k.group == kind && name == QLatin1String(k.name))
+            return true;
+    }
+    return false;
+}
+
+CheckedSettings settingsFromValues(const SettingsValues& values)
+{
+    Settings settings;
+    QStringList problems;
+    FaceSettings noFace; // what a key of [General] or [Countdown] is given for a face, and leaves alone
+
+    readGroup(Group::General, 0, values, settings, noFace, problems);
+
+    // Every key in a group Face<N> makes a face, known key or not.
+    std::set<int> faceNumbers;
+    for (auto it = values.keyBegin(); it != values.keyEnd(); ++it) {
+        if (const qsizetype slash = it->indexOf(QLatin1Char('/')); slash > 0) {
+            if (const int number = faceNumber(it->left(slash)); number >= 0)
+                faceNumbers.insert(number);
+        }
+    }
+    settings.faces.clear();
+    QStringList unusedFaces;
+    for (const int number : faceNumbers) {
+        if (int(settings.faces.size()) == kMaxFaces) {
+            unusedFaces << QLatin1Char('[') + faceGroup(number) + QLatin1Char(']');
+            continue;
+        }
+        FaceSettings face;
+        readGroup(Group::Face, number, values, settings, face, problems);
+        settings.faces.push_back(face);
+    }
+    if (settings.faces.empty())
+        settings.faces.emplace_back();
+    if (!unusedFaces.isEmpty())
+        problems << Problem::tr("%1 は使いません (時計は %2 個までです)").arg(namedList(unusedFaces)).arg(kMaxFaces);
+
+    readGroup(Group::Countdown, 0, values, settings, noFace, problems);
+    if (settings.countdown && !settings.countdown->alarm && !settings.countdown->message) {
+        problems << Problem::tr("Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
+        settings.countdown.reset();
+    }
+
+    // The keys it does not know, and groups written almost as its own: named, not used. The keys come sorted, so the
+    // keys of one group stand together.
+    QStringList unknownKeys;
+    QStringList variantGroups;
+    for (auto it = values.keyBegin(); it != values.keyEnd(); ++it) {
+        if (isSettingsKey(*it))
+            continue;
+        const qsizetype slash = it->indexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QString() : it->left(slash);
+        if (slash >= 0 && isVariantGroup(group)) {
+            const QString named = QLatin1Char('[') + group + QLatin1Char(']');
+            if (variantGroups.isEmpty() || variantGroups.back() != named)
+                variantGroups << named;
+        } else {
+            unknownKeys << *it;
+        }
+    }
+    if (!unknownKeys.isEmpty())
+        problems << Problem::tr("時計の知らないキー %1 は使いません").arg(namedList(unknownKeys));
+    if (!variantGroups.isEmpty())
+        problems << Problem::tr("%1 は時計のグループの書き方 ([Face0]、[Countdown] など) と違うため使いません")
+                        .arg(namedList(variantGroups));
+
+    return {std::move(settings), std::move(problems)};
+}
+
+SettingsValues valuesFromSettings(const Settings& settings)
+{
+    SettingsValues values;
+    const FaceSettings noFace;
+    const auto writeGroup = [&](Group group, int index, const FaceSettings& face) {
+        const QString prefix = groupPrefix(group, index);
+        for (const Key& k : kKeys) {
+            if (k.group != group || !applies(k.when, settings, face))
+                continue;
+            if (const std::optional<QString> text = k.write(settings, face))
+                values.insert(prefix + QLatin1String(k.name), *text);
+        }
+    };
+    writeGroup(Group::General, 0, noFace);
+    for (std::size_t index = 0; index < settings.faces.size(); ++index)
+        writeGroup(Group::Face, int(index), settings.faces[index]);
+    writeGroup(Group::Countdown, 0, noFace);
+    return values;
 }
 
 } // namespace model

@@ -1,23 +1,12 @@
 #pragma once
 // What the clock remembers between starts, with its defaults and its checks, and the text of each value as the
 // settings file holds it. The defaults are the member initializers below: with nothing remembered the clock starts
-// as it always has. The file's keys, one group per face and program-wide ones:
-//   Mode                    fixed-offsets | real-places                          ([General] in the file)
-//   Face<N>/Zone            1..9
-//   Face<N>/Corner          top-left | top-right | bottom-left | bottom-right | none (dragged)
-//   Face<N>/Offset          x,y           with a corner: from where the corner alone puts the window
-//   Face<N>/Monitor         name          with a corner: the monitor's name
-//   Face<N>/MonitorGeometry x,y,width,height  with a corner: the monitor's geometry
-//   Face<N>/Position        x,y           without a corner: the window's outer top-left
-//   Face<N>/TitleBar, Face<N>/OnTop, Face<N>/AllWorkspaces    true | false
-//   Countdown/Message       the message text
-//   Countdown/Due           a running countdown's due moment, ISO 8601 in UTC: 2024-01-07T09:05:00.000+00:00
-//   Countdown/SoundAlarm, Countdown/ShowMessage               true | false, with Due
-// Faces are numbered from Face0 without gaps; a face without a Corner stands at the start spot.
+// at the start spot with one face. The file's keys and what each holds stand once, in the table of Settings.cpp,
+// which reads them, writes them and tells the keys it does not know. In the file: program-wide keys in [General],
+// one group [Face<N>] per face (numbered from Face0, read in number order), and [Countdown].
 #include "model/ScreenPlacement.h"
 #include "model/Zones.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -31,7 +20,8 @@ constexpr int kMaxFaces = 9;
 // The message edit takes this many bytes of Shift-JIS.
 constexpr int kMessageMaxBytes = 44;
 
-// The start spot: one pixel above the primary monitor's top-left corner, where the clock has always stood.
+// The start spot, where a face without a remembered place stands: one pixel above the primary monitor's top-left
+// corner.
 inline FacePlacement startPlacement()
 {
     FacePlacement placement;
@@ -60,13 +50,19 @@ struct Settings {
     std::vector<FaceSettings> faces{FaceSettings{}}; // one to kMaxFaces
     // The mode the user chose; a run started with --real-zones uses real places without changing it.
     ZoneMode zoneMode = ZoneMode::FixedOffsets;
-    // The message until the user writes one, in the language the program speaks when the settings are made.
-    QString messageText = QCoreApplication::translate("model::Settings", "じっちゃんの名にかけて時間だよ～！");
+    // The countdown's message as the user wrote it; none until they write one: the dialog then offers its own, in the
+    // language the program speaks, and the file holds none.
+    std::optional<QString> messageText;
     std::optional<RunningCountdown> countdown;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-// The settings file's keys and their texts, as in the comment at the top: "Face0/Zone" -> "3".
+// Numbers in the file beyond these are out of range, so that no sum of a remembered coordinate and a size can
+// overflow an int.
+constexpr int kMaxCoordinate = 1'000'000;
+constexpr int kMaxSize = 1'000'000;
+
+// The settings file's keys and their texts: "Face0/Zone" -> "3", "Mode" for [General]'s Mode.
 using SettingsValues = QMap<QString, QString>;
 
 struct CheckedSettings {
@@ -78,14 +74,27 @@ struct CheckedSettings {
 };
 
 // The settings the values hold: a missing value is its default; a value that cannot be used is its default too,
-// with a problem. Keys that are not settings are passed over.
+// with a problem. The faces are the groups Face<N> in number order, the first kMaxFaces of them, gaps or not. Keys
+// that are not settings are not used and are named in one problem; groups that differ from the clock's own only in
+// case or in the writing of their number ([face0], [Face01]) in another.
 CheckedSettings settingsFromValues(const SettingsValues& values);
 
 // The values that hold settings: every key that applies (no Offset or Monitor for a dragged face, no Position for a
-// face in a corner, no Due without a running countdown).
+// face in a corner, no Due without a running countdown, no Message the user never wrote).
 SettingsValues valuesFromSettings(const Settings& settings);
 
-// Whether key is one of the keys above (for any face number), whether or not its value can be used.
+// Whether key is one of the settings' keys (for any face number), whether or not its value can be used.
 bool isSettingsKey(const QString& key);
+
+// The face number of a group "Face<N>" as the clock writes it, or -1: "Face0" -> 0, "face0" and "Face01" -> -1.
+int faceNumber(const QString& group);
+
+// The text of a value or key from the file as a problem names it: on one line (characters that are not printable
+// shown as "?") and short (cut after `longest` characters, with "…").
+QString shownText(const QString& text, qsizetype longest = 40);
+
+// Names as a problem lists them: the first three (each a shownText), and how many more there are:
+// "[Face9]、[Face10]、[Face11] ほか 3 個" (in English "[Face9], [Face10], [Face11] and 3 more").
+QString namedList(const QStringList& names);
 
 } // namespace model

@@ -1,21 +1,79 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/IniReader.h"
+#include "platform/XdgPaths.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-// QSettings reads a value with a comma that is not in quotes as a list; the model reads the text as written.
-QString textOf(const QVariant& value)
+// How many problems the one line at start names; the rest it counts.
+constexpr qsizetype kReportedProblems = 4;
+
+// What stands at the settings path.
+enum class Kind { Missing, Regular, Folder, Fifo, Socket, Device, Other, LinkLoop, LinkToNothing, Unreachable };
+
+struct Examined {
+    Kind kind = Kind::Missing;
+    bool link = false;   // the path is a symbolic link, to what kind says
+    QString target;      // a regular file's own path, every link resolved
+    int error = 0;       // errno, for Unreachable
+};
+
+Kind kindOf(mode_t mode)
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    if (S_ISREG(mode))
+        return Kind::Regular;
+    if (S_ISDIR(mode))
+        return Kind::Folder;
+    if (S_ISFIFO(mode))
+        return Kind::Fifo;
+    if (S_ISSOCK(mode))
+        return Kind::Socket;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Kind::Device;
+    return Kind::Other;
+}
+
+// Looks at the path without opening it: lstat, then stat through a link.
+Examined examine(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0)
+        return {errno == ENOENT ? Kind::Missing : Kind::Unreachable, false, QString(), errno};
+    Examined examined;
+    if (S_ISLNK(st.st_mode)) {
+        examined.link = true;
+        if (stat(name.constData(), &st) != 0) {
+            examined.error = errno;
+            examined.kind = errno == ELOOP                        ? Kind::LinkLoop
+                            : errno == ENOENT || errno == ENOTDIR ? Kind::LinkToNothing
+                                                                  : Kind::Unreachable;
+            return examined;
+        }
+    }
+    examined.kind = kindOf(st.st_mode);
+    if (examined.kind == Kind::Regular) {
+        examined.target = examined.link ? QFileInfo(path).canonicalFilePath() : path;
+        // Gone between the two looks.
+        if (examined.target.isEmpty())
+            examined.kind = Kind::Missing;
+    }
+    return examined;
 }
 
 // QSettings reads anything without complaint, binary junk included, and finds no settings in it: such a file is
@@ -29,6 +87,76 @@ bool isText(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
+// A regular file's bytes, read without blocking: opened with O_NONBLOCK and looked at again once open, so that what
+// stands there then is what is read.
+struct FileBytes {
+    enum Status { Read, NotRegular, TooLarge, Failed } status = Failed;
+    QByteArray bytes;
+    mode_t mode = 0;      // what it is, for NotRegular
+    QString error;        // for Failed
+};
+
+FileBytes readRegularFile(const QString& path, qint64 maxSize)
+{
+    FileBytes result;
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = qt_error_string(errno);
+        return result;
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.status = FileBytes::NotRegular;
+        result.mode = st.st_mode;
+        return result;
+    }
+    if (st.st_size > maxSize) {
+        result.status = FileBytes::TooLarge;
+        return result;
+    }
+    result.bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        result.bytes.clear();
+        return result;
+    }
+    result.status = result.bytes.size() > maxSize ? FileBytes::TooLarge : FileBytes::Read;
+    return result;
+}
+
+bool isFaceKey(const QString& key)
+{
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    return slash > 0 && model::faceNumber(key.left(slash)) >= 0;
+}
+
+// The Face<N> groups of a file.
+QStringList faceGroups(const QStringList& groups)
+{
+    QStringList faces;
+    for (const QString& group : groups) {
+        if (model::faceNumber(group) >= 0)
+            faces << group;
+    }
+    return faces;
+}
+
+// Whether the groups are Face0 to Face<n-1>, without a gap.
+bool numberedFromZero(const QStringList& faces)
+{
+    std::vector<int> numbers;
+    for (const QString& group : faces)
+        numbers.push_back(model::faceNumber(group));
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != int(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore() : SettingsStore(defaultPath()) {}
@@ -37,81 +165,215 @@ SettingsStore::SettingsStore(const QString& path) : path_(path) {}
 
 QString SettingsStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
-           QStringLiteral("/sekaidokei/sekaidokei.conf");
+    const QString folder = xdg::configHome();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/sekaidokei/sekaidokei.conf");
+}
+
+SettingsStore::Text SettingsStore::readText(const QByteArray& bytes)
+{
+    if (!isText(bytes)) {
+        model::CheckedSettings checked = model::settingsFromValues({});
+        checked.problems.prepend(tr("設定ファイルではないため、初期設定を使います"));
+        return {std::move(checked), {}};
+    }
+    const ini::Contents contents = ini::read(bytes);
+    QStringList problems;
+    if (contents.badLines > 0)
+        problems << tr("設定ではない行があります");
+    model::SettingsValues values;
+    QStringList twice;
+    QSet<QString> toldTwice;
+    for (const ini::Entry& entry : contents.entries) {
+        const auto it = values.find(entry.key);
+        if (it == values.end()) {
+            values.insert(entry.key, entry.text);
+            continue;
+        }
+        *it = entry.text;
+        if (!toldTwice.contains(entry.key)) {
+            toldTwice.insert(entry.key);
+            twice << entry.key;
+        }
+    }
+    if (!twice.isEmpty())
+        problems << tr("%1 が二度以上あるため、最後の値を使います").arg(model::namedList(twice));
+    model::CheckedSettings checked = model::settingsFromValues(values);
+    checked.problems = problems + checked.problems;
+    return {std::move(checked), std::move(values)};
 }
 
 SettingsStore::Loaded SettingsStore::load()
 {
     QStringList problems;
-    model::SettingsValues values;
-    const QFileInfo info(path_);
-    if (info.exists()) {
-        QFile file(path_);
-        if (!info.isFile()) {
-            problems << tr("ファイルではないため、初期設定を使います");
-        } else if (!file.open(QIODevice::ReadOnly)) {
-            problems << tr("読めないため (%1)、初期設定を使います").arg(file.errorString());
-        } else if (!isText(file.readAll())) {
-            problems << tr("設定ファイルではないため、初期設定を使います");
-        } else {
-            const QSettings settings(path_, QSettings::IniFormat);
-            for (const QString& key : settings.allKeys())
-                values.insert(key, textOf(settings.value(key)));
-            if (settings.status() == QSettings::FormatError)
-                problems << tr("設定ではない行があります");
-            else if (settings.status() == QSettings::AccessError)
-                problems << tr("読めないため、初期設定を使います");
-            if (!settings.isWritable())
-                problems << tr("書き込めないため、変更は保存されません");
+    const auto notAFile = [&](Kind kind, bool link) {
+        QString what;
+        switch (kind) {
+        case Kind::Folder:
+            what = tr("フォルダ");
+            break;
+        case Kind::Fifo:
+            what = tr("FIFO");
+            break;
+        case Kind::Socket:
+            what = tr("ソケット");
+            break;
+        case Kind::Device:
+            what = tr("デバイス");
+            break;
+        case Kind::LinkLoop:
+            what = tr("ループするシンボリックリンク");
+            break;
+        case Kind::LinkToNothing:
+            what = tr("リンク先のないシンボリックリンク");
+            break;
+        default:
+            what = tr("ファイルでないもの");
+            break;
         }
+        if (link && kind != Kind::LinkLoop && kind != Kind::LinkToNothing)
+            what = tr("%1 へのシンボリックリンク").arg(what);
+        problems << tr("%1 でファイルではないため、初期設定を使い、何も書き込みません").arg(what);
+        refusalTold_ = true;
+    };
+
+    Text text{model::settingsFromValues({}), {}};
+    const Examined at = path_.isEmpty() ? Examined{Kind::Unreachable, false, QString(), 0} : examine(path_);
+    switch (at.kind) {
+    case Kind::Missing:
+        break;
+    case Kind::Unreachable:
+        if (path_.isEmpty()) {
+            problems << tr("設定フォルダがないため (HOME も XDG_CONFIG_HOME も絶対パスではありません)、初期設定を使い、"
+                           "何も書き込みません");
+            refusalTold_ = true;
+        } else {
+            problems << tr("読めないため (%1)、初期設定を使います").arg(qt_error_string(at.error));
+        }
+        break;
+    case Kind::Regular: {
+        const FileBytes file = readRegularFile(path_, kMaxFileSize);
+        switch (file.status) {
+        case FileBytes::Failed:
+            problems << tr("読めないため (%1)、初期設定を使います").arg(file.error);
+            break;
+        case FileBytes::NotRegular:
+            notAFile(kindOf(file.mode), at.link);
+            break;
+        case FileBytes::TooLarge:
+            problems << tr("%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます")
+                            .arg(kMaxFileSize);
+            break;
+        case FileBytes::Read:
+            text = readText(file.bytes);
+            if (!QFileInfo(at.target).isWritable())
+                text.checked.problems << tr("書き込めないため、変更は保存されません");
+            break;
+        }
+        break;
     }
+    default:
+        notAFile(at.kind, at.link);
+        break;
+    }
+    problems << text.checked.problems;
 
-    model::CheckedSettings checked = model::settingsFromValues(values);
-    problems << checked.problems;
-
-    known_ = model::valuesFromSettings(checked.settings);
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    known_ = model::valuesFromSettings(text.checked.settings);
+    for (auto it = text.values.cbegin(); it != text.values.cend(); ++it) {
         if (model::isSettingsKey(it.key()))
             known_.insert(it.key(), it.value());
     }
 
-    Loaded loaded{std::move(checked.settings), problems, QString()};
-    if (!problems.isEmpty())
-        // One line: the file, then each problem. In Japanese each is a sentence of its own.
-        loaded.report = tr("sekaidokei: %1: %2。")
-                            .arg(path_, problems.join(tr("。", "between two problems in one line")));
+    Loaded loaded{std::move(text.checked.settings), problems, QString()};
+    if (!problems.isEmpty()) {
+        // One short line: the file, then the first few problems and how many more there are. In Japanese each is a
+        // sentence of its own.
+        QStringList named = problems.first(std::min(kReportedProblems, problems.size()));
+        if (problems.size() > kReportedProblems)
+            named << tr("ほか %1 件").arg(problems.size() - kReportedProblems);
+        const QString file = path_.isEmpty() ? QStringLiteral("$XDG_CONFIG_HOME/sekaidokei/sekaidokei.conf")
+                                             : model::shownText(path_, 1024);
+        loaded.report =
+            tr("sekaidokei: %1: %2。").arg(file, named.join(tr("。", "between two problems in one line")));
+    }
     return loaded;
 }
 
 bool SettingsStore::save(const model::Settings& settings)
 {
     const model::SettingsValues values = model::valuesFromSettings(settings);
-    // Made here and gone at the end: QSettings keeps the file's contents cached between uses, and reads the file
-    // again when another program changed it.
-    QSettings file(path_, QSettings::IniFormat);
-    bool changed = false;
+    QSet<QString> changed;
+    QStringList removed;
+    bool facesChanged = false;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const auto known = known_.constFind(it.key());
         if (known == known_.cend() || *known != it.value()) {
-            file.setValue(it.key(), it.value());
-            changed = true;
+            changed.insert(it.key());
+            facesChanged = facesChanged || isFaceKey(it.key());
         }
     }
     for (auto it = known_.cbegin(); it != known_.cend(); ++it) {
         if (!values.contains(it.key())) {
-            file.remove(it.key());
-            changed = true;
+            removed << it.key();
+            facesChanged = facesChanged || isFaceKey(it.key());
         }
     }
-    if (!changed)
+    if (changed.isEmpty() && removed.isEmpty())
         return true;
-    file.sync();
-    // A FormatError here only says that the file replaced was not all settings; what was written is written.
-    if (file.status() == QSettings::AccessError) {
+    if (path_.isEmpty())
+        return false;
+
+    const auto cannotWrite = [this] {
         qWarning("%s", qPrintable(tr("sekaidokei: %1: 設定を書き込めません").arg(path_)));
         return false;
+    };
+    // Said once: at start, or at the first change that finds no file it may write.
+    const auto refuse = [this] {
+        if (!refusalTold_)
+            qWarning("%s", qPrintable(tr("sekaidokei: %1: ファイルではないため、何も書き込みません").arg(path_)));
+        refusalTold_ = true;
+        return false;
+    };
+
+    // Looked at again before each write: whatever stands there now decides.
+    const Examined at = examine(path_);
+    if (at.kind == Kind::Unreachable)
+        return cannotWrite();
+    if (at.kind != Kind::Missing && at.kind != Kind::Regular)
+        return refuse();
+    // Through a link, the file it leads to is written: QSettings would put a file in the link's place.
+    const QString target = at.kind == Kind::Regular ? at.target : path_;
+    // A file too large to read, or that is no text, is not merged into: it is emptied, and every value written anew.
+    bool whole = false;
+    if (at.kind == Kind::Regular) {
+        const FileBytes file = readRegularFile(target, kMaxFileSize);
+        if (file.status == FileBytes::NotRegular)
+            return refuse();
+        whole = file.status == FileBytes::TooLarge || (file.status == FileBytes::Read && !isText(file.bytes));
     }
+    if (whole && !QFile::resize(target, 0))
+        return cannotWrite();
+
+    // Made here and gone at the end: QSettings keeps the file's contents cached between uses, and reads the file
+    // again when another program changed it.
+    QSettings file(target, QSettings::IniFormat);
+    const QStringList faces = faceGroups(file.childGroups());
+    const bool facesWhole = whole || facesChanged || !numberedFromZero(faces);
+    if (facesWhole) {
+        for (const QString& group : faces)
+            file.remove(group);
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (whole || changed.contains(it.key()) || (facesWhole && isFaceKey(it.key())))
+            file.setValue(it.key(), it.value());
+    }
+    for (const QString& key : std::as_const(removed)) {
+        if (!isFaceKey(key))
+            file.remove(key);
+    }
+    file.sync();
+    // A FormatError here only says that the file replaced was not all settings; what was written is written.
+    if (file.status() == QSettings::AccessError)
+        return cannotWrite();
     known_ = values;
     return true;
 }

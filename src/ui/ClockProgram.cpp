@@ -267,7 +267,9 @@ void ClockProgram::makeDialog()
     // Made on first use: a clock that is only looked at never holds its widgets and fonts.
     makeMessageWindow();
     settingsDialog_ = std::make_unique<SettingsDialog>(*countdown_, dialogFace_);
-    settingsDialog_->setMessageText(settings_.messageText);
+    // The dialog's own message stands until the user has written one.
+    if (settings_.messageText)
+        settingsDialog_->setMessageText(*settings_.messageText);
     connect(settingsDialog_.get(), &SettingsDialog::cornerRequested, this, [this](Qt::Corner corner) {
         if (dialogFace_)
             dialogFace_->moveToCorner(corner);
@@ -329,7 +331,8 @@ void ClockProgram::drawFaces()
 QString ClockProgram::messageText() const
 {
     // The text in the dialog's field at this moment, so that edits made while the countdown ran count.
-    return settingsDialog_ ? settingsDialog_->messageText() : settings_.messageText;
+    return settingsDialog_ ? settingsDialog_->messageText()
+                           : settings_.messageText.value_or(SettingsDialog::defaultMessageText());
 }
 
 void ClockProgram::countdownRanOut(bool alarm, bool message)

@@ -179,7 +179,7 @@ void RememberedSettingsTest::messageTextIsRemembered()
     const DialogControls c = f.controls();
     QCOMPARE(c.messageEdit->text(), QStringLiteral("会議の時間"));
     c.messageEdit->setText(QStringLiteral("散歩"));
-    QCOMPARE(platform::SettingsStore(path).load().settings.messageText, QStringLiteral("散歩"));
+    QCOMPARE(platform::SettingsStore(path).load().settings.messageText, std::optional(QStringLiteral("散歩")));
 }
 
 QTEST_MAIN(RememberedSettingsTest)

@@ -1,9 +1,14 @@
-// The settings file: what a file's text loads as (with the problems told and the defaults used), that loading never
-// writes, that saving writes what changed and nothing else, and two programs writing the one file at once.
+// The settings file: what a file's text loads as (with the problems told and the defaults used), the INI text read as
+// QSettings reads it, what stands at the path (only a regular file, or a link to one, is read and written), the
+// folders it is found in, that loading never writes, that saving writes what changed and the faces as one set, two
+// programs writing the one file at once, and every fuzzing seed loaded and saved.
 #include "app/Translation.h"
 #include "model/DateTime.h"
 #include "model/Settings.h"
+#include "model/ShiftJis.h"
+#include "platform/IniReader.h"
 #include "platform/SettingsStore.h"
+#include "platform/XdgPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +22,11 @@
 #include <functional>
 #include <memory>
 
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace model {
@@ -39,10 +48,9 @@ namespace {
 
 enum class FileState { Text, Missing, Unreadable, ReadOnly, Folder };
 
-// The clock as it has always started: one face at the start spot, zone 1, fixed offsets, no title bar, not on top,
-// on one workspace, the message the dialog has always offered (in English: the test runs in the program's English,
-// see initTestCase), no countdown. Written out here rather than taken from the defaults, so that a changed default
-// shows.
+// The clock with nothing remembered: one face at the start spot, zone 1, fixed offsets, no title bar, not on top, on
+// one workspace, no message of the user's (the dialog offers its own), no countdown. Written out here rather than
+// taken from the defaults, so that a changed default shows.
 model::Settings todaysClock()
 {
     model::FaceSettings face;
@@ -57,7 +65,7 @@ model::Settings todaysClock()
     model::Settings settings;
     settings.faces = {face};
     settings.zoneMode = model::ZoneMode::FixedOffsets;
-    settings.messageText = QStringLiteral("On my grandpa's name, it's time!");
+    settings.messageText.reset();
     settings.countdown.reset();
     return settings;
 }
@@ -66,6 +74,13 @@ model::Settings changed(const std::function<void(model::Settings&)>& change)
 {
     model::Settings settings = todaysClock();
     change(settings);
+    return settings;
+}
+
+model::FaceSettings face(int zone)
+{
+    model::FaceSettings settings;
+    settings.zone = zone;
     return settings;
 }
 
@@ -132,12 +147,27 @@ private slots:
 
     void load_data();
     void load();
+    void iniTextReadsAsQSettingsReadsIt_data();
+    void iniTextReadsAsQSettingsReadsIt();
+    void valuesQSettingsWritesReadBack_data();
+    void valuesQSettingsWritesReadBack();
+    void fileKinds_data();
+    void fileKinds();
+    void pathThatStopsBeingAFileIsNotWritten();
+    void baseFolders_data();
+    void baseFolders();
     void savedSettingsLoadBack();
     void keepsWhatAnotherProgramWrote();
+    void facesAreWrittenAsOneSet();
+    void firstChangeClosesAGap();
     void firstSaveMendsTheFile();
+    void tooLargeIsReplacedAtTheFirstChange();
+    void reportStaysShort();
     void dropsWhatNoLongerApplies();
     void saveThatCannotWriteWarns();
     void twoProgramsWritingAtOnce();
+    void everySeedLoadsAndSaves_data();
+    void everySeedLoadsAndSaves();
 
 private:
     QString configFolder() const { return config_->path(); }
@@ -145,6 +175,10 @@ private:
 
     std::unique_ptr<QTemporaryDir> config_;
     app::Translations english_{QStringLiteral("en")};
+    // What baseFolders changes, put back after each test.
+    QByteArray home_;
+    QByteArray dataHome_;
+    QString workingFolder_;
 };
 
 void SettingsStoreTest::initTestCase()
@@ -153,6 +187,9 @@ void SettingsStoreTest::initTestCase()
     // translation (tests/unit/TranslationTest.cpp).
     QVERIFY(english_.loaded());
     english_.install();
+    home_ = qgetenv("HOME");
+    dataHome_ = qgetenv("XDG_DATA_HOME");
+    workingFolder_ = QDir::currentPath();
 }
 
 void SettingsStoreTest::init()
@@ -169,6 +206,12 @@ void SettingsStoreTest::cleanup()
     // A folder left without permissions would stop its own removal.
     QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
     config_.reset();
+    qputenv("HOME", home_);
+    if (dataHome_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome_);
+    QDir::setCurrent(workingFolder_);
 }
 
 void SettingsStoreTest::load_data()
@@ -279,25 +322,71 @@ void SettingsStoreTest::load_data()
                s.faces.push_back(third);
            })
         << QStringList();
-    QTest::newRow("a gap ends the faces")
-        << FileState::Text << QByteArray("[Face0]\nZone=2\n[Face2]\nZone=5\n")
-        << changed([](auto& s) { s.faces[0].zone = 2; }) << QStringList{"[Face2] is not used"};
-    QTest::newRow("no Face0: one face at the start spot")
-        << FileState::Text << QByteArray("[Face1]\nZone=5\n") << todaysClock()
-        << QStringList{"[Face1] is not used"};
+    QTest::newRow("a gap: every face is read")
+        << FileState::Text << QByteArray("[Face0]\nZone=2\n[Face2]\nZone=5\n") << changed([](auto& s) {
+               s.faces[0].zone = 2;
+               s.faces.push_back(face(5));
+           })
+        << QStringList();
+    QTest::newRow("faces in the order of their numbers, not of the file")
+        << FileState::Text << QByteArray("[Face10]\nZone=9\n[Face3]\nZone=3\n[Face1]\nZone=1\n")
+        << changed([](auto& s) { s.faces = {face(1), face(3), face(9)}; }) << QStringList();
+    QTest::newRow("no Face0: the first face there is")
+        << FileState::Text << QByteArray("[Face1]\nZone=5\n") << changed([](auto& s) { s.faces = {face(5)}; })
+        << QStringList();
     QByteArray tenFaces;
     for (int i = 0; i < 10; ++i)
         tenFaces += QStringLiteral("[Face%1]\nZone=%2\n").arg(i).arg(i % 9 + 1).toUtf8();
     QTest::newRow("ten faces: nine are used")
         << FileState::Text << tenFaces << changed([](auto& s) {
                s.faces.clear();
-               for (int i = 0; i < 9; ++i) {
-                   model::FaceSettings face;
-                   face.zone = i + 1;
-                   s.faces.push_back(face);
-               }
+               for (int i = 0; i < 9; ++i)
+                   s.faces.push_back(face(i + 1));
            })
-        << QStringList{"[Face9] is not used"};
+        << QStringList{"[Face9] not used (a clock shows at most 9 faces)"};
+
+    // Numbers are checked for range before anything is done with them: no sum of a coordinate and a size overflows.
+    QTest::newRow("monitor geometry at the end of the int range")
+        << FileState::Text << QByteArray("[Face0]\nCorner=top-left\nMonitorGeometry=\"2147483647,0,2,1\"\n")
+        << changed([](auto& s) { s.faces[0].placement = inCorner(Qt::TopLeftCorner); })
+        << QStringList{"Face0/MonitorGeometry=2147483647,0,2,1 is not a rectangle x,y,width,height with x,y from "
+                       "-1000000 to 1000000 and width,height from 1 to 1000000; none is used"};
+    QTest::newRow("position at the end of the int range")
+        << FileState::Text << QByteArray("[Face0]\nCorner=none\nPosition=\"2147483647,2147483647\"\n")
+        << changed([](auto& s) { s.faces[0].placement = draggedTo(0, 0); })
+        << QStringList{"Face0/Position=2147483647,2147483647 is not x,y from -1000000 to 1000000; 0,0 is used"};
+    QTest::newRow("position at the limits is used")
+        << FileState::Text << QByteArray("[Face0]\nCorner=none\nPosition=\"-1000000,1000000\"\n")
+        << changed([](auto& s) { s.faces[0].placement = draggedTo(-1000000, 1000000); }) << QStringList();
+    QTest::newRow("position one beyond the limits")
+        << FileState::Text << QByteArray("[Face0]\nCorner=none\nPosition=\"0,-1000001\"\n")
+        << changed([](auto& s) { s.faces[0].placement = draggedTo(0, 0); })
+        << QStringList{"Face0/Position=0,-1000001 is not x,y from"};
+    QTest::newRow("offset at the smallest int")
+        << FileState::Text << QByteArray("[Face0]\nCorner=bottom-right\nOffset=\"-2147483648,0\"\n")
+        << changed([](auto& s) { s.faces[0].placement = inCorner(Qt::BottomRightCorner); })
+        << QStringList{"Face0/Offset=-2147483648,0 is not x,y from"};
+    QTest::newRow("a number too long for an int")
+        << FileState::Text
+        << QByteArray("[Face0]\nZone=99999999999999999999\nCorner=none\nPosition=\"1,99999999999\"\n")
+        << changed([](auto& s) { s.faces[0].placement = draggedTo(0, 0); })
+        << QStringList{"Face0/Zone=99999999999999999999 is not a zone", "Face0/Position=1,99999999999 is not a point"};
+    for (const char* size : {"0,1", "1,-5", "1000001,1", "1,2147483647"}) {
+        QTest::addRow("monitor size %s", size)
+            << FileState::Text
+            << QByteArray("[Face0]\nCorner=top-left\nMonitor=L\nMonitorGeometry=\"0,0,") + size + "\"\n"
+            << changed([](auto& s) {
+                   s.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QStringLiteral("L"), {}});
+               })
+            << QStringList{"Face0/MonitorGeometry=0,0," + QString::fromLatin1(size) + " is not a rectangle"};
+    }
+    QTest::newRow("monitor geometry at the limits is used")
+        << FileState::Text << QByteArray("[Face0]\nCorner=top-left\nMonitorGeometry=\"-1000000,1000000,1000000,1\"\n")
+        << changed([](auto& s) {
+               s.faces[0].placement =
+                   inCorner(Qt::TopLeftCorner, {}, {QString(), QRect(-1000000, 1000000, 1000000, 1)});
+           })
+        << QStringList();
 
     QTest::newRow("a running countdown")
         << FileState::Text
@@ -326,11 +415,52 @@ void SettingsStoreTest::load_data()
         << QStringList{"Countdown/Message is longer than 44 bytes"};
     QTest::newRow("an empty message is a message")
         << FileState::Text << QByteArray("[Countdown]\nMessage=\n")
-        << changed([](auto& s) { s.messageText.clear(); }) << QStringList();
+        << changed([](auto& s) { s.messageText = QString(); }) << QStringList();
 
-    QTest::newRow("keys it does not know are passed over")
+    // Junk: named, never taken silently.
+    QTest::newRow("keys it does not know are named, and not used")
         << FileState::Text << QByteArray("[General]\nVersion=7\n[Face0]\nColour=red\n[Window]\nX=1\n")
-        << todaysClock() << QStringList();
+        << todaysClock() << QStringList{"keys the clock does not know are not used: Face0/Colour, Version, Window/X"};
+    QTest::newRow("many keys it does not know: the first three and a count")
+        << FileState::Text << QByteArray("[X]\na=1\nb=2\nc=3\nd=4\ne=5\n") << todaysClock()
+        << QStringList{"keys the clock does not know are not used: X/a, X/b, X/c and 2 more"};
+    QTest::newRow("a key given twice: the last value, and told")
+        << FileState::Text << QByteArray("[Face0]\nZone=3\nTitleBar=true\n[Countdown]\nMessage=a\n[Face0]\nZone=4\n")
+        << changed([](auto& s) {
+               s.faces[0].zone = 4;
+               s.faces[0].titled = true;
+               s.messageText = QStringLiteral("a");
+           })
+        << QStringList{"given more than once, the last value is used: Face0/Zone"};
+    QTest::newRow("groups that differ from the clock's only in case or number")
+        << FileState::Text << QByteArray("[face0]\nZone=3\n[Face01]\nZone=4\n[COUNTDOWN]\nMessage=x\n") << todaysClock()
+        << QStringList{"groups not written as the clock writes its own ([Face0], [Countdown]...) are not used: "
+                       "[COUNTDOWN], [Face01], [face0]"};
+    QTest::newRow("[general] is [General], keys before any group too")
+        << FileState::Text << QByteArray("Mode=fixed-offsets\n[general]\nMode=real-places\n")
+        << changed([](auto& s) { s.zoneMode = model::ZoneMode::RealPlaces; })
+        << QStringList{"given more than once, the last value is used: Mode"};
+    QTest::newRow("a byte-order mark, CR LF line ends and comments")
+        << FileState::Text << QByteArray("\xef\xbb\xbf; made by hand\r\n[Face0]\r\nZone=3 ; the zone\r\nOnTop=true\r\n")
+        << changed([](auto& s) {
+               s.faces[0].zone = 3;
+               s.faces[0].onTop = true;
+           })
+        << QStringList();
+    QTest::newRow("a value with a line break is named on one line")
+        << FileState::Text << QByteArray("[Face0]\nZone=\"1\\n2\"\n") << todaysClock()
+        << QStringList{"Face0/Zone=1?2 is not a zone"};
+    QTest::newRow("a long value is cut where it is named")
+        << FileState::Text << QByteArray("[Face0]\nZone=") + QByteArray(5000, 'x') + "\n" << todaysClock()
+        << QStringList{"Face0/Zone=" + QString(40, QLatin1Char('x')) + QChar(0x2026) + " is not a zone"};
+    QByteArray oneMebibyte = "[Face0]\nZone=3\n;";
+    oneMebibyte += QByteArray(platform::SettingsStore::kMaxFileSize - oneMebibyte.size() - 1, 'x') + "\n";
+    QTest::newRow("a file of 1 MiB is read")
+        << FileState::Text << oneMebibyte << changed([](auto& s) { s.faces[0].zone = 3; }) << QStringList();
+    QTest::newRow("a file over 1 MiB is not read")
+        << FileState::Text << oneMebibyte + "\n" << todaysClock()
+        << QStringList{"is larger than 1048576 bytes and is not read: the defaults are used, and the file is replaced "
+                       "at the first change"};
     QTest::newRow("several problems, each told")
         << FileState::Text << QByteArray("[General]\nMode=x\n[Face0]\nZone=12\nCorner=middle\n[Countdown]\nDue=x\n")
         << todaysClock() << QStringList{"Mode=x", "Face0/Zone=12", "Face0/Corner=middle", "Countdown/Due=x"};
@@ -380,6 +510,345 @@ void SettingsStoreTest::load()
     QCOMPARE(folderState(configFolder()), before);
 }
 
+void SettingsStoreTest::iniTextReadsAsQSettingsReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("spaces around keys and values") << QByteArray("[Face0]\n  Zone =  3  \nMonitor=  a b  \n");
+    QTest::newRow("lists without quotes") << QByteArray("Offset=0, -1\nList= a , b ,c \nEnd=a,\n");
+    QTest::newRow("quotes") << QByteArray("A=\" a, b \"\nB=\"x\" , \"y\"\nC=\"a\"b\"c\"\nD=\"x \"  \nE=\"x\" y  \n");
+    QTest::newRow("escapes") << QByteArray("A=\\t\\n\\r\\a\\b\\f\\v\\\"\\?\\'\\\\|\nB=\\x41\\x3042z\\x\nC=\\101\\60x\n"
+                                           "D=\\q\\u0042\nE=a \\t\nF=x\\");
+    QTest::newRow("a line continued") << QByteArray("A=one \\\ntwo\nB=x\\\r\ny\nC=\"p\\\nq\"\n");
+    QTest::newRow("comments") << QByteArray("; c\n[S]\n  ;c2\nA=1;c3\nB=\"1;2\"\n#C=3\nD=1 # 2\n");
+    QTest::newRow("line ends") << QByteArray("A=1\r\nB=2\rC=3\n\n\r\nD=4");
+    QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf" "A=1\n");
+    QTest::newRow("[general], [%General]") << QByteArray("[general]\nA=1\n[%General]\nB=2\n[ GENERAL ]\nC=3\n");
+    QTest::newRow("keys and groups with escapes")
+        << QByteArray("[F%E4ce]\nK%E9y=1\n[a%2Fb]\nc\\d=2\n%U3042=3\nbad%G1%=4\n[x\\y]\nz=5\n");
+    QTest::newRow("a key twice, a group twice") << QByteArray("[S]\nA=1\n[T]\nB=1\n[S]\nA=2\nA=3\n");
+    QTest::newRow("a quote left open runs on") << QByteArray("A=\"abc\nB=2\n[S]\nC=3\n");
+    QTest::newRow("a group without its ]") << QByteArray("[S\nA=1\n[T]x\nB=2\n");
+    QTest::newRow("lines that are not settings") << QByteArray("junk\nA=1\n[S]\nmore junk\nB=2\n");
+    QTest::newRow("@@") << QByteArray("A=@@x\nB=@@\nC=\"@@y\", @@z\n");
+    QTest::newRow("not ASCII") << QByteArray("A=お茶\n[時計]\nキー=値\nB=\"お\"茶\n");
+    QTest::newRow("empty values") << QByteArray("A=\nB=\"\"\nC= \nD=,\n");
+    QTest::newRow("tabs") << QByteArray("A=\t x\t\n\tB\t=\ty\n");
+}
+
+// The settings file is read by the clock's own reader and written by QSettings, which reads it again to merge:
+// both must see the same keys and texts (QSettings' typed values, "@Rect(...)" and the like, aside).
+void SettingsStoreTest::iniTextReadsAsQSettingsReadsIt()
+{
+    QFETCH(QByteArray, text);
+    writeFile(settingsPath(), text);
+    const QSettings file(settingsPath(), QSettings::IniFormat);
+    QMap<QString, QString> expected;
+    for (const QString& key : file.allKeys()) {
+        const QVariant value = file.value(key);
+        expected.insert(key, value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                      : value.toString());
+    }
+    QMap<QString, QString> read;
+    const platform::ini::Contents contents = platform::ini::read(text);
+    for (const platform::ini::Entry& entry : contents.entries)
+        read.insert(entry.key, entry.text);
+    QCOMPARE(read, expected);
+    QCOMPARE(contents.badLines > 0, file.status() == QSettings::FormatError);
+}
+
+void SettingsStoreTest::valuesQSettingsWritesReadBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("what INI treats specially") << "Countdown/Message" << " \"時間\"; a=b, c\\d # ";
+    QTest::newRow("control characters") << "Countdown/Message" << "tab\there\nnew line\x01\x7f and \x1b[31m";
+    QTest::newRow("an escape before a hex digit") << "Countdown/Message" << QStringLiteral("\x01" "ab") + QChar(0);
+    QTest::newRow("@ first") << "Countdown/Message" << "@Rect(1 2 3 4)";
+    QTest::newRow("outside the BMP") << "Countdown/Message" << "😀 ～ é";
+    QTest::newRow("spaces only") << "Face0/Monitor" << "   ";
+    QTest::newRow("an odd key") << "Fäce 0/K=y;é" << "v";
+}
+
+void SettingsStoreTest::valuesQSettingsWritesReadBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    {
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        file.setValue(key, value);
+        file.sync();
+        QCOMPARE(file.status(), QSettings::NoError);
+    }
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const platform::ini::Contents contents = platform::ini::read(text);
+    QCOMPARE(contents.badLines, 0);
+    QCOMPARE(contents.entries.size(), std::size_t(1));
+    QCOMPARE(contents.entries[0].key, key);
+    QCOMPARE(contents.entries[0].text, value);
+}
+
+namespace {
+
+// What stands at the settings path in each case of fileKinds.
+enum class Thing {
+    Fifo,
+    Socket,
+    Folder,
+    Device,
+    LinkLoop,
+    LinkToNothing,
+    LinkToFifo,
+    LinkToFolder,
+    LinkToDevice,
+    LinkToFile,
+    RelativeLinkToFile,
+    LinkToLinkToFile
+};
+
+// What a path is, as lstat and readlink see it, and what it leads to: a write in its place would change it.
+struct Fingerprint {
+    mode_t type = 0;
+    dev_t device = 0;
+    QByteArray linkText;
+    mode_t targetType = 0;
+    dev_t targetDevice = 0;
+    friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
+};
+
+Fingerprint fingerprint(const QString& path)
+{
+    Fingerprint f;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0)
+        return f;
+    f.type = st.st_mode & S_IFMT;
+    f.device = st.st_rdev;
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray text(4096, '\0');
+        const ssize_t n = readlink(name.constData(), text.data(), std::size_t(text.size()));
+        f.linkText = text.left(n < 0 ? 0 : n);
+    }
+    if (stat(name.constData(), &st) == 0) {
+        f.targetType = st.st_mode & S_IFMT;
+        f.targetDevice = st.st_rdev;
+    }
+    return f;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Thing)
+
+void SettingsStoreTest::fileKinds_data()
+{
+    QTest::addColumn<Thing>("thing");
+    QTest::addColumn<QString>("told"); // the one problem; empty: none, the file is read and written
+    QTest::newRow("FIFO") << Thing::Fifo << "is a FIFO, not a file: the defaults are used and nothing is written there";
+    QTest::newRow("socket") << Thing::Socket << "is a socket, not a file";
+    QTest::newRow("folder") << Thing::Folder << "is a folder, not a file";
+    QTest::newRow("device node") << Thing::Device << "is a device, not a file";
+    QTest::newRow("link that loops") << Thing::LinkLoop << "is a symbolic link that loops, not a file";
+    QTest::newRow("link to nothing") << Thing::LinkToNothing << "is a symbolic link to nothing, not a file";
+    QTest::newRow("link to a FIFO") << Thing::LinkToFifo << "is a symbolic link to a FIFO, not a file";
+    QTest::newRow("link to a folder") << Thing::LinkToFolder << "is a symbolic link to a folder, not a file";
+    QTest::newRow("link to a device node") << Thing::LinkToDevice << "is a symbolic link to a device, not a file";
+    QTest::newRow("link to a file") << Thing::LinkToFile << QString();
+    QTest::newRow("relative link to a file") << Thing::RelativeLinkToFile << QString();
+    QTest::newRow("link to a link to a file") << Thing::LinkToLinkToFile << QString();
+}
+
+// Only a regular file is read and written, through any links to it, which stay links; anything else is named at
+// start, and neither reading nor a change writes there (nor blocks: a FIFO opened to read or write would wait for
+// the other end for ever).
+void SettingsStoreTest::fileKinds()
+{
+    QFETCH(Thing, thing);
+    QFETCH(QString, told);
+
+    const QString path = settingsPath();
+    const QString dotfiles = configFolder() + QStringLiteral("/dotfiles");
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QDir().mkpath(dotfiles));
+    const QByteArray name = QFile::encodeName(path);
+    const auto link = [&](const QString& to) {
+        return symlink(QFile::encodeName(to).constData(), name.constData()) == 0;
+    };
+    // A node of the test's own with the numbers of the zero device: never the system's /dev/zero.
+    const auto device = [&](const QString& at) {
+        return mknod(QFile::encodeName(at).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+    };
+    const QString file = dotfiles + QStringLiteral("/sekaidokei.conf");
+    writeFile(file, "[Face0]\nZone=3\n");
+    switch (thing) {
+    case Thing::Fifo:
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        break;
+    case Thing::Socket: {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(name.size()) < sizeof(address.sun_path));
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        close(fd);
+        break;
+    }
+    case Thing::Folder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Thing::Device:
+        if (!device(path))
+            QSKIP("making a device node needs the right to (root)");
+        break;
+    case Thing::LinkLoop:
+        QVERIFY(link(QFileInfo(path).fileName()));
+        break;
+    case Thing::LinkToNothing:
+        QVERIFY(link(dotfiles + QStringLiteral("/missing.conf")));
+        break;
+    case Thing::LinkToFifo:
+        QCOMPARE(mkfifo(QFile::encodeName(dotfiles + QStringLiteral("/fifo")).constData(), 0600), 0);
+        QVERIFY(link(dotfiles + QStringLiteral("/fifo")));
+        break;
+    case Thing::LinkToFolder:
+        QVERIFY(QDir().mkpath(dotfiles + QStringLiteral("/folder")));
+        QVERIFY(link(dotfiles + QStringLiteral("/folder")));
+        break;
+    case Thing::LinkToDevice:
+        if (!device(dotfiles + QStringLiteral("/zero")))
+            QSKIP("making a device node needs the right to (root)");
+        QVERIFY(link(dotfiles + QStringLiteral("/zero")));
+        break;
+    case Thing::LinkToFile:
+        QVERIFY(link(file));
+        break;
+    case Thing::RelativeLinkToFile:
+        QVERIFY(link(QStringLiteral("../dotfiles/sekaidokei.conf")));
+        break;
+    case Thing::LinkToLinkToFile:
+        QCOMPARE(symlink("sekaidokei.conf", QFile::encodeName(dotfiles + QStringLiteral("/link.conf")).constData()), 0);
+        QVERIFY(link(dotfiles + QStringLiteral("/link.conf")));
+        break;
+    }
+    const Fingerprint before = fingerprint(path);
+    const QStringList state = folderState(configFolder());
+
+    platform::SettingsStore store;
+    const platform::SettingsStore::Loaded loaded = store.load();
+    QCOMPARE(folderState(configFolder()), state);
+    if (told.isEmpty()) {
+        QCOMPARE(loaded.problems, QStringList());
+        QCOMPARE(loaded.settings.faces[0].zone, 3);
+    } else {
+        QCOMPARE(loaded.problems.size(), 1);
+        QVERIFY2(loaded.problems[0].contains(told), qPrintable(loaded.problems[0]));
+        QCOMPARE(loaded.settings, todaysClock());
+    }
+
+    model::Settings settings = loaded.settings;
+    settings.faces[0].onTop = true;
+    QCOMPARE(store.save(settings), told.isEmpty());
+    QCOMPARE(fingerprint(path), before);
+    if (told.isEmpty()) {
+        // Written through the links: the dotfile itself holds the change.
+        QCOMPARE(platform::SettingsStore(file).load().settings, settings);
+        QCOMPARE(platform::SettingsStore().load().settings, settings);
+    } else {
+        QCOMPARE(folderState(configFolder()), state);
+    }
+}
+
+// What stands at the path is looked at again at each change: a file replaced by a FIFO while the clock runs is not
+// written, and that is said once.
+void SettingsStoreTest::pathThatStopsBeingAFileIsNotWritten()
+{
+    writeFile(settingsPath(), "[Face0]\nZone=3\n");
+    platform::SettingsStore store;
+    model::Settings settings = store.load().settings;
+    QVERIFY(QFile::remove(settingsPath()));
+    QCOMPARE(mkfifo(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+
+    settings.faces[0].zone = 4;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a file: nothing is written there")));
+    QVERIFY(!store.save(settings));
+    settings.faces[0].zone = 5;
+    QVERIFY(!store.save(settings));
+    QCOMPARE(fingerprint(settingsPath()).type, mode_t(S_IFIFO));
+}
+
+void SettingsStoreTest::baseFolders_data()
+{
+    QTest::addColumn<QString>("home");   // "~": a fresh folder of the test's own; "": unset
+    QTest::addColumn<QString>("config"); // XDG_CONFIG_HOME, with "~" for that folder; "": unset
+    QTest::addColumn<QString>("data");   // XDG_DATA_HOME
+    // Where the settings file and the data folder are; "@": under the home the passwd entry gives.
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("dataFolder");
+
+    const QString file = QStringLiteral("/sekaidokei/sekaidokei.conf");
+    QTest::newRow("absolute folders") << "~" << "~/my/config" << "~/my/data" << "~/my/config" + file << "~/my/data";
+    QTest::newRow("unset") << "~" << "" << "" << "~/.config" + file << "~/.local/share";
+    QTest::newRow("relative folders are ignored")
+        << "~" << "config" << "./data" << "~/.config" + file << "~/.local/share";
+    QTest::newRow("relative folders going up") << "~" << "../config" << "../../data" << "~/.config" + file
+                                               << "~/.local/share";
+    QTest::newRow("a relative home") << "home" << "" << "" << "@/.config" + file << "@/.local/share";
+    QTest::newRow("no home") << "" << "rel" << "rel" << "@/.config" + file << "@/.local/share";
+}
+
+// The XDG base directory specification: a relative path in XDG_CONFIG_HOME or XDG_DATA_HOME is ignored. The settings
+// are never written into the working folder.
+void SettingsStoreTest::baseFolders()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, config);
+    QFETCH(QString, data);
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, dataFolder);
+
+    QTemporaryDir homeFolder;
+    QTemporaryDir workingFolder;
+    QVERIFY(homeFolder.isValid() && workingFolder.isValid());
+    const passwd* entry = getpwuid(getuid());
+    QVERIFY(entry && entry->pw_dir);
+    const auto expand = [&](QString text) {
+        return text.replace(QLatin1Char('~'), homeFolder.path())
+            .replace(QLatin1Char('@'), QString::fromLocal8Bit(entry->pw_dir));
+    };
+    const auto set = [&](const char* variable, const QString& value) {
+        if (value.isEmpty())
+            qunsetenv(variable);
+        else
+            qputenv(variable, QFile::encodeName(expand(value)));
+    };
+    set("HOME", home);
+    set("XDG_CONFIG_HOME", config);
+    set("XDG_DATA_HOME", data);
+    QVERIFY(QDir::setCurrent(workingFolder.path()));
+
+    QCOMPARE(platform::SettingsStore::defaultPath(), QDir::cleanPath(expand(settingsFile)));
+    QCOMPARE(platform::xdg::configHome(),
+             QDir::cleanPath(expand(settingsFile)).chopped(qsizetype(sizeof("/sekaidokei/sekaidokei.conf") - 1)));
+    QCOMPARE(platform::xdg::dataHome(), QDir::cleanPath(expand(dataFolder)));
+
+    // Written where it says, never into the working folder (and, for the passwd's home, not written at all here).
+    if (!settingsFile.startsWith(QLatin1Char('~')))
+        return;
+    platform::SettingsStore store;
+    model::Settings settings = store.load().settings;
+    settings.faces[0].zone = 6;
+    QVERIFY(store.save(settings));
+    QVERIFY(QFile::exists(expand(settingsFile)));
+    QCOMPARE(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
 void SettingsStoreTest::savedSettingsLoadBack()
 {
     model::Settings settings = todaysClock();
@@ -408,8 +877,9 @@ void SettingsStoreTest::savedSettingsLoadBack()
     QCOMPARE(file.value(QStringLiteral("Mode")).toString(), QStringLiteral("real-places"));
 }
 
-// Another program changes values after this one read the file; this one then changes one value. Only that value is
-// written: the other program's stay, and so does a mode this program runs with but did not choose.
+// Another program changes values after this one read the file; this one then changes one value of its face. The
+// other program's values of the program as a whole stay (and so does a mode this program runs with but did not
+// choose); the faces are written as one set, this program's.
 void SettingsStoreTest::keepsWhatAnotherProgramWrote()
 {
     writeFile(settingsPath(), "[General]\nMode=fixed-offsets\n[Face0]\nZone=2\n");
@@ -420,6 +890,7 @@ void SettingsStoreTest::keepsWhatAnotherProgramWrote()
         QSettings other(settingsPath(), QSettings::IniFormat);
         other.setValue(QStringLiteral("Mode"), QStringLiteral("real-places"));
         other.setValue(QStringLiteral("Face0/TitleBar"), QStringLiteral("true"));
+        other.setValue(QStringLiteral("Face1/Zone"), QStringLiteral("8"));
         other.setValue(QStringLiteral("Countdown/Message"), QStringLiteral("other"));
         other.sync();
         QCOMPARE(other.status(), QSettings::NoError);
@@ -433,35 +904,114 @@ void SettingsStoreTest::keepsWhatAnotherProgramWrote()
     QCOMPARE(loaded.settings, changed([](auto& s) {
                  s.zoneMode = model::ZoneMode::RealPlaces;
                  s.faces[0].zone = 5;
-                 s.faces[0].titled = true;
                  s.messageText = QStringLiteral("other");
              }));
 }
 
+// Two programs on one file, as a user runs them: A adds a face, B (started then) closes its second, A adds another.
+// Each face change writes the faces whole, so the file never holds a gap, and reads back as the last writer's.
+void SettingsStoreTest::facesAreWrittenAsOneSet()
+{
+    platform::SettingsStore a;
+    model::Settings aSettings = a.load().settings;
+    aSettings.faces.push_back(face(2));
+    QVERIFY(a.save(aSettings));
+
+    platform::SettingsStore b;
+    model::Settings bSettings = b.load().settings;
+    QCOMPARE(bSettings.faces.size(), std::size_t(2));
+    bSettings.faces.pop_back();
+    QVERIFY(b.save(bSettings));
+
+    aSettings.faces.push_back(face(3));
+    QVERIFY(a.save(aSettings));
+
+    const QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups(),
+             (QStringList{QStringLiteral("Face0"), QStringLiteral("Face1"), QStringLiteral("Face2")}));
+    QCOMPARE(platform::SettingsStore().load().settings, aSettings);
+
+    // A change of B's face now: B's one face is the set.
+    bSettings.faces[0].onTop = true;
+    QVERIFY(b.save(bSettings));
+    QCOMPARE(platform::SettingsStore().load().settings, bSettings);
+}
+
+// A file with a gap (written by hand) reads every face; the first change of any kind writes them without one.
+void SettingsStoreTest::firstChangeClosesAGap()
+{
+    writeFile(settingsPath(), "[Face0]\nZone=2\n[Face5]\nZone=6\nOnTop=true\n");
+    platform::SettingsStore store;
+    model::Settings settings = store.load().settings;
+    QCOMPARE(settings.faces.size(), std::size_t(2));
+    settings.messageText = QStringLiteral("changed");
+    QVERIFY(store.save(settings));
+
+    const QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups(),
+             (QStringList{QStringLiteral("Countdown"), QStringLiteral("Face0"), QStringLiteral("Face1")}));
+    QCOMPARE(file.value(QStringLiteral("Face1/Zone")).toString(), QStringLiteral("6"));
+    QCOMPARE(platform::SettingsStore().load().settings, settings);
+}
+
 // Values that could not be used stay in the file until the user changes something; then the file holds what the
-// program uses, and loads without a problem.
+// program uses, and loads without a problem about them. Keys it does not know stay, and are still named.
 void SettingsStoreTest::firstSaveMendsTheFile()
 {
-    writeFile(settingsPath(), "[Face0]\nZone=12\nTitleBar=yes\n[Face2]\nZone=3\n[Countdown]\nDue=soon\n"
+    writeFile(settingsPath(), "[Face0]\nZone=12\nTitleBar=yes\nZone=13\n[Face2]\nZone=3\n[Countdown]\nDue=soon\n"
                               "[Other]\nKept=1\n");
     platform::SettingsStore store;
     platform::SettingsStore::Loaded loaded = store.load();
-    QCOMPARE(loaded.problems.size(), 4);
+    QCOMPARE(loaded.problems.size(), 5);
 
     loaded.settings.messageText = QStringLiteral("changed");
     QVERIFY(store.save(loaded.settings));
 
     const platform::SettingsStore::Loaded again = platform::SettingsStore().load();
-    QCOMPARE(again.problems, QStringList());
+    QCOMPARE(again.problems, QStringList{"keys the clock does not know are not used: Other/Kept"});
     QCOMPARE(again.settings, loaded.settings);
     const QSettings file(settingsPath(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("Face0/Zone")).toString(), QStringLiteral("1"));
+    QCOMPARE(file.value(QStringLiteral("Face1/Zone")).toString(), QStringLiteral("3"));
     QVERIFY(!file.contains(QStringLiteral("Face2/Zone")));
     QVERIFY(!file.contains(QStringLiteral("Countdown/Due")));
     QCOMPARE(file.value(QStringLiteral("Other/Kept")).toString(), QStringLiteral("1"));
 }
 
-// A face closed, a countdown run out, a face dragged out of its corner: their keys go, and the file loads as saved.
+// A file too large to read is left as it is until a change, and then replaced by the settings alone.
+void SettingsStoreTest::tooLargeIsReplacedAtTheFirstChange()
+{
+    const QByteArray huge = "[Face0]\nZone=4\n" + QByteArray(3 * platform::SettingsStore::kMaxFileSize, 'j');
+    writeFile(settingsPath(), huge);
+    platform::SettingsStore store;
+    model::Settings settings = store.load().settings;
+    QCOMPARE(settings, todaysClock());
+    QCOMPARE(QFileInfo(settingsPath()).size(), huge.size());
+
+    settings.faces[0].titled = true;
+    QVERIFY(store.save(settings));
+    QVERIFY(QFileInfo(settingsPath()).size() < 1000);
+    const platform::SettingsStore::Loaded again = platform::SettingsStore().load();
+    QCOMPARE(again.problems, QStringList());
+    QCOMPARE(again.settings, settings);
+}
+
+// However many problems a file holds, the line at start names a few and counts the rest.
+void SettingsStoreTest::reportStaysShort()
+{
+    QByteArray faces;
+    for (int i = 0; i < 10000; ++i)
+        faces += QStringLiteral("[Face%1]\nZone=%1\nColour=red\nZone=0\n[face%1]\nZone=1\n").arg(i).toUtf8();
+    writeFile(settingsPath(), faces);
+    const platform::SettingsStore::Loaded loaded = platform::SettingsStore().load();
+    QVERIFY2(loaded.report.size() < 600, qPrintable(loaded.report));
+    QVERIFY(!loaded.report.contains(QLatin1Char('\n')));
+    QVERIFY2(loaded.report.contains(QLatin1String("; and ")), qPrintable(loaded.report));
+    for (const QString& problem : loaded.problems)
+        QVERIFY2(problem.size() < 300, qPrintable(problem));
+    QCOMPARE(loaded.settings.faces.size(), std::size_t(model::kMaxFaces));
+}
+
 void SettingsStoreTest::dropsWhatNoLongerApplies()
 {
     model::Settings settings = todaysClock();
@@ -477,26 +1027,28 @@ void SettingsStoreTest::dropsWhatNoLongerApplies()
     QVERIFY(store.save(settings));
 
     const QSettings file(settingsPath(), QSettings::IniFormat);
-    QCOMPARE(file.childGroups(), (QStringList{QStringLiteral("Countdown"), QStringLiteral("Face0")}));
+    QCOMPARE(file.childGroups(), QStringList{QStringLiteral("Face0")});
     QCOMPARE(file.value(QStringLiteral("Face0/Corner")).toString(), QStringLiteral("none"));
     for (const char* gone : {"Face0/Offset", "Face0/Monitor", "Face0/MonitorGeometry", "Countdown/Due",
-                             "Countdown/SoundAlarm", "Countdown/ShowMessage"})
+                             "Countdown/SoundAlarm", "Countdown/ShowMessage", "Countdown/Message"})
         QVERIFY2(!file.contains(QLatin1String(gone)), gone);
     QCOMPARE(platform::SettingsStore().load().settings, settings);
 }
 
 void SettingsStoreTest::saveThatCannotWriteWarns()
 {
-    // A folder where the file should be stops every write, also for root.
-    QVERIFY(QDir().mkpath(settingsPath()));
+    // A file where the settings folder should be stops every write, also for root.
+    writeFile(configFolder() + QStringLiteral("/sekaidokei"), "not a folder");
     platform::SettingsStore store;
-    model::Settings settings = store.load().settings;
+    const platform::SettingsStore::Loaded loaded = store.load();
+    QCOMPARE(loaded.problems, QStringList{"it cannot be read (Not a directory); the defaults are used"});
+    model::Settings settings = loaded.settings;
     settings.faces[0].zone = 4;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
     QVERIFY(!store.save(settings));
 
     // Once it can be written, the value that was not written goes in with the next change.
-    QVERIFY(QDir().rmdir(settingsPath()));
+    QVERIFY(QFile::remove(configFolder() + QStringLiteral("/sekaidokei")));
     settings.faces[0].onTop = true;
     QVERIFY(store.save(settings));
     QCOMPARE(platform::SettingsStore().load().settings, settings);
@@ -532,6 +1084,60 @@ void SettingsStoreTest::twoProgramsWritingAtOnce()
                  s.faces[0].zone = 1 + changes % 9;
                  s.messageText = QStringLiteral("message %1").arg(changes);
              }));
+}
+
+void SettingsStoreTest::everySeedLoadsAndSaves_data()
+{
+    QTest::addColumn<QString>("seed");
+    for (const char* folder : {SETTINGS_SEEDS, SETTINGS_REGRESSIONS}) {
+        const QDir dir(QString::fromUtf8(folder));
+        for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(info.fileName())) << info.filePath();
+    }
+}
+
+// Each file the settings fuzzer starts from, loaded as the program loads it at start (in the sanitizer build too,
+// where any overflow or bad read fails the test): one short line, settings within their ranges, every face placed on
+// today's monitors; then a change is saved, and the file reads back as the program holds it.
+void SettingsStoreTest::everySeedLoadsAndSaves()
+{
+    QFETCH(QString, seed);
+    QFile source(seed);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    writeFile(settingsPath(), source.readAll());
+
+    platform::SettingsStore store;
+    const platform::SettingsStore::Loaded loaded = store.load();
+    QVERIFY(!loaded.report.contains(QLatin1Char('\n')));
+    QVERIFY2(loaded.report.size() < 800, qPrintable(loaded.report));
+    const model::Settings& settings = loaded.settings;
+    QVERIFY(!settings.faces.empty() && settings.faces.size() <= std::size_t(model::kMaxFaces));
+    const QList<model::Monitor> monitors{{QStringLiteral("L"), QRect(0, 0, 1024, 768)},
+                                         {QStringLiteral("R"), QRect(1024, 0, 1024, 768)}};
+    for (const model::FaceSettings& f : settings.faces) {
+        QVERIFY(f.zone >= 1 && f.zone <= 9);
+        const model::FacePlacement& p = f.placement;
+        for (const int n : {p.offset.x(), p.offset.y(), p.position.x(), p.position.y(), p.monitor.geometry.x(),
+                            p.monitor.geometry.y()})
+            QVERIFY(std::abs(n) <= model::kMaxCoordinate);
+        QVERIFY(p.monitor.geometry.isEmpty() ||
+                (p.monitor.geometry.width() <= model::kMaxSize && p.monitor.geometry.height() <= model::kMaxSize));
+        const QPoint at = model::restoredTopLeft(p, QSize(186, 84), monitors, monitors[0].geometry);
+        QVERIFY2(std::abs(at.x()) <= 2 * model::kMaxCoordinate && std::abs(at.y()) <= 2 * model::kMaxCoordinate,
+                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        if (!p.corner)
+            QVERIFY(QRect(0, 0, 2048, 768).contains(QRect(at, QSize(186, 84))));
+    }
+    if (settings.messageText) {
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(settings.messageText->utf16()),
+                                        std::size_t(settings.messageText->size()));
+        QVERIFY(model::shiftJisLength(units) <= std::size_t(model::kMessageMaxBytes));
+    }
+
+    model::Settings changed = settings;
+    changed.faces[0].zone = changed.faces[0].zone % 9 + 1;
+    QVERIFY(store.save(changed));
+    QCOMPARE(platform::SettingsStore().load().settings, changed);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

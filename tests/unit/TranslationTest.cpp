@@ -182,8 +182,6 @@ void TranslationTest::textsMadeOutsideTheWindows_data()
     QTest::addColumn<QString>("text");
 
     const QString en = QStringLiteral("en");
-    QTest::newRow("default message, Japanese") << QString() << "message" << "じっちゃんの名にかけて時間だよ～！";
-    QTest::newRow("default message, English") << en << "message" << "On my grandpa's name, it's time!";
     QTest::newRow("file not opened, Japanese") << QString() << "file" << "ﾌｧｲﾙ nl.bmp は開けません";
     QTest::newRow("file not opened, English") << en << "file" << "Cannot open file nl.bmp";
     QTest::newRow("not a picture, Japanese") << QString() << "bitmap" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
@@ -218,9 +216,7 @@ void TranslationTest::textsMadeOutsideTheWindows()
         return problems.size() == 1 ? problems.front() : QStringLiteral("problems: ") + problems.join(QLatin1Char('|'));
     };
     QString made;
-    if (what == QLatin1String("message"))
-        made = model::Settings().messageText;
-    else if (what == QLatin1String("file"))
+    if (what == QLatin1String("file"))
         made = face::FileOpenError(QStringLiteral("nl.bmp")).message();
     else if (what == QLatin1String("bitmap"))
         made = face::InvalidBitmapError().message();
