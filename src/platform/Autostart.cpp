@@ -1,11 +1,12 @@
 #include "platform/Autostart.h"
 
+#include "platform/XdgPaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -63,8 +64,9 @@ QString execArgument(const QString& argument)
 
 QString autostartEntryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
-           QStringLiteral("/autostart/sekaidokei.desktop");
+    // The user's configuration folder, never a relative XDG_CONFIG_HOME, which would put the entry in the working
+    // folder.
+    return xdg::configHome() + QStringLiteral("/autostart/sekaidokei.desktop");
 }
 
 QString autostartEntry(const QString& program, const QString& workingFolder)

@@ -28,8 +28,6 @@ using namespace e2e;
 namespace {
 
 // Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-constexpr int kPatienceMs = 20000;
-constexpr QPoint kStartSpot(0, -1);
 // On the face, off the marks and the button: a right press there opens the menu.
 constexpr QPoint kMenuPoint(30, 40);
 // The colon's two squares, which each tick shows in the other colour.
