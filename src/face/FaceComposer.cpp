@@ -3,6 +3,9 @@
 #include "face/BmpLoader.h"
 #include "face/FacePainter.h"
 #include "model/FaceLayout.h"
+#include "model/SkinFiles.h"
+
+#include <QDir>
 
 namespace face {
 
@@ -13,24 +16,42 @@ namespace {
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kLime = 0xFF00FF00;
 
-// A sheet before its file is read: white, at its designed size.
-void makeSheet(QImage& sheet, int width, int height, const char* fileName)
+// The files a skin folder holds, with those of its language subfolder as "en/yo.bmp".
+QStringList skinFileNames(const QString& folder, const QString& language)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    if (!language.isEmpty()) {
+        for (const QString& name : QDir(dir.filePath(language)).entryList(QDir::Files | QDir::Hidden))
+            names.append(language + QLatin1Char('/') + name);
+    }
+    return names;
+}
+
+// A sheet before its file is read: white, at its designed size. A sheet the folder has no file for is named as its
+// BMP, which cannot be opened.
+void makeSheet(QImage& sheet, int width, int height, const char* name, const QStringList& names,
+               const QString& folder, const QString& language)
 {
     sheet = QImage(width, height, QImage::Format_RGB32);
     sheet.fill(Qt::white);
-    sheet = loadBmpFile(QString::fromLatin1(fileName));
+    QString file = model::skin_files::sheetFile(names, QString::fromLatin1(name), language, false);
+    if (file.isEmpty())
+        file = QString::fromLatin1(name) + QLatin1String(".bmp");
+    sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
 }
 
 } // namespace
 
-void FaceComposer::load()
+void FaceComposer::load(const QString& folder, const QString& language)
 {
     lastCopies_ = {};
-    makeSheet(face_, layout::kFaceWidth, layout::kFaceHeight, "bd.bmp");
-    makeSheet(flags_, layout::kFlagsWidth, layout::kFlagsHeight, "flag.bmp");
-    makeSheet(dateDigits_, layout::kDateDigitsWidth, layout::kDateDigitsHeight, "ns.bmp");
-    makeSheet(timeDigits_, layout::kTimeDigitsWidth, layout::kTimeDigitsHeight, "nl.bmp");
-    makeSheet(weekdays_, layout::kWeekdaysWidth, layout::kWeekdaysHeight, "yo.bmp");
+    const QStringList names = skinFileNames(folder, language);
+    makeSheet(face_, layout::kFaceWidth, layout::kFaceHeight, "bd", names, folder, language);
+    makeSheet(flags_, layout::kFlagsWidth, layout::kFlagsHeight, "flag", names, folder, language);
+    makeSheet(dateDigits_, layout::kDateDigitsWidth, layout::kDateDigitsHeight, "ns", names, folder, language);
+    makeSheet(timeDigits_, layout::kTimeDigitsWidth, layout::kTimeDigitsHeight, "nl", names, folder, language);
+    makeSheet(weekdays_, layout::kWeekdaysWidth, layout::kWeekdaysHeight, "yo", names, folder, language);
     colonPhase_ = 1;
 }
 

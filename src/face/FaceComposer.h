@@ -1,11 +1,12 @@
 #pragma once
 // The clock's face: the face picture and the four sheets its changing parts are copied from, all read from the
-// working folder, and the drawing of a moment onto it. Each drawing returns the part of the face it changed, so
+// skin folder, and the drawing of a moment onto it. Each drawing returns the part of the face it changed, so
 // that only that part needs to reach the screen.
 #include "model/DateTime.h"
 #include "model/Rect.h"
 
 #include <QImage>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -15,10 +16,12 @@ namespace face {
 
 class FaceComposer {
 public:
-    // Reads bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, in that order, from the working folder. Each sheet is
-    // made white at its designed size first and then replaced by its file's picture; a file that cannot be read
-    // throws (model::UserError) and leaves the sheets after it unmade, so nothing is drawn from them.
-    void load();
+    // Reads bd, flag, ns, nl and yo, in that order, from folder (the working folder where empty; its files are then
+    // named as relative paths), each from the BMP or PNG file model::skin_files chooses for language (a subfolder
+    // such as "en"; none where empty). Each sheet is made white at its designed size first and then replaced by its
+    // file's picture; a file that cannot be read (or is missing: its BMP is named) throws (model::UserError) and
+    // leaves the sheets after it unmade, so nothing is drawn from them.
+    void load(const QString& folder = {}, const QString& language = {});
     // Takes the pictures another composer read, for another face: the sheets are shared with it (QImage shares
     // pixels until one side writes, and sheets are never written), the face is a copy of its own.
     void loadFrom(const FaceComposer& loaded);
