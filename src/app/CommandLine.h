@@ -1,6 +1,7 @@
 #pragma once
 // The program's own command line. The clock reads its options alone and hands none to Qt: Qt's own options
 // (-geometry, -style, -title and the like, with their values) are taken and do nothing.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ struct ParsedCommandLine {
     Action action = Action::RunClock;
     bool realZones = false; // the zone marks stand for real places, summer time included
     bool quit = false;      // end the clock that runs; start none
+    // --skin: the skin's folder or name, as given (the last where given more than once)
+    std::optional<std::string> skin;
     std::string standardOutput;
     std::string standardError;
     int exitCode = 0;
