@@ -62,6 +62,14 @@
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Back to &amp;Now</translation>
     </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Opacity</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -105,6 +113,13 @@
     <message>
         <source>メッセージ</source>
         <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -359,6 +374,17 @@
     </message>
 </context>
 <context>
+    <name>SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>S&amp;kin</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Open Skins Folder</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -426,6 +452,10 @@ read from the working folder, or from the folder of the skin chosen.
 While a clock is running, no second clock opens: the running one opens its
 Usage and Clock Placement dialog instead.
 </translation>
+    </message>
+    <message>
+        <source>スキン &apos;%1&apos; が見つかりません</source>
+        <translation>no skin &apos;%1&apos; was found</translation>
     </message>
 </context>
 <context>

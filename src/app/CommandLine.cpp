@@ -50,6 +50,7 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
     "時計がすでに動いているときは、新しい時計は開かず、その時計の\n"
     "「使用法及び時計配置」を開く。\n");
 
+constexpr const char* kSkinNotFound = QT_TRANSLATE_NOOP("app::CommandLine", "スキン '%1' が見つかりません");
 constexpr const char* kNoClockRunning = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計はありません");
 constexpr const char* kNoRuntimeFolder = QT_TRANSLATE_NOOP(
     "app::CommandLine", "XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません");
@@ -117,6 +118,33 @@ std::string handOverProblemText(HandOverProblem problem, const QTranslator* tran
                                                                      : kNotAnswering;
     const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
     return (program + QStringLiteral(": ") + translated(translation, kContext, text) + QLatin1Char('\n')).toStdString();
+}
+
+std::string skinNotFoundText(const std::string& skin, const QTranslator* translation)
+{
+    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
+    return (program + QStringLiteral(": ") +
+            translated(translation, kContext, kSkinNotFound).arg(QString::fromLocal8Bit(skin)) + QLatin1Char('\n'))
+        .toStdString();
+}
+
+QStringList withSkinFolder(const QStringList& arguments, const QString& folder)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--skin") || argument == QLatin1String("-skin")) {
+            ++i; // and its value
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--skin=")) || argument.startsWith(QLatin1String("-skin=")))
+            continue;
+        result.append(argument);
+    }
+    result.append(QStringLiteral("--skin=") + folder);
+    return result;
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version,

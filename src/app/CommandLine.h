@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QStringList>
+
 class QTranslator;
 
 namespace app {
@@ -50,5 +52,12 @@ enum class HandOverProblem {
     NotAnswering,    // a clock listens but did not take the command line
 };
 std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation = nullptr);
+
+// The line a start prints where --skin names no skin folder and no skin's name (the program's name first).
+std::string skinNotFoundText(const std::string& skin, const QTranslator* translation = nullptr);
+
+// A command line that parseCommandLine accepted, with its --skin values replaced by one naming folder: what a start
+// hands a running clock, whose working folder is another.
+QStringList withSkinFolder(const QStringList& arguments, const QString& folder);
 
 } // namespace app

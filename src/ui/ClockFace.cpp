@@ -94,6 +94,10 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
     // ticks.
     composer_.loadFrom(pictures);
+    picturesLoaded_ = picturesLoaded;
+    size_ = remembered.size;
+    if (remembered.opacity != 100)
+        setOpacityPercent(remembered.opacity);
     if (picturesLoaded) {
         zoneClock_.setZone(remembered.zone);
         // The face picture shows the first zone's flag; another zone's is drawn over it.
@@ -125,6 +129,8 @@ model::FaceSettings ClockFace::faceSettings() const
     settings.titled = titled_;
     settings.onTop = onTop_;
     settings.allWorkspaces = allWorkspaces_;
+    settings.size = size_;
+    settings.opacity = opacity_;
     return settings;
 }
 
@@ -251,6 +257,9 @@ ClockMenu* ClockFace::menu()
             ticks.canAddFace = canAdd_;
             ticks.canCloseFace = canClose_;
             ticks.previewing = preview_.has_value();
+            ticks.skinFolder = skinFolder_;
+            ticks.size = size_;
+            ticks.opacity = opacity_;
             menu_->setTicks(ticks);
         });
         connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
@@ -265,8 +274,37 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
+        connect(menu_, &ClockMenu::skinChosen, this, &ClockFace::skinRequested);
+        connect(menu_, &ClockMenu::openSkinsFolderRequested, this, &ClockFace::openSkinsFolderRequested);
+        connect(menu_, &ClockMenu::opacityChosen, this, [this](int percent) {
+            if (percent == opacity_)
+                return;
+            setOpacityPercent(percent);
+            emit changed();
+        });
     }
     return menu_;
+}
+
+void ClockFace::setPictures(const face::FaceComposer& pictures)
+{
+    composer_.loadFrom(pictures);
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        zoneClock_.setZone(rememberedZone_);
+    }
+    // The face picture shows the first zone's flag; another zone's is drawn over it. The whole face is new.
+    if (zone() != 1)
+        composer_.drawFlag(zone());
+    previewDrawn_ = false;
+    unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+}
+
+void ClockFace::setOpacityPercent(int percent)
+{
+    opacity_ = percent;
+    // The window manager's compositor shows it (_NET_WM_WINDOW_OPACITY); a window made anew keeps it.
+    setWindowOpacity(percent / 100.0);
 }
 
 void ClockFace::openMenu(const QPoint& pos)

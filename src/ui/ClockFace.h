@@ -77,6 +77,14 @@ public slots:
     void setOnAllWorkspaces(bool on);
     // Opens the context menu with its top-left corner at pos (window coordinates).
     void openMenu(const QPoint& pos);
+    // Draws the face anew from other pictures (another skin, or the same skin's sheets changed), shown at the next
+    // tick; a face that could not be drawn before selects its remembered zone and can be ticked from now on.
+    void setPictures(const face::FaceComposer& pictures);
+    // The folder of the skin the faces show, ticked in the menu.
+    void setSkinFolder(const QString& folder) { skinFolder_ = folder; }
+    // The window's opacity, per cent (one of model::kFaceOpacities).
+    void setOpacityPercent(int percent);
+    int opacityPercent() const { return opacity_; }
 
 signals:
     // Something remembered of the face changed (its zone, title bar, corner, stacking or workspaces).
@@ -96,6 +104,9 @@ signals:
     void previewStepRequested(int notches, bool wholeHours);
     void showTimeRequested();
     void backToNowRequested();
+    // Another skin chosen in the menu (its folder), and the user's skins folder asked to be opened.
+    void skinRequested(const QString& folder);
+    void openSkinsFolderRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,6 +143,10 @@ private:
     std::optional<std::int64_t> preview_;
     std::int64_t previewNow_ = 0; // the moment the preview's difference is told from
     bool previewDrawn_ = false;   // the previewed moment is on the face as the zone and mode are now
+    bool picturesLoaded_ = false; // the face can be ticked
+    QString skinFolder_;
+    int size_ = 100;    // per cent
+    int opacity_ = 100; // per cent
 
     // What assistive technology was last told.
     std::int32_t accessibleZone_ = -1;

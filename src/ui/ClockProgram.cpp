@@ -5,6 +5,8 @@
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
+#include "platform/SkinSearch.h"
+#include "model/SkinFiles.h"
 #include "ui/ClockFace.h"
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
@@ -15,6 +17,9 @@
 #include "platform/WallClock.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QWindow>
 
@@ -34,10 +39,23 @@ std::int64_t utcNowMs()
 } // namespace
 
 ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<model::ZoneMode> runMode,
-                           platform::SettingsStore* store)
+                           platform::SettingsStore* store, const std::optional<QString>& runSkin)
     : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store),
       countdown_(new CountdownTimer(this))
 {
+    language_ = model::skin_files::languageFolder(QLocale().name());
+    // The skin: the command line's, else the one chosen last where it is still found, else the started-in folder's.
+    skinFolder_ = QDir::currentPath();
+    if (runSkin) {
+        skinFolder_ = *runSkin;
+        settings_.skin = *runSkin;
+    } else if (settings_.skin) {
+        const QString& text = *settings_.skin;
+        if (const std::optional<QString> folder = platform::skinFolderNamed(
+                text, text.contains(QLatin1Char('/')) ? std::vector<platform::Skin>{} : platform::findSkins()))
+            skinFolder_ = *folder;
+    }
+
     tickTimer_ = new QTimer(this);
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
     tickTimer_->setInterval(kTickMs);
@@ -62,7 +80,7 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
 
     // A picture that cannot be read stops the reading there: the faces then show what was read and never tick.
     platform::guarded([this] {
-        pictures_.load();
+        readSkin(skinFolder_, pictures_);
         picturesLoaded_ = true;
     });
     facesTicking_ = picturesLoaded_;
@@ -87,6 +105,50 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
         makeDialog();
     // The countdown is checked by the tick also where the faces cannot tick.
     tickTimer_->start();
+    // A skin the command line chose is remembered at once.
+    if (runSkin && runSkin != remembered.skin)
+        remember();
+}
+
+void ClockProgram::readSkin(const QString& folder, face::FaceComposer& pictures) const
+{
+    // The started-in folder's sheets are named as the working folder's files, as they always were.
+    const bool startedIn = QFileInfo(folder).canonicalFilePath() == QDir::currentPath();
+    pictures.load(startedIn ? QString() : folder, language_);
+}
+
+bool ClockProgram::showSkin(const QString& folder)
+{
+    face::FaceComposer read;
+    bool ok = false;
+    platform::guarded([&] {
+        readSkin(folder, read);
+        ok = true;
+    });
+    if (!ok)
+        return false; // reported; the faces keep what they show
+    pictures_ = read;
+    picturesLoaded_ = true;
+    skinFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
+    settings_.skin = skinFolder_;
+    picturesChanged();
+    remember();
+    return true;
+}
+
+void ClockProgram::picturesChanged()
+{
+    for (ClockFace* face : faces_) {
+        face->setSkinFolder(skinFolder_);
+        platform::guarded([&] { face->setPictures(pictures_); });
+    }
+    facesTicking_ = true;
+    drawFaces();
+}
+
+void ClockProgram::openSkinsFolder()
+{
+    platform::openUserSkinsFolder();
 }
 
 ClockProgram::~ClockProgram()
@@ -121,6 +183,9 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     connect(face, &ClockFace::previewStepRequested, this, &ClockProgram::stepPreview);
     connect(face, &ClockFace::showTimeRequested, this, [this, face] { openShowTime(face); });
     connect(face, &ClockFace::backToNowRequested, this, &ClockProgram::backToNow);
+    connect(face, &ClockFace::skinRequested, this, &ClockProgram::showSkin);
+    connect(face, &ClockFace::openSkinsFolderRequested, this, &ClockProgram::openSkinsFolder);
+    face->setSkinFolder(skinFolder_);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
     if (countdown_->isRunning())

@@ -32,8 +32,10 @@ public:
     // Reads the pictures (a picture that cannot be read is reported, and the faces then never tick) and makes the
     // remembered faces, hidden. runMode: the marks' mode for this run where the command line chose one. store: where
     // changes are written; none writes nothing.
+    // runSkin: the skin folder the command line chose, shown and remembered; else the remembered skin where its
+    // folder is found, else the folder the program was started in.
     explicit ClockProgram(const model::Settings& remembered = {}, std::optional<model::ZoneMode> runMode = {},
-                          platform::SettingsStore* store = nullptr);
+                          platform::SettingsStore* store = nullptr, const std::optional<QString>& runSkin = {});
     ~ClockProgram() override;
 
     // Shows every face.
@@ -73,6 +75,14 @@ public:
     void openShowTime(ClockFace* face);
     ShowTimeWindow* showTimeWindow() const { return showTimeWindow_.get(); }
 
+    // The folder of the skin shown (absolute).
+    const QString& skinFolder() const { return skinFolder_; }
+    // Reads the skin in folder and shows it on every face at once, and remembers it; a skin that cannot be read is
+    // reported as at start, and the faces keep the skin they had. Returns whether it is shown.
+    bool showSkin(const QString& folder);
+    // Makes the user's skins folder and opens it in the file manager.
+    void openSkinsFolder();
+
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
 
@@ -99,7 +109,14 @@ private:
     // Takes what is remembered from the faces and the countdown, and writes what changed.
     void remember();
 
+    // Reads the skin in folder into pictures; throws what reading throws.
+    void readSkin(const QString& folder, face::FaceComposer& pictures) const;
+    // Every face drawn anew from pictures_ and ticked.
+    void picturesChanged();
+
     face::FaceComposer pictures_;
+    QString skinFolder_;
+    QString language_; // the subfolder of sheets for the language the program speaks
     bool picturesLoaded_ = false;
     bool facesTicking_ = false; // the pictures were read and no tick has failed
     model::ZoneMode zoneMode_ = model::ZoneMode::FixedOffsets;

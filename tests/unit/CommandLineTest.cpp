@@ -23,6 +23,8 @@ private slots:
     void refusalInEachLanguage();
     void skin_data();
     void skin();
+    void handedOverWithTheSkinFolder_data();
+    void handedOverWithTheSkinFolder();
     void usageNamesTheProgramItsOptionsAndPictures_data();
     void usageNamesTheProgramItsOptionsAndPictures();
     void programVersionIsDottedNumbers();
@@ -229,6 +231,30 @@ void CommandLineTest::skin()
     QCOMPARE(parsed.skin.has_value(), !skin.isNull());
     if (parsed.skin)
         QCOMPARE(QString::fromStdString(*parsed.skin), skin);
+}
+
+void CommandLineTest::handedOverWithTheSkinFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("handed");
+    const QString f = QStringLiteral("--skin=/abs/night");
+    QTest::newRow("value apart") << QStringList{"--skin", "night"} << QStringList{f};
+    QTest::newRow("value with =") << QStringList{"-skin=./night", "--real-zones"} << QStringList{"--real-zones", f};
+    QTest::newRow("given twice, Qt's option kept")
+        << QStringList{"--skin", "a", "-title", "t", "--skin=b"} << QStringList{"-title", "t", f};
+}
+
+void CommandLineTest::handedOverWithTheSkinFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, handed);
+    const QStringList result = app::withSkinFolder(arguments, QStringLiteral("/abs/night"));
+    QCOMPARE(result, handed);
+    // What is handed over parses to that folder.
+    std::vector<std::string> words;
+    for (const QString& word : result)
+        words.push_back(word.toStdString());
+    QCOMPARE(app::parseCommandLine(words).skin, std::optional<std::string>("/abs/night"));
 }
 
 void CommandLineTest::handOverProblemInEachLanguage_data()
