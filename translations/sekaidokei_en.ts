@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>ClockProgram</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>the skin %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>

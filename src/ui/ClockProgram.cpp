@@ -12,6 +12,7 @@
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
+#include "ui/SkinWatcher.h"
 #include "model/DateTime.h"
 #include "model/Preview.h"
 #include "platform/WallClock.h"
@@ -22,6 +23,9 @@
 #include <QLocale>
 #include <QStyle>
 #include <QWindow>
+
+#include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -105,6 +109,9 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
         makeDialog();
     // The countdown is checked by the tick also where the faces cannot tick.
     tickTimer_->start();
+    skinWatcher_ = new SkinWatcher(this);
+    skinWatcher_->watch(skinFolder_, language_);
+    connect(skinWatcher_, &SkinWatcher::skinChanged, this, &ClockProgram::reloadSkin);
     // A skin the command line chose is remembered at once.
     if (runSkin && runSkin != remembered.skin)
         remember();
@@ -131,9 +138,29 @@ bool ClockProgram::showSkin(const QString& folder)
     picturesLoaded_ = true;
     skinFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
     settings_.skin = skinFolder_;
+    skinWatcher_->watch(skinFolder_, language_);
     picturesChanged();
     remember();
     return true;
+}
+
+void ClockProgram::reloadSkin()
+{
+    face::FaceComposer read;
+    try {
+        readSkin(skinFolder_, read);
+    } catch (const std::exception& e) {
+        // A sheet caught while it is being written is read again at the next change; a box at every save would
+        // stand in the author's way.
+        const QString line = QStringLiteral("sekaidokei: ") +
+                             tr("スキン %1 を読み込めません: %2").arg(skinFolder_, QString::fromUtf8(e.what()));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        emit skinProblem(line);
+        return;
+    }
+    pictures_ = read;
+    picturesLoaded_ = true;
+    picturesChanged();
 }
 
 void ClockProgram::picturesChanged()

@@ -20,6 +20,7 @@ class CountdownTimer;
 class MessageWindow;
 class SettingsDialog;
 class ShowTimeWindow;
+class SkinWatcher;
 
 namespace platform {
 class SettingsStore;
@@ -82,6 +83,12 @@ public:
     bool showSkin(const QString& folder);
     // Makes the user's skins folder and opens it in the file manager.
     void openSkinsFolder();
+    // What watches the shown skin's folder: a sheet saved, added or removed there is read again and shown on every
+    // face; a skin that cannot be read then is told in one line on stderr (skinProblem), and the faces keep the
+    // pictures they show.
+    SkinWatcher* skinWatcher() const { return skinWatcher_; }
+    // Reads the shown skin again, as the watcher does once its folder is still.
+    void reloadSkin();
 
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
@@ -95,6 +102,8 @@ public slots:
 signals:
     // The first face has been on the screen for the first time.
     void firstPainted();
+    // The shown skin changed and could not be read again: the line written on stderr.
+    void skinProblem(const QString& line);
 
 private:
     ClockFace* makeFace(const model::FaceSettings& settings);
@@ -117,6 +126,7 @@ private:
     face::FaceComposer pictures_;
     QString skinFolder_;
     QString language_; // the subfolder of sheets for the language the program speaks
+    SkinWatcher* skinWatcher_ = nullptr;
     bool picturesLoaded_ = false;
     bool facesTicking_ = false; // the pictures were read and no tick has failed
     model::ZoneMode zoneMode_ = model::ZoneMode::FixedOffsets;
