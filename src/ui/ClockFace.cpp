@@ -2,6 +2,7 @@
 
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
+#include "model/FaceZoom.h"
 #include "model/Places.h"
 #include "platform/Autostart.h"
 #include "platform/ErrorReport.h"
@@ -48,10 +49,8 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
 {
     setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
     setWindowFlags(windowFlagsNow());
-    setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
 
     faceView_ = new FaceView(composer_.face(), this);
-    faceView_->setGeometry(0, 0, layout::kFaceWidth, layout::kFaceHeight);
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
         // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
@@ -90,12 +89,13 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     settingsButton_->setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
     updateButtonAccessibleText();
     connect(settingsButton_, &QPushButton::clicked, this, &ClockFace::settingsRequested);
+    size_ = remembered.size;
+    applySize();
 
     // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
     // ticks.
     composer_.loadFrom(pictures);
     picturesLoaded_ = picturesLoaded;
-    size_ = remembered.size;
     if (remembered.opacity != 100)
         setOpacityPercent(remembered.opacity);
     if (picturesLoaded) {
@@ -159,7 +159,7 @@ void ClockFace::toggleTitleBar()
         positioner_->setDraggable(titled_ && painted_);
         const bool wasVisible = isVisible();
         setWindowFlags(windowFlagsNow()); // recreates the window, hidden
-        setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+        setFixedSize(faceSize());
         positioner_->placeAt(outerTopLeft);
         if (wasVisible)
             show();
@@ -276,6 +276,7 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
         connect(menu_, &ClockMenu::skinChosen, this, &ClockFace::skinRequested);
         connect(menu_, &ClockMenu::openSkinsFolderRequested, this, &ClockFace::openSkinsFolderRequested);
+        connect(menu_, &ClockMenu::sizeChosen, this, &ClockFace::setSizePercent);
         connect(menu_, &ClockMenu::opacityChosen, this, [this](int percent) {
             if (percent == opacity_)
                 return;
@@ -298,6 +299,42 @@ void ClockFace::setPictures(const face::FaceComposer& pictures)
         composer_.drawFlag(zone());
     previewDrawn_ = false;
     unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+}
+
+QSize ClockFace::faceSize() const
+{
+    return QSize(layout::kFaceWidth, layout::kFaceHeight) * model::zoomFactor(size_);
+}
+
+void ClockFace::applySize()
+{
+    const int factor = model::zoomFactor(size_);
+    setFixedSize(faceSize());
+    faceView_->setGeometry(QRect(QPoint(0, 0), faceSize()));
+    faceView_->setFactor(factor);
+    settingsButton_->setGeometry(QRect(kSettingsButtonGeometry.topLeft() * factor,
+                                       kSettingsButtonGeometry.size() * factor));
+    QFont font = settingsButton_->font();
+    font.setPixelSize(11 * factor);
+    settingsButton_->setFont(font);
+}
+
+void ClockFace::setSizePercent(int percent)
+{
+    if (percent == size_)
+        return;
+    const QPoint outerTopLeft = frameGeometry().topLeft();
+    const QSize before = size();
+    size_ = percent;
+    applySize();
+    // A face in a corner keeps to it: the sides on the corner's edges stay where they are, the frame's too.
+    if (const std::optional<Qt::Corner> kept = corner()) {
+        const QSize change = faceSize() - before;
+        const bool right = *kept == Qt::TopRightCorner || *kept == Qt::BottomRightCorner;
+        const bool bottom = *kept == Qt::BottomLeftCorner || *kept == Qt::BottomRightCorner;
+        positioner_->placeAt(outerTopLeft - QPoint(right ? change.width() : 0, bottom ? change.height() : 0));
+    }
+    emit changed();
 }
 
 void ClockFace::setOpacityPercent(int percent)

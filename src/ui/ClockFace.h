@@ -82,6 +82,10 @@ public slots:
     void setPictures(const face::FaceComposer& pictures);
     // The folder of the skin the faces show, ticked in the menu.
     void setSkinFolder(const QString& folder) { skinFolder_ = folder; }
+    // The face's size, per cent (one of model::kFaceSizes): every face pixel a block of whole pixels, the small
+    // button and clicks with it; a face in a corner stays in that corner.
+    void setSizePercent(int percent);
+    int sizePercent() const { return size_; }
     // The window's opacity, per cent (one of model::kFaceOpacities).
     void setOpacityPercent(int percent);
     int opacityPercent() const { return opacity_; }
@@ -122,6 +126,9 @@ private:
     void updateAccessibleText(const model::DecodedDateTime& t);
 
     void updateButtonAccessibleText();
+    // The window, the face and the small button at the size chosen.
+    QSize faceSize() const;
+    void applySize();
 
     face::FaceComposer composer_;
     FaceView* faceView_ = nullptr;

@@ -12,8 +12,12 @@ public:
     // face is the image shown; it must outlive the view.
     FaceView(const QImage& face, QWidget* parent);
 
-    // Puts region of the face on the screen now. The view must stand at its window's origin.
+    // Puts region of the face (in face pixels) on the screen now. The view must stand at its window's origin.
     void showNow(const QRegion& region);
+    // Each face pixel shown as a block of factor x factor pixels (1 to 4); presses are told in face pixels all the
+    // same. The view's size is its owner's to set.
+    void setFactor(int factor);
+    int factor() const { return factor_; }
 
 signals:
     void pressed(Qt::MouseButton button, int x, int y);
@@ -31,6 +35,7 @@ protected:
 
 private:
     const QImage& face_;
+    int factor_ = 1;
     bool painted_ = false;
     int wheelAngle_ = 0; // the part of a notch turned so far, in eighths of a degree
 };
