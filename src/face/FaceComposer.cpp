@@ -2,6 +2,7 @@
 
 #include "face/BmpLoader.h"
 #include "face/FacePainter.h"
+#include "face/PictureErrors.h"
 #include "model/FaceLayout.h"
 #include "model/SkinFiles.h"
 
@@ -41,7 +42,41 @@ void makeSheet(QImage& sheet, int width, int height, const char* name, const QSt
     sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
 }
 
+model::Rect scaled(const model::Rect& r, int scale)
+{
+    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+}
+
+// The doubled sheet: its @2x file, or the single sheet in 2 x 2 blocks.
+QImage doubledSheet(const QImage& single, const char* name, const QStringList& names, const QString& folder,
+                    const QString& language, bool* found)
+{
+    const QString file = model::skin_files::sheetFile(names, QString::fromLatin1(name), language, true);
+    if (file.isEmpty())
+        return single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    *found = true;
+    const QImage sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
+    if (sheet.size() != single.size() * 2)
+        throw InvalidBitmapError();
+    return sheet;
+}
+
 } // namespace
+
+bool FaceComposer::loadDoubled(const QString& folder, const QString& language, const FaceComposer& single)
+{
+    lastCopies_ = {};
+    const QStringList names = skinFileNames(folder, language);
+    bool found = false;
+    face_ = doubledSheet(single.face_, "bd", names, folder, language, &found);
+    flags_ = doubledSheet(single.flags_, "flag", names, folder, language, &found);
+    dateDigits_ = doubledSheet(single.dateDigits_, "ns", names, folder, language, &found);
+    timeDigits_ = doubledSheet(single.timeDigits_, "nl", names, folder, language, &found);
+    weekdays_ = doubledSheet(single.weekdays_, "yo", names, folder, language, &found);
+    colonPhase_ = single.colonPhase_;
+    scale_ = 2;
+    return found;
+}
 
 void FaceComposer::load(const QString& folder, const QString& language)
 {
@@ -64,6 +99,7 @@ void FaceComposer::loadFrom(const FaceComposer& loaded)
     timeDigits_ = loaded.timeDigits_;
     weekdays_ = loaded.weekdays_;
     colonPhase_ = loaded.colonPhase_;
+    scale_ = loaded.scale_;
 }
 
 QRect FaceComposer::compose(const model::DecodedDateTime& t, bool colonStill)
@@ -83,8 +119,8 @@ QRect FaceComposer::copyGlyph(const QImage& sheet)
 {
     if (face_.isNull() || sheet.isNull())
         return {};
-    if (&sheet == &flags_)
-        return copyRect(face_, destRect_, sheet, sourceRect_); // a click's, not a tick's: always drawn
+    if (&sheet == &flags_) // a click's, not a tick's: always drawn
+        return copyRect(face_, scaled(destRect_, scale_), sheet, scaled(sourceRect_, scale_));
     for (Copy& last : lastCopies_) {
         if (last.sheet != nullptr && last.dest != destRect_)
             continue;
@@ -93,7 +129,7 @@ QRect FaceComposer::copyGlyph(const QImage& sheet)
         last = {destRect_, sourceRect_, &sheet};
         break;
     }
-    return copyRect(face_, destRect_, sheet, sourceRect_);
+    return copyRect(face_, scaled(destRect_, scale_), sheet, scaled(sourceRect_, scale_));
 }
 
 QRect FaceComposer::drawFlag(std::int32_t zone)
@@ -108,7 +144,7 @@ QRect FaceComposer::drawColon()
     QRect changed;
     if (!face_.isNull()) {
         const QRgb colour = colonPhase_ == 1 ? kBlue : kLime;
-        changed = framedRect(face_, layout::kColonUpper, colour) | framedRect(face_, layout::kColonLower, colour);
+        changed = drawColonSquare(layout::kColonUpper, colour) | drawColonSquare(layout::kColonLower, colour);
     }
     colonPhase_ = colonPhase_ == 1 ? 0 : 1;
     return changed;
@@ -118,7 +154,19 @@ QRect FaceComposer::drawColonStill()
 {
     if (face_.isNull())
         return {};
-    return framedRect(face_, layout::kColonUpper, kLime) | framedRect(face_, layout::kColonLower, kLime);
+    return drawColonSquare(layout::kColonUpper, kLime) | drawColonSquare(layout::kColonLower, kLime);
+}
+
+QRect FaceComposer::drawColonSquare(const model::Rect& r, QRgb colour)
+{
+    if (scale_ == 1)
+        return framedRect(face_, r, colour);
+    // The square as the single one in blocks: a ring scale_ pixels wide around the colour.
+    const model::Rect big = scaled(r, scale_);
+    const int in = scale_ - 1;
+    const QRect drawn = framedRect(face_, big, 0xFF000000); // first: the inside is drawn over it
+    framedRect(face_, {big.Left + in, big.Top + in, big.Right - in, big.Bottom - in}, colour);
+    return drawn;
 }
 
 QRect FaceComposer::drawWeekday(int weekday)

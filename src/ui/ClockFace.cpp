@@ -146,6 +146,8 @@ void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
             previewDrawn_ = false; // a preview shows its moment in the new zone
         }
         unshown_ |= composer_.drawFlag(zone());
+        if (hasDoubled_)
+            doubled_.drawFlag(zone());
         if (zoneChanged)
             emit changed();
     });
@@ -287,7 +289,7 @@ ClockMenu* ClockFace::menu()
     return menu_;
 }
 
-void ClockFace::setPictures(const face::FaceComposer& pictures)
+void ClockFace::setPictures(const face::FaceComposer& pictures, const face::FaceComposer* doubled)
 {
     composer_.loadFrom(pictures);
     if (!picturesLoaded_) {
@@ -298,6 +300,20 @@ void ClockFace::setPictures(const face::FaceComposer& pictures)
     if (zone() != 1)
         composer_.drawFlag(zone());
     previewDrawn_ = false;
+    unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+    setDoubledPictures(doubled);
+}
+
+void ClockFace::setDoubledPictures(const face::FaceComposer* doubled)
+{
+    hasDoubled_ = doubled != nullptr;
+    if (doubled) {
+        doubled_.loadFrom(*doubled);
+        if (picturesLoaded_ && zone() != 1)
+            doubled_.drawFlag(zone());
+        previewDrawn_ = false;
+    }
+    faceView_->setDoubledFace(hasDoubled_ ? &doubled_.face() : nullptr);
     unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
 }
 
@@ -376,11 +392,15 @@ void ClockFace::tickFace()
     if (drawPreview) {
         t = model::decodeDateTime(zoneClock_.timeAt(zoneMode_, *preview_));
         unshown_ |= composer_.compose(*t, true);
+        if (hasDoubled_)
+            doubled_.compose(*t, true);
         previewDrawn_ = true;
     } else if (!preview_) {
         // Weekday, date and time all come from the one zone time, so they always agree.
         t = model::decodeDateTime(zoneClock_.timeNow(zoneMode_));
         unshown_ |= composer_.compose(*t);
+        if (hasDoubled_)
+            doubled_.compose(*t);
     }
     if (!unshown_.isEmpty()) {
         faceView_->showNow(visibleFace() & unshown_);

@@ -79,7 +79,11 @@ public slots:
     void openMenu(const QPoint& pos);
     // Draws the face anew from other pictures (another skin, or the same skin's sheets changed), shown at the next
     // tick; a face that could not be drawn before selects its remembered zone and can be ticked from now on.
-    void setPictures(const face::FaceComposer& pictures);
+    void setPictures(const face::FaceComposer& pictures, const face::FaceComposer* doubled = nullptr);
+    // The skin's sheets at twice their size (FaceComposer::loadDoubled), drawn alongside and shown where the face's
+    // pixels are an even number of screen pixels; none: the face's own pixels in blocks.
+    void setDoubledPictures(const face::FaceComposer* doubled);
+    const face::FaceComposer* doubledComposer() const { return hasDoubled_ ? &doubled_ : nullptr; }
     // The folder of the skin the faces show, ticked in the menu.
     void setSkinFolder(const QString& folder) { skinFolder_ = folder; }
     // The face's size, per cent (one of model::kFaceSizes): every face pixel a block of whole pixels, the small
@@ -131,6 +135,8 @@ private:
     void applySize();
 
     face::FaceComposer composer_;
+    face::FaceComposer doubled_;
+    bool hasDoubled_ = false;
     FaceView* faceView_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
     ClockMenu* menu_ = nullptr;

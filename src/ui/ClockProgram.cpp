@@ -84,7 +84,7 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
 
     // A picture that cannot be read stops the reading there: the faces then show what was read and never tick.
     platform::guarded([this] {
-        readSkin(skinFolder_, pictures_);
+        hasDoubled_ = readSkin(skinFolder_, pictures_, doubled_);
         picturesLoaded_ = true;
     });
     facesTicking_ = picturesLoaded_;
@@ -117,24 +117,29 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
         remember();
 }
 
-void ClockProgram::readSkin(const QString& folder, face::FaceComposer& pictures) const
+bool ClockProgram::readSkin(const QString& folder, face::FaceComposer& pictures, face::FaceComposer& doubled) const
 {
     // The started-in folder's sheets are named as the working folder's files, as they always were.
     const bool startedIn = QFileInfo(folder).canonicalFilePath() == QDir::currentPath();
     pictures.load(startedIn ? QString() : folder, language_);
+    return doubled.loadDoubled(startedIn ? QString() : folder, language_, pictures);
 }
 
 bool ClockProgram::showSkin(const QString& folder)
 {
     face::FaceComposer read;
+    face::FaceComposer readDoubled;
     bool ok = false;
+    bool doubled = false;
     platform::guarded([&] {
-        readSkin(folder, read);
+        doubled = readSkin(folder, read, readDoubled);
         ok = true;
     });
     if (!ok)
         return false; // reported; the faces keep what they show
     pictures_ = read;
+    doubled_ = readDoubled;
+    hasDoubled_ = doubled;
     picturesLoaded_ = true;
     skinFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
     settings_.skin = skinFolder_;
@@ -147,8 +152,10 @@ bool ClockProgram::showSkin(const QString& folder)
 void ClockProgram::reloadSkin()
 {
     face::FaceComposer read;
+    face::FaceComposer readDoubled;
+    bool doubled = false;
     try {
-        readSkin(skinFolder_, read);
+        doubled = readSkin(skinFolder_, read, readDoubled);
     } catch (const std::exception& e) {
         // A sheet caught while it is being written is read again at the next change; a box at every save would
         // stand in the author's way.
@@ -159,6 +166,8 @@ void ClockProgram::reloadSkin()
         return;
     }
     pictures_ = read;
+    doubled_ = readDoubled;
+    hasDoubled_ = doubled;
     picturesLoaded_ = true;
     picturesChanged();
 }
@@ -167,7 +176,7 @@ void ClockProgram::picturesChanged()
 {
     for (ClockFace* face : faces_) {
         face->setSkinFolder(skinFolder_);
-        platform::guarded([&] { face->setPictures(pictures_); });
+        platform::guarded([&] { face->setPictures(pictures_, hasDoubled_ ? &doubled_ : nullptr); });
     }
     facesTicking_ = true;
     drawFaces();
@@ -213,6 +222,8 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     connect(face, &ClockFace::skinRequested, this, &ClockProgram::showSkin);
     connect(face, &ClockFace::openSkinsFolderRequested, this, &ClockProgram::openSkinsFolder);
     face->setSkinFolder(skinFolder_);
+    if (picturesLoaded_ && hasDoubled_)
+        face->setDoubledPictures(&doubled_);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
     if (countdown_->isRunning())

@@ -118,12 +118,15 @@ private:
     // Takes what is remembered from the faces and the countdown, and writes what changed.
     void remember();
 
-    // Reads the skin in folder into pictures; throws what reading throws.
-    void readSkin(const QString& folder, face::FaceComposer& pictures) const;
+    // Reads the skin in folder into pictures, and its doubled sheets into doubled; whether it has any doubled
+    // sheet. Throws what reading throws.
+    bool readSkin(const QString& folder, face::FaceComposer& pictures, face::FaceComposer& doubled) const;
     // Every face drawn anew from pictures_ and ticked.
     void picturesChanged();
 
     face::FaceComposer pictures_;
+    face::FaceComposer doubled_; // the sheets at twice their size, where the skin has any
+    bool hasDoubled_ = false;
     QString skinFolder_;
     QString language_; // the subfolder of sheets for the language the program speaks
     SkinWatcher* skinWatcher_ = nullptr;

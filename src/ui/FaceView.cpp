@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -46,13 +47,12 @@ void FaceView::paintEvent(QPaintEvent* event)
     const QRect askedView = event->rect();
     if (!QRect(QPoint(0, 0), face_.size() * factor_).contains(askedView))
         painter.fillRect(askedView, Qt::black); // a face picture smaller than the face leaves the rest black
-    painter.scale(factor_, factor_);
     // The face pixels whose blocks the asked-for part touches.
     const QRect asked(QPoint(askedView.left() / factor_, askedView.top() / factor_),
                       QPoint(askedView.right() / factor_, askedView.bottom() / factor_));
     const QRect drawn = asked & face_.rect();
     if (!drawn.isEmpty())
-        painter.drawImage(drawn.topLeft(), face_, drawn);
+        drawFace(painter, drawn, devicePixelRatioF());
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
@@ -84,6 +84,31 @@ void FaceView::wheelEvent(QWheelEvent* event)
         emit wheelTurned(notches, event->modifiers());
 }
 
+bool FaceView::showsDoubled(qreal devicePixelRatio) const
+{
+    const qreal devicePixels = factor_ * devicePixelRatio;
+    return doubled_ && !doubled_->isNull() && doubled_->size() == face_.size() * 2 &&
+           std::fmod(devicePixels, 2.0) == 0.0;
+}
+
+void FaceView::drawFace(QPainter& painter, const QRect& bounds, qreal devicePixelRatio) const
+{
+    // Without smooth pixmap transformation the painter samples the nearest pixel: blocks, never a blur.
+    if (showsDoubled(devicePixelRatio)) {
+        painter.scale(factor_ / 2.0, factor_ / 2.0);
+        painter.drawImage(bounds.topLeft() * 2, *doubled_, QRect(bounds.topLeft() * 2, bounds.size() * 2));
+    } else {
+        painter.scale(factor_, factor_);
+        painter.drawImage(bounds.topLeft(), face_, bounds);
+    }
+}
+
+void FaceView::setDoubledFace(const QImage* doubled)
+{
+    doubled_ = doubled;
+    update();
+}
+
 void FaceView::setFactor(int factor)
 {
     factor_ = std::clamp(factor, 1, 4);
@@ -111,7 +136,7 @@ void FaceView::showNow(const QRegion& faceRegion)
                                          target->format() == QImage::Format_ARGB32_Premultiplied ||
                                          target->format() == QImage::Format_ARGB32);
     if (opaqueTarget && face_.format() == QImage::Format_RGB32 && target->devicePixelRatio() == 1.0 &&
-        factor_ == 1) {
+        factor_ == 1) { // (where a face pixel is one device pixel the doubled face never shows)
         for (const QRect& changed : region) {
             const QRect rect = changed & face_.rect() & target->rect();
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -126,9 +151,7 @@ void FaceView::showNow(const QRegion& faceRegion)
         // Zoomed, or on a screen of scaled pixels: the painter samples the nearest face pixel, without smoothing.
         QPainter painter(store->paintDevice());
         painter.setClipRegion(region);
-        painter.scale(factor_, factor_);
-        const QRect bounds = faceRegion.boundingRect();
-        painter.drawImage(bounds.topLeft(), face_, bounds);
+        drawFace(painter, faceRegion.boundingRect(), store->paintDevice()->devicePixelRatioF());
     }
     store->endPaint();
     store->flush(region, window);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 class FaceView : public QWidget {
     Q_OBJECT
 
@@ -18,6 +20,9 @@ public:
     // same. The view's size is its owner's to set.
     void setFactor(int factor);
     int factor() const { return factor_; }
+    // The face drawn at twice its size, shown instead where a face pixel is an even number of device pixels (200 %
+    // and 400 %, or a device pixel ratio of 2); none: the face's own pixels in blocks. It must outlive the view.
+    void setDoubledFace(const QImage* doubled);
 
 signals:
     void pressed(Qt::MouseButton button, int x, int y);
@@ -34,7 +39,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Whether a face pixel is an even number of device pixels and the doubled face is there to show.
+    bool showsDoubled(qreal devicePixelRatio) const;
+    // Draws the face pixels bounds of the face, or of the doubled face where it shows, in the view's pixels.
+    void drawFace(QPainter& painter, const QRect& bounds, qreal devicePixelRatio) const;
     const QImage& face_;
+    const QImage* doubled_ = nullptr;
     int factor_ = 1;
     bool painted_ = false;
     int wheelAngle_ = 0; // the part of a notch turned so far, in eighths of a degree

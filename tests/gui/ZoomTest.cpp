@@ -2,6 +2,7 @@
 // clicked where they are shown, a face in a corner kept in that corner, the size and the opacity remembered.
 #include "GuiFixture.h"
 
+#include "FixtureSheets.h"
 #include "model/FaceLayout.h"
 #include "ui/AppearanceMenus.h"
 #include "ui/ClockMenu.h"
@@ -74,6 +75,39 @@ private slots:
         QCOMPARE(f.clock().childAt(button.bottomRight()), &f.settingsButton());
         QTest::mouseClick(&f.settingsButton(), Qt::LeftButton);
         QVERIFY(f.program().settingsDialog());
+    }
+
+    void doubledSheetsShownAtEvenSizes_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("doubled"); // bd@2x.bmp's own pixels shown, else bd.bmp's in blocks
+        QTest::newRow("200 %") << 200 << true;
+        QTest::newRow("300 %: blocks") << 300 << false;
+        QTest::newRow("400 %") << 400 << true;
+    }
+    void doubledSheetsShownAtEvenSizes()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, doubled);
+        const int k = percent / 100;
+        const QImage big = fixture::makeSheet(fixture::Face, 2 * layout::kFaceWidth, 2 * layout::kFaceHeight);
+        GuiFixture f([&](const QDir& dir) { fixture::writeBmp24(big, dir.filePath(QStringLiteral("bd@2x.bmp"))); });
+        QVERIFY(f.clock().doubledComposer());
+        f.clock().setSizePercent(percent);
+        f.tick();
+        const QImage shown = f.faceView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // A plain part of the face (the flag well, zone 1 not drawn over), pixel by pixel.
+        for (int y = 2 * 30; y < 2 * 34; ++y) {
+            for (int x = 2 * 20; x < 2 * 24; ++x) {
+                const QPoint at(x * k / 2, y * k / 2);
+                const QRgb expected = doubled ? big.pixel(x, y) : f.clock().faceImage().pixel(x / 2, y / 2);
+                QCOMPARE(shown.pixel(at), expected);
+            }
+        }
+        // The time's first digit drawn on the doubled face too: the same blocks of the single face's pixels where
+        // the skin has no doubled digits.
+        const QPoint digit(layout::kTimeDigitX[0] + 3, layout::kTimeDigitY + 3);
+        QCOMPARE(shown.pixel(digit * k), f.clock().faceImage().pixel(digit));
     }
 
     void cornerKept_data()

@@ -112,6 +112,56 @@ private slots:
                  fixture::makeSheet(fixture::Weekdays, layout::kWeekdaysWidth, layout::kWeekdaysHeight));
     }
 
+    void doubledWithoutSheetsIsTheFaceInBlocks_data()
+    {
+        QTest::addColumn<bool>("colonStill");
+        QTest::newRow("ticking") << false;
+        QTest::newRow("previewed") << true;
+    }
+    void doubledWithoutSheetsIsTheFaceInBlocks()
+    {
+        // Drawn alike, the doubled composer without @2x sheets shows exactly the single face in 2 x 2 blocks: every
+        // place, cell and the colon's ring at twice their coordinates.
+        QFETCH(bool, colonStill);
+        QTemporaryDir dir;
+        fixture::writeAllSheets(dir.path());
+        face::FaceComposer single;
+        single.load(dir.path());
+        face::FaceComposer doubled;
+        QVERIFY(!doubled.loadDoubled(dir.path(), QString(), single));
+        model::DecodedDateTime t{};
+        t.date = {2024, 11, 28};
+        t.hour = 19;
+        t.minute = 47;
+        t.weekday = 5;
+        for (face::FaceComposer* c : {&single, &doubled}) {
+            c->compose(t, colonStill);
+            c->drawFlag(7);
+        }
+        const QImage blocks = single.face().scaled(single.face().size() * 2, Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation);
+        QCOMPARE(doubled.face(), blocks);
+    }
+
+    void doubledSheetsUsed()
+    {
+        QTemporaryDir dir;
+        fixture::writeAllSheets(dir.path());
+        const QImage big = fixture::makeSheet(fixture::Face, 2 * layout::kFaceWidth, 2 * layout::kFaceHeight);
+        QVERIFY(fixture::writeBmp24(big, QDir(dir.path()).filePath(QStringLiteral("bd@2x.bmp"))));
+        face::FaceComposer single;
+        single.load(dir.path());
+        face::FaceComposer doubled;
+        QVERIFY(doubled.loadDoubled(dir.path(), QString(), single));
+        QCOMPARE(doubled.face(), big);
+        // A doubled sheet not exactly twice each side is not a picture the clock can use.
+        const QImage wrong = fixture::makeSheet(fixture::Weekdays, 2 * layout::kWeekdaysWidth + 1,
+                                                2 * layout::kWeekdaysHeight);
+        QVERIFY(fixture::writeBmp24(wrong, QDir(dir.path()).filePath(QStringLiteral("yo@2x.bmp"))));
+        face::FaceComposer again;
+        QVERIFY_THROWS_EXCEPTION(face::InvalidBitmapError, again.loadDoubled(dir.path(), QString(), single));
+    }
+
     void missingSheetNamedWithFolder()
     {
         QTemporaryDir dir;
