@@ -16,9 +16,9 @@ inline constexpr std::array<const char*, 5> kSheetNames{"bd", "flag", "ns", "nl"
 
 // The file sheet is read from, as a path relative to the skin folder ("bd.png", "en/yo.bmp", "bd@2x.bmp"); empty
 // where the folder holds none. names: the files the skin folder holds, with those of its language subfolders as
-// "en/yo.bmp". doubled: the sheet at twice its size, and only that (no fallback to the designed size); none where the language
-// has the sheet at its designed size only, since the skin's own doubled one would show another language. Names are
-// matched as they are written: "BD.BMP" is not bd.bmp.
+// "en/yo.bmp". doubled: the sheet at twice its size, and only that (no fallback to the designed size); none where the
+// language has the sheet at its designed size only, since the skin's own doubled one would show another language. Names
+// are matched as they are written: "BD.BMP" is not bd.bmp.
 QString sheetFile(const QStringList& names, const QString& sheet, const QString& language, bool doubled);
 
 // Whether names holds each of the five sheets at its designed size in the folder itself (a language subfolder

@@ -219,7 +219,9 @@ void SkinsTest::doubleSizeSharpAndClicked()
                     const QPoint p = onScreen(x, y, 2) + QPoint(d % 2, d / 2);
                     if ((screen.pixel(p) | 0xFF000000u) != (bd.pixel(x, y) | 0xFF000000u))
                         return QStringLiteral("face pixel (%1, %2) at %3: %4, not %5")
-                            .arg(x).arg(y).arg(pointText(p), hex(screen.pixel(p)), hex(bd.pixel(x, y)));
+                            .arg(x)
+                            .arg(y)
+                            .arg(pointText(p), hex(screen.pixel(p)), hex(bd.pixel(x, y)));
                 }
             }
         }
@@ -244,9 +246,10 @@ void SkinsTest::opacityOnTheWindow()
     QString seen;
     const bool set = waitUntil(
         [&] {
-            seen = QString::fromLocal8Bit(session_->run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
-                                                           QStringLiteral("_NET_WM_WINDOW_OPACITY")})
-                       .out);
+            seen = QString::fromLocal8Bit(session_
+                                              ->run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                                              QStringLiteral("_NET_WM_WINDOW_OPACITY")})
+                                              .out);
             // 75 % of 0xffffffff, as Qt rounds it.
             return seen.contains(QLatin1String("= 3221225471")) || seen.contains(QLatin1String("= 3221225472"));
         },

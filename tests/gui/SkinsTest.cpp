@@ -140,8 +140,10 @@ private slots:
     {
         QTest::addColumn<QString>("broken");
         QTest::addColumn<QString>("error"); // what the report holds
-        QTest::newRow("a sheet missing") << "missing" << "/night/ns.bmp は開けません";
-        QTest::newRow("a sheet not a picture") << "invalid" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+        QTest::newRow("a sheet missing") << "missing"
+                                         << "/night/ns.bmp は開けません";
+        QTest::newRow("a sheet not a picture") << "invalid"
+                                               << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
     }
     void brokenSkinKeepsTheFaces()
     {

@@ -166,7 +166,9 @@ private slots:
         QCOMPARE(f.program().settings().faces[0].opacity, percent);
         // The menu ticks it the next time it opens.
         emit f.clock().menu()->aboutToShow();
-        auto* action = f.clock().menu()->findChild<PercentMenu*>(QStringLiteral("opacityMenu"))
+        auto* action = f.clock()
+                           .menu()
+                           ->findChild<PercentMenu*>(QStringLiteral("opacityMenu"))
                            ->findChild<QAction*>(QStringLiteral("percent%1").arg(percent));
         QVERIFY(action->isChecked());
     }

@@ -27,10 +27,10 @@ private slots:
         QTest::newRow("doubled missing: none, not the single") << QStringList{"bd.bmp"} << none << true << "";
         QTest::newRow("language over own") << QStringList{"bd.bmp", "en/bd.png"} << "en" << false << "en/bd.png";
         QTest::newRow("language absent: own") << QStringList{"bd.bmp", "de/bd.bmp"} << "en" << false << "bd.bmp";
-        QTest::newRow("no language: subfolder unused") << QStringList{"bd.bmp", "en/bd.bmp"} << none << false
-                                                        << "bd.bmp";
-        QTest::newRow("language doubled") << QStringList{"bd@2x.bmp", "en/bd.bmp", "en/bd@2x.bmp"} << "en" << true
-                                          << "en/bd@2x.bmp";
+        QTest::newRow("no language: subfolder unused")
+            << QStringList{"bd.bmp", "en/bd.bmp"} << none << false << "bd.bmp";
+        QTest::newRow("language doubled")
+            << QStringList{"bd@2x.bmp", "en/bd.bmp", "en/bd@2x.bmp"} << "en" << true << "en/bd@2x.bmp";
         QTest::newRow("language single hides own doubled")
             << QStringList{"bd.bmp", "bd@2x.bmp", "en/bd.bmp"} << "en" << true << "";
         QTest::newRow("language without sheet: own doubled")
@@ -54,8 +54,7 @@ private slots:
         QTest::newRow("one missing") << QStringList{"bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp"} << false;
         QTest::newRow("only in language folder")
             << QStringList{"bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "en/yo.bmp"} << false;
-        QTest::newRow("only doubled")
-            << QStringList{"bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "yo@2x.bmp"} << false;
+        QTest::newRow("only doubled") << QStringList{"bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "yo@2x.bmp"} << false;
         QTest::newRow("empty") << QStringList{} << false;
     }
     void holdsAllSheets()
@@ -69,12 +68,18 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en_US") << "en_US" << "en";
-        QTest::newRow("ja_JP") << "ja_JP" << "ja";
-        QTest::newRow("pt-BR") << "pt-BR" << "pt";
-        QTest::newRow("C") << "C" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("dots") << ".." << "";
+        QTest::newRow("en_US") << "en_US"
+                               << "en";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "ja";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt";
+        QTest::newRow("C") << "C"
+                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("dots") << ".."
+                              << "";
     }
     void languageFolder()
     {

@@ -138,8 +138,8 @@ private slots:
             c->compose(t, colonStill);
             c->drawFlag(7);
         }
-        const QImage blocks = single.face().scaled(single.face().size() * 2, Qt::IgnoreAspectRatio,
-                                                   Qt::FastTransformation);
+        const QImage blocks =
+            single.face().scaled(single.face().size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(doubled.face(), blocks);
     }
 
@@ -155,8 +155,8 @@ private slots:
         QVERIFY(doubled.loadDoubled(dir.path(), QString(), single));
         QCOMPARE(doubled.face(), big);
         // A doubled sheet not exactly twice each side is not a picture the clock can use.
-        const QImage wrong = fixture::makeSheet(fixture::Weekdays, 2 * layout::kWeekdaysWidth + 1,
-                                                2 * layout::kWeekdaysHeight);
+        const QImage wrong =
+            fixture::makeSheet(fixture::Weekdays, 2 * layout::kWeekdaysWidth + 1, 2 * layout::kWeekdaysHeight);
         QVERIFY(fixture::writeBmp24(wrong, QDir(dir.path()).filePath(QStringLiteral("yo@2x.bmp"))));
         face::FaceComposer again;
         QVERIFY_THROWS_EXCEPTION(face::InvalidBitmapError, again.loadDoubled(dir.path(), QString(), single));

@@ -45,7 +45,7 @@ private slots:
     {
         // Folders under the temporary root: "here" is the started-in folder, "user" the user's skins, "sys1" and
         // "sys2" two installed folders in that order.
-        QTest::addColumn<QStringList>("skins"); // folders that hold the five sheets
+        QTest::addColumn<QStringList>("skins");   // folders that hold the five sheets
         QTest::addColumn<QStringList>("partial"); // folders that hold four
         QTest::addColumn<QString>("startedIn");
         QTest::addColumn<QStringList>("expected");
@@ -55,8 +55,8 @@ private slots:
             << QStringList{"started:here", "user:alpha", "user:zeta", "installed:default", "installed:night"};
         QTest::newRow("started-in without the five sheets left out")
             << QStringList{"user/mine"} << QStringList{"here"} << "here" << QStringList{"user:mine"};
-        QTest::newRow("partial skins left out") << QStringList{"sys1/default"} << QStringList{"user/broken"} << "here"
-                                                << QStringList{"installed:default"};
+        QTest::newRow("partial skins left out")
+            << QStringList{"sys1/default"} << QStringList{"user/broken"} << "here" << QStringList{"installed:default"};
         QTest::newRow("started in an installed skin: listed once, first")
             << QStringList{"sys1/default", "sys1/night"} << QStringList{} << "sys1/default"
             << QStringList{"started:default", "installed:night"};
@@ -91,14 +91,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected"); // relative to the root; empty: none
-        QTest::newRow("name of a user's skin") << "night" << "user/night";
-        QTest::newRow("name of an installed skin") << "default" << "sys/default";
-        QTest::newRow("unknown name") << "nosuch" << "";
-        QTest::newRow("relative folder") << "loose" << "loose";
-        QTest::newRow("folder with a slash") << "./user/night" << "user/night";
-        QTest::newRow("absolute folder") << "@/sys/default" << "sys/default";
-        QTest::newRow("folder that is missing") << "./gone" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("name of a user's skin") << "night"
+                                               << "user/night";
+        QTest::newRow("name of an installed skin") << "default"
+                                                   << "sys/default";
+        QTest::newRow("unknown name") << "nosuch"
+                                      << "";
+        QTest::newRow("relative folder") << "loose"
+                                         << "loose";
+        QTest::newRow("folder with a slash") << "./user/night"
+                                             << "user/night";
+        QTest::newRow("absolute folder") << "@/sys/default"
+                                         << "sys/default";
+        QTest::newRow("folder that is missing") << "./gone"
+                                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void named()
     {
@@ -109,8 +117,8 @@ private slots:
         makeFolder(root, QStringLiteral("user/night"), kFive);
         makeFolder(root, QStringLiteral("sys/default"), kFive);
         makeFolder(root, QStringLiteral("loose"), kFive);
-        const std::vector<platform::Skin> skins =
-            platform::findSkins(QString(), root.filePath(QStringLiteral("user")), {root.filePath(QStringLiteral("sys"))});
+        const std::vector<platform::Skin> skins = platform::findSkins(QString(), root.filePath(QStringLiteral("user")),
+                                                                      {root.filePath(QStringLiteral("sys"))});
         if (text.startsWith(QLatin1Char('@')))
             text = root.path() + text.mid(1);
         const std::optional<QString> folder = platform::skinFolderNamed(text, skins, root.path());
@@ -126,8 +134,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("dataDirs");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("unset") << QByteArray() << QStringList{"/usr/local/share/sekaidokei/skins",
-                                                               "/usr/share/sekaidokei/skins"};
+        QTest::newRow("unset") << QByteArray()
+                               << QStringList{"/usr/local/share/sekaidokei/skins", "/usr/share/sekaidokei/skins"};
         QTest::newRow("given order, relative ignored")
             << QByteArray("/opt/b:rel/x:/opt/a/:") << QStringList{"/opt/b/sekaidokei/skins", "/opt/a/sekaidokei/skins"};
     }
