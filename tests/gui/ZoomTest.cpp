@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QWindow>
 
 namespace layout = model::face_layout;
 
@@ -147,6 +148,22 @@ private slots:
         QCOMPARE(qRound(f.clock().windowOpacity() * 100), 50); // kept as 0..255
         QCOMPARE(f.clock().faceSettings().size, 400);
         QCOMPARE(f.clock().faceSettings().opacity, 50);
+    }
+
+    void opacityKeptWhenTheWindowIsMadeAnew()
+    {
+        // Showing the title bar makes the native window anew: it gets the face's opacity and size too.
+        model::Settings settings;
+        settings.faces[0].opacity = 50;
+        settings.faces[0].size = 300;
+        GuiFixture f({}, model::ZoneMode::FixedOffsets, settings);
+        f.clock().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.clock()));
+        QCOMPARE(qRound(f.clock().windowHandle()->opacity() * 100), 50);
+        f.clock().toggleTitleBar();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.clock()));
+        QCOMPARE(qRound(f.clock().windowHandle()->opacity() * 100), 50);
+        QCOMPARE(f.clock().size(), QSize(layout::kFaceWidth * 3, layout::kFaceHeight * 3));
     }
 
     void opacityChosen_data()
