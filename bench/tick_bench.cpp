@@ -2,7 +2,8 @@
 // it, beside the floor: the same rectangles copied with plain row memcpy on the image bits.
 //
 //   tick_bench                       Google Benchmark, nanoseconds
-//   tick_bench --loop NAME N         runs one loop (compose, present, floor) N times, for callgrind:
+//   tick_bench --loop NAME N [SIZE]  runs one loop (compose, present, floor, tick: the program's whole tick) N
+//                                    times, the face at SIZE per cent (100 where not given), for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
@@ -169,6 +170,7 @@ extern "C" {
 void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments, int n);
 void runLoopPresent(ClockFace& f, int n);
 void runLoopFloor(RowCopies& floor, int n);
+void runLoopTick(ClockProgram& program, int n);
 }
 
 extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments,
@@ -190,6 +192,12 @@ extern "C" __attribute__((noinline)) void runLoopFloor(RowCopies& floor, int n)
         floor.run();
 }
 
+extern "C" __attribute__((noinline)) void runLoopTick(ClockProgram& program, int n)
+{
+    for (int i = 0; i < n; ++i)
+        program.tick();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -199,14 +207,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the default skin did not load from %s\n", SEKAIDOKEI_SKIN_DIR);
         return 1;
     }
-    if (argc == 4 && std::strcmp(argv[1], "--loop") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--loop") == 0) {
         const int n = std::atoi(argv[3]);
+        if (argc == 5) {
+            f.setSizePercent(std::atoi(argv[4]));
+            for (int i = 0; i < 10; ++i) // the grown window exposed
+                QCoreApplication::processEvents();
+        }
         RowCopies floor;
         const auto m = moments();
         if (std::strcmp(argv[2], "compose") == 0)
             runLoopCompose(composer(), m.data(), n);
         else if (std::strcmp(argv[2], "present") == 0)
             runLoopPresent(f, n);
+        else if (std::strcmp(argv[2], "tick") == 0)
+            runLoopTick(*clockProgram(), n);
         else
             runLoopFloor(floor, n);
     } else {

@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
+#include "platform/SkinSearch.h"
 #include "platform/WindowIcon.h"
 #include "ui/ClockProgram.h"
 
@@ -34,14 +35,25 @@ int main(int argc, char* argv[])
     }
 
     // One clock per settings folder: where one runs, this start hands it the command line and ends, before any
-    // window or display is opened. The running clock opens its dialog, or ends for --quit; --real-zones chooses
-    // the marks of a clock that starts, and a running clock keeps its own.
+    // window or display is opened. The running clock opens its dialog, shows the skin of --skin, or ends for --quit;
+    // --real-zones chooses the marks of a clock that starts, and a running clock keeps its own.
     using platform::InstanceChannel;
     const QString channelPath =
         InstanceChannel::socketPath(QFileInfo(platform::SettingsStore::defaultPath()).absolutePath());
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // --skin names a folder (relative to this start's working folder) or a skin's name: found here, and handed on
+    // as the folder itself.
+    std::optional<QString> runSkin;
+    if (options.skin) {
+        runSkin = platform::skinFolderNamed(QString::fromLocal8Bit(*options.skin), platform::findSkins());
+        if (!runSkin) {
+            std::fputs(app::skinNotFoundText(*options.skin, &translations.program()).c_str(), stderr);
+            return 2;
+        }
+        arguments = app::withSkinFolder(arguments, *runSkin);
+    }
     const auto handedOver = [&]() -> std::optional<int> {
         switch (channelPath.isEmpty() ? InstanceChannel::HandOver::NoneRunning
                                       : InstanceChannel::handOver(channelPath, arguments)) {
@@ -90,7 +102,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", remembered.report.toLocal8Bit().constData());
     // --real-zones chooses real places for this run only.
     ClockProgram clock(remembered.settings,
-                       options.realZones ? std::optional(model::ZoneMode::RealPlaces) : std::nullopt, &store);
+                       options.realZones ? std::optional(model::ZoneMode::RealPlaces) : std::nullopt, &store, runSkin);
     // The window icon is no part of the first frame: it is decoded and set right after it (window managers follow
     // the change). Then what start-up read and decoded (picture files, the icon's pictures) has been freed; its
     // pages go back to the system instead of staying for allocations a clock at rest never makes.
@@ -112,10 +124,16 @@ int main(int argc, char* argv[])
         const app::ParsedCommandLine parsed = app::parseCommandLine(words);
         if (parsed.action != app::ParsedCommandLine::Action::RunClock)
             return;
-        if (parsed.quit)
+        if (parsed.quit) {
             clock.quit();
-        else if (!clock.faces().empty())
+        } else if (parsed.skin) {
+            // The start found the folder; a name is looked up here all the same.
+            const QString text = QString::fromLocal8Bit(*parsed.skin);
+            if (const std::optional<QString> folder = platform::skinFolderNamed(text, platform::findSkins()))
+                clock.showSkin(*folder);
+        } else if (!clock.faces().empty()) {
             clock.openSettings(clock.faces().front());
+        }
     });
     if (!channelPath.isEmpty() && !channel.listen(channelPath)) {
         if (const std::optional<int> exitCode = handedOver())

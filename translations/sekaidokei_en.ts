@@ -62,6 +62,21 @@
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Back to &amp;Now</translation>
     </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>ClockProgram</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>the skin %1 cannot be read: %2</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -105,6 +120,13 @@
     <message>
         <source>メッセージ</source>
         <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -359,6 +381,17 @@
     </message>
 </context>
 <context>
+    <name>SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>S&amp;kin</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Open Skins Folder</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -373,41 +406,6 @@
         <translation>Try &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <source>使い方: sekaidokei [オプション]...
-世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
-
-  --real-zones  九つのゾーンの印をロンドン、ストックホルム、ベルリン、
-                シンガポール、東京、シドニー、ホノルル、ロサンゼルス、
-                ニューヨークとし、その地の実際の時刻をサマータイムも含めて
-                表示する (指定しないときは、各ゾーンはこのコンピューターの
-                時刻に決まった時差を加えた時刻)
-  --quit        動いている時計を終了する
-  --help        この使い方を表示して終了する
-  --version     バージョンを表示して終了する
-
-時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、
-作業フォルダーから読み込む。
-時計がすでに動いているときは、新しい時計は開かず、その時計の
-「使用法及び時計配置」を開く。
-</source>
-        <translation>Usage: sekaidokei [OPTION]...
-World Clock (sekaidokei): a small desktop world clock.
-
-  --real-zones  the nine zone marks stand for London, Stockholm, Berlin,
-                Singapore, Tokyo, Sydney, Honolulu, Los Angeles and New York
-                and show their real local time, summer time included; without
-                it each zone is a fixed offset from this computer&apos;s local time
-  --quit        end the running clock
-  --help        show this help and exit
-  --version     show the version and exit
-
-The clock&apos;s five pictures, bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, are
-read from the working folder.
-While a clock is running, no second clock opens: the running one opens its
-Usage and Clock Placement dialog instead.
-</translation>
-    </message>
-    <message>
         <source>動いている時計はありません</source>
         <translation>no clock is running</translation>
     </message>
@@ -418,6 +416,53 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>動いている時計が応答しません</source>
         <translation>the running clock does not answer</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; に値がありません</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>使い方: sekaidokei [オプション]...
+世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
+
+  --real-zones  九つのゾーンの印をロンドン、ストックホルム、ベルリン、
+                シンガポール、東京、シドニー、ホノルル、ロサンゼルス、
+                ニューヨークとし、その地の実際の時刻をサマータイムも含めて
+                表示する (指定しないときは、各ゾーンはこのコンピューターの
+                時刻に決まった時差を加えた時刻)
+  --skin 場所   スキンのフォルダー、またはスキンの名前で表示し、次の起動でも
+                使う (名前はユーザーのスキンとインストールされたスキンから探す)
+  --quit        動いている時計を終了する
+  --help        この使い方を表示して終了する
+  --version     バージョンを表示して終了する
+
+時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、
+作業フォルダー、または選んだスキンのフォルダーから読み込む。
+時計がすでに動いているときは、新しい時計は開かず、その時計の
+「使用法及び時計配置」を開く。
+</source>
+        <translation>Usage: sekaidokei [OPTION]...
+World Clock (sekaidokei): a small desktop world clock.
+
+  --real-zones  the nine zone marks stand for London, Stockholm, Berlin,
+                Singapore, Tokyo, Sydney, Honolulu, Los Angeles and New York
+                and show their real local time, summer time included; without
+                it each zone is a fixed offset from this computer&apos;s local time
+  --skin SKIN   show the skin in folder SKIN, or the skin named SKIN (among
+                the user&apos;s and the installed skins), also at the next start
+  --quit        end the running clock
+  --help        show this help and exit
+  --version     show the version and exit
+
+The clock&apos;s five pictures, bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, are
+read from the working folder, or from the folder of the skin chosen.
+While a clock is running, no second clock opens: the running one opens its
+Usage and Clock Placement dialog instead.
+</translation>
+    </message>
+    <message>
+        <source>スキン &apos;%1&apos; が見つかりません</source>
+        <translation>no skin &apos;%1&apos; was found</translation>
     </message>
 </context>
 <context>
@@ -563,6 +608,14 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>%1 は時計のグループの書き方 ([Face0]、[Countdown] など) と違うため使いません</source>
         <translation>groups not written as the clock writes its own ([Face0], [Countdown]...) are not used: %1</translation>
+    </message>
+    <message>
+        <source>100、200、300、400 のいずれか</source>
+        <translation>one of 100, 200, 300, 400</translation>
+    </message>
+    <message>
+        <source>100、90、75、50 のいずれか</source>
+        <translation>one of 100, 90, 75, 50</translation>
     </message>
 </context>
 <context>

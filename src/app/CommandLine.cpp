@@ -26,6 +26,7 @@ constexpr const char* kContext = "app::CommandLine";
 // What a refused argument is (%1: the argument as given), and the line after it (%1: the program's name).
 constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("app::CommandLine", "不明なオプション '%1'");
 constexpr const char* kUnexpectedArgument = QT_TRANSLATE_NOOP("app::CommandLine", "予期しない引数 '%1'");
+constexpr const char* kMissingValue = QT_TRANSLATE_NOOP("app::CommandLine", "オプション '%1' に値がありません");
 constexpr const char* kTryHelp = QT_TRANSLATE_NOOP("app::CommandLine", "詳しくは '%1 --help' を実行してください。");
 
 // The text of --help, lines of at most 80 columns (a Japanese character takes two).
@@ -38,15 +39,18 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
     "                ニューヨークとし、その地の実際の時刻をサマータイムも含めて\n"
     "                表示する (指定しないときは、各ゾーンはこのコンピューターの\n"
     "                時刻に決まった時差を加えた時刻)\n"
+    "  --skin 場所   スキンのフォルダー、またはスキンの名前で表示し、次の起動でも\n"
+    "                使う (名前はユーザーのスキンとインストールされたスキンから探す)\n"
     "  --quit        動いている時計を終了する\n"
     "  --help        この使い方を表示して終了する\n"
     "  --version     バージョンを表示して終了する\n"
     "\n"
     "時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、\n"
-    "作業フォルダーから読み込む。\n"
+    "作業フォルダー、または選んだスキンのフォルダーから読み込む。\n"
     "時計がすでに動いているときは、新しい時計は開かず、その時計の\n"
     "「使用法及び時計配置」を開く。\n");
 
+constexpr const char* kSkinNotFound = QT_TRANSLATE_NOOP("app::CommandLine", "スキン '%1' が見つかりません");
 constexpr const char* kNoClockRunning = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計はありません");
 constexpr const char* kNoRuntimeFolder = QT_TRANSLATE_NOOP(
     "app::CommandLine", "XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません");
@@ -116,6 +120,33 @@ std::string handOverProblemText(HandOverProblem problem, const QTranslator* tran
     return (program + QStringLiteral(": ") + translated(translation, kContext, text) + QLatin1Char('\n')).toStdString();
 }
 
+std::string skinNotFoundText(const std::string& skin, const QTranslator* translation)
+{
+    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
+    return (program + QStringLiteral(": ") +
+            translated(translation, kContext, kSkinNotFound).arg(QString::fromLocal8Bit(skin)) + QLatin1Char('\n'))
+        .toStdString();
+}
+
+QStringList withSkinFolder(const QStringList& arguments, const QString& folder)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--skin") || argument == QLatin1String("-skin")) {
+            ++i; // and its value
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--skin=")) || argument.startsWith(QLatin1String("-skin=")))
+            continue;
+        result.append(argument);
+    }
+    result.append(QStringLiteral("--skin=") + folder);
+    return result;
+}
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version,
                                    const QTranslator* translation)
 {
@@ -123,8 +154,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     const QCommandLineOption showVersion(QStringLiteral("version"));
     const QCommandLineOption realZones(QStringLiteral("real-zones"));
     const QCommandLineOption quit(QStringLiteral("quit"));
+    const QCommandLineOption skin(QStringLiteral("skin"), QString(), QStringLiteral("skin"));
     const QList<QCommandLineOption> options =
-        QList<QCommandLineOption>{help, showVersion, realZones, quit} + qtOptions();
+        QList<QCommandLineOption>{help, showVersion, realZones, quit, skin} + qtOptions();
 
     QCommandLineParser parser;
     // A name after one dash is an option's name, as Qt's own options are written (-geometry).
@@ -153,8 +185,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
             const bool hasValue = words[i].contains(QLatin1Char('='));
             if (unknown.contains(name) || (hasValue && !takesValue(name)))
                 return rejected(kUnknownOption, words[i], translation);
-            if (!hasValue && takesValue(name))
+            if (!hasValue && takesValue(name)) {
+                // The clock's own option needs its value; Qt's, which do nothing, are let be.
+                if (i + 1 >= words.size() && skin.names().contains(name))
+                    return rejected(kMissingValue, words[i], translation);
                 ++i; // its value, whatever it looks like
+            }
         }
     }
     if (const QStringList operands = parser.positionalArguments(); !operands.isEmpty())
@@ -170,6 +206,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     } else {
         result.realZones = parser.isSet(realZones);
         result.quit = parser.isSet(quit);
+        if (parser.isSet(skin))
+            result.skin = parser.value(skin).toLocal8Bit().toStdString();
     }
     return result;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The program's own command line. The clock reads its options alone and hands none to Qt: Qt's own options
 // (-geometry, -style, -title and the like, with their values) are taken and do nothing.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QStringList>
 
 class QTranslator;
 
@@ -17,6 +20,8 @@ struct ParsedCommandLine {
     Action action = Action::RunClock;
     bool realZones = false; // the zone marks stand for real places, summer time included
     bool quit = false;      // end the clock that runs; start none
+    // --skin: the skin's folder or name, as given (the last where given more than once)
+    std::optional<std::string> skin;
     std::string standardOutput;
     std::string standardError;
     int exitCode = 0;
@@ -47,5 +52,12 @@ enum class HandOverProblem {
     NotAnswering,    // a clock listens but did not take the command line
 };
 std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation = nullptr);
+
+// The line a start prints where --skin names no skin folder and no skin's name (the program's name first).
+std::string skinNotFoundText(const std::string& skin, const QTranslator* translation = nullptr);
+
+// A command line that parseCommandLine accepted, with its --skin values replaced by one naming folder: what a start
+// hands a running clock, whose working folder is another.
+QStringList withSkinFolder(const QStringList& arguments, const QString& folder);
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
@@ -222,6 +223,45 @@ QImage loadBmpFile(const QString& fileName)
         invalid();
     const QByteArray bytes = file.readAll();
     return decodeBmp(bytes);
+}
+
+QImage decodePng(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Qt's own PNG reader and no other, as for BMP; the size the header claims is checked before any pixel is made.
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > kMaxBitmapSide || size.height() > kMaxBitmapSide ||
+        qint64(size.width()) * size.height() > kMaxBitmapPixels)
+        invalid();
+    QImage image;
+    if (!reader.read(&image) || image.size() != size)
+        invalid();
+    // Transparency is flattened onto black: the face is drawn opaque, and a clear pixel shows as the black around
+    // a face picture smaller than the face.
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::black);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
+QImage loadPictureFile(const QString& fileName)
+{
+    if (!fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return loadBmpFile(fileName);
+    if (!QFileInfo(fileName).isFile())
+        throw face::FileOpenError(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw face::FileOpenError(fileName);
+    if (file.size() > kMaxFileSize)
+        invalid();
+    return decodePng(file.readAll());
 }
 
 } // namespace face

@@ -1,5 +1,5 @@
 #pragma once
-// Loading the clock's picture sheets: Windows BMP files with a 40- or 12-byte information header.
+// Loading the clock's picture sheets: Windows BMP files with a 40- or 12-byte information header, and PNG files.
 //
 // The header is checked here before Qt's BMP reader decodes the pixels, because that reader accepts more than a
 // BMP (it decodes a PNG named .bmp), fills the missing rows of a truncated file with whatever memory held, and
@@ -21,5 +21,11 @@ QImage decodeBmp(const QByteArray& bytes);
 // Opens fileName read-only (relative to the working directory) and decodes it; throws FileOpenError or
 // InvalidBitmapError.
 QImage loadBmpFile(const QString& fileName);
+
+// Decodes PNG bytes into a Format_RGB32 image, transparency flattened onto black; throws InvalidBitmapError.
+QImage decodePng(const QByteArray& bytes);
+
+// A sheet file: a name ending in .png is read as PNG, any other as BMP. Throws as loadBmpFile.
+QImage loadPictureFile(const QString& fileName);
 
 } // namespace face

@@ -2,7 +2,11 @@
 
 #include "face/BmpLoader.h"
 #include "face/FacePainter.h"
+#include "face/PictureErrors.h"
 #include "model/FaceLayout.h"
+#include "model/SkinFiles.h"
+
+#include <QDir>
 
 namespace face {
 
@@ -13,24 +17,76 @@ namespace {
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kLime = 0xFF00FF00;
 
-// A sheet before its file is read: white, at its designed size.
-void makeSheet(QImage& sheet, int width, int height, const char* fileName)
+// The files a skin folder holds, with those of its language subfolder as "en/yo.bmp".
+QStringList skinFileNames(const QString& folder, const QString& language)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    if (!language.isEmpty()) {
+        for (const QString& name : QDir(dir.filePath(language)).entryList(QDir::Files | QDir::Hidden))
+            names.append(language + QLatin1Char('/') + name);
+    }
+    return names;
+}
+
+// A sheet before its file is read: white, at its designed size. A sheet the folder has no file for is named as its
+// BMP, which cannot be opened.
+void makeSheet(QImage& sheet, int width, int height, const char* name, const QStringList& names,
+               const QString& folder, const QString& language)
 {
     sheet = QImage(width, height, QImage::Format_RGB32);
     sheet.fill(Qt::white);
-    sheet = loadBmpFile(QString::fromLatin1(fileName));
+    QString file = model::skin_files::sheetFile(names, QString::fromLatin1(name), language, false);
+    if (file.isEmpty())
+        file = QString::fromLatin1(name) + QLatin1String(".bmp");
+    sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
+}
+
+model::Rect scaled(const model::Rect& r, int scale)
+{
+    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+}
+
+// The doubled sheet: its @2x file, or the single sheet in 2 x 2 blocks.
+QImage doubledSheet(const QImage& single, const char* name, const QStringList& names, const QString& folder,
+                    const QString& language, bool* found)
+{
+    const QString file = model::skin_files::sheetFile(names, QString::fromLatin1(name), language, true);
+    if (file.isEmpty())
+        return single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    *found = true;
+    const QImage sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
+    if (sheet.size() != single.size() * 2)
+        throw InvalidBitmapError();
+    return sheet;
 }
 
 } // namespace
 
-void FaceComposer::load()
+bool FaceComposer::loadDoubled(const QString& folder, const QString& language, const FaceComposer& single)
 {
     lastCopies_ = {};
-    makeSheet(face_, layout::kFaceWidth, layout::kFaceHeight, "bd.bmp");
-    makeSheet(flags_, layout::kFlagsWidth, layout::kFlagsHeight, "flag.bmp");
-    makeSheet(dateDigits_, layout::kDateDigitsWidth, layout::kDateDigitsHeight, "ns.bmp");
-    makeSheet(timeDigits_, layout::kTimeDigitsWidth, layout::kTimeDigitsHeight, "nl.bmp");
-    makeSheet(weekdays_, layout::kWeekdaysWidth, layout::kWeekdaysHeight, "yo.bmp");
+    const QStringList names = skinFileNames(folder, language);
+    bool found = false;
+    face_ = doubledSheet(single.face_, "bd", names, folder, language, &found);
+    flags_ = doubledSheet(single.flags_, "flag", names, folder, language, &found);
+    dateDigits_ = doubledSheet(single.dateDigits_, "ns", names, folder, language, &found);
+    timeDigits_ = doubledSheet(single.timeDigits_, "nl", names, folder, language, &found);
+    weekdays_ = doubledSheet(single.weekdays_, "yo", names, folder, language, &found);
+    colonPhase_ = single.colonPhase_;
+    scale_ = 2;
+    return found;
+}
+
+void FaceComposer::load(const QString& folder, const QString& language)
+{
+    lastCopies_ = {};
+    const QStringList names = skinFileNames(folder, language);
+    makeSheet(face_, layout::kFaceWidth, layout::kFaceHeight, "bd", names, folder, language);
+    makeSheet(flags_, layout::kFlagsWidth, layout::kFlagsHeight, "flag", names, folder, language);
+    makeSheet(dateDigits_, layout::kDateDigitsWidth, layout::kDateDigitsHeight, "ns", names, folder, language);
+    makeSheet(timeDigits_, layout::kTimeDigitsWidth, layout::kTimeDigitsHeight, "nl", names, folder, language);
+    makeSheet(weekdays_, layout::kWeekdaysWidth, layout::kWeekdaysHeight, "yo", names, folder, language);
     colonPhase_ = 1;
 }
 
@@ -43,6 +99,7 @@ void FaceComposer::loadFrom(const FaceComposer& loaded)
     timeDigits_ = loaded.timeDigits_;
     weekdays_ = loaded.weekdays_;
     colonPhase_ = loaded.colonPhase_;
+    scale_ = loaded.scale_;
 }
 
 QRect FaceComposer::compose(const model::DecodedDateTime& t, bool colonStill)
@@ -62,8 +119,8 @@ QRect FaceComposer::copyGlyph(const QImage& sheet)
 {
     if (face_.isNull() || sheet.isNull())
         return {};
-    if (&sheet == &flags_)
-        return copyRect(face_, destRect_, sheet, sourceRect_); // a click's, not a tick's: always drawn
+    if (&sheet == &flags_) // a click's, not a tick's: always drawn
+        return copyRect(face_, scaled(destRect_, scale_), sheet, scaled(sourceRect_, scale_));
     for (Copy& last : lastCopies_) {
         if (last.sheet != nullptr && last.dest != destRect_)
             continue;
@@ -72,7 +129,7 @@ QRect FaceComposer::copyGlyph(const QImage& sheet)
         last = {destRect_, sourceRect_, &sheet};
         break;
     }
-    return copyRect(face_, destRect_, sheet, sourceRect_);
+    return copyRect(face_, scaled(destRect_, scale_), sheet, scaled(sourceRect_, scale_));
 }
 
 QRect FaceComposer::drawFlag(std::int32_t zone)
@@ -87,7 +144,7 @@ QRect FaceComposer::drawColon()
     QRect changed;
     if (!face_.isNull()) {
         const QRgb colour = colonPhase_ == 1 ? kBlue : kLime;
-        changed = framedRect(face_, layout::kColonUpper, colour) | framedRect(face_, layout::kColonLower, colour);
+        changed = drawColonSquare(layout::kColonUpper, colour) | drawColonSquare(layout::kColonLower, colour);
     }
     colonPhase_ = colonPhase_ == 1 ? 0 : 1;
     return changed;
@@ -97,7 +154,19 @@ QRect FaceComposer::drawColonStill()
 {
     if (face_.isNull())
         return {};
-    return framedRect(face_, layout::kColonUpper, kLime) | framedRect(face_, layout::kColonLower, kLime);
+    return drawColonSquare(layout::kColonUpper, kLime) | drawColonSquare(layout::kColonLower, kLime);
+}
+
+QRect FaceComposer::drawColonSquare(const model::Rect& r, QRgb colour)
+{
+    if (scale_ == 1)
+        return framedRect(face_, r, colour);
+    // The square as the single one in blocks: a ring scale_ pixels wide around the colour.
+    const model::Rect big = scaled(r, scale_);
+    const int in = scale_ - 1;
+    const QRect drawn = framedRect(face_, big, 0xFF000000); // first: the inside is drawn over it
+    framedRect(face_, {big.Left + in, big.Top + in, big.Right - in, big.Bottom - in}, colour);
+    return drawn;
 }
 
 QRect FaceComposer::drawWeekday(int weekday)

@@ -1,11 +1,12 @@
 #pragma once
 // The clock's face: the face picture and the four sheets its changing parts are copied from, all read from the
-// working folder, and the drawing of a moment onto it. Each drawing returns the part of the face it changed, so
+// skin folder, and the drawing of a moment onto it. Each drawing returns the part of the face it changed, so
 // that only that part needs to reach the screen.
 #include "model/DateTime.h"
 #include "model/Rect.h"
 
 #include <QImage>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -15,10 +16,17 @@ namespace face {
 
 class FaceComposer {
 public:
-    // Reads bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp, in that order, from the working folder. Each sheet is
-    // made white at its designed size first and then replaced by its file's picture; a file that cannot be read
-    // throws (model::UserError) and leaves the sheets after it unmade, so nothing is drawn from them.
-    void load();
+    // Reads bd, flag, ns, nl and yo, in that order, from folder (the working folder where empty; its files are then
+    // named as relative paths), each from the BMP or PNG file model::skin_files chooses for language (a subfolder
+    // such as "en"; none where empty). Each sheet is made white at its designed size first and then replaced by its
+    // file's picture; a file that cannot be read (or is missing: its BMP is named) throws (model::UserError) and
+    // leaves the sheets after it unmade, so nothing is drawn from them.
+    void load(const QString& folder = {}, const QString& language = {});
+    // Makes this composer the doubled one of single (read from the same folder and language): each sheet at twice
+    // its size from its @2x file (bd@2x.bmp, exactly twice each side, or InvalidBitmapError), or where there is none,
+    // single's sheet in 2 x 2 blocks. Everything it draws then lands at twice the face's coordinates. Returns
+    // whether the folder held any doubled sheet (else the blocks alone show nothing single would not).
+    bool loadDoubled(const QString& folder, const QString& language, const FaceComposer& single);
     // Takes the pictures another composer read, for another face: the sheets are shared with it (QImage shares
     // pixels until one side writes, and sheets are never written), the face is a copy of its own.
     void loadFrom(const FaceComposer& loaded);
@@ -52,6 +60,8 @@ public:
 
 private:
     QRect copyGlyph(const QImage& sheet);
+    // The colon's square r in colour, at the composer's scale.
+    QRect drawColonSquare(const model::Rect& r, QRgb colour);
     // A digit of sheet to place (its size the cell's); a character that is not a digit keeps the last copy's column.
     QRect drawDigit(const QImage& sheet, const QRect& place, std::int32_t cellX, char ch);
 
@@ -76,6 +86,7 @@ private:
     model::Rect sourceRect_;
     model::Rect destRect_;
     int colonPhase_ = 0; // 1: the next colon is blue, else lime; 1 once the sheets are read
+    int scale_ = 1;      // 2 for the doubled composer: places and cells at twice their coordinates
     std::string dateText_;
     std::string timeText_;
 };

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -155,6 +156,28 @@ Result readPoint(const QString& key, const QString& text, QPoint& value)
     return std::nullopt;
 }
 
+// A percentage's text; none for 100, the default, so that a face shown as it always was writes nothing new.
+std::optional<QString> percentText(int percent)
+{
+    if (percent == 100)
+        return std::nullopt;
+    return QString::number(percent);
+}
+
+// One of the percentages a menu offers (Size, Opacity).
+template <std::size_t N>
+Result readPercent(const QString& key, const QString& text, const std::array<int, N>& allowed, const QString& what,
+                   int& value)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (ok && std::find(allowed.begin(), allowed.end(), n) != allowed.end()) {
+        value = n;
+        return std::nullopt;
+    }
+    return notA(key, text, what, QString::number(value));
+}
+
 // Where a key stands in the file: [General] (a key without a group), [Face<N>] or [Countdown].
 enum class Group { General, Face, Countdown };
 
@@ -192,7 +215,7 @@ struct Key {
 };
 
 // Every key, in the order they are read.
-const std::array<Key, 14> kKeys{{
+const std::array<Key, 17> kKeys{{
     // Mode=fixed-offsets | real-places
     {Group::General, "Mode", When::Always, nullptr,
      [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
@@ -207,6 +230,14 @@ const std::array<Key, 14> kKeys{{
              return notA(key, text, Problem::tr("%1 か %2 の値").arg(kFixedOffsets, kRealPlaces), kFixedOffsets);
          return std::nullopt;
      }},
+    // Skin=the folder of the skin chosen last (or a skin's name, as --skin takes it); none: the started-in folder's
+    {Group::General, "Skin", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> { return s.skin; },
+     [](const QString&, const QString& text, Settings& s, FaceSettings&) -> Result {
+         if (!text.isEmpty())
+             s.skin = text;
+         return std::nullopt;
+     }},
     // Face<N>/Zone=1..9
     {Group::Face, "Zone", When::Always, nullptr,
      [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return QString::number(f.zone); },
@@ -217,6 +248,19 @@ const std::array<Key, 14> kKeys{{
              return notA(key, text, Problem::tr("1 から 9 のゾーン"), QString::number(f.zone));
          f.zone = zone;
          return std::nullopt;
+     }},
+    // Face<N>/Size=100 | 200 | 300 | 400 (per cent; 100 is not written)
+    {Group::Face, "Size", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return percentText(f.size); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readPercent(key, text, kFaceSizes, Problem::tr("100、200、300、400 のいずれか"), f.size);
+     }},
+    // Face<N>/Opacity=100 | 90 | 75 | 50 (per cent; 100 is not written)
+    {Group::Face, "Opacity", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return percentText(f.opacity); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readPercent(key, text, kFaceOpacities, Problem::tr("100、90、75、50 のいずれか"),
+                            f.opacity);
      }},
     // Face<N>/Corner=top-left | top-right | bottom-left | bottom-right | none (dragged)
     {Group::Face, "Corner", When::Always, nullptr,

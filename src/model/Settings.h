@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <optional>
 #include <vector>
 
@@ -30,12 +32,18 @@ inline FacePlacement startPlacement()
     return placement;
 }
 
+// The sizes (per cent, whole pixels) and opacities (per cent) a face may be shown at, as its menu offers them.
+inline constexpr std::array<int, 4> kFaceSizes{100, 200, 300, 400};
+inline constexpr std::array<int, 4> kFaceOpacities{100, 90, 75, 50};
+
 struct FaceSettings {
     int zone = 1;
     FacePlacement placement = startPlacement();
     bool titled = false;
     bool onTop = false;
     bool allWorkspaces = false;
+    int size = 100;    // one of kFaceSizes
+    int opacity = 100; // one of kFaceOpacities
     friend bool operator==(const FaceSettings&, const FaceSettings&) = default;
 };
 
@@ -54,6 +62,8 @@ struct Settings {
     // language the program speaks, and the file holds none.
     std::optional<QString> messageText;
     std::optional<RunningCountdown> countdown;
+    // The skin folder the user chose (menu or --skin); none: the folder the clock was started in.
+    std::optional<QString> skin;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

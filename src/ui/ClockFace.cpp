@@ -2,6 +2,7 @@
 
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
+#include "model/FaceZoom.h"
 #include "model/Places.h"
 #include "platform/Autostart.h"
 #include "platform/ErrorReport.h"
@@ -48,10 +49,8 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
 {
     setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
     setWindowFlags(windowFlagsNow());
-    setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
 
     faceView_ = new FaceView(composer_.face(), this);
-    faceView_->setGeometry(0, 0, layout::kFaceWidth, layout::kFaceHeight);
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
         // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
@@ -90,10 +89,15 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     settingsButton_->setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
     updateButtonAccessibleText();
     connect(settingsButton_, &QPushButton::clicked, this, &ClockFace::settingsRequested);
+    size_ = remembered.size;
+    applySize();
 
     // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
     // ticks.
     composer_.loadFrom(pictures);
+    picturesLoaded_ = picturesLoaded;
+    if (remembered.opacity != 100)
+        setOpacityPercent(remembered.opacity);
     if (picturesLoaded) {
         zoneClock_.setZone(remembered.zone);
         // The face picture shows the first zone's flag; another zone's is drawn over it.
@@ -125,6 +129,8 @@ model::FaceSettings ClockFace::faceSettings() const
     settings.titled = titled_;
     settings.onTop = onTop_;
     settings.allWorkspaces = allWorkspaces_;
+    settings.size = size_;
+    settings.opacity = opacity_;
     return settings;
 }
 
@@ -140,6 +146,8 @@ void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
             previewDrawn_ = false; // a preview shows its moment in the new zone
         }
         unshown_ |= composer_.drawFlag(zone());
+        if (hasDoubled_)
+            doubled_.drawFlag(zone());
         if (zoneChanged)
             emit changed();
     });
@@ -153,7 +161,7 @@ void ClockFace::toggleTitleBar()
         positioner_->setDraggable(titled_ && painted_);
         const bool wasVisible = isVisible();
         setWindowFlags(windowFlagsNow()); // recreates the window, hidden
-        setFixedSize(layout::kFaceWidth, layout::kFaceHeight);
+        setFixedSize(faceSize());
         positioner_->placeAt(outerTopLeft);
         if (wasVisible)
             show();
@@ -251,6 +259,9 @@ ClockMenu* ClockFace::menu()
             ticks.canAddFace = canAdd_;
             ticks.canCloseFace = canClose_;
             ticks.previewing = preview_.has_value();
+            ticks.skinFolder = skinFolder_;
+            ticks.size = size_;
+            ticks.opacity = opacity_;
             menu_->setTicks(ticks);
         });
         connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
@@ -265,8 +276,88 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
+        connect(menu_, &ClockMenu::skinChosen, this, &ClockFace::skinRequested);
+        connect(menu_, &ClockMenu::openSkinsFolderRequested, this, &ClockFace::openSkinsFolderRequested);
+        connect(menu_, &ClockMenu::sizeChosen, this, &ClockFace::setSizePercent);
+        connect(menu_, &ClockMenu::opacityChosen, this, [this](int percent) {
+            if (percent == opacity_)
+                return;
+            setOpacityPercent(percent);
+            emit changed();
+        });
     }
     return menu_;
+}
+
+void ClockFace::setPictures(const face::FaceComposer& pictures, const face::FaceComposer* doubled)
+{
+    composer_.loadFrom(pictures);
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        zoneClock_.setZone(rememberedZone_);
+    }
+    // The face picture shows the first zone's flag; another zone's is drawn over it. The whole face is new.
+    if (zone() != 1)
+        composer_.drawFlag(zone());
+    previewDrawn_ = false;
+    unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+    setDoubledPictures(doubled);
+}
+
+void ClockFace::setDoubledPictures(const face::FaceComposer* doubled)
+{
+    hasDoubled_ = doubled != nullptr;
+    if (doubled) {
+        doubled_.loadFrom(*doubled);
+        if (picturesLoaded_ && zone() != 1)
+            doubled_.drawFlag(zone());
+        previewDrawn_ = false;
+    }
+    faceView_->setDoubledFace(hasDoubled_ ? &doubled_.face() : nullptr);
+    unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+}
+
+QSize ClockFace::faceSize() const
+{
+    return QSize(layout::kFaceWidth, layout::kFaceHeight) * model::zoomFactor(size_);
+}
+
+void ClockFace::applySize()
+{
+    const int factor = model::zoomFactor(size_);
+    setFixedSize(faceSize());
+    faceView_->setGeometry(QRect(QPoint(0, 0), faceSize()));
+    faceView_->setFactor(factor);
+    settingsButton_->setGeometry(QRect(kSettingsButtonGeometry.topLeft() * factor,
+                                       kSettingsButtonGeometry.size() * factor));
+    QFont font = settingsButton_->font();
+    font.setPixelSize(11 * factor);
+    settingsButton_->setFont(font);
+}
+
+void ClockFace::setSizePercent(int percent)
+{
+    if (percent == size_)
+        return;
+    const QPoint outerTopLeft = frameGeometry().topLeft();
+    const QSize before = size();
+    size_ = percent;
+    applySize();
+    // A face in a corner keeps to it: the sides on the corner's edges stay where they are, the frame's too.
+    if (const std::optional<Qt::Corner> kept = corner()) {
+        const QSize change = faceSize() - before;
+        const bool right = *kept == Qt::TopRightCorner || *kept == Qt::BottomRightCorner;
+        const bool bottom = *kept == Qt::BottomLeftCorner || *kept == Qt::BottomRightCorner;
+        positioner_->placeAt(outerTopLeft - QPoint(right ? change.width() : 0, bottom ? change.height() : 0));
+    }
+    emit changed();
+}
+
+void ClockFace::setOpacityPercent(int percent)
+{
+    opacity_ = percent;
+    // The window manager's compositor shows it (_NET_WM_WINDOW_OPACITY); a window made anew keeps it.
+    setWindowOpacity(percent / 100.0);
 }
 
 void ClockFace::openMenu(const QPoint& pos)
@@ -301,11 +392,15 @@ void ClockFace::tickFace()
     if (drawPreview) {
         t = model::decodeDateTime(zoneClock_.timeAt(zoneMode_, *preview_));
         unshown_ |= composer_.compose(*t, true);
+        if (hasDoubled_)
+            doubled_.compose(*t, true);
         previewDrawn_ = true;
     } else if (!preview_) {
         // Weekday, date and time all come from the one zone time, so they always agree.
         t = model::decodeDateTime(zoneClock_.timeNow(zoneMode_));
         unshown_ |= composer_.compose(*t);
+        if (hasDoubled_)
+            doubled_.compose(*t);
     }
     if (!unshown_.isEmpty()) {
         faceView_->showNow(visibleFace() & unshown_);

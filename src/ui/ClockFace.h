@@ -77,6 +77,22 @@ public slots:
     void setOnAllWorkspaces(bool on);
     // Opens the context menu with its top-left corner at pos (window coordinates).
     void openMenu(const QPoint& pos);
+    // Draws the face anew from other pictures (another skin, or the same skin's sheets changed), shown at the next
+    // tick; a face that could not be drawn before selects its remembered zone and can be ticked from now on.
+    void setPictures(const face::FaceComposer& pictures, const face::FaceComposer* doubled = nullptr);
+    // The skin's sheets at twice their size (FaceComposer::loadDoubled), drawn alongside and shown where the face's
+    // pixels are an even number of screen pixels; none: the face's own pixels in blocks.
+    void setDoubledPictures(const face::FaceComposer* doubled);
+    const face::FaceComposer* doubledComposer() const { return hasDoubled_ ? &doubled_ : nullptr; }
+    // The folder of the skin the faces show, ticked in the menu.
+    void setSkinFolder(const QString& folder) { skinFolder_ = folder; }
+    // The face's size, per cent (one of model::kFaceSizes): every face pixel a block of whole pixels, the small
+    // button and clicks with it; a face in a corner stays in that corner.
+    void setSizePercent(int percent);
+    int sizePercent() const { return size_; }
+    // The window's opacity, per cent (one of model::kFaceOpacities).
+    void setOpacityPercent(int percent);
+    int opacityPercent() const { return opacity_; }
 
 signals:
     // Something remembered of the face changed (its zone, title bar, corner, stacking or workspaces).
@@ -96,6 +112,9 @@ signals:
     void previewStepRequested(int notches, bool wholeHours);
     void showTimeRequested();
     void backToNowRequested();
+    // Another skin chosen in the menu (its folder), and the user's skins folder asked to be opened.
+    void skinRequested(const QString& folder);
+    void openSkinsFolderRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,8 +130,13 @@ private:
     void updateAccessibleText(const model::DecodedDateTime& t);
 
     void updateButtonAccessibleText();
+    // The window, the face and the small button at the size chosen.
+    QSize faceSize() const;
+    void applySize();
 
     face::FaceComposer composer_;
+    face::FaceComposer doubled_;
+    bool hasDoubled_ = false;
     FaceView* faceView_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
     ClockMenu* menu_ = nullptr;
@@ -132,6 +156,10 @@ private:
     std::optional<std::int64_t> preview_;
     std::int64_t previewNow_ = 0; // the moment the preview's difference is told from
     bool previewDrawn_ = false;   // the previewed moment is on the face as the zone and mode are now
+    bool picturesLoaded_ = false; // the face can be ticked
+    QString skinFolder_;
+    int size_ = 100;    // per cent
+    int opacity_ = 100; // per cent
 
     // What assistive technology was last told.
     std::int32_t accessibleZone_ = -1;

@@ -1,5 +1,8 @@
 #include "ui/ClockMenu.h"
 
+#include "model/Settings.h"
+#include "ui/AppearanceMenus.h"
+
 #include <QAction>
 
 ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
@@ -20,6 +23,18 @@ ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
     showTime_->setObjectName(QStringLiteral("showTimeAction"));
     backToNow_ = addAction(tr("現在時刻に戻る(&N)"), this, &ClockMenu::backToNowRequested);
     backToNow_->setObjectName(QStringLiteral("backToNowAction"));
+    addSeparator();
+    skins_ = new SkinMenu(this);
+    addMenu(skins_);
+    connect(skins_, &SkinMenu::skinChosen, this, &ClockMenu::skinChosen);
+    connect(skins_, &SkinMenu::openSkinsFolderRequested, this, &ClockMenu::openSkinsFolderRequested);
+    sizes_ = new PercentMenu(tr("大きさ(&Z)"), "sizeMenu", {model::kFaceSizes.begin(), model::kFaceSizes.end()}, this);
+    addMenu(sizes_);
+    connect(sizes_, &PercentMenu::chosen, this, &ClockMenu::sizeChosen);
+    opacities_ = new PercentMenu(tr("不透明度(&O)"), "opacityMenu",
+                                 {model::kFaceOpacities.begin(), model::kFaceOpacities.end()}, this);
+    addMenu(opacities_);
+    connect(opacities_, &PercentMenu::chosen, this, &ClockMenu::opacityChosen);
     addSeparator();
     settings_ = addAction(tr("使用法及び時計配置...(&S)"), this, &ClockMenu::settingsRequested);
     settings_->setObjectName(QStringLiteral("settingsAction"));
@@ -46,4 +61,7 @@ void ClockMenu::setTicks(const Ticks& ticks)
     addFace_->setEnabled(ticks.canAddFace);
     closeFace_->setVisible(ticks.canCloseFace);
     backToNow_->setVisible(ticks.previewing);
+    skins_->setShownFolder(ticks.skinFolder);
+    sizes_->setShown(ticks.size);
+    opacities_->setShown(ticks.opacity);
 }

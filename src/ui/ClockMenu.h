@@ -1,10 +1,13 @@
 #pragma once
 // The clock's context menu: the zone mode, the window's place among other windows and workspaces, starting with the
-// session, more faces or one fewer, another moment shown and back to now, the dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and
-// sets the ticks each time before the menu shows.
+// session, more faces or one fewer, another moment shown and back to now, the skin, the face's size and opacity, the
+// dialog and quit. It only reports what the user chose; the clock decides and keeps the state, and sets the ticks
+// each time before the menu shows.
 #include <QMenu>
 
 class QAction;
+class PercentMenu;
+class SkinMenu;
 
 class ClockMenu : public QMenu {
     Q_OBJECT
@@ -21,6 +24,9 @@ public:
         bool canAddFace = true;    // fewer faces than the most a program shows
         bool canCloseFace = false; // more than one face
         bool previewing = false;   // the faces show another moment than now
+        QString skinFolder;        // the skin shown
+        int size = 100;            // the face's size and opacity, per cent
+        int opacity = 100;
     };
     void setTicks(const Ticks& ticks);
 
@@ -36,6 +42,10 @@ signals:
     void backToNowRequested();
     void settingsRequested();
     void quitRequested();
+    void skinChosen(const QString& folder);
+    void openSkinsFolderRequested();
+    void sizeChosen(int percent);
+    void opacityChosen(int percent);
 
 private:
     QAction* addCheckable(const QString& text, const char* objectName, void (ClockMenu::*toggled)(bool));
@@ -50,4 +60,7 @@ private:
     QAction* backToNow_;
     QAction* settings_;
     QAction* quit_;
+    SkinMenu* skins_;
+    PercentMenu* sizes_;
+    PercentMenu* opacities_;
 };

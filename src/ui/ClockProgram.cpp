@@ -5,18 +5,27 @@
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
+#include "platform/SkinSearch.h"
+#include "model/SkinFiles.h"
 #include "ui/ClockFace.h"
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
+#include "ui/SkinWatcher.h"
 #include "model/DateTime.h"
 #include "model/Preview.h"
 #include "platform/WallClock.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QWindow>
+
+#include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -34,10 +43,23 @@ std::int64_t utcNowMs()
 } // namespace
 
 ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<model::ZoneMode> runMode,
-                           platform::SettingsStore* store)
+                           platform::SettingsStore* store, const std::optional<QString>& runSkin)
     : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store),
       countdown_(new CountdownTimer(this))
 {
+    language_ = model::skin_files::languageFolder(QLocale().name());
+    // The skin: the command line's, else the one chosen last where it is still found, else the started-in folder's.
+    skinFolder_ = QDir::currentPath();
+    if (runSkin) {
+        skinFolder_ = *runSkin;
+        settings_.skin = *runSkin;
+    } else if (settings_.skin) {
+        const QString& text = *settings_.skin;
+        if (const std::optional<QString> folder = platform::skinFolderNamed(
+                text, text.contains(QLatin1Char('/')) ? std::vector<platform::Skin>{} : platform::findSkins()))
+            skinFolder_ = *folder;
+    }
+
     tickTimer_ = new QTimer(this);
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
     tickTimer_->setInterval(kTickMs);
@@ -62,7 +84,7 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
 
     // A picture that cannot be read stops the reading there: the faces then show what was read and never tick.
     platform::guarded([this] {
-        pictures_.load();
+        hasDoubled_ = readSkin(skinFolder_, pictures_, doubled_);
         picturesLoaded_ = true;
     });
     facesTicking_ = picturesLoaded_;
@@ -87,6 +109,82 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
         makeDialog();
     // The countdown is checked by the tick also where the faces cannot tick.
     tickTimer_->start();
+    skinWatcher_ = new SkinWatcher(this);
+    skinWatcher_->watch(skinFolder_, language_);
+    connect(skinWatcher_, &SkinWatcher::skinChanged, this, &ClockProgram::reloadSkin);
+    // A skin the command line chose is remembered at once.
+    if (runSkin && runSkin != remembered.skin)
+        remember();
+}
+
+bool ClockProgram::readSkin(const QString& folder, face::FaceComposer& pictures, face::FaceComposer& doubled) const
+{
+    // The started-in folder's sheets are named as the working folder's files, as they always were.
+    const bool startedIn = QFileInfo(folder).canonicalFilePath() == QDir::currentPath();
+    pictures.load(startedIn ? QString() : folder, language_);
+    return doubled.loadDoubled(startedIn ? QString() : folder, language_, pictures);
+}
+
+bool ClockProgram::showSkin(const QString& folder)
+{
+    face::FaceComposer read;
+    face::FaceComposer readDoubled;
+    bool ok = false;
+    bool doubled = false;
+    platform::guarded([&] {
+        doubled = readSkin(folder, read, readDoubled);
+        ok = true;
+    });
+    if (!ok)
+        return false; // reported; the faces keep what they show
+    pictures_ = read;
+    doubled_ = readDoubled;
+    hasDoubled_ = doubled;
+    picturesLoaded_ = true;
+    skinFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
+    settings_.skin = skinFolder_;
+    skinWatcher_->watch(skinFolder_, language_);
+    picturesChanged();
+    remember();
+    return true;
+}
+
+void ClockProgram::reloadSkin()
+{
+    face::FaceComposer read;
+    face::FaceComposer readDoubled;
+    bool doubled = false;
+    try {
+        doubled = readSkin(skinFolder_, read, readDoubled);
+    } catch (const std::exception& e) {
+        // A sheet caught while it is being written is read again at the next change; a box at every save would
+        // stand in the author's way.
+        const QString line = QStringLiteral("sekaidokei: ") +
+                             tr("スキン %1 を読み込めません: %2").arg(skinFolder_, QString::fromUtf8(e.what()));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        emit skinProblem(line);
+        return;
+    }
+    pictures_ = read;
+    doubled_ = readDoubled;
+    hasDoubled_ = doubled;
+    picturesLoaded_ = true;
+    picturesChanged();
+}
+
+void ClockProgram::picturesChanged()
+{
+    for (ClockFace* face : faces_) {
+        face->setSkinFolder(skinFolder_);
+        platform::guarded([&] { face->setPictures(pictures_, hasDoubled_ ? &doubled_ : nullptr); });
+    }
+    facesTicking_ = true;
+    drawFaces();
+}
+
+void ClockProgram::openSkinsFolder()
+{
+    platform::openUserSkinsFolder();
 }
 
 ClockProgram::~ClockProgram()
@@ -121,6 +219,11 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     connect(face, &ClockFace::previewStepRequested, this, &ClockProgram::stepPreview);
     connect(face, &ClockFace::showTimeRequested, this, [this, face] { openShowTime(face); });
     connect(face, &ClockFace::backToNowRequested, this, &ClockProgram::backToNow);
+    connect(face, &ClockFace::skinRequested, this, &ClockProgram::showSkin);
+    connect(face, &ClockFace::openSkinsFolderRequested, this, &ClockProgram::openSkinsFolder);
+    face->setSkinFolder(skinFolder_);
+    if (picturesLoaded_ && hasDoubled_)
+        face->setDoubledPictures(&doubled_);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
     if (countdown_->isRunning())

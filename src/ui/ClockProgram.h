@@ -20,6 +20,7 @@ class CountdownTimer;
 class MessageWindow;
 class SettingsDialog;
 class ShowTimeWindow;
+class SkinWatcher;
 
 namespace platform {
 class SettingsStore;
@@ -32,8 +33,10 @@ public:
     // Reads the pictures (a picture that cannot be read is reported, and the faces then never tick) and makes the
     // remembered faces, hidden. runMode: the marks' mode for this run where the command line chose one. store: where
     // changes are written; none writes nothing.
+    // runSkin: the skin folder the command line chose, shown and remembered; else the remembered skin where its
+    // folder is found, else the folder the program was started in.
     explicit ClockProgram(const model::Settings& remembered = {}, std::optional<model::ZoneMode> runMode = {},
-                          platform::SettingsStore* store = nullptr);
+                          platform::SettingsStore* store = nullptr, const std::optional<QString>& runSkin = {});
     ~ClockProgram() override;
 
     // Shows every face.
@@ -73,6 +76,20 @@ public:
     void openShowTime(ClockFace* face);
     ShowTimeWindow* showTimeWindow() const { return showTimeWindow_.get(); }
 
+    // The folder of the skin shown (absolute).
+    const QString& skinFolder() const { return skinFolder_; }
+    // Reads the skin in folder and shows it on every face at once, and remembers it; a skin that cannot be read is
+    // reported as at start, and the faces keep the skin they had. Returns whether it is shown.
+    bool showSkin(const QString& folder);
+    // Makes the user's skins folder and opens it in the file manager.
+    void openSkinsFolder();
+    // What watches the shown skin's folder: a sheet saved, added or removed there is read again and shown on every
+    // face; a skin that cannot be read then is told in one line on stderr (skinProblem), and the faces keep the
+    // pictures they show.
+    SkinWatcher* skinWatcher() const { return skinWatcher_; }
+    // Reads the shown skin again, as the watcher does once its folder is still.
+    void reloadSkin();
+
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
 
@@ -85,6 +102,8 @@ public slots:
 signals:
     // The first face has been on the screen for the first time.
     void firstPainted();
+    // The shown skin changed and could not be read again: the line written on stderr.
+    void skinProblem(const QString& line);
 
 private:
     ClockFace* makeFace(const model::FaceSettings& settings);
@@ -99,7 +118,18 @@ private:
     // Takes what is remembered from the faces and the countdown, and writes what changed.
     void remember();
 
+    // Reads the skin in folder into pictures, and its doubled sheets into doubled; whether it has any doubled
+    // sheet. Throws what reading throws.
+    bool readSkin(const QString& folder, face::FaceComposer& pictures, face::FaceComposer& doubled) const;
+    // Every face drawn anew from pictures_ and ticked.
+    void picturesChanged();
+
     face::FaceComposer pictures_;
+    face::FaceComposer doubled_; // the sheets at twice their size, where the skin has any
+    bool hasDoubled_ = false;
+    QString skinFolder_;
+    QString language_; // the subfolder of sheets for the language the program speaks
+    SkinWatcher* skinWatcher_ = nullptr;
     bool picturesLoaded_ = false;
     bool facesTicking_ = false; // the pictures were read and no tick has failed
     model::ZoneMode zoneMode_ = model::ZoneMode::FixedOffsets;

@@ -21,8 +21,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=io.github.sekaidokei.Sekaidokei
 expected=(
   bin/sekaidokei
-  share/sekaidokei/skin/bd.bmp share/sekaidokei/skin/flag.bmp share/sekaidokei/skin/ns.bmp
-  share/sekaidokei/skin/nl.bmp share/sekaidokei/skin/yo.bmp
+  share/sekaidokei/skins/default/bd.bmp share/sekaidokei/skins/default/flag.bmp
+  share/sekaidokei/skins/default/ns.bmp share/sekaidokei/skins/default/nl.bmp
+  share/sekaidokei/skins/default/yo.bmp share/sekaidokei/skins/default/en/yo.bmp
+  share/sekaidokei/skins/night/bd.bmp share/sekaidokei/skins/night/flag.bmp
+  share/sekaidokei/skins/night/ns.bmp share/sekaidokei/skins/night/nl.bmp
+  share/sekaidokei/skins/night/yo.bmp share/sekaidokei/skins/night/en/yo.bmp
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/48x48/apps/$id.png
@@ -54,7 +58,7 @@ entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
 exec_line=$(entry Exec)
 path_line=$(entry Path)
 [ "$exec_line" = "sekaidokei" ] || fail "Exec=$exec_line"
-[ "$path_line" = "$prefix/share/sekaidokei/skin" ] || fail "Path=$path_line"
+[ "$path_line" = "$prefix/share/sekaidokei/skins/default" ] || fail "Path=$path_line"
 run_dir=$path_line
 
 exec {fd}<> <(:)
@@ -92,7 +96,8 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libcanberra-pulse 
 done
 grep -q -E "Recommends:.*\\bqt6-translations-l10n\\b" <<<"$info" || fail "package does not recommend qt6-translations-l10n"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/sekaidokei ./usr/share/sekaidokei/skin/bd.bmp ./usr/share/applications/$id.desktop \
+for f in ./usr/bin/sekaidokei ./usr/share/sekaidokei/skins/default/bd.bmp ./usr/share/sekaidokei/skins/night/bd.bmp \
+         ./usr/share/applications/$id.desktop \
          ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$id.png \
          ./usr/share/man/man1/sekaidokei.1.gz ./usr/share/doc/sekaidokei/copyright \
          ./usr/share/doc/sekaidokei/changelog.gz; do
@@ -109,8 +114,9 @@ release_version=$(packaged "./usr/share/metainfo/$id.metainfo.xml" | sed -n 's/.
 for v in "changelog:$changelog_version" "manual page:$man_version" "metadata release:$release_version"; do
   [ "${v#*:}" = "$version" ] || fail "package version $version, ${v%%:*} version '${v#*:}'"
 done
-grep -q -F "Path=/usr/share/sekaidokei/skin" <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop") \
-  || fail "packaged desktop entry does not start in /usr/share/sekaidokei/skin"
+grep -q -x -F "Path=/usr/share/sekaidokei/skins/default" \
+  <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop") \
+  || fail "packaged desktop entry does not start in /usr/share/sekaidokei/skins/default"
 echo "package $(basename "$deb"): dependencies, files and version $version as expected"
 
 # Debian's package checker: no error, no warning. An informational tag may be overridden, each with its reason in a

@@ -1,4 +1,5 @@
-// The committed default skin: file format, sizes, cell grids, and how the sheets fit the panel; and the icons.
+// The committed skins: the default one's file format, sizes, cell grids, and how the sheets fit the panel; the night
+// skin's and both English weekday sheets' format, and the night skin dark with light digits; and the icons.
 #include <QFile>
 #include <QImage>
 #include <QRect>
@@ -6,11 +7,13 @@
 #include <QTest>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
 QString skinFile(const QString& name) { return QStringLiteral(SKIN_DIR "/") + name; }
+QString nightFile(const QString& name) { return QStringLiteral(NIGHT_SKIN_DIR "/") + name; }
 QString iconFile(int size) { return QStringLiteral(ICON_DIR "/sekaidokei-%1.png").arg(size); }
 
 std::uint32_t le32(const QByteArray& b, int at)
@@ -75,11 +78,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("bd") << "bd.bmp" << 186 << 84;
-        QTest::newRow("flag") << "flag.bmp" << 531 << 54;
-        QTest::newRow("ns") << "ns.bmp" << 121 << 20;
-        QTest::newRow("nl") << "nl.bmp" << 161 << 26;
-        QTest::newRow("yo") << "yo.bmp" << 190 << 28;
+        const struct {
+            const char* name;
+            int width;
+            int height;
+        } sheets[] = {{"bd.bmp", 186, 84}, {"flag.bmp", 531, 54}, {"ns.bmp", 121, 20},
+                      {"nl.bmp", 161, 26}, {"yo.bmp", 190, 28},   {"en/yo.bmp", 190, 28}};
+        for (const auto& sheet : sheets) {
+            QTest::addRow("default %s", sheet.name) << skinFile(QLatin1String(sheet.name)) << sheet.width
+                                                    << sheet.height;
+            QTest::addRow("night %s", sheet.name) << nightFile(QLatin1String(sheet.name)) << sheet.width
+                                                  << sheet.height;
+        }
     }
 
     // The clock reads these files with the platform's BMP reader: 24 bits a pixel, a 40-byte information header,
@@ -89,7 +99,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, width);
         QFETCH(int, height);
-        QFile f(skinFile(file));
+        QFile f(file);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         const QByteArray b = f.readAll();
         QVERIFY(b.size() >= 54);
@@ -105,6 +115,30 @@ private slots:
 
         const QImage image = loadRgb(f.fileName());
         QCOMPARE(image.size(), QSize(width, height));
+    }
+
+    // The night skin: a dark face and display, its digits light; the English weekdays are not the Japanese ones.
+    void nightIsDarkWithLightDigits()
+    {
+        const auto brightness = [](QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; };
+        const QImage face = loadRgb(nightFile(QStringLiteral("bd.bmp")));
+        QVERIFY(!face.isNull());
+        long long sum = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                sum += brightness(face.pixel(x, y));
+        QVERIFY2(sum / (face.width() * face.height()) < 80, "the night face is not dark");
+        const QImage digits = loadRgb(nightFile(QStringLiteral("nl.bmp")));
+        QVERIFY(!digits.isNull());
+        const QRect eight(1 + 16 * 8, 1, 15, 24);
+        int lightest = 0;
+        for (int y = eight.top(); y <= eight.bottom(); ++y)
+            for (int x = eight.left(); x <= eight.right(); ++x)
+                lightest = std::max(lightest, brightness(digits.pixel(x, y)));
+        QVERIFY2(lightest > 180, "the night digits are not light");
+        QVERIFY(brightness(digits.pixel(0, 0)) < 60);
+        for (const QString& dir : {QStringLiteral(SKIN_DIR), QStringLiteral(NIGHT_SKIN_DIR)})
+            QVERIFY(loadRgb(dir + QStringLiteral("/en/yo.bmp")) != loadRgb(dir + QStringLiteral("/yo.bmp")));
     }
 
     void cellsInkedAndDistinct_data()

@@ -21,6 +21,10 @@ private slots:
     void handOverProblemInEachLanguage();
     void refusalInEachLanguage_data();
     void refusalInEachLanguage();
+    void skin_data();
+    void skin();
+    void handedOverWithTheSkinFolder_data();
+    void handedOverWithTheSkinFolder();
     void usageNamesTheProgramItsOptionsAndPictures_data();
     void usageNamesTheProgramItsOptionsAndPictures();
     void programVersionIsDottedNumbers();
@@ -193,6 +197,66 @@ void CommandLineTest::quit()
     QCOMPARE(parsed.realZones, realZones);
 }
 
+void CommandLineTest::skin_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode"); // -1: the program goes on (RunClock)
+    QTest::addColumn<QString>("skin"); // null: none given
+
+    QTest::newRow("none") << QStringList{} << -1 << QString();
+    QTest::newRow("a name") << QStringList{"--skin", "night"} << -1 << "night";
+    QTest::newRow("a folder with =") << QStringList{"--skin=/opt/skins/my skin"} << -1 << "/opt/skins/my skin";
+    QTest::newRow("one dash") << QStringList{"-skin", "./here"} << -1 << "./here";
+    QTest::newRow("the last one given") << QStringList{"--skin", "a", "--skin", "b"} << -1 << "b";
+    QTest::newRow("a value that looks like an option") << QStringList{"--skin", "--quit"} << -1 << "--quit";
+    QTest::newRow("with --real-zones") << QStringList{"--real-zones", "--skin", "日本"} << -1 << "日本";
+    QTest::newRow("without its value") << QStringList{"--skin"} << 2 << QString();
+    QTest::newRow("with an operand") << QStringList{"--skin", "a", "b"} << 2 << QString();
+}
+
+void CommandLineTest::skin()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, skin);
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
+    if (exitCode >= 0) {
+        QCOMPARE(parsed.exitCode, exitCode);
+        return;
+    }
+    QCOMPARE(parsed.skin.has_value(), !skin.isNull());
+    if (parsed.skin)
+        QCOMPARE(QString::fromStdString(*parsed.skin), skin);
+}
+
+void CommandLineTest::handedOverWithTheSkinFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("handed");
+    const QString f = QStringLiteral("--skin=/abs/night");
+    QTest::newRow("value apart") << QStringList{"--skin", "night"} << QStringList{f};
+    QTest::newRow("value with =") << QStringList{"-skin=./night", "--real-zones"} << QStringList{"--real-zones", f};
+    QTest::newRow("given twice, Qt's option kept")
+        << QStringList{"--skin", "a", "-title", "t", "--skin=b"} << QStringList{"-title", "t", f};
+}
+
+void CommandLineTest::handedOverWithTheSkinFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, handed);
+    const QStringList result = app::withSkinFolder(arguments, QStringLiteral("/abs/night"));
+    QCOMPARE(result, handed);
+    // What is handed over parses to that folder.
+    std::vector<std::string> words;
+    for (const QString& word : result)
+        words.push_back(word.toStdString());
+    QCOMPARE(app::parseCommandLine(words).skin, std::optional<std::string>("/abs/night"));
+}
+
 void CommandLineTest::handOverProblemInEachLanguage_data()
 {
     QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
@@ -268,10 +332,10 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("Japanese") << QString() << QStringLiteral("使い方: sekaidokei")
-                              << QStringList{"世界時計", "--real-zones", "--quit", "--help", "--version", "bd.bmp",
+                              << QStringList{"世界時計", "--real-zones", "--skin", "--quit", "--help", "--version", "bd.bmp",
                                              "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "作業フォルダー"};
     QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Usage: sekaidokei")
-                             << QStringList{"World Clock", "--real-zones", "--quit", "--help", "--version",
+                             << QStringList{"World Clock", "--real-zones", "--skin", "--quit", "--help", "--version",
                                             "bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "working folder"};
 }
 

@@ -264,6 +264,18 @@ void SettingsStoreTest::load_data()
     QTest::newRow("zone 0") << FileState::Text << QByteArray("[Face0]\nZone=0\nOnTop=true\n")
                             << changed([](auto& s) { s.faces[0].onTop = true; })
                             << QStringList{"Face0/Zone=0 is not a zone 1 to 9; 1 is used"};
+    QTest::newRow("a skin, a size and an opacity")
+        << FileState::Text << QByteArray("[General]\nSkin=/home/u/skins/night\n[Face0]\nSize=300\nOpacity=75\n")
+        << changed([](auto& s) {
+               s.skin = QStringLiteral("/home/u/skins/night");
+               s.faces[0].size = 300;
+               s.faces[0].opacity = 75;
+           })
+        << QStringList();
+    QTest::newRow("a size and an opacity not offered")
+        << FileState::Text << QByteArray("[Face0]\nSize=250\nOpacity=0\n") << todaysClock()
+        << QStringList{"Face0/Size=250 is not one of 100, 200, 300, 400; 100 is used",
+                       "Face0/Opacity=0 is not one of 100, 90, 75, 50; 100 is used"};
     QTest::newRow("zone 12") << FileState::Text << QByteArray("[Face0]\nZone=12\n") << todaysClock()
                              << QStringList{"Face0/Zone=12"};
     QTest::newRow("zone not a number") << FileState::Text << QByteArray("[Face0]\nZone=three\n") << todaysClock()

@@ -95,6 +95,15 @@ void SettingsTest::written_data()
                        "Face1/Position=-50,1000",               "Face1/TitleBar=false",
                        "Face1/Zone=3",                          "Mode=real-places"};
 
+    model::Settings skinned;
+    skinned.skin = QStringLiteral("/usr/share/sekaidokei/skins/night");
+    skinned.faces[0].size = 200;
+    skinned.faces[0].opacity = 50;
+    QTest::newRow("a skin, a size, an opacity")
+        << skinned
+        << QStringList{"Face0/Opacity=50", "Face0/Size=200", "Mode=fixed-offsets",
+                       "Skin=/usr/share/sekaidokei/skins/night"} + defaultFace;
+
     model::Settings emptyMessage;
     emptyMessage.messageText = QString();
     QTest::newRow("an empty message is written")
@@ -133,6 +142,14 @@ void SettingsTest::writtenReadsBack_data()
     nine.messageText = QStringLiteral(" \"時間\"; a=b, c\\d # ");
     nine.countdown = model::RunningCountdown{80000.5, false, true};
     QTest::newRow("nine faces, a message and a countdown") << nine;
+    model::Settings zoomed;
+    zoomed.skin = QStringLiteral("night");
+    for (int i = 0; i < 4; ++i) {
+        zoomed.faces.resize(4);
+        zoomed.faces[i].size = model::kFaceSizes[i];
+        zoomed.faces[i].opacity = model::kFaceOpacities[3 - i];
+    }
+    QTest::newRow("every size and opacity, a skin by name") << zoomed;
     model::Settings limits;
     limits.faces[0].placement = cornered(Qt::BottomLeftCorner, {-185, 83},
                                          {QStringLiteral("L"), QRect(-1000000, 1000000, 1000000, 1000000)});

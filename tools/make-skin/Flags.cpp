@@ -242,10 +242,10 @@ const Zone* zones()
 
 QImage flagSheet()
 {
-    QImage sheet = newImage(zoneCount * flagSize.width(), flagSize.height(), flagWell);
+    QImage sheet = newImage(zoneCount * flagSize.width(), flagSize.height(), colours().flagWell);
     for (int z = 1; z <= zoneCount; ++z) {
         // Each flag is drawn on its own canvas first, to learn its height, then placed in the middle of its cell.
-        QImage flag = newImage(flagLength, flagSize.height(), flagWell);
+        QImage flag = newImage(flagLength, flagSize.height(), colours().flagWell);
         int h = 0;
         {
             QPainter p(&flag);

@@ -76,13 +76,13 @@ void drawDigit(QImage& sheet, QPoint cellOrigin, QSize cellSize, const SegmentSt
         for (int x = 0; x < cellSize.width(); ++x) {
             const int seg = segmentAt(style, x + 0.5, y + 0.5);
             if (seg == 0) continue;
-            sheet.setPixelColor(cellOrigin + QPoint(x, y), (lit & seg) ? lcdLit : lcdUnlit);
+            sheet.setPixelColor(cellOrigin + QPoint(x, y), (lit & seg) ? colours().lcdLit : colours().lcdUnlit);
         }
 }
 
 QImage digitSheet(QSize cell, const SegmentStyle& style)
 {
-    QImage sheet = newImage(1 + 10 * (cell.width() + 1), cell.height() + 2, lcd);
+    QImage sheet = newImage(1 + 10 * (cell.width() + 1), cell.height() + 2, colours().lcd);
     for (int d = 0; d < 10; ++d)
         drawDigit(sheet, QPoint(1 + d * (cell.width() + 1), 1), cell, style, d);
     return sheet;
@@ -99,19 +99,22 @@ void drawDateSeparator(QImage& panel, int x, int gapWidth, int y)
     for (int row = 0; row < smallDigitSize.height(); ++row)
         for (int col = 1; col < gapWidth - 1; ++col)
             if (segmentAt(smallStyle, smallStyle.boxLeft + smallStyle.boxWidth / 2.0, row + 0.5) == G)
-                panel.setPixelColor(x + col, y + row, lcdLit);
+                panel.setPixelColor(x + col, y + row, colours().lcdLit);
 }
 
-QImage weekdaySheet()
+QImage weekdaySheet(bool english)
 {
-    static const char16_t* const signs[7] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
-    QImage sheet = newImage(1 + 7 * (weekdaySize.width() + 1), weekdaySize.height() + 2, lcd);
+    static const char16_t* const japanese[7] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    static const char16_t* const englishSigns[7] = {u"SU", u"MO", u"TU", u"WE", u"TH", u"FR", u"SA"};
+    const char16_t* const* signs = english ? englishSigns : japanese;
+    QImage sheet = newImage(1 + 7 * (weekdaySize.width() + 1), weekdaySize.height() + 2, colours().lcd);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const QFont font = gothic("IPAGothic", 23, true);
+    // Two Latin letters fill the cell's width at a little over half the height of one Japanese sign.
+    const QFont font = gothic("IPAGothic", english ? 14 : 23, true);
     for (int w = 1; w <= 7; ++w) {
-        const QColor colour = w == 1 ? lcdSunday : w == 7 ? lcdSaturday : lcdLit;
+        const QColor colour = w == 1 ? colours().lcdSunday : w == 7 ? colours().lcdSaturday : colours().lcdLit;
         const int left = 27 * w - 26;
         drawCentredInk(p, font, QString::fromUtf16(signs[w - 1]), 2 * left + weekdaySize.width(),
                        2 * 1 + weekdaySize.height(), colour, 1.0);

@@ -1,5 +1,7 @@
 #include "Paint.h"
 
+#include "Palette.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageWriter>
@@ -93,6 +95,20 @@ void drawCentredInk(QPainter& p, const QFont& font, const QString& text, int cx2
         p.drawPath(path);
     }
     p.restore();
+}
+
+namespace {
+const Colours* drawn = &day;
+} // namespace
+
+const Colours& colours()
+{
+    return *drawn;
+}
+
+void drawWith(const Colours& chosen)
+{
+    drawn = &chosen;
 }
 
 } // namespace skin

@@ -7,23 +7,30 @@
 
 namespace skin {
 
-// The window chrome: a light grey panel with raised and sunken bevels.
-inline const QColor chrome{212, 208, 200};
-inline const QColor chromeLight{255, 255, 255};
-inline const QColor chromeShade{128, 128, 128};
-inline const QColor chromeDark{64, 64, 64};
-inline const QColor ink{0, 0, 0};
+// The colours one skin is drawn in.
+struct Colours {
+    // The window chrome: panel, raised and sunken bevels, and the marks' ink.
+    QColor chrome, chromeLight, chromeShade, chromeDark, ink;
+    // The display window and its segments: background, lit, unlit, and the weekend's signs.
+    QColor lcd, lcdLit, lcdUnlit, lcdSunday, lcdSaturday;
+    // The well the flag hangs in.
+    QColor flagWell;
+};
 
-// The display window: a pale reflective liquid-crystal look. Dark segments keep the colon's black ring visible,
-// and both of its centre colours (blue and lime) stand out on the pale green-grey.
-inline const QColor lcd{196, 207, 186};
-inline const QColor lcdLit{22, 30, 26};
-inline const QColor lcdUnlit{183, 194, 172};
-inline const QColor lcdSunday{200, 16, 24};
-inline const QColor lcdSaturday{16, 40, 200};
+// The default skin: a light grey panel, and a pale reflective liquid-crystal display whose dark segments keep the
+// colon's black ring visible, its blue and lime centres standing out on the pale green-grey.
+inline const Colours day{{212, 208, 200}, {255, 255, 255}, {128, 128, 128}, {64, 64, 64},  {0, 0, 0},
+                         {196, 207, 186}, {22, 30, 26},    {183, 194, 172}, {200, 16, 24}, {16, 40, 200},
+                         {58, 66, 76}};
+// The night skin: a dark panel and a dark display with light segments; the colon's ring, black, shows on the lit
+// blue and lime it surrounds.
+inline const Colours night{{46, 48, 54},   {92, 96, 106},    {22, 23, 27},  {8, 8, 10},      {214, 218, 226},
+                           {14, 18, 26},   {214, 232, 255},  {26, 32, 44},  {255, 112, 112}, {124, 172, 255},
+                           {24, 26, 32}};
 
-// The well the flag hangs in.
-inline const QColor flagWell{58, 66, 76};
+// The colours the sheets are drawn in: the day's unless the night's were chosen.
+const Colours& colours();
+void drawWith(const Colours& chosen);
 
 // Face places, as QRect(left, top, width, height); the clock copies its cells exactly there.
 inline constexpr QRect flagPlace{4, 4, 59, 54};

@@ -19,27 +19,27 @@ constexpr QRect displayWindow{68, 4, 112, 54};
 
 void sunken(QPainter& p, const QRect& inside)
 {
-    bevelOutside(p, inside, chromeDark, chrome);
-    bevelOutside(p, inside.adjusted(-1, -1, 1, 1), chromeShade, chromeLight);
+    bevelOutside(p, inside, colours().chromeDark, colours().chrome);
+    bevelOutside(p, inside.adjusted(-1, -1, 1, 1), colours().chromeShade, colours().chromeLight);
 }
 
 void raised(QPainter& p, const QRect& inside)
 {
-    bevelOutside(p, inside, chromeLight, chromeShade);
+    bevelOutside(p, inside, colours().chromeLight, colours().chromeShade);
 }
 
 void markStrip(QPainter& p)
 {
     const QRect strip(markLeft, markTop, markCount * markWidth, markBottom - markTop + 1);
-    bevelOutside(p, strip, chromeShade, chromeLight);
+    bevelOutside(p, strip, colours().chromeShade, colours().chromeLight);
     const QFont font = gothic("IPAGothic", 13, true);
     for (int k = 0; k < markCount; ++k) {
         const QRect key(markLeft + markWidth * k, markTop, markWidth, strip.height());
         // Each mark is a key: one-pixel bevel, the letter in the middle of its face.
-        p.fillRect(key, chrome);
+        p.fillRect(key, colours().chrome);
         raised(p, key.adjusted(1, 1, -1, -1));
         drawCentredInk(p, font, QString::fromUtf16(zones()[k].mark), 2 * key.left() + key.width(),
-                       2 * key.top() + key.height(), ink);
+                       2 * key.top() + key.height(), colours().ink);
     }
 }
 
@@ -47,24 +47,24 @@ void markStrip(QPainter& p)
 
 QImage panel(const QImage& flags)
 {
-    QImage face = newImage(faceSize.width(), faceSize.height(), chrome);
+    QImage face = newImage(faceSize.width(), faceSize.height(), colours().chrome);
     {
         QPainter p(&face);
         // The window's own edge: light above and left, shaded below and right.
         const QRect all(0, 0, faceSize.width(), faceSize.height());
-        bevelOutside(p, all.adjusted(1, 1, -1, -1), chromeLight, chromeDark);
-        bevelOutside(p, all.adjusted(2, 2, -2, -2), chrome, chromeShade);
+        bevelOutside(p, all.adjusted(1, 1, -1, -1), colours().chromeLight, colours().chromeDark);
+        bevelOutside(p, all.adjusted(2, 2, -2, -2), colours().chrome, colours().chromeShade);
 
         sunken(p, flagPlace);
         p.drawImage(flagPlace.topLeft(), flagCell(flags, 1));
 
         sunken(p, displayWindow);
-        p.fillRect(displayWindow, lcd);
+        p.fillRect(displayWindow, colours().lcd);
 
         // The colon as it looks before the first tick: its black ring around an unlit centre.
         for (const QRect& dot : {colonUpper, colonLower}) {
-            p.fillRect(dot, ink);
-            p.fillRect(dot.adjusted(1, 1, -1, -1), lcdUnlit);
+            p.fillRect(dot, colours().ink);
+            p.fillRect(dot.adjusted(1, 1, -1, -1), colours().lcdUnlit);
         }
 
         markStrip(p);

@@ -1,13 +1,15 @@
 // make-skin: draws the clock's default skin and its icon from code.
 //
-//   make-skin SKIN_DIR ICON_DIR
+//   make-skin SKIN_DIR ICON_DIR [NIGHT_SKIN_DIR]
 //
-// writes bd.bmp, flag.bmp, ns.bmp, nl.bmp and yo.bmp into SKIN_DIR and sekaidokei-SIZE.png for sizes 32, 48, 64,
-// 128 and 256 into ICON_DIR. Run it with QT_QPA_PLATFORM=offscreen; it needs the IPA Gothic fonts.
+// writes bd.bmp, flag.bmp, ns.bmp, nl.bmp, yo.bmp and en/yo.bmp (English weekdays) into SKIN_DIR, the same for the
+// night skin (dark face, light digits) into NIGHT_SKIN_DIR where given, and sekaidokei-SIZE.png for sizes 32, 48,
+// 64, 128 and 256 into ICON_DIR. Run it with QT_QPA_PLATFORM=offscreen; it needs the IPA Gothic fonts.
 #include "Flags.h"
 #include "Glyphs.h"
 #include "Icon.h"
 #include "Paint.h"
+#include "Palette.h"
 #include "Panel.h"
 
 #include <QDir>
@@ -15,27 +17,45 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
+
+namespace {
+
+// The five sheets and the English weekdays of one skin, in the colours chosen.
+void writeSkin(const QDir& dir)
+{
+    if (!QDir().mkpath(dir.filePath(QStringLiteral("en"))))
+        throw std::runtime_error("cannot create the skin folder");
+    const QImage flags = skin::flagSheet();
+    skin::saveBmp(skin::panel(flags), dir.filePath("bd.bmp"));
+    skin::saveBmp(flags, dir.filePath("flag.bmp"));
+    skin::saveBmp(skin::smallDigitSheet(), dir.filePath("ns.bmp"));
+    skin::saveBmp(skin::largeDigitSheet(), dir.filePath("nl.bmp"));
+    skin::saveBmp(skin::weekdaySheet(), dir.filePath("yo.bmp"));
+    skin::saveBmp(skin::weekdaySheet(true), dir.filePath("en/yo.bmp"));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv); // font lookup needs the application object
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: make-skin SKIN_DIR ICON_DIR\n");
+    if (args.size() != 3 && args.size() != 4) {
+        std::fprintf(stderr, "usage: make-skin SKIN_DIR ICON_DIR [NIGHT_SKIN_DIR]\n");
         return 2;
     }
     try {
         const QDir skinDir(args[1]), iconDir(args[2]);
         if (!QDir().mkpath(skinDir.path()) || !QDir().mkpath(iconDir.path())) throw std::runtime_error("cannot create the output folders");
 
-        const QImage flags = skin::flagSheet();
-        skin::saveBmp(skin::panel(flags), skinDir.filePath("bd.bmp"));
-        skin::saveBmp(flags, skinDir.filePath("flag.bmp"));
-        skin::saveBmp(skin::smallDigitSheet(), skinDir.filePath("ns.bmp"));
-        skin::saveBmp(skin::largeDigitSheet(), skinDir.filePath("nl.bmp"));
-        skin::saveBmp(skin::weekdaySheet(), skinDir.filePath("yo.bmp"));
+        writeSkin(skinDir);
         for (int size : {32, 48, 64, 128, 256})
             skin::savePng(skin::icon(size), iconDir.filePath(QStringLiteral("sekaidokei-%1.png").arg(size)));
+        if (args.size() == 4) {
+            skin::drawWith(skin::night);
+            writeSkin(QDir(args[3]));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-skin: %s\n", e.what());
         return 1;

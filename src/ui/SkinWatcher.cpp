@@ -1,0 +1,54 @@
+#include "ui/SkinWatcher.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace {
+
+// Long enough for an editor's save to finish, short enough for the face to follow within a second.
+constexpr int kSettleMs = 200;
+
+} // namespace
+
+SkinWatcher::SkinWatcher(QObject* parent)
+    : QObject(parent), watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this))
+{
+    settle_->setObjectName(QStringLiteral("skinSettleTimer"));
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    const auto changed = [this] { settle_->start(); };
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        rewatch();
+        emit skinChanged();
+    });
+}
+
+void SkinWatcher::watch(const QString& folder, const QString& language)
+{
+    folder_ = folder;
+    language_ = language;
+    settle_->stop();
+    rewatch();
+}
+
+void SkinWatcher::rewatch()
+{
+    if (const QStringList watched = watcher_->files() + watcher_->directories(); !watched.isEmpty())
+        watcher_->removePaths(watched);
+    if (folder_.isEmpty())
+        return;
+    QStringList paths;
+    QStringList folders{folder_};
+    if (!language_.isEmpty() && QDir(folder_).exists(language_))
+        folders.append(QDir(folder_).filePath(language_));
+    for (const QString& folder : folders) {
+        paths.append(folder);
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+            paths.append(dir.filePath(name));
+    }
+    watcher_->addPaths(paths);
+}

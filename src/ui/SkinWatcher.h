@@ -1,0 +1,35 @@
+#pragma once
+// Watches the shown skin's folder, its language subfolder and the sheets in them, and tells once the folder has
+// been still for a moment after a sheet was saved, added or removed: an editor's save is a burst of changes (write,
+// rename, attributes), and the skin is read once after it.
+#include <QObject>
+#include <QString>
+
+class QFileSystemWatcher;
+class QTimer;
+
+class SkinWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SkinWatcher(QObject* parent);
+
+    // Watches folder (and its subfolder language, where there is one) from now on, instead of what was watched.
+    void watch(const QString& folder, const QString& language);
+    // The timer that waits for the folder to be still.
+    QTimer* settleTimer() const { return settle_; }
+
+signals:
+    // Something in the skin changed, and has been still since.
+    void skinChanged();
+
+private:
+    // Watches the folders and every file now in them: a file saved by renaming a new one over it is a new file,
+    // which the watcher no longer follows until it is added again.
+    void rewatch();
+
+    QFileSystemWatcher* watcher_;
+    QTimer* settle_;
+    QString folder_;
+    QString language_;
+};
