@@ -30,6 +30,22 @@ struct Alarm {
     friend bool operator==(const Alarm&, const Alarm&) = default;
 };
 
+// An alarm as the clock holds it: when it rings next (UTC); for one that is off, when it was to ring when it was
+// turned off.
+struct ScheduledAlarm {
+    Alarm alarm;
+    std::int64_t dueMs = 0;
+    friend bool operator==(const ScheduledAlarm&, const ScheduledAlarm&) = default;
+};
+
+// A timer that runs: when it runs out (UTC), how long it was set for, and its label.
+struct RunningTimer {
+    std::int64_t dueMs = 0;
+    std::int64_t durationMs = 0;
+    QString label;
+    friend bool operator==(const RunningTimer&, const RunningTimer&) = default;
+};
+
 // "daily", "once" (none), or day names and ranges of them separated by commas, Monday first in a range:
 // "mon-fri", "sat,sun", "mon,wed-fri". Names are the first three letters in English, any case. None for anything
 // else, and for a range that runs backwards ("fri-mon").

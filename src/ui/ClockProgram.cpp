@@ -5,9 +5,11 @@
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
+#include "ui/AlarmsWindow.h"
 #include "ui/ClockFace.h"
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
+#include "ui/RingWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
 #include "model/DateTime.h"
@@ -36,7 +38,7 @@ std::int64_t utcNowMs()
 ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<model::ZoneMode> runMode,
                            platform::SettingsStore* store)
     : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store),
-      countdown_(new CountdownTimer(this))
+      countdown_(new CountdownTimer(this)), alarmClock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this))
 {
     tickTimer_ = new QTimer(this);
     tickTimer_->setObjectName(QStringLiteral("tickTimer"));
@@ -76,6 +78,9 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
             face->showCountdownRunning(running);
     });
     connect(countdown_, &CountdownTimer::ranOut, this, &ClockProgram::countdownRanOut);
+    // What fell due while the program was not running rings at the first tick, and is written then.
+    connect(alarmClock_, &AlarmClock::changed, this, &ClockProgram::remember);
+    connect(alarmClock_, &AlarmClock::rang, this, &ClockProgram::alarmRang);
 
     if (settings_.faces.empty())
         settings_.faces.emplace_back();
@@ -91,6 +96,9 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
 
 ClockProgram::~ClockProgram()
 {
+    alarmsWindow_.reset();
+    for (RingWindow* window : ringWindows())
+        delete window;
     showTimeWindow_.reset();
     messageWindow_.reset();
     settingsDialog_.reset();
@@ -311,6 +319,33 @@ void ClockProgram::tick()
 {
     drawFaces();
     platform::guarded([this] { countdown_->check(); });
+    platform::guarded([this] { alarmClock_->check(utcNowMs()); });
+}
+
+void ClockProgram::alarmRang(const AlarmClock::Ring& ring)
+{
+    auto* window = new RingWindow(ring, faces_.empty() ? nullptr : faces_.front());
+    connect(window, &RingWindow::snoozed, this, [this, ring] { alarmClock_->snooze(ring, utcNowMs()); });
+    std::erase_if(ringWindows_, [](const QPointer<RingWindow>& w) { return w.isNull(); });
+    ringWindows_.emplace_back(window);
+    window->ring();
+}
+
+std::vector<RingWindow*> ClockProgram::ringWindows() const
+{
+    std::vector<RingWindow*> windows;
+    for (const QPointer<RingWindow>& w : ringWindows_) {
+        if (w)
+            windows.push_back(w.data());
+    }
+    return windows;
+}
+
+void ClockProgram::openAlarms(ClockFace* face)
+{
+    if (!alarmsWindow_)
+        alarmsWindow_ = std::make_unique<AlarmsWindow>(*alarmClock_);
+    alarmsWindow_->showBeside(face);
 }
 
 void ClockProgram::drawFaces()
@@ -361,6 +396,8 @@ void ClockProgram::remember()
             model::RunningCountdown{countdown.dueTime(), countdown.alarmWanted(), countdown.messageWanted()};
     else
         settings_.countdown.reset();
+    settings_.alarms = alarmClock_->alarms();
+    settings_.timers = alarmClock_->timers();
     if (store_)
         store_->save(settings_);
 }
