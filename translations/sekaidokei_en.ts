@@ -272,6 +272,10 @@
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Back to &amp;Now</translation>
     </message>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>Alar&amp;ms and Timers...</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>

@@ -95,6 +95,8 @@ signals:
     // moment asked for, or now.
     void previewStepRequested(int notches, bool wholeHours);
     void showTimeRequested();
+    // The window of alarms and timers was asked for.
+    void alarmsRequested();
     void backToNowRequested();
 
 protected:

@@ -34,6 +34,7 @@ signals:
     void closeFaceRequested();
     void showTimeRequested();
     void backToNowRequested();
+    void alarmsRequested();
     void settingsRequested();
     void quitRequested();
 
@@ -48,6 +49,7 @@ private:
     QAction* closeFace_;
     QAction* showTime_;
     QAction* backToNow_;
+    QAction* alarms_;
     QAction* settings_;
     QAction* quit_;
 };

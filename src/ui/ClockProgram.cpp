@@ -128,6 +128,7 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     connect(face, &ClockFace::zoneModeRequested, this, &ClockProgram::setZoneMode);
     connect(face, &ClockFace::previewStepRequested, this, &ClockProgram::stepPreview);
     connect(face, &ClockFace::showTimeRequested, this, [this, face] { openShowTime(face); });
+    connect(face, &ClockFace::alarmsRequested, this, [this, face] { openAlarms(face); });
     connect(face, &ClockFace::backToNowRequested, this, &ClockProgram::backToNow);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);

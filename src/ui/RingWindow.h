@@ -26,7 +26,9 @@ public:
     RingWindow(const AlarmClock::Ring& ring, const QWidget* home);
 
     const AlarmClock::Ring& ring() const { return ring_; }
+    // The sound's repeat, and the end of its kSoundMs.
     QTimer* soundTimer() const { return soundTimer_; }
+    QTimer* soundLimitTimer() const { return soundLimit_; }
 
     // Shows the window and starts its sound (where the ring asks for a sound).
     void ring();

@@ -111,7 +111,7 @@ void ClockMenuTest::itemsAndMnemonics()
                                  QStringLiteral("-"), QStringLiteral("時計を追加(&A)"),
                                  QStringLiteral("この時計を閉じる(&C)"), QStringLiteral("-"),
                                  QStringLiteral("時刻を指定して表示...(&V)"), QStringLiteral("現在時刻に戻る(&N)"),
-                                 QStringLiteral("-"), QStringLiteral("使用法及び時計配置...(&S)"),
+                                 QStringLiteral("アラームとタイマー...(&M)"), QStringLiteral("-"), QStringLiteral("使用法及び時計配置...(&S)"),
                                  QStringLiteral("時計終了(&Q)")}));
     for (const char* name : {"realPlacesAction", "onTopAction", "allWorkspacesAction", "startAtLoginAction"})
         QVERIFY2(action(f.clock(), name)->isCheckable(), name);

@@ -76,7 +76,7 @@ public:
     void setNow(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
     void setNowMs(double day, qint64 msOfDay) { now = day + double(msOfDay) / 86'400'000.0; }
 
-    // What happened, in order: "beep plain", "beep warning", "message <text>" (the message window shown), with
+    // What happened, in order: "beep plain", "beep warning", "beep alarm-clock", "message <text>" (the message window shown), with
     // whatever the test adds.
     QStringList log;
     QStringList errors;
