@@ -2,11 +2,13 @@
 // it, beside the floor: the same rectangles copied with plain row memcpy on the image bits.
 //
 //   tick_bench                       Google Benchmark, nanoseconds
-//   tick_bench --loop NAME N         runs one loop (compose, present, floor) N times, for callgrind:
+//   tick_bench --loop NAME N         runs one loop (compose, present, floor, tick, tick-alarms: the program's whole
+//                                    tick with ten alarms and five timers set) N times, for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
+#include "ui/AlarmClock.h"
 #include "ui/ClockProgram.h"
 #include "ui/ClockFace.h"
 #include "ui/FaceView.h"
@@ -162,6 +164,36 @@ void BM_WholeTick(benchmark::State& state)
 }
 BENCHMARK(BM_WholeTick);
 
+// Ten alarms (four at the machine's own time, six in places; none due) and five running timers.
+void setAlarmsAndTimers(ClockProgram& program)
+{
+    AlarmClock& alarms = program.alarmClock();
+    if (!alarms.alarms().empty())
+        return;
+    const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
+    const char* places[] = {"local", "local", "local", "local", "Asia/Tokyo", "America/New_York", "Europe/London",
+                            "Australia/Sydney", "Asia/Kathmandu", "America/Los_Angeles"};
+    for (int i = 0; i < 10; ++i) {
+        model::Alarm alarm;
+        alarm.time = QTime(6 + i, 30);
+        alarm.place = QString::fromLatin1(places[i]);
+        alarm.days = i % 2 ? model::kEveryDay : 0x1f;
+        alarms.addAlarm(alarm, now);
+    }
+    for (int i = 0; i < 5; ++i)
+        alarms.addTimer((i + 1) * 3600 * 1000, QStringLiteral("timer %1").arg(i), now);
+}
+
+void BM_WholeTickWithAlarms(benchmark::State& state)
+{
+    ClockProgram& program = *clockProgram();
+    clockWindow();
+    setAlarmsAndTimers(program);
+    for (auto _ : state)
+        program.tick();
+}
+BENCHMARK(BM_WholeTickWithAlarms);
+
 } // namespace
 
 // The loops that callgrind measures (--toggle-collect='runLoop*'): plain C names, never inlined.
@@ -169,6 +201,7 @@ extern "C" {
 void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments, int n);
 void runLoopPresent(ClockFace& f, int n);
 void runLoopFloor(RowCopies& floor, int n);
+void runLoopTick(ClockProgram& program, int n);
 }
 
 extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments,
@@ -190,6 +223,12 @@ extern "C" __attribute__((noinline)) void runLoopFloor(RowCopies& floor, int n)
         floor.run();
 }
 
+extern "C" __attribute__((noinline)) void runLoopTick(ClockProgram& program, int n)
+{
+    for (int i = 0; i < n; ++i)
+        program.tick();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -207,6 +246,12 @@ int main(int argc, char** argv)
             runLoopCompose(composer(), m.data(), n);
         else if (std::strcmp(argv[2], "present") == 0)
             runLoopPresent(f, n);
+        else if (std::strcmp(argv[2], "tick") == 0)
+            runLoopTick(*clockProgram(), n);
+        else if (std::strcmp(argv[2], "tick-alarms") == 0) {
+            setAlarmsAndTimers(*clockProgram());
+            runLoopTick(*clockProgram(), n);
+        }
         else
             runLoopFloor(floor, n);
     } else {
