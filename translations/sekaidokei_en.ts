@@ -919,6 +919,13 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>platform::DesktopNotification</name>
+    <message>
+        <source>世界時計</source>
+        <translation>World Clock</translation>
+    </message>
+</context>
+<context>
     <name>platform::ErrorReport</name>
     <message>
         <source>世界時計</source>

@@ -1,6 +1,7 @@
 #include "ui/RingWindow.h"
 
 #include "platform/AlarmSound.h"
+#include "platform/DesktopNotification.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 
@@ -21,7 +22,8 @@ constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt
 RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     : QWidget(nullptr, kRingFlags), ring_(ring), text_(new QLabel(this)),
       stopButton_(new QPushButton(tr("止める(&S)"), this)), snoozeButton_(new QPushButton(tr("5分後に再通知(&Z)"), this)),
-      soundTimer_(new QTimer(this)), soundLimit_(new QTimer(this))
+      soundTimer_(new QTimer(this)), soundLimit_(new QTimer(this)),
+      notification_(new platform::DesktopNotification(this))
 {
     setObjectName(QStringLiteral("ringWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,12 +58,16 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     connect(soundLimit_, &QTimer::timeout, soundTimer_, &QTimer::stop);
 
     keepOnScreen_ = new widgets::KeepOnScreen(this, home);
+    connect(notification_, &platform::DesktopNotification::actionInvoked, this,
+            [this](const QString& key) { finish(key == QLatin1String("snooze")); });
 }
 
 void RingWindow::ring()
 {
     widgets::showWindow(this);
     stopButton_->setFocus();
+    notification_->show(ring_.title(), ring_.description(),
+                        {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"), tr("5分後に再通知")});
     if (ring_.sound) {
         platform::playAlarmSound(platform::AlarmSound::AlarmClock);
         soundTimer_->start();
@@ -75,6 +81,7 @@ void RingWindow::finish(bool snooze)
         return;
     soundTimer_->stop();
     soundLimit_->stop();
+    notification_->close();
     if (snooze)
         emit snoozed();
     else

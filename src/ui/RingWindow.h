@@ -2,7 +2,8 @@
 // The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), above other
 // windows, centred on the monitor of its home window (the first face), telling the place's time it was set for,
 // with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's alarm-clock-elapsed) is played
-// again and again while it is shown, for at most kSoundMs. Closing it stops it as Stop does.
+// again and again while it is shown, for at most kSoundMs. Closing it stops it as Stop does. Where the session has
+// a notification service, a desktop notification tells the same, with the same two actions.
 #include "ui/AlarmClock.h"
 
 #include <QWidget>
@@ -10,6 +11,10 @@
 class QLabel;
 class QPushButton;
 class QTimer;
+
+namespace platform {
+class DesktopNotification;
+}
 
 namespace widgets {
 class KeepOnScreen;
@@ -50,6 +55,7 @@ private:
     QPushButton* snoozeButton_;
     QTimer* soundTimer_;
     QTimer* soundLimit_;
+    platform::DesktopNotification* notification_;
     widgets::KeepOnScreen* keepOnScreen_;
     bool finished_ = false;
 };
