@@ -27,6 +27,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 に鳴る予定でした (%2 のタイマー)</source>
+        <translation>was due at %1 (a timer of %2)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsWindow</name>

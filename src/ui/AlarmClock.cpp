@@ -4,6 +4,7 @@
 #include "platform/WallClock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <algorithm>
 #include <limits>
@@ -29,6 +30,11 @@ QString AlarmClock::Ring::title() const
 
 QString AlarmClock::Ring::description() const
 {
+    if (timer && late) {
+        const QTime due = QDateTime::fromMSecsSinceEpoch(dueMs, platform::localTimeZone()).time();
+        return Text::tr("%1 に鳴る予定でした (%2 のタイマー)")
+            .arg(due.toString(QStringLiteral("hh:mm")), model::durationText(durationMs));
+    }
     if (timer)
         return Text::tr("%1 のタイマー").arg(model::durationText(durationMs));
     const QString at = time.toString(QStringLiteral("hh:mm"));
@@ -63,6 +69,7 @@ void AlarmClock::updateNextDue()
 
 void AlarmClock::addAlarm(const model::Alarm& alarm, std::int64_t nowMs)
 {
+    startedMs_ = std::min(startedMs_, nowMs);
     alarms_.push_back({alarm, model::nextRing(alarm, nowMs, localZone())});
     updateNextDue();
     emit changed();
@@ -72,6 +79,7 @@ void AlarmClock::setAlarm(std::size_t index, const model::Alarm& alarm, std::int
 {
     if (index >= alarms_.size() || alarms_[index].alarm == alarm)
         return;
+    startedMs_ = std::min(startedMs_, nowMs);
     alarms_[index] = {alarm, model::nextRing(alarm, nowMs, localZone())};
     updateNextDue();
     emit changed();
@@ -88,6 +96,7 @@ void AlarmClock::removeAlarm(std::size_t index)
 
 void AlarmClock::addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs)
 {
+    startedMs_ = std::min(startedMs_, nowMs);
     timers_.push_back({nowMs + durationMs, durationMs, label});
     updateNextDue();
     emit changed();
@@ -109,16 +118,17 @@ void AlarmClock::snooze(const Ring& ring, std::int64_t nowMs)
 
 void AlarmClock::check(std::int64_t nowMs)
 {
-    const bool late = !std::exchange(checked_, true);
+    const bool first = !std::exchange(checked_, true);
+    startedMs_ = std::min(startedMs_, nowMs);
     bool moved = false;
     // An alarm at the local time follows the machine's zone: read in the new zone from the last check on.
     const bool anyLocal = std::any_of(alarms_.begin(), alarms_.end(), [](const model::ScheduledAlarm& a) {
         return a.alarm.on && a.alarm.place == model::kLocalPlace;
     });
-    if (anyLocal && (late || nowMs - zoneCheckedMs_ >= kZoneCheckMs || nowMs < zoneCheckedMs_)) {
+    if (anyLocal && (first || nowMs - zoneCheckedMs_ >= kZoneCheckMs || nowMs < zoneCheckedMs_)) {
         zoneCheckedMs_ = nowMs;
         const QTimeZone zone = localZone();
-        if (!late && zone.id() != localZoneId_) {
+        if (!first && zone.id() != localZoneId_) {
             for (model::ScheduledAlarm& a : alarms_) {
                 if (a.alarm.on && a.alarm.place == model::kLocalPlace) {
                     a.dueMs = model::nextRing(a.alarm, lastCheckMs_, zone);
@@ -147,7 +157,7 @@ void AlarmClock::check(std::int64_t nowMs)
         ring.time = a.alarm.time;
         ring.place = a.alarm.place;
         ring.dueMs = a.dueMs;
-        ring.late = late;
+        ring.late = a.dueMs < startedMs_;
         ring.sound = a.alarm.sound;
         ring.message = a.alarm.message;
         rings.push_back(ring);
@@ -166,7 +176,7 @@ void AlarmClock::check(std::int64_t nowMs)
         ring.label = it->label;
         ring.durationMs = it->durationMs;
         ring.dueMs = it->dueMs;
-        ring.late = late;
+        ring.late = it->dueMs < startedMs_;
         rings.push_back(ring);
         it = timers_.erase(it);
     }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class AlarmClock : public QObject {
@@ -36,7 +37,7 @@ public:
         // The label, or アラーム / タイマー where there is none.
         QString title() const;
         // What the ringing tells: the place's time it was set for ("07:00 America/New_York"), or "07:00 に鳴る予定でした"
-        // for one that is late; a timer's length.
+        // for one that is late; a timer's length (and when it was due, on the machine's clock, for one that is late).
         QString description() const;
     };
 
@@ -77,7 +78,10 @@ private:
     std::vector<model::RunningTimer> timers_;
     LocalZone localZone_;
     std::int64_t nextDueMs_ = 0;
-    bool checked_ = false; // the first check has been made: what is due then is late
+    bool checked_ = false; // the first check has been made
+    // The first moment this run knew of (its first check, or an alarm or timer set before it): what was due before
+    // it fell due while the program was not running, and rings late.
+    std::int64_t startedMs_ = std::numeric_limits<std::int64_t>::max();
     // The machine's zone as the alarms at local time were last read in, and when it was last looked at.
     QByteArray localZoneId_;
     std::int64_t zoneCheckedMs_ = 0;

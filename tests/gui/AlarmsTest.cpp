@@ -28,6 +28,7 @@ private slots:
     void soundStopsAfterFiveMinutes();
     void missedAlarmRingsOnceAtStart_data();
     void missedAlarmRingsOnceAtStart();
+    void missedTimerRingsOnceAtStart();
     void windowAddsChangesAndDeletesAlarms();
     void windowRunsTimersSideBySide();
     void windowControlsHaveNames();
@@ -183,6 +184,24 @@ void AlarmsTest::missedAlarmRingsOnceAtStart()
     // What is remembered follows.
     QCOMPARE(f.program().settings().alarms.front(), after);
     advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+}
+
+void AlarmsTest::missedTimerRingsOnceAtStart()
+{
+    model::Settings remembered;
+    const std::int64_t due = QDateTime(QDate(2024, 7, 11), QTime(9, 25), QTimeZone::utc()).toMSecsSinceEpoch();
+    remembered.timers.push_back({due, 25 * 60 * 1000, QStringLiteral("お茶")});
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
+    f.setNow(2024, 7, 11, 12, 0, 0);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
+    QCOMPARE(control<QLabel>(*f.program().ringWindows().front(), "ringText")->text(),
+             QStringLiteral("09:25 に鳴る予定でした (0:25:00 のタイマー)"));
+    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().settings().timers.empty());
     f.tick();
     QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
 }
