@@ -19,6 +19,17 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(AlarmClock)
 };
 
+// A label on the one line --list gives it: line breaks and tabs as spaces.
+QString oneLine(QString label)
+{
+    for (QChar& c : label) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return label;
+}
+
 } // namespace
 
 QString AlarmClock::Ring::title() const
@@ -191,15 +202,16 @@ QStringList AlarmClock::listing(std::int64_t nowMs) const
     QStringList lines;
     for (const model::ScheduledAlarm& a : alarms_) {
         QStringList words{QStringLiteral("alarm"), a.alarm.time.toString(QStringLiteral("hh:mm")), a.alarm.place,
-                          model::repeatDaysText(a.alarm.days), a.alarm.on ? QStringLiteral("on") : QStringLiteral("off")};
+                          model::repeatDaysText(a.alarm.days),
+                          a.alarm.on ? QStringLiteral("on") : QStringLiteral("off")};
         if (!a.alarm.label.isEmpty())
-            words << a.alarm.label;
+            words << oneLine(a.alarm.label);
         lines << words.join(QLatin1Char(' '));
     }
     for (const model::RunningTimer& t : timers_) {
         QStringList words{QStringLiteral("timer"), model::durationText(t.dueMs - nowMs)};
         if (!t.label.isEmpty())
-            words << t.label;
+            words << oneLine(t.label);
         lines << words.join(QLatin1Char(' '));
     }
     return lines;

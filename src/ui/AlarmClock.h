@@ -36,8 +36,9 @@ public:
         bool message = true;
         // The label, or アラーム / タイマー where there is none.
         QString title() const;
-        // What the ringing tells: the place's time it was set for ("07:00 America/New_York"), or "07:00 に鳴る予定でした"
-        // for one that is late; a timer's length (and when it was due, on the machine's clock, for one that is late).
+        // What the ringing tells: the place's time it was set for ("07:00 (America/New_York)"), or
+        // "07:00 に鳴る予定でした (America/New_York)" for one that is late; a timer's length, and for one that is late
+        // when it was due on the machine's clock.
         QString description() const;
     };
 

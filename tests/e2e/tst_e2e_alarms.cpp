@@ -80,7 +80,8 @@ void AlarmsTest::timerRingsAtItsDueMoment()
 {
     QString why;
     QVERIFY2(startAt(kSundayMorning, QStringLiteral("UTC"),
-                     {QStringLiteral("--timer"), QStringLiteral("2m"), QStringLiteral("--label"), QStringLiteral("お茶")},
+                     {QStringLiteral("--timer"), QStringLiteral("2m"), QStringLiteral("--label"),
+                      QStringLiteral("お茶")},
                      &why),
              qPrintable(why));
     QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QStringLiteral("2024-01-07T09:07:30.000+00:00")),

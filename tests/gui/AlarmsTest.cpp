@@ -235,6 +235,10 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     QVERIFY(!f.program().alarmClock().alarms().front().alarm.message);
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(f.program().settings().alarms.size(), std::size_t(1)); // remembered at once
+    // A label of several lines is listed on one.
+    f.program().alarmClock().addTimer(60 * 1000, QStringLiteral("a\nb\tc"), nowMs(f));
+    QCOMPARE(f.program().alarmClock().listing(nowMs(f)).back(), QStringLiteral("timer 0:01:00 a b c"));
+    f.program().alarmClock().cancelTimer(0);
 
     // One of the marks' places, chosen from the list, changes the selected alarm.
     list->setCurrentItem(list->topLevelItem(0));
