@@ -29,6 +29,7 @@ private slots:
     void missedAlarmRingsOnceAtStart_data();
     void missedAlarmRingsOnceAtStart();
     void missedTimerRingsOnceAtStart();
+    void machineZoneChange();
     void windowAddsChangesAndDeletesAlarms();
     void windowRunsTimersSideBySide();
     void windowControlsHaveNames();
@@ -204,6 +205,40 @@ void AlarmsTest::missedTimerRingsOnceAtStart()
     QVERIFY(f.program().settings().timers.empty());
     f.tick();
     QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+}
+
+void AlarmsTest::machineZoneChange()
+{
+    // The machine moves from Berlin to New York while the clock runs: the alarm at its own 07:00 moves with it within
+    // a minute; 07:00 Tokyo stays where it was.
+    QTimeZone machine("Europe/Berlin");
+    AlarmClock clock({}, {}, [&machine] { return machine; });
+    const auto at = [](int day, int hour, int minute) {
+        return QDateTime(QDate(2024, 7, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
+    };
+    model::Alarm local;
+    model::Alarm tokyo;
+    tokyo.place = QStringLiteral("Asia/Tokyo");
+    local.days = tokyo.days = model::kEveryDay;
+    clock.addAlarm(local, at(10, 0, 0));
+    clock.addAlarm(tokyo, at(10, 0, 0));
+    clock.check(at(10, 0, 0));
+    QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
+    QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
+    machine = QTimeZone("America/New_York");
+    QSignalSpy changed(&clock, &AlarmClock::changed);
+    clock.check(at(10, 0, 0) + 59'999); // not looked at again yet
+    QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
+    clock.check(at(10, 0, 1));
+    QCOMPARE(clock.alarms()[0].dueMs, at(10, 11, 0));
+    QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
+    QCOMPARE(changed.count(), 1); // and remembered
+    // 05:00 UTC, Berlin's 07:00, is no longer a ring.
+    QSignalSpy rang(&clock, &AlarmClock::rang);
+    clock.check(at(10, 5, 0));
+    QCOMPARE(rang.count(), 0);
+    clock.check(at(10, 11, 0));
+    QCOMPARE(rang.count(), 1);
 }
 
 void AlarmsTest::windowAddsChangesAndDeletesAlarms()
