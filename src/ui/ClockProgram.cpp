@@ -325,6 +325,12 @@ void ClockProgram::tick()
 
 void ClockProgram::alarmRang(const AlarmClock::Ring& ring)
 {
+    // Without its window an alarm is a sound alone, played once: nothing would be there to stop a repeated one.
+    if (!ring.message) {
+        if (ring.sound)
+            platform::playAlarmSound(platform::AlarmSound::AlarmClock);
+        return;
+    }
     auto* window = new RingWindow(ring, faces_.empty() ? nullptr : faces_.front());
     connect(window, &RingWindow::snoozed, this, [this, ring] { alarmClock_->snooze(ring, utcNowMs()); });
     std::erase_if(ringWindows_, [](const QPointer<RingWindow>& w) { return w.isNull(); });

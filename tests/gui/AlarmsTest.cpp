@@ -26,6 +26,7 @@ private slots:
     void stopEndsTheRing();
     void snoozeRingsAgainFiveMinutesLater();
     void soundStopsAfterFiveMinutes();
+    void soundWithoutWindowPlaysOnce();
     void missedAlarmRingsOnceAtStart_data();
     void missedAlarmRingsOnceAtStart();
     void missedTimerRingsOnceAtStart();
@@ -146,6 +147,23 @@ void AlarmsTest::soundStopsAfterFiveMinutes()
     QTest::qWait(3 * RingWindow::kSoundRepeatMs / 2);
     QCOMPARE(alarmSounds(f), sounds);
     QVERIFY(ring->isVisible()); // the window stays until it is answered
+}
+
+void AlarmsTest::soundWithoutWindowPlaysOnce()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 6, 59, 0);
+    model::Alarm alarm;
+    alarm.place = QStringLiteral("UTC");
+    alarm.message = false;
+    f.program().alarmClock().addAlarm(alarm, nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    QCOMPARE(alarmSounds(f), 1);
+    advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(alarmSounds(f), 1);
 }
 
 void AlarmsTest::missedAlarmRingsOnceAtStart_data()
