@@ -180,7 +180,6 @@ void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange()
 void AccessibilityTest::settingsButtonAndCountdownState()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
     const DialogControls c = f.controls();
     QPushButton* button = &f.settingsButton();
     f.tick();
