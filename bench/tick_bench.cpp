@@ -2,12 +2,14 @@
 // it, beside the floor: the same rectangles copied with plain row memcpy on the image bits.
 //
 //   tick_bench                       Google Benchmark, nanoseconds
-//   tick_bench --loop NAME N [SIZE]  runs one loop (compose, present, floor, tick: the program's whole tick) N
-//                                    times, the face at SIZE per cent (100 where not given), for callgrind:
+//   tick_bench --loop NAME N [SIZE]  runs one loop (compose, present, floor, tick: the program's whole tick,
+//                                    tick-alarms: the same with ten alarms and five timers set) N times, the face at
+//                                    SIZE per cent (100 where not given), for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
+#include "ui/AlarmClock.h"
 #include "ui/ClockProgram.h"
 #include "ui/ClockFace.h"
 #include "ui/FaceView.h"
@@ -163,6 +165,36 @@ void BM_WholeTick(benchmark::State& state)
 }
 BENCHMARK(BM_WholeTick);
 
+// Ten alarms (four at the machine's own time, six in places; none due) and five running timers.
+void setAlarmsAndTimers(ClockProgram& program)
+{
+    AlarmClock& alarms = program.alarmClock();
+    if (!alarms.alarms().empty())
+        return;
+    const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
+    const char* places[] = {"local", "local", "local", "local", "Asia/Tokyo", "America/New_York", "Europe/London",
+                            "Australia/Sydney", "Asia/Kathmandu", "America/Los_Angeles"};
+    for (int i = 0; i < 10; ++i) {
+        model::Alarm alarm;
+        alarm.time = QTime(6 + i, 30);
+        alarm.place = QString::fromLatin1(places[i]);
+        alarm.days = i % 2 ? model::kEveryDay : 0x1f;
+        alarms.addAlarm(alarm, now);
+    }
+    for (int i = 0; i < 5; ++i)
+        alarms.addTimer((i + 1) * 3600 * 1000, QStringLiteral("timer %1").arg(i), now);
+}
+
+void BM_WholeTickWithAlarms(benchmark::State& state)
+{
+    ClockProgram& program = *clockProgram();
+    clockWindow();
+    setAlarmsAndTimers(program);
+    for (auto _ : state)
+        program.tick();
+}
+BENCHMARK(BM_WholeTickWithAlarms);
+
 } // namespace
 
 // The loops that callgrind measures (--toggle-collect='runLoop*'): plain C names, never inlined.
@@ -222,6 +254,10 @@ int main(int argc, char** argv)
             runLoopPresent(f, n);
         else if (std::strcmp(argv[2], "tick") == 0)
             runLoopTick(*clockProgram(), n);
+        else if (std::strcmp(argv[2], "tick-alarms") == 0) {
+            setAlarmsAndTimers(*clockProgram());
+            runLoopTick(*clockProgram(), n);
+        }
         else
             runLoopFloor(floor, n);
     } else {

@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "app/Translation.h"
+#include "model/DateTime.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/SkinSearch.h"
+#include "platform/WallClock.h"
 #include "platform/WindowIcon.h"
+#include "ui/AlarmClock.h"
 #include "ui/ClockProgram.h"
 
 #include <QApplication>
@@ -55,9 +58,14 @@ int main(int argc, char* argv[])
         arguments = app::withSkinFolder(arguments, *runSkin);
     }
     const auto handedOver = [&]() -> std::optional<int> {
-        switch (channelPath.isEmpty() ? InstanceChannel::HandOver::NoneRunning
-                                      : InstanceChannel::handOver(channelPath, arguments)) {
+        QStringList answer;
+        switch (channelPath.isEmpty()
+                    ? InstanceChannel::HandOver::NoneRunning
+                    : InstanceChannel::handOver(channelPath, arguments, 800, options.list ? &answer : nullptr)) {
         case InstanceChannel::HandOver::Taken:
+            // --list: the running clock's alarms and timers, one a line.
+            for (const QString& line : std::as_const(answer))
+                std::printf("%s\n", line.toLocal8Bit().constData());
             return 0;
         case InstanceChannel::HandOver::NotAnswered:
             std::fputs(app::handOverProblemText(app::HandOverProblem::NotAnswering, &translations.program()).c_str(),
@@ -70,7 +78,7 @@ int main(int argc, char* argv[])
     };
     if (const std::optional<int> exitCode = handedOver())
         return *exitCode;
-    if (options.quit) {
+    if (options.quit || options.list) {
         std::fputs(app::handOverProblemText(channelPath.isEmpty() ? app::HandOverProblem::NoRuntimeFolder
                                                                   : app::HandOverProblem::NoClockRunning,
                                             &translations.program())
@@ -115,15 +123,35 @@ int main(int argc, char* argv[])
         Qt::QueuedConnection);
     // Listening once the clock can act on what it is handed. A start that came in between, and listens first, is
     // handed this command line instead, before any window shows.
-    InstanceChannel channel;
-    QObject::connect(&channel, &InstanceChannel::commandReceived, &clock, [&clock](const QStringList& command) {
+    // A timer or an alarm given to this start is the clock's own.
+    const auto takeAlarms = [&clock](const app::ParsedCommandLine& parsed) {
+        const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
+        if (parsed.timer)
+            clock.alarmClock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
+        if (parsed.alarm)
+            clock.alarmClock().addAlarm(*parsed.alarm, now);
+    };
+    takeAlarms(options);
+    const auto parse = [](const QStringList& command) {
         std::vector<std::string> words;
         for (const QString& word : command)
             words.push_back(word.toLocal8Bit().toStdString());
+        return app::parseCommandLine(words);
+    };
+    InstanceChannel channel;
+    // --list is answered with the lines to print.
+    channel.setAnswer([&clock, &parse](const QStringList& command) {
+        const app::ParsedCommandLine parsed = parse(command);
+        if (parsed.action != app::ParsedCommandLine::Action::RunClock || !parsed.list)
+            return QStringList();
+        return clock.alarmClock().listing(model::millisecondsSince1970(platform::utcNow()));
+    });
+    QObject::connect(&channel, &InstanceChannel::commandReceived, &clock, [&](const QStringList& command) {
         // A start refuses a bad command line itself; anything else is no start's.
-        const app::ParsedCommandLine parsed = app::parseCommandLine(words);
+        const app::ParsedCommandLine parsed = parse(command);
         if (parsed.action != app::ParsedCommandLine::Action::RunClock)
             return;
+        takeAlarms(parsed);
         if (parsed.quit) {
             clock.quit();
         } else if (parsed.skin) {
@@ -131,7 +159,7 @@ int main(int argc, char* argv[])
             const QString text = QString::fromLocal8Bit(*parsed.skin);
             if (const std::optional<QString> folder = platform::skinFolderNamed(text, platform::findSkins()))
                 clock.showSkin(*folder);
-        } else if (!clock.faces().empty()) {
+        } else if (!parsed.list && !parsed.timer && !parsed.alarm && !clock.faces().empty()) {
             clock.openSettings(clock.faces().front());
         }
     });

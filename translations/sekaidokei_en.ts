@@ -2,6 +2,220 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AlarmClock</name>
+    <message>
+        <source>タイマー</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>%1 に鳴る予定でした (%2 のタイマー)</source>
+        <translation>was due at %1 (a timer of %2)</translation>
+    </message>
+    <message>
+        <source>%1 のタイマー</source>
+        <translation>a timer of %1</translation>
+    </message>
+    <message>
+        <source>このコンピューターの時刻</source>
+        <translation>this computer&apos;s time</translation>
+    </message>
+    <message>
+        <source>%1 に鳴る予定でした (%2)</source>
+        <translation>was due at %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Cancel (&amp;X)</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Alarms and Timers</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>Tells by</translation>
+    </message>
+    <message>
+        <source>このコンピューターの時刻</source>
+        <translation>this computer&apos;s time</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>Alarm name</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>Time (&amp;H):</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Place:</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>Repeat on:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>&amp;Label:</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Timer name</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>Le&amp;ngth:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>La&amp;bel:</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>window</translation>
+    </message>
+</context>
+<context>
     <name>ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
@@ -70,6 +284,10 @@
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacity</translation>
     </message>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>Alarms and Timers...(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>ClockProgram</name>
@@ -127,6 +345,25 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>Snoo&amp;ze 5 min</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>Snooze 5 min</translation>
     </message>
 </context>
 <context>
@@ -422,6 +659,34 @@
         <translation>option &apos;%1&apos; needs a value</translation>
     </message>
     <message>
+        <source>スキン &apos;%1&apos; が見つかりません</source>
+        <translation>no skin &apos;%1&apos; was found</translation>
+    </message>
+    <message>
+        <source>--timer の &apos;%1&apos; は時間の長さではありません (例: 25m、1h30m、90s、0:04:00)</source>
+        <translation>--timer: &apos;%1&apos; is not a duration (e.g. 25m, 1h30m, 90s, 0:04:00)</translation>
+    </message>
+    <message>
+        <source>--alarm の &apos;%1&apos; は HH:MM の時刻ではありません</source>
+        <translation>--alarm: &apos;%1&apos; is not a time HH:MM</translation>
+    </message>
+    <message>
+        <source>--place の &apos;%1&apos; はタイムゾーンの ID でも local でもありません</source>
+        <translation>--place: &apos;%1&apos; is neither a time zone id nor local</translation>
+    </message>
+    <message>
+        <source>--repeat の &apos;%1&apos; は曜日ではありません (例: mon-fri、sat,sun、daily)</source>
+        <translation>--repeat: &apos;%1&apos; are no days (e.g. mon-fri, sat,sun, daily)</translation>
+    </message>
+    <message>
+        <source>%1 は --alarm と使います</source>
+        <translation>%1 goes with --alarm</translation>
+    </message>
+    <message>
+        <source>%1 は --timer か --alarm と使います</source>
+        <translation>%1 goes with --timer or --alarm</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -432,6 +697,14 @@
                 時刻に決まった時差を加えた時刻)
   --skin 場所   スキンのフォルダー、またはスキンの名前で表示し、次の起動でも
                 使う (名前はユーザーのスキンとインストールされたスキンから探す)
+  --timer 長さ  タイマーを始める (長さの例: 25m、1h30m、90s、0:04:00)
+  --alarm HH:MM その時刻にアラームを鳴らす
+  --place 場所  --alarm の時刻の場所 (America/New_York などの
+                タイムゾーンの ID、または local: このコンピューターの時刻)
+  --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
+                指定しないときは一度だけ)
+  --label 名前  --timer か --alarm の名前
+  --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -450,6 +723,14 @@ World Clock (sekaidokei): a small desktop world clock.
                 it each zone is a fixed offset from this computer&apos;s local time
   --skin SKIN   show the skin in folder SKIN, or the skin named SKIN (among
                 the user&apos;s and the installed skins), also at the next start
+  --timer TIME  start a timer (TIME e.g. 25m, 1h30m, 90s, 0:04:00)
+  --alarm HH:MM ring an alarm at that time
+  --place ZONE  the place of --alarm&apos;s time (a time zone id such as
+                America/New_York, or local: this computer&apos;s time)
+  --repeat DAYS the days --alarm repeats (e.g. mon-fri, sat,sun, daily;
+                without it, once)
+  --label NAME  the name of --timer or --alarm
+  --list        print the running clock&apos;s alarms and timers, one a line
   --quit        end the running clock
   --help        show this help and exit
   --version     show the version and exit
@@ -459,10 +740,6 @@ read from the working folder, or from the folder of the skin chosen.
 While a clock is running, no second clock opens: the running one opens its
 Usage and Clock Placement dialog instead.
 </translation>
-    </message>
-    <message>
-        <source>スキン &apos;%1&apos; が見つかりません</source>
-        <translation>no skin &apos;%1&apos; was found</translation>
     </message>
 </context>
 <context>
@@ -474,6 +751,25 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>Bitmap image is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>model::AlarmSettings</name>
+    <message>
+        <source>%1=%2 は true か false の値ではないため「%3」とします</source>
+        <translation>%1=%2 is not true or false; %3 is used</translation>
+    </message>
+    <message>
+        <source>[%1] の Time、Place か Due が使えないため、このアラームは使いません</source>
+        <translation>[%1]&apos;s Time, Place or Due cannot be used; the alarm is not used</translation>
+    </message>
+    <message>
+        <source>%1=%2 は曜日ではないため「once」とします</source>
+        <translation>%1=%2 are no days; once is used</translation>
+    </message>
+    <message>
+        <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
+        <translation>[%1]&apos;s Due or Duration cannot be used; the timer is not used</translation>
     </message>
 </context>
 <context>
@@ -663,6 +959,10 @@ Usage and Clock Placement dialog instead.
         <source>sekaidokei: アラームを鳴らせませんでした。サウンドサーバーもサウンドデバイスも応答しません</source>
         <translation>sekaidokei: the alarm could not be played: no sound server or sound device answers</translation>
     </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Alarms and Timers</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -673,6 +973,13 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>sekaidokei: %1 を削除できません: %2</source>
         <translation>sekaidokei: %1 cannot be removed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform::DesktopNotification</name>
+    <message>
+        <source>世界時計</source>
+        <translation>World Clock</translation>
     </message>
 </context>
 <context>

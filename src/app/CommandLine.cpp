@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Translation.h"
+#include "model/Duration.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -29,6 +30,18 @@ constexpr const char* kUnexpectedArgument = QT_TRANSLATE_NOOP("app::CommandLine"
 constexpr const char* kMissingValue = QT_TRANSLATE_NOOP("app::CommandLine", "オプション '%1' に値がありません");
 constexpr const char* kTryHelp = QT_TRANSLATE_NOOP("app::CommandLine", "詳しくは '%1 --help' を実行してください。");
 
+// A value that cannot be used, said in one line (%1: the value as given).
+constexpr const char* kBadDuration =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--timer の '%1' は時間の長さではありません (例: 25m、1h30m、90s、0:04:00)");
+constexpr const char* kBadTime = QT_TRANSLATE_NOOP("app::CommandLine", "--alarm の '%1' は HH:MM の時刻ではありません");
+constexpr const char* kBadPlace =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--place の '%1' はタイムゾーンの ID でも local でもありません");
+constexpr const char* kBadDays =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--repeat の '%1' は曜日ではありません (例: mon-fri、sat,sun、daily)");
+// An option without the one it goes with (%1: the option).
+constexpr const char* kNeedsAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --alarm と使います");
+constexpr const char* kNeedsTimerOrAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --timer か --alarm と使います");
+
 // The text of --help, lines of at most 80 columns (a Japanese character takes two).
 constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
     "使い方: sekaidokei [オプション]...\n"
@@ -41,6 +54,14 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
     "                時刻に決まった時差を加えた時刻)\n"
     "  --skin 場所   スキンのフォルダー、またはスキンの名前で表示し、次の起動でも\n"
     "                使う (名前はユーザーのスキンとインストールされたスキンから探す)\n"
+    "  --timer 長さ  タイマーを始める (長さの例: 25m、1h30m、90s、0:04:00)\n"
+    "  --alarm HH:MM その時刻にアラームを鳴らす\n"
+    "  --place 場所  --alarm の時刻の場所 (America/New_York などの\n"
+    "                タイムゾーンの ID、または local: このコンピューターの時刻)\n"
+    "  --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。\n"
+    "                指定しないときは一度だけ)\n"
+    "  --label 名前  --timer か --alarm の名前\n"
+    "  --list        動いている時計のアラームとタイマーを一行ずつ表示する\n"
     "  --quit        動いている時計を終了する\n"
     "  --help        この使い方を表示して終了する\n"
     "  --version     バージョンを表示して終了する\n"
@@ -96,6 +117,19 @@ ParsedCommandLine rejected(const char* problem, const QString& argument, const Q
                             QLatin1Char('\n') + translated(translation, kContext, kTryHelp).arg(program) +
                             QLatin1Char('\n'))
                                .toStdString();
+    return result;
+}
+
+// A value the program cannot use: one line, exit code 2.
+ParsedCommandLine refusedValue(const char* problem, const QString& value, const QTranslator* translation)
+{
+    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
+    ParsedCommandLine result;
+    result.action = ParsedCommandLine::Action::Exit;
+    result.exitCode = 2;
+    result.standardError =
+        (program + QStringLiteral(": ") + translated(translation, kContext, problem).arg(value) + QLatin1Char('\n'))
+            .toStdString();
     return result;
 }
 
@@ -155,8 +189,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     const QCommandLineOption realZones(QStringLiteral("real-zones"));
     const QCommandLineOption quit(QStringLiteral("quit"));
     const QCommandLineOption skin(QStringLiteral("skin"), QString(), QStringLiteral("skin"));
+    const QCommandLineOption list(QStringLiteral("list"));
+    const QCommandLineOption timer(QStringLiteral("timer"), QString(), QStringLiteral("duration"));
+    const QCommandLineOption alarm(QStringLiteral("alarm"), QString(), QStringLiteral("time"));
+    const QCommandLineOption place(QStringLiteral("place"), QString(), QStringLiteral("zone"));
+    const QCommandLineOption repeat(QStringLiteral("repeat"), QString(), QStringLiteral("days"));
+    const QCommandLineOption label(QStringLiteral("label"), QString(), QStringLiteral("text"));
     const QList<QCommandLineOption> options =
-        QList<QCommandLineOption>{help, showVersion, realZones, quit, skin} + qtOptions();
+        QList<QCommandLineOption>{help, showVersion, realZones, quit, skin, list, timer, alarm, place, repeat, label} +
+        qtOptions();
 
     QCommandLineParser parser;
     // A name after one dash is an option's name, as Qt's own options are written (-geometry).
@@ -208,6 +249,39 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         result.quit = parser.isSet(quit);
         if (parser.isSet(skin))
             result.skin = parser.value(skin).toLocal8Bit().toStdString();
+        result.list = parser.isSet(list);
+        const QString text = parser.value(label);
+        if (parser.isSet(timer)) {
+            const std::optional<std::int64_t> duration = model::parseDuration(parser.value(timer));
+            if (!duration)
+                return refusedValue(kBadDuration, parser.value(timer), translation);
+            result.timer = ParsedCommandLine::Timer{*duration, text};
+        }
+        if (parser.isSet(alarm)) {
+            model::Alarm request;
+            const std::optional<QTime> time = model::parseTimeOfDay(parser.value(alarm));
+            if (!time)
+                return refusedValue(kBadTime, parser.value(alarm), translation);
+            request.time = *time;
+            if (parser.isSet(place)) {
+                request.place = parser.value(place);
+                if (!model::isKnownPlace(request.place))
+                    return refusedValue(kBadPlace, request.place, translation);
+            }
+            if (parser.isSet(repeat)) {
+                const std::optional<model::RepeatDays> days = model::parseRepeatDays(parser.value(repeat));
+                if (!days)
+                    return refusedValue(kBadDays, parser.value(repeat), translation);
+                request.days = *days;
+            }
+            request.label = text;
+            result.alarm = request;
+        } else if (parser.isSet(place) || parser.isSet(repeat)) {
+            const QString named = parser.isSet(place) ? QStringLiteral("--place") : QStringLiteral("--repeat");
+            return refusedValue(kNeedsAlarm, named, translation);
+        }
+        if (parser.isSet(label) && !parser.isSet(timer) && !parser.isSet(alarm))
+            return refusedValue(kNeedsTimerOrAlarm, QStringLiteral("--label"), translation);
     }
     return result;
 }

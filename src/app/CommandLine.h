@@ -1,6 +1,11 @@
 #pragma once
 // The program's own command line. The clock reads its options alone and hands none to Qt: Qt's own options
 // (-geometry, -style, -title and the like, with their values) are taken and do nothing.
+#include "model/Alarm.h"
+
+#include <QString>
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +27,15 @@ struct ParsedCommandLine {
     bool quit = false;      // end the clock that runs; start none
     // --skin: the skin's folder or name, as given (the last where given more than once)
     std::optional<std::string> skin;
+    bool list = false;      // print the running clock's alarms and timers; start none
+    // --timer DURATION [--label TEXT]: a timer that runs out durationMs after it is taken.
+    struct Timer {
+        std::int64_t durationMs = 0;
+        QString label;
+    };
+    std::optional<Timer> timer;
+    // --alarm HH:MM [--place ZONE] [--repeat DAYS] [--label TEXT]
+    std::optional<model::Alarm> alarm;
     std::string standardOutput;
     std::string standardError;
     int exitCode = 0;
@@ -37,7 +51,9 @@ std::string usageText(const QTranslator* translation = nullptr);
 // Reads the arguments after the program's name with QCommandLineParser; an option may be written with one dash or
 // two, as Qt's own are. Qt's own options are passed over. Any other argument that is not one of the options (an
 // unknown option, or an operand: the program takes none) ends the program with exit code 2 and a line naming the
-// first such argument, whatever else is given. Otherwise --help wins over --version, and both end the program with
+// first such argument, whatever else is given. A value of --timer, --alarm, --place or --repeat that is none, and
+// --place, --repeat or --label without what they go with, end it with exit code 2 and one line saying what was
+// wrong. Otherwise --help wins over --version, and both end the program with
 // exit code 0. "--" ends the options; anything after it is an operand. What it prints is in Japanese, or as
 // translated by translation.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
@@ -47,8 +63,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
 // Why a start could not hand its command line to a running clock, and the one line it prints for it (the program's
 // name first, a newline at the end), in Japanese or as translated by translation.
 enum class HandOverProblem {
-    NoClockRunning,  // --quit, and no clock listens
-    NoRuntimeFolder, // --quit, and there is no runtime folder to find a running clock in
+    NoClockRunning,  // --quit or --list, and no clock listens
+    NoRuntimeFolder, // --quit or --list, and there is no runtime folder to find a running clock in
     NotAnswering,    // a clock listens but did not take the command line
 };
 std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation = nullptr);

@@ -1,5 +1,6 @@
 #include "model/Settings.h"
 
+#include "model/AlarmSettings.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "model/ShiftJis.h"
@@ -528,13 +529,14 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
         problems << Problem::tr("Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
         settings.countdown.reset();
     }
+    readAlarmGroups(values, settings.alarms, settings.timers, problems);
 
     // The keys it does not know, and groups written almost as its own: named, not used. The keys come sorted, so the
     // keys of one group stand together.
     QStringList unknownKeys;
     QStringList variantGroups;
     for (auto it = values.keyBegin(); it != values.keyEnd(); ++it) {
-        if (isSettingsKey(*it))
+        if (isSettingsKey(*it) || isAlarmSettingsKey(*it))
             continue;
         const qsizetype slash = it->indexOf(QLatin1Char('/'));
         const QString group = slash < 0 ? QString() : it->left(slash);
@@ -572,6 +574,7 @@ SettingsValues valuesFromSettings(const Settings& settings)
     for (std::size_t index = 0; index < settings.faces.size(); ++index)
         writeGroup(Group::Face, int(index), settings.faces[index]);
     writeGroup(Group::Countdown, 0, noFace);
+    writeAlarmGroups(settings.alarms, settings.timers, values);
     return values;
 }
 

@@ -3,7 +3,9 @@
 // settings file holds it. The defaults are the member initializers below: with nothing remembered the clock starts
 // at the start spot with one face. The file's keys and what each holds stand once, in the table of Settings.cpp,
 // which reads them, writes them and tells the keys it does not know. In the file: program-wide keys in [General],
-// one group [Face<N>] per face (numbered from Face0, read in number order), and [Countdown].
+// one group [Face<N>] per face (numbered from Face0, read in number order), and [Countdown]; the alarms and timers in
+// [Alarm<N>] and [Timer<N>] (model/AlarmSettings.h).
+#include "model/Alarm.h"
 #include "model/ScreenPlacement.h"
 #include "model/Zones.h"
 
@@ -64,6 +66,8 @@ struct Settings {
     std::optional<RunningCountdown> countdown;
     // The skin folder the user chose (menu or --skin); none: the folder the clock was started in.
     std::optional<QString> skin;
+    std::vector<ScheduledAlarm> alarms;
+    std::vector<RunningTimer> timers;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -96,6 +96,11 @@ int play(ca_context* c, AlarmSound sound)
 {
     if (!c)
         return CA_ERROR_NOTAVAILABLE;
+    if (sound == AlarmSound::AlarmClock) {
+        const QByteArray description = AlarmText::tr("アラームとタイマー").toUtf8();
+        return canberra().play(c, 3, CA_PROP_EVENT_ID, "alarm-clock-elapsed", CA_PROP_EVENT_DESCRIPTION,
+                               description.constData(), nullptr);
+    }
     const bool warning = sound == AlarmSound::Warning;
     const QByteArray description = AlarmText::tr("簡易タイマー").toUtf8();
     return canberra().play(c, warning ? 2 : 1, CA_PROP_EVENT_ID, warning ? "dialog-warning" : "bell",

@@ -1,11 +1,11 @@
 #pragma once
-// The sounds of the countdown's alarm: the desktop's plain bell, then its warning sound. Playing is asynchronous
-// and never holds up the caller.
+// The sounds of the countdown's alarm: the desktop's plain bell, then its warning sound; and the sound of an alarm or
+// timer that rings (the sound theme's alarm-clock-elapsed). Playing is asynchronous and never holds up the caller.
 #include <functional>
 
 namespace platform {
 
-enum class AlarmSound { Plain, Warning };
+enum class AlarmSound { Plain, Warning, AlarmClock };
 
 void playAlarmSound(AlarmSound sound);
 

@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include "model/AlarmSettings.h"
 #include "platform/IniReader.h"
 #include "platform/XdgPaths.h"
 
@@ -279,7 +280,7 @@ SettingsStore::Loaded SettingsStore::load()
 
     known_ = model::valuesFromSettings(text.checked.settings);
     for (auto it = text.values.cbegin(); it != text.values.cend(); ++it) {
-        if (model::isSettingsKey(it.key()))
+        if (model::isSettingsKey(it.key()) || model::isAlarmSettingsKey(it.key()))
             known_.insert(it.key(), it.value());
     }
 

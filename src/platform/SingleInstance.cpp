@@ -86,7 +86,8 @@ QString InstanceChannel::socketPath(const QString& settingsFolder)
     return socketPath(settingsFolder, qEnvironmentVariable("XDG_RUNTIME_DIR"));
 }
 
-InstanceChannel::HandOver InstanceChannel::handOver(const QString& path, const QStringList& arguments, int timeoutMs)
+InstanceChannel::HandOver InstanceChannel::handOver(const QString& path, const QStringList& arguments, int timeoutMs,
+                                                    QStringList* answer)
 {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
@@ -101,7 +102,19 @@ InstanceChannel::HandOver InstanceChannel::handOver(const QString& path, const Q
         if (!socket.waitForReadyRead(remainingMs(deadline)))
             return HandOver::NotAnswered;
     }
-    return socket.readLine(kAnswer.size() + 1) == kAnswer ? HandOver::Taken : HandOver::NotAnswered;
+    if (socket.readLine(kAnswer.size() + 1) != kAnswer)
+        return HandOver::NotAnswered;
+    if (answer) {
+        // The lines follow at once, or the clock closes the connection: it has none.
+        while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState) {
+            if (!socket.waitForReadyRead(remainingMs(deadline)))
+                break;
+        }
+        QStringList lines;
+        if (socket.canReadLine() && decodeCommand(socket.readLine(kMaxMessageBytes + 1), &lines))
+            *answer = lines;
+    }
+    return HandOver::Taken;
 }
 
 InstanceChannel::InstanceChannel(QObject* parent) : QObject(parent), server_(new QLocalServer(this))
@@ -164,6 +177,10 @@ void InstanceChannel::read(QLocalSocket* socket)
     }
     // Answered before it is acted on: a command that ends the program still tells the sender it was taken.
     socket->write(kAnswer);
+    if (answer_) {
+        if (const QStringList lines = answer_(arguments); !lines.isEmpty())
+            socket->write(encodeCommand(lines));
+    }
     socket->flush();
     socket->disconnectFromServer();
     emit commandReceived(arguments);

@@ -5,11 +5,14 @@
 // program that was killed answers no connection and is replaced by the next start.
 //
 // A message is the command line as one compact JSON array of strings and a newline; the clock answers "ok" and a
-// newline once it has read it, before it acts on it.
+// newline once it has read it, before it acts on it, then the lines it has to tell the start (what --list prints)
+// as one more such array, where it has any.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -35,7 +38,9 @@ public:
     };
     // Sends arguments to the clock listening at path and waits for its answer, timeoutMs in all. Blocks, and needs
     // no application object: it is called before any exists.
-    static HandOver handOver(const QString& path, const QStringList& arguments, int timeoutMs = 800);
+    // The lines the clock answered with are put in answer, where one is given.
+    static HandOver handOver(const QString& path, const QStringList& arguments, int timeoutMs = 800,
+                             QStringList* answer = nullptr);
 
     // The largest message taken; a longer one is dropped with its connection.
     static constexpr qsizetype kMaxMessageBytes = 64 * 1024;
@@ -48,6 +53,10 @@ public:
     bool listen(const QString& path);
     bool isListening() const;
 
+    // What the clock answers a command line with after "ok": lines for the start to print. None answers nothing.
+    using Answer = std::function<QStringList(const QStringList& arguments)>;
+    void setAnswer(Answer answer) { answer_ = std::move(answer); }
+
 signals:
     // A later start's command line, after the program's name. Messages are read as they come, on the event loop.
     void commandReceived(const QStringList& arguments);
@@ -57,6 +66,7 @@ private:
     void read(QLocalSocket* socket);
 
     QLocalServer* server_;
+    Answer answer_;
 };
 
 // The message handOver sends for arguments, and what a received message holds; false for a message that is not a

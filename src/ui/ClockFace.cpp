@@ -273,6 +273,7 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::addFaceRequested, this, &ClockFace::addFaceRequested);
         connect(menu_, &ClockMenu::closeFaceRequested, this, &ClockFace::closeRequested);
         connect(menu_, &ClockMenu::showTimeRequested, this, &ClockFace::showTimeRequested);
+        connect(menu_, &ClockMenu::alarmsRequested, this, &ClockFace::alarmsRequested);
         connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);

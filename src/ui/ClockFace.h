@@ -111,6 +111,8 @@ signals:
     // moment asked for, or now.
     void previewStepRequested(int notches, bool wholeHours);
     void showTimeRequested();
+    // The window of alarms and timers was asked for.
+    void alarmsRequested();
     void backToNowRequested();
     // Another skin chosen in the menu (its folder), and the user's skins folder asked to be opened.
     void skinRequested(const QString& folder);

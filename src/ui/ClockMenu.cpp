@@ -23,6 +23,8 @@ ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
     showTime_->setObjectName(QStringLiteral("showTimeAction"));
     backToNow_ = addAction(tr("現在時刻に戻る(&N)"), this, &ClockMenu::backToNowRequested);
     backToNow_->setObjectName(QStringLiteral("backToNowAction"));
+    alarms_ = addAction(tr("アラームとタイマー...(&M)"), this, &ClockMenu::alarmsRequested);
+    alarms_->setObjectName(QStringLiteral("alarmsAction"));
     addSeparator();
     skins_ = new SkinMenu(this);
     addMenu(skins_);

@@ -40,6 +40,7 @@ signals:
     void closeFaceRequested();
     void showTimeRequested();
     void backToNowRequested();
+    void alarmsRequested();
     void settingsRequested();
     void quitRequested();
     void skinChosen(const QString& folder);
@@ -58,6 +59,7 @@ private:
     QAction* closeFace_;
     QAction* showTime_;
     QAction* backToNow_;
+    QAction* alarms_;
     QAction* settings_;
     QAction* quit_;
     SkinMenu* skins_;

@@ -7,9 +7,11 @@
 #include "platform/SettingsStore.h"
 #include "platform/SkinSearch.h"
 #include "model/SkinFiles.h"
+#include "ui/AlarmsWindow.h"
 #include "ui/ClockFace.h"
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
+#include "ui/RingWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
 #include "ui/SkinWatcher.h"
@@ -45,7 +47,7 @@ std::int64_t utcNowMs()
 ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<model::ZoneMode> runMode,
                            platform::SettingsStore* store, const std::optional<QString>& runSkin)
     : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store),
-      countdown_(new CountdownTimer(this))
+      countdown_(new CountdownTimer(this)), alarmClock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this))
 {
     language_ = model::skin_files::languageFolder(QLocale().name());
     // The skin: the command line's, else the one chosen last where it is still found, else the started-in folder's.
@@ -98,6 +100,9 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
             face->showCountdownRunning(running);
     });
     connect(countdown_, &CountdownTimer::ranOut, this, &ClockProgram::countdownRanOut);
+    // What fell due while the program was not running rings at the first tick, and is written then.
+    connect(alarmClock_, &AlarmClock::changed, this, &ClockProgram::remember);
+    connect(alarmClock_, &AlarmClock::rang, this, &ClockProgram::alarmRang);
 
     if (settings_.faces.empty())
         settings_.faces.emplace_back();
@@ -189,6 +194,9 @@ void ClockProgram::openSkinsFolder()
 
 ClockProgram::~ClockProgram()
 {
+    alarmsWindow_.reset();
+    for (RingWindow* window : ringWindows())
+        delete window;
     showTimeWindow_.reset();
     messageWindow_.reset();
     settingsDialog_.reset();
@@ -218,6 +226,7 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     connect(face, &ClockFace::zoneModeRequested, this, &ClockProgram::setZoneMode);
     connect(face, &ClockFace::previewStepRequested, this, &ClockProgram::stepPreview);
     connect(face, &ClockFace::showTimeRequested, this, [this, face] { openShowTime(face); });
+    connect(face, &ClockFace::alarmsRequested, this, [this, face] { openAlarms(face); });
     connect(face, &ClockFace::backToNowRequested, this, &ClockProgram::backToNow);
     connect(face, &ClockFace::skinRequested, this, &ClockProgram::showSkin);
     connect(face, &ClockFace::openSkinsFolderRequested, this, &ClockProgram::openSkinsFolder);
@@ -414,6 +423,39 @@ void ClockProgram::tick()
 {
     drawFaces();
     platform::guarded([this] { countdown_->check(); });
+    platform::guarded([this] { alarmClock_->check(utcNowMs()); });
+}
+
+void ClockProgram::alarmRang(const AlarmClock::Ring& ring)
+{
+    // Without its window an alarm is a sound alone, played once: nothing would be there to stop a repeated one.
+    if (!ring.message) {
+        if (ring.sound)
+            platform::playAlarmSound(platform::AlarmSound::AlarmClock);
+        return;
+    }
+    auto* window = new RingWindow(ring, faces_.empty() ? nullptr : faces_.front());
+    connect(window, &RingWindow::snoozed, this, [this, ring] { alarmClock_->snooze(ring, utcNowMs()); });
+    std::erase_if(ringWindows_, [](const QPointer<RingWindow>& w) { return w.isNull(); });
+    ringWindows_.emplace_back(window);
+    window->ring();
+}
+
+std::vector<RingWindow*> ClockProgram::ringWindows() const
+{
+    std::vector<RingWindow*> windows;
+    for (const QPointer<RingWindow>& w : ringWindows_) {
+        if (w)
+            windows.push_back(w.data());
+    }
+    return windows;
+}
+
+void ClockProgram::openAlarms(ClockFace* face)
+{
+    if (!alarmsWindow_)
+        alarmsWindow_ = std::make_unique<AlarmsWindow>(*alarmClock_);
+    alarmsWindow_->showBeside(face);
 }
 
 void ClockProgram::drawFaces()
@@ -464,6 +506,8 @@ void ClockProgram::remember()
             model::RunningCountdown{countdown.dueTime(), countdown.alarmWanted(), countdown.messageWanted()};
     else
         settings_.countdown.reset();
+    settings_.alarms = alarmClock_->alarms();
+    settings_.timers = alarmClock_->timers();
     if (store_)
         store_->save(settings_);
 }

@@ -6,6 +6,7 @@
 #include "face/FaceComposer.h"
 #include "model/Settings.h"
 #include "model/Zones.h"
+#include "ui/AlarmClock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,8 +16,10 @@
 #include <optional>
 #include <vector>
 
+class AlarmsWindow;
 class ClockFace;
 class CountdownTimer;
+class RingWindow;
 class MessageWindow;
 class SettingsDialog;
 class ShowTimeWindow;
@@ -56,6 +59,12 @@ public:
     void setZoneMode(model::ZoneMode mode);
 
     CountdownTimer& countdown() { return *countdown_; }
+    // The alarms and timers beside the countdown, checked by the tick; the windows of those that ring now.
+    AlarmClock& alarmClock() { return *alarmClock_; }
+    std::vector<RingWindow*> ringWindows() const;
+    // Opens the window of alarms and timers beside face; null until first opened.
+    void openAlarms(ClockFace* face);
+    AlarmsWindow* alarmsWindow() const { return alarmsWindow_.get(); }
     // Null until a settings button was first clicked, and until a message was first shown.
     SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
     MessageWindow* messageWindow() const { return messageWindow_.get(); }
@@ -114,6 +123,7 @@ private:
     // Every face drawn, where the faces tick; an error stops their ticking, reported once.
     void drawFaces();
     void countdownRanOut(bool alarm, bool message);
+    void alarmRang(const AlarmClock::Ring& ring);
     QString messageText() const;
     // Takes what is remembered from the faces and the countdown, and writes what changed.
     void remember();
@@ -145,6 +155,10 @@ private:
     CountdownTimer* countdown_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<MessageWindow> messageWindow_;
+
+    AlarmClock* alarmClock_;
+    std::vector<QPointer<RingWindow>> ringWindows_;
+    std::unique_ptr<AlarmsWindow> alarmsWindow_;
 
     std::optional<std::int64_t> preview_;
     QTimer* previewTimer_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private slots:
     void quitWithNoClock_data();
     void quitWithNoClock();
     void withoutARuntimeFolderTheClockStarts();
+    void timersAndAlarmsHandedOverAndListed();
+    void listWithNoClock();
 
 private:
     // A start as this user's: the shared runtime and settings folders (runtime folder removed where noRuntime).
@@ -228,6 +231,45 @@ void SingleTest::withoutARuntimeFolderTheClockStarts()
     QCOMPARE(waitForClockFaces(*session_, 2, kPatienceMs).size(), 2);
     QVERIFY(first->running() && second->running());
     QCOMPARE(socketFiles(), QStringList());
+}
+
+void SingleTest::timersAndAlarmsHandedOverAndListed()
+{
+    const std::unique_ptr<ClockProcess> first = start({});
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    QString output;
+    QCOMPARE(run({QStringLiteral("--timer"), QStringLiteral("25m"), QStringLiteral("--label"), QStringLiteral("tea")},
+                 &output),
+             std::optional<int>(0));
+    QCOMPARE(output, QString());
+    QCOMPARE(run({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--place"),
+                  QStringLiteral("Asia/Tokyo"), QStringLiteral("--repeat"), QStringLiteral("mon-fri")},
+                 &output),
+             std::optional<int>(0));
+    // A bad value is refused by the start, and changes nothing in the running clock.
+    QCOMPARE(run({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--place"),
+                  QStringLiteral("Nowhere/Atall")},
+                 &output),
+             std::optional<int>(2));
+    QCOMPARE(output.count(QLatin1Char('\n')), 1);
+    QVERIFY2(output.contains(QLatin1String("Nowhere/Atall")), qPrintable(output));
+    QCOMPARE(run({QStringLiteral("--list")}, &output), std::optional<int>(0));
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("alarm 07:00 Asia/Tokyo mon-fri on"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^timer 0:2[45]:[0-5][0-9] tea$")).match(lines[1]).hasMatch(),
+             qPrintable(lines[1]));
+    // None of these opened the dialog.
+    QVERIFY(session_->findWindows(layout::dialogPattern()).isEmpty());
+    QVERIFY(first->running());
+}
+
+void SingleTest::listWithNoClock()
+{
+    QString output;
+    QCOMPARE(run({QStringLiteral("--list")}, &output), std::optional<int>(1));
+    QCOMPARE(output, QStringLiteral("sekaidokei: 動いている時計はありません\n"));
+    QVERIFY(socketFiles().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SingleTest)

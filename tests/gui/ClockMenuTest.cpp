@@ -111,8 +111,8 @@ void ClockMenuTest::itemsAndMnemonics()
                                  QStringLiteral("-"), QStringLiteral("時計を追加(&A)"),
                                  QStringLiteral("この時計を閉じる(&C)"), QStringLiteral("-"),
                                  QStringLiteral("時刻を指定して表示...(&V)"), QStringLiteral("現在時刻に戻る(&N)"),
-                                 QStringLiteral("-"), QStringLiteral("スキン(&K)"), QStringLiteral("大きさ(&Z)"),
-                                 QStringLiteral("不透明度(&O)"),
+                                 QStringLiteral("アラームとタイマー...(&M)"), QStringLiteral("-"),
+                                 QStringLiteral("スキン(&K)"), QStringLiteral("大きさ(&Z)"), QStringLiteral("不透明度(&O)"),
                                  QStringLiteral("-"), QStringLiteral("使用法及び時計配置...(&S)"),
                                  QStringLiteral("時計終了(&Q)")}));
     for (const char* name : {"realPlacesAction", "onTopAction", "allWorkspacesAction", "startAtLoginAction"})

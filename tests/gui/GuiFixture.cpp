@@ -52,8 +52,9 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
     QDir::setCurrent(dir_.path()); // the clock reads its sheets from the working directory
     platform::setClock([this] { return now; });
     platform::setAlarmSoundPlayer([this](platform::AlarmSound sound) {
-        QString entry = sound == platform::AlarmSound::Plain ? QStringLiteral("beep plain")
-                                                             : QStringLiteral("beep warning");
+        QString entry = sound == platform::AlarmSound::Plain   ? QStringLiteral("beep plain")
+                        : sound == platform::AlarmSound::Warning ? QStringLiteral("beep warning")
+                                                                 : QStringLiteral("beep alarm-clock");
         if (beepSnapshot)
             entry += QLatin1Char(' ') + beepSnapshot();
         log.append(entry);

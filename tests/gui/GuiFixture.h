@@ -76,8 +76,8 @@ public:
     void setNow(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
     void setNowMs(double day, qint64 msOfDay) { now = day + double(msOfDay) / 86'400'000.0; }
 
-    // What happened, in order: "beep plain", "beep warning", "message <text>" (the message window shown), with
-    // whatever the test adds.
+    // What happened, in order: "beep plain", "beep warning", "beep alarm-clock", "message <text>" (the message window
+    // shown), with whatever the test adds.
     QStringList log;
     QStringList errors;
     // Called at each beep before it is logged, to note the dialog's state at that moment.

@@ -25,6 +25,10 @@ private slots:
     void skin();
     void handedOverWithTheSkinFolder_data();
     void handedOverWithTheSkinFolder();
+    void alarmsAndTimers_data();
+    void alarmsAndTimers();
+    void refusedValueIsOneLine_data();
+    void refusedValueIsOneLine();
     void usageNamesTheProgramItsOptionsAndPictures_data();
     void usageNamesTheProgramItsOptionsAndPictures();
     void programVersionIsDottedNumbers();
@@ -257,6 +261,124 @@ void CommandLineTest::handedOverWithTheSkinFolder()
     QCOMPARE(app::parseCommandLine(words).skin, std::optional<std::string>("/abs/night"));
 }
 
+void CommandLineTest::alarmsAndTimers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode"); // -1: the program goes on (RunClock)
+    QTest::addColumn<QString>("timer"); // "duration ms|label"; empty: none
+    QTest::addColumn<QString>("alarm"); // "HH:MM|place|days|label"; empty: none
+    QTest::addColumn<bool>("list");
+
+    QTest::newRow("a timer") << QStringList{"--timer", "25m"} << -1 << "1500000|" << "" << false;
+    QTest::newRow("a timer with a label") << QStringList{"--timer", "2m", "--label", "お茶"} << -1 << "120000|お茶"
+                                          << "" << false;
+    QTest::newRow("a timer as a clock's reading") << QStringList{"--timer=0:04:00"} << -1 << "240000|" << ""
+                                                  << false;
+    QTest::newRow("the label first") << QStringList{"--label", "tea", "--timer", "90s"} << -1 << "90000|tea" << ""
+                                     << false;
+    QTest::newRow("an alarm, local, once") << QStringList{"--alarm", "07:00"} << -1 << "" << "07:00|local|once|"
+                                           << false;
+    QTest::newRow("an alarm in New York on weekdays")
+        << QStringList{"--alarm", "9:00", "--place", "America/New_York", "--repeat", "mon-fri", "--label", "stand-up"}
+        << -1 << "" << "09:00|America/New_York|mon-fri|stand-up" << false;
+    QTest::newRow("an alarm at the weekend") << QStringList{"--alarm", "08:30", "--repeat", "sat,sun"} << -1 << ""
+                                             << "08:30|local|sat,sun|" << false;
+    QTest::newRow("a daily alarm, place local") << QStringList{"--alarm", "23:59", "--place", "local", "--repeat",
+                                                               "daily"}
+                                                << -1 << "" << "23:59|local|daily|" << false;
+    QTest::newRow("an alarm and a timer share the label")
+        << QStringList{"--alarm", "07:00", "--timer", "1h30m", "--label", "x"} << -1 << "5400000|x"
+        << "07:00|local|once|x" << false;
+    QTest::newRow("a label that looks like an option") << QStringList{"--timer", "1m", "--label", "--quit"} << -1
+                                                       << "60000|--quit" << "" << false;
+    QTest::newRow("--list") << QStringList{"--list"} << -1 << "" << "" << true;
+    QTest::newRow("--list --help") << QStringList{"--list", "--help"} << 0 << "" << "" << false;
+
+    QTest::newRow("a duration without unit") << QStringList{"--timer", "25"} << 2 << "" << "" << false;
+    QTest::newRow("a zero duration") << QStringList{"--timer", "0s"} << 2 << "" << "" << false;
+    QTest::newRow("a timer without its value") << QStringList{"--timer"} << 2 << "" << "" << false;
+    QTest::newRow("an hour 24") << QStringList{"--alarm", "24:00"} << 2 << "" << "" << false;
+    QTest::newRow("a time with seconds") << QStringList{"--alarm", "07:00:00"} << 2 << "" << "" << false;
+    QTest::newRow("an unknown place") << QStringList{"--alarm", "07:00", "--place", "Mars/Olympus"} << 2 << "" << ""
+                                      << false;
+    QTest::newRow("a place in the wrong case") << QStringList{"--alarm", "07:00", "--place", "asia/tokyo"} << 2
+                                               << "" << "" << false;
+    QTest::newRow("bad days") << QStringList{"--alarm", "07:00", "--repeat", "fri-mon"} << 2 << "" << "" << false;
+    QTest::newRow("--place without --alarm") << QStringList{"--timer", "5m", "--place", "Asia/Tokyo"} << 2 << ""
+                                             << "" << false;
+    QTest::newRow("--repeat without --alarm") << QStringList{"--repeat", "daily"} << 2 << "" << "" << false;
+    QTest::newRow("--label alone") << QStringList{"--label", "x"} << 2 << "" << "" << false;
+    QTest::newRow("--list with a value") << QStringList{"--list=all"} << 2 << "" << "" << false;
+    QTest::newRow("a bad timer beside a good alarm") << QStringList{"--alarm", "07:00", "--timer", "soon"} << 2 << ""
+                                                     << "" << false;
+}
+
+void CommandLineTest::alarmsAndTimers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, timer);
+    QFETCH(QString, alarm);
+    QFETCH(bool, list);
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
+    if (exitCode >= 0) {
+        QCOMPARE(parsed.exitCode, exitCode);
+        // Refused or answered: nothing to hand to a clock.
+        QVERIFY(!parsed.timer && !parsed.alarm && !parsed.list);
+        return;
+    }
+    const QString timerSeen =
+        parsed.timer ? QStringLiteral("%1|%2").arg(parsed.timer->durationMs).arg(parsed.timer->label) : QString();
+    QCOMPARE(timerSeen, timer);
+    const QString alarmSeen = parsed.alarm ? QStringList{parsed.alarm->time.toString(QStringLiteral("hh:mm")),
+                                                         parsed.alarm->place,
+                                                         model::repeatDaysText(parsed.alarm->days),
+                                                         parsed.alarm->label}
+                                                 .join(QLatin1Char('|'))
+                                           : QString();
+    QCOMPARE(alarmSeen, alarm);
+    QCOMPARE(parsed.list, list);
+}
+
+void CommandLineTest::refusedValueIsOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("English, duration") << "en" << QStringList{"--timer", "soon"}
+                                       << "sekaidokei: --timer: 'soon' is not a duration (e.g. 25m, 1h30m, 90s, "
+                                          "0:04:00)\n";
+    QTest::newRow("English, place") << "en" << QStringList{"--alarm", "7:00", "--place", "Nowhere"}
+                                    << "sekaidokei: --place: 'Nowhere' is neither a time zone id nor local\n";
+    QTest::newRow("Japanese, time") << "" << QStringList{"--alarm", "7時"}
+                                    << "sekaidokei: --alarm の '7時' は HH:MM の時刻ではありません\n";
+    QTest::newRow("Japanese, days") << "" << QStringList{"--alarm", "07:00", "--repeat", "weekdays"}
+                                    << "sekaidokei: --repeat の 'weekdays' は曜日ではありません (例: mon-fri、sat,sun、"
+                                       "daily)\n";
+    QTest::newRow("English, label alone") << "en" << QStringList{"--label", "x"}
+                                          << "sekaidokei: --label goes with --timer or --alarm\n";
+}
+
+void CommandLineTest::refusedValueIsOneLine()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    const app::Translations translation(language);
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &translation.program());
+    QCOMPARE(parsed.exitCode, 2);
+    QCOMPARE(QString::fromStdString(parsed.standardError), line);
+    QVERIFY(parsed.standardOutput.empty());
+}
+
 void CommandLineTest::handOverProblemInEachLanguage_data()
 {
     QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
@@ -332,10 +454,12 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("Japanese") << QString() << QStringLiteral("使い方: sekaidokei")
-                              << QStringList{"世界時計", "--real-zones", "--skin", "--quit", "--help", "--version", "bd.bmp",
+                              << QStringList{"世界時計", "--real-zones", "--skin", "--timer", "--alarm", "--place", "--repeat",
+                                             "--label", "--list", "--quit", "--help", "--version", "bd.bmp",
                                              "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "作業フォルダー"};
     QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Usage: sekaidokei")
-                             << QStringList{"World Clock", "--real-zones", "--skin", "--quit", "--help", "--version",
+                             << QStringList{"World Clock", "--real-zones", "--skin", "--timer", "--alarm", "--place",
+                                            "--repeat", "--label", "--list", "--quit", "--help", "--version",
                                             "bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "working folder"};
 }
 

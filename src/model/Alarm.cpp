@@ -1,0 +1,144 @@
+#include "model/Alarm.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+
+namespace model {
+
+namespace {
+
+constexpr std::array<const char*, 7> kDayNames{"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
+
+int dayNumber(QStringView name)
+{
+    for (int d = 0; d < int(kDayNames.size()); ++d) {
+        if (name.compare(QLatin1String(kDayNames[std::size_t(d)]), Qt::CaseInsensitive) == 0)
+            return d;
+    }
+    return -1;
+}
+
+int offsetAt(const QTimeZone& zone, std::int64_t utcMs)
+{
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+}
+
+} // namespace
+
+std::optional<RepeatDays> parseRepeatDays(QStringView text)
+{
+    if (text.compare(QLatin1String("daily"), Qt::CaseInsensitive) == 0)
+        return kEveryDay;
+    if (text.compare(QLatin1String("once"), Qt::CaseInsensitive) == 0)
+        return RepeatDays(0);
+    RepeatDays days = 0;
+    for (QStringView part : text.split(QLatin1Char(','))) {
+        const qsizetype dash = part.indexOf(QLatin1Char('-'));
+        const int first = dayNumber(dash < 0 ? part : part.left(dash));
+        const int last = dash < 0 ? first : dayNumber(part.mid(dash + 1));
+        if (first < 0 || last < first)
+            return std::nullopt;
+        for (int d = first; d <= last; ++d)
+            days |= 1u << d;
+    }
+    return days;
+}
+
+QString repeatDaysText(RepeatDays days)
+{
+    days &= kEveryDay;
+    if (days == kEveryDay)
+        return QStringLiteral("daily");
+    if (days == 0)
+        return QStringLiteral("once");
+    QStringList parts;
+    for (int d = 0; d < 7;) {
+        if (!(days & (1u << d))) {
+            ++d;
+            continue;
+        }
+        int last = d;
+        while (last + 1 < 7 && (days & (1u << (last + 1))))
+            ++last;
+        const QString first = QLatin1String(kDayNames[std::size_t(d)]);
+        // Two days side by side read better as a list than as a range.
+        if (last == d)
+            parts << first;
+        else if (last == d + 1)
+            parts << first << QLatin1String(kDayNames[std::size_t(last)]);
+        else
+            parts << first + QLatin1Char('-') + QLatin1String(kDayNames[std::size_t(last)]);
+        d = last + 1;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+std::optional<QTime> parseTimeOfDay(QStringView text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([01]?[0-9]|2[0-3]):([0-5][0-9])$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QTime(m.capturedView(1).toInt(), m.capturedView(2).toInt());
+}
+
+bool isKnownPlace(const QString& place)
+{
+    return place == kLocalPlace || QTimeZone::isTimeZoneIdAvailable(place.toUtf8());
+}
+
+QTimeZone placeZone(const QString& place, const QTimeZone& localZone)
+{
+    if (place == kLocalPlace)
+        return localZone;
+    const QTimeZone zone(place.toUtf8());
+    return zone.isValid() ? zone : localZone;
+}
+
+std::int64_t wallClockMoment(const QTimeZone& zone, QDate date, QTime time)
+{
+    // The wall clock's reading as if it were UTC; a moment that shows it is that less the offset then in force.
+    // The offsets in force a day before and a day after cover any change that day.
+    const std::int64_t wall = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
+    const int before = offsetAt(zone, wall - kDayMs);
+    const int after = offsetAt(zone, wall + kDayMs);
+    std::optional<std::int64_t> first;
+    for (const int offset : {before, after}) {
+        const std::int64_t utc = wall - std::int64_t(offset) * 1000;
+        if (offsetAt(zone, utc) == offset && (!first || utc < *first))
+            first = utc;
+    }
+    if (first)
+        return *first;
+    // Skipped: the clock jumps from before the time to after it at the change, which lies between the moment read
+    // with the later offset and the one read with the earlier.
+    const std::int64_t from = wall - std::int64_t(after) * 1000;
+    const QTimeZone::OffsetData change =
+        zone.nextTransition(QDateTime::fromMSecsSinceEpoch(from, QTimeZone::utc()));
+    if (change.atUtc.isValid())
+        return change.atUtc.toMSecsSinceEpoch();
+    return wall - std::int64_t(before) * 1000;
+}
+
+std::int64_t nextRing(const Alarm& alarm, std::int64_t afterUtcMs, const QTimeZone& localZone)
+{
+    const QTimeZone zone = placeZone(alarm.place, localZone);
+    const QDate today = QDateTime::fromMSecsSinceEpoch(afterUtcMs, zone).date();
+    const RepeatDays days = alarm.days & kEveryDay;
+    // Today's ring may be past; a week and a day later is a day of every set of days.
+    for (int d = 0; d <= 8; ++d) {
+        const QDate date = today.addDays(d);
+        if (days != 0 && !(days & (1u << (date.dayOfWeek() - 1))))
+            continue;
+        const std::int64_t moment = wallClockMoment(zone, date, alarm.time);
+        if (moment > afterUtcMs)
+            return moment;
+    }
+    return afterUtcMs + 7 * kDayMs; // unreachable: some day of the next eight is one of its days
+}
+
+} // namespace model

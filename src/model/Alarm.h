@@ -1,0 +1,75 @@
+#pragma once
+// An alarm at a time of day on a place's wall clock, and the rules of when it rings: the days it repeats, the time
+// of day and place as the command line and the settings file write them, and its next ring moment. Moments are UTC
+// milliseconds since 1970-01-01 00:00.
+#include <QString>
+#include <QStringView>
+#include <QTime>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <optional>
+
+namespace model {
+
+// The days an alarm repeats: bit (d - 1) for Qt::DayOfWeek d (Monday 1 .. Sunday 7); none: it rings once.
+using RepeatDays = unsigned;
+constexpr RepeatDays kEveryDay = 0x7f;
+
+// The place's id that stands for the machine's own local time, whatever zone the machine is in when it rings.
+inline const QString kLocalPlace = QStringLiteral("local");
+
+struct Alarm {
+    QTime time{7, 0};
+    QString place = kLocalPlace; // kLocalPlace or a zone id of the time-zone database
+    RepeatDays days = 0;
+    QString label;
+    bool sound = true;
+    bool message = true;
+    bool on = true;
+    friend bool operator==(const Alarm&, const Alarm&) = default;
+};
+
+// An alarm as the clock holds it: when it rings next (UTC); for one that is off, when it was to ring when it was
+// turned off.
+struct ScheduledAlarm {
+    Alarm alarm;
+    std::int64_t dueMs = 0;
+    friend bool operator==(const ScheduledAlarm&, const ScheduledAlarm&) = default;
+};
+
+// A timer that runs: when it runs out (UTC), how long it was set for, and its label.
+struct RunningTimer {
+    std::int64_t dueMs = 0;
+    std::int64_t durationMs = 0;
+    QString label;
+    friend bool operator==(const RunningTimer&, const RunningTimer&) = default;
+};
+
+// "daily", "once" (none), or day names and ranges of them separated by commas, Monday first in a range:
+// "mon-fri", "sat,sun", "mon,wed-fri". Names are the first three letters in English, any case. None for anything
+// else, and for a range that runs backwards ("fri-mon").
+std::optional<RepeatDays> parseRepeatDays(QStringView text);
+// The days as parseRepeatDays reads them back, shortest: "daily", "once", "mon-fri", "sat,sun".
+QString repeatDaysText(RepeatDays days);
+
+// "07:00", "7:05", "23:59": hours 0 to 23 and two digits of minutes; none for anything else.
+std::optional<QTime> parseTimeOfDay(QStringView text);
+
+// Whether place is kLocalPlace or a zone id the time-zone database knows.
+bool isKnownPlace(const QString& place);
+// The zone an alarm's place reads its wall clock in: localZone for kLocalPlace.
+QTimeZone placeZone(const QString& place, const QTimeZone& localZone);
+
+// The first UTC moment at which zone's wall clock shows time on date. A time the clock skips that day (the hour
+// lost in spring) is the first moment after the gap; a time it shows twice (the hour repeated in autumn) is the
+// first of the two.
+std::int64_t wallClockMoment(const QTimeZone& zone, QDate date, QTime time);
+
+// The next moment strictly after afterUtcMs at which alarm rings, read on its place's wall clock (localZone for
+// the machine's own time): on the next of its days, or on the next day at all for one that rings once. Every day's
+// moment is read anew from the wall clock, so 07:00 Tokyo stays 07:00 Tokyo whatever offset Tokyo or the machine
+// has that day. Whether the alarm is on does not matter here.
+std::int64_t nextRing(const Alarm& alarm, std::int64_t afterUtcMs, const QTimeZone& localZone);
+
+} // namespace model

@@ -1,0 +1,164 @@
+#include "model/AlarmSettings.h"
+
+#include "model/Duration.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace model {
+
+namespace {
+
+struct Problem {
+    Q_DECLARE_TR_FUNCTIONS(model::AlarmSettings)
+};
+
+const QStringList kAlarmKeys{QStringLiteral("Time"),  QStringLiteral("Place"),   QStringLiteral("Repeat"),
+                             QStringLiteral("Label"), QStringLiteral("Sound"),   QStringLiteral("Message"),
+                             QStringLiteral("On"),    QStringLiteral("Due")};
+const QStringList kTimerKeys{QStringLiteral("Due"), QStringLiteral("Duration"), QStringLiteral("Label")};
+
+// The number of a group "Alarm<N>" or "Timer<N>" as the clock writes it, or -1.
+int groupNumber(const QString& group, const QString& kind)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(Alarm|Timer)(0|[1-9][0-9]{0,8})$"));
+    const QRegularExpressionMatch match = pattern.match(group);
+    return match.hasMatch() && match.captured(1) == kind ? match.captured(2).toInt() : -1;
+}
+
+std::map<int, QString> groups(const QMap<QString, QString>& values, const QString& kind)
+{
+    std::map<int, QString> found;
+    for (auto it = values.keyBegin(); it != values.keyEnd(); ++it) {
+        const QString group = it->section(QLatin1Char('/'), 0, 0);
+        if (it->contains(QLatin1Char('/')))
+            if (const int number = groupNumber(group, kind); number >= 0)
+                found.emplace(number, group);
+    }
+    return found;
+}
+
+QString momentText(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs);
+}
+
+std::optional<std::int64_t> momentOf(const QString& text)
+{
+    const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    // A moment without a zone would be read in whatever zone the machine is in today.
+    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+        return std::nullopt;
+    return moment.toMSecsSinceEpoch();
+}
+
+bool readFlag(const QMap<QString, QString>& values, const QString& key, bool fallback, QStringList& problems)
+{
+    const auto it = values.constFind(key);
+    if (it == values.cend())
+        return fallback;
+    if (it->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (it->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    problems << Problem::tr("%1=%2 は true か false の値ではないため「%3」とします")
+                    .arg(key, *it, fallback ? QStringLiteral("true") : QStringLiteral("false"));
+    return fallback;
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+void readAlarmGroups(const QMap<QString, QString>& values, std::vector<ScheduledAlarm>& alarms,
+                     std::vector<RunningTimer>& timers, QStringList& problems)
+{
+    for (const auto& [number, group] : groups(values, QStringLiteral("Alarm"))) {
+        if (int(alarms.size()) == kMaxAlarms)
+            break;
+        const QString prefix = group + QLatin1Char('/');
+        ScheduledAlarm scheduled;
+        Alarm& alarm = scheduled.alarm;
+        const std::optional<QTime> time = parseTimeOfDay(values.value(prefix + QLatin1String("Time")));
+        const QString place = values.value(prefix + QLatin1String("Place"), kLocalPlace);
+        const std::optional<std::int64_t> due = momentOf(values.value(prefix + QLatin1String("Due")));
+        if (!time || !isKnownPlace(place) || !due) {
+            problems << Problem::tr("[%1] の Time、Place か Due が使えないため、このアラームは使いません").arg(group);
+            continue;
+        }
+        alarm.time = *time;
+        alarm.place = place;
+        scheduled.dueMs = *due;
+        const QString repeat = prefix + QLatin1String("Repeat");
+        if (values.contains(repeat)) {
+            if (const std::optional<RepeatDays> days = parseRepeatDays(values.value(repeat)))
+                alarm.days = *days;
+            else
+                problems << Problem::tr("%1=%2 は曜日ではないため「once」とします").arg(repeat, values.value(repeat));
+        }
+        alarm.label = values.value(prefix + QLatin1String("Label"));
+        alarm.sound = readFlag(values, prefix + QLatin1String("Sound"), alarm.sound, problems);
+        alarm.message = readFlag(values, prefix + QLatin1String("Message"), alarm.message, problems);
+        alarm.on = readFlag(values, prefix + QLatin1String("On"), alarm.on, problems);
+        alarms.push_back(scheduled);
+    }
+    for (const auto& [number, group] : groups(values, QStringLiteral("Timer"))) {
+        if (int(timers.size()) == kMaxTimers)
+            break;
+        const QString prefix = group + QLatin1Char('/');
+        const std::optional<std::int64_t> due = momentOf(values.value(prefix + QLatin1String("Due")));
+        const std::optional<std::int64_t> duration = parseDuration(values.value(prefix + QLatin1String("Duration")));
+        if (!due || !duration) {
+            problems << Problem::tr("[%1] の Due か Duration が使えないため、このタイマーは使いません").arg(group);
+            continue;
+        }
+        timers.push_back(RunningTimer{*due, *duration, values.value(prefix + QLatin1String("Label"))});
+    }
+}
+
+void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vector<RunningTimer>& timers,
+                      QMap<QString, QString>& values)
+{
+    for (std::size_t i = 0; i < alarms.size(); ++i) {
+        const QString prefix = QStringLiteral("Alarm%1/").arg(i);
+        const Alarm& alarm = alarms[i].alarm;
+        values.insert(prefix + QLatin1String("Time"), alarm.time.toString(QStringLiteral("hh:mm")));
+        values.insert(prefix + QLatin1String("Place"), alarm.place);
+        values.insert(prefix + QLatin1String("Repeat"), repeatDaysText(alarm.days));
+        if (!alarm.label.isEmpty())
+            values.insert(prefix + QLatin1String("Label"), alarm.label);
+        values.insert(prefix + QLatin1String("Sound"), boolText(alarm.sound));
+        values.insert(prefix + QLatin1String("Message"), boolText(alarm.message));
+        values.insert(prefix + QLatin1String("On"), boolText(alarm.on));
+        values.insert(prefix + QLatin1String("Due"), momentText(alarms[i].dueMs));
+    }
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        const QString prefix = QStringLiteral("Timer%1/").arg(i);
+        values.insert(prefix + QLatin1String("Due"), momentText(timers[i].dueMs));
+        values.insert(prefix + QLatin1String("Duration"), durationText(timers[i].durationMs));
+        if (!timers[i].label.isEmpty())
+            values.insert(prefix + QLatin1String("Label"), timers[i].label);
+    }
+}
+
+bool isAlarmSettingsKey(const QString& key)
+{
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    const QString group = key.left(slash);
+    const QString name = key.mid(slash + 1);
+    if (groupNumber(group, QStringLiteral("Alarm")) >= 0)
+        return kAlarmKeys.contains(name);
+    if (groupNumber(group, QStringLiteral("Timer")) >= 0)
+        return kTimerKeys.contains(name);
+    return false;
+}
+
+} // namespace model

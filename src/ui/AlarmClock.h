@@ -1,0 +1,90 @@
+#pragma once
+// The alarms and timers beside the countdown: what they are, when each is due (UTC), and what rings. The program's
+// tick calls check(); whatever is due by then rings once (rang()), a repeating alarm goes on to its next day on its
+// place's wall clock, one that rings once is turned off, and a timer that ran out is gone. What fell due while the
+// program was not running rings at the first check, once, as late. Every change to what is remembered says
+// changed().
+#include "model/Alarm.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+class AlarmClock : public QObject {
+    Q_OBJECT
+
+public:
+    // How long a snoozed ring waits.
+    static constexpr std::int64_t kSnoozeMs = 5 * 60 * 1000;
+
+    // What rings.
+    struct Ring {
+        bool timer = false;
+        QString label;
+        QTime time;            // an alarm's time of day on its place's clock
+        QString place;         // an alarm's place (model::kLocalPlace or a zone id)
+        std::int64_t durationMs = 0; // a timer's length
+        std::int64_t dueMs = 0;
+        bool late = false; // it fell due while the program was not running
+        bool sound = true;
+        bool message = true;
+        // The label, or アラーム / タイマー where there is none.
+        QString title() const;
+        // What the ringing tells: the place's time it was set for ("07:00 (America/New_York)"), or
+        // "07:00 に鳴る予定でした (America/New_York)" for one that is late; a timer's length, and for one that is late
+        // when it was due on the machine's clock.
+        QString description() const;
+    };
+
+    using LocalZone = std::function<QTimeZone()>;
+    // localZone: the machine's zone, for alarms at the local time; platform::localTimeZone where none is given.
+    explicit AlarmClock(std::vector<model::ScheduledAlarm> alarms = {}, std::vector<model::RunningTimer> timers = {},
+                        LocalZone localZone = {}, QObject* parent = nullptr);
+
+    const std::vector<model::ScheduledAlarm>& alarms() const { return alarms_; }
+    const std::vector<model::RunningTimer>& timers() const { return timers_; }
+
+    void addAlarm(const model::Alarm& alarm, std::int64_t nowMs);
+    // The alarm at index changed (its time, place, days, label, what it does, on or off); its next ring is read anew.
+    void setAlarm(std::size_t index, const model::Alarm& alarm, std::int64_t nowMs);
+    void removeAlarm(std::size_t index);
+    void addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs);
+    void cancelTimer(std::size_t index);
+    // ring rings again kSnoozeMs after now, as a timer of that length with its title.
+    void snooze(const Ring& ring, std::int64_t nowMs);
+
+    // Rings whatever is due by nowMs.
+    void check(std::int64_t nowMs);
+
+    // One line for each alarm and then each running timer, as --list prints them: "alarm 07:00 America/New_York
+    // mon-fri on stand-up", "timer 0:01:59 お茶" (the time left).
+    QStringList listing(std::int64_t nowMs) const;
+
+signals:
+    void rang(const AlarmClock::Ring& ring);
+    void changed();
+
+private:
+    QTimeZone localZone() const;
+    // The earliest due moment of what is on; the check does nothing before it.
+    void updateNextDue();
+
+    std::vector<model::ScheduledAlarm> alarms_;
+    std::vector<model::RunningTimer> timers_;
+    LocalZone localZone_;
+    std::int64_t nextDueMs_ = 0;
+    bool checked_ = false; // the first check has been made
+    // The first moment this run knew of (its first check, or an alarm or timer set before it): what was due before
+    // it fell due while the program was not running, and rings late.
+    std::int64_t startedMs_ = std::numeric_limits<std::int64_t>::max();
+    // The machine's zone as the alarms at local time were last read in, and when it was last looked at.
+    QByteArray localZoneId_;
+    std::int64_t zoneCheckedMs_ = 0;
+    std::int64_t lastCheckMs_ = 0;
+};

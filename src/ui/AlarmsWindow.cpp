@@ -1,0 +1,341 @@
+#include "ui/AlarmsWindow.h"
+
+#include "model/Alarm.h"
+#include "model/Duration.h"
+#include "model/DateTime.h"
+#include "model/Places.h"
+#include "platform/WallClock.h"
+#include "ui/AlarmClock.h"
+#include "ui/widgets/KeepOnScreen.h"
+#include "ui/widgets/WindowShowing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCompleter>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QTimeZone>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The time left is shown anew this often while the window is open.
+constexpr int kTimeLeftMs = 250;
+
+std::int64_t nowMs()
+{
+    return model::millisecondsSince1970(platform::utcNow());
+}
+
+QString daysShown(model::RepeatDays days)
+{
+    return days == 0 ? AlarmsWindow::tr("一度だけ") : model::repeatDaysText(days);
+}
+
+} // namespace
+
+AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), clock_(clock), alarmList_(new QTreeWidget(this)), timeEdit_(new QTimeEdit(this)),
+      placeCombo_(new QComboBox(this)), alarmLabelEdit_(new QLineEdit(this)),
+      soundBox_(new QCheckBox(tr("音を鳴らす(&O)"), this)), messageBox_(new QCheckBox(tr("窓を出す(&W)"), this)),
+      addAlarmButton_(new QPushButton(tr("追加(&A)"), this)), changeAlarmButton_(new QPushButton(tr("変更(&C)"), this)),
+      deleteAlarmButton_(new QPushButton(tr("削除(&D)"), this)), timerList_(new QTreeWidget(this)),
+      hoursSpin_(new QSpinBox(this)), minutesSpin_(new QSpinBox(this)), secondsSpin_(new QSpinBox(this)),
+      timerLabelEdit_(new QLineEdit(this)), startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
+      cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)), timeLeftTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("alarmsWindow"));
+    setWindowTitle(tr("アラームとタイマー"));
+
+    // Alarms.
+    alarmList_->setObjectName(QStringLiteral("alarmList"));
+    alarmList_->setAccessibleName(tr("アラーム"));
+    alarmList_->setRootIsDecorated(false);
+    alarmList_->setHeaderLabels({tr("時刻"), tr("場所"), tr("曜日"), tr("名前"), tr("知らせ方")});
+    timeEdit_->setObjectName(QStringLiteral("alarmTimeEdit"));
+    timeEdit_->setAccessibleName(tr("時刻"));
+    timeEdit_->setDisplayFormat(QStringLiteral("HH:mm"));
+    timeEdit_->setTime(QTime(7, 0));
+    placeCombo_->setObjectName(QStringLiteral("placeCombo"));
+    placeCombo_->setAccessibleName(tr("場所"));
+    placeCombo_->setEditable(true);
+    placeCombo_->setInsertPolicy(QComboBox::NoInsert);
+    placeCombo_->addItem(tr("このコンピューターの時刻"), model::kLocalPlace);
+    for (const model::Place& place : model::placeTable())
+        placeCombo_->addItem(QCoreApplication::translate("model::Places", place.japaneseName),
+                             QString::fromLatin1(place.timeZoneId));
+    QStringList zoneIds;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+        zoneIds << QString::fromUtf8(id);
+    auto* completer = new QCompleter(zoneIds, placeCombo_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    placeCombo_->setCompleter(completer);
+    static const char* const kDays[7] = {QT_TR_NOOP("月"), QT_TR_NOOP("火"), QT_TR_NOOP("水"), QT_TR_NOOP("木"),
+                                         QT_TR_NOOP("金"), QT_TR_NOOP("土"), QT_TR_NOOP("日")};
+    static const char* const kDayNames[7] = {QT_TR_NOOP("月曜日"), QT_TR_NOOP("火曜日"), QT_TR_NOOP("水曜日"),
+                                             QT_TR_NOOP("木曜日"), QT_TR_NOOP("金曜日"), QT_TR_NOOP("土曜日"),
+                                             QT_TR_NOOP("日曜日")};
+    auto* days = new QHBoxLayout;
+    for (int d = 0; d < 7; ++d) {
+        dayBoxes_[d] = new QCheckBox(tr(kDays[d]), this);
+        dayBoxes_[d]->setObjectName(QStringLiteral("dayBox%1").arg(d));
+        dayBoxes_[d]->setAccessibleName(tr(kDayNames[d]));
+        days->addWidget(dayBoxes_[d]);
+    }
+    alarmLabelEdit_->setObjectName(QStringLiteral("alarmLabelEdit"));
+    alarmLabelEdit_->setAccessibleName(tr("アラームの名前"));
+    soundBox_->setObjectName(QStringLiteral("soundBox"));
+    soundBox_->setChecked(true);
+    messageBox_->setObjectName(QStringLiteral("messageBox"));
+    messageBox_->setChecked(true);
+    addAlarmButton_->setObjectName(QStringLiteral("addAlarmButton"));
+    changeAlarmButton_->setObjectName(QStringLiteral("changeAlarmButton"));
+    deleteAlarmButton_->setObjectName(QStringLiteral("deleteAlarmButton"));
+    auto* alarmForm = new QFormLayout;
+    alarmForm->addRow(tr("時刻(&H):"), timeEdit_);
+    alarmForm->addRow(tr("場所(&P):"), placeCombo_);
+    alarmForm->addRow(tr("繰り返す曜日:"), days);
+    alarmForm->addRow(tr("名前(&L):"), alarmLabelEdit_);
+    auto* alarmWays = new QHBoxLayout;
+    alarmWays->addWidget(soundBox_);
+    alarmWays->addWidget(messageBox_);
+    alarmForm->addRow(alarmWays);
+    auto* alarmButtons = new QHBoxLayout;
+    alarmButtons->addWidget(addAlarmButton_);
+    alarmButtons->addWidget(changeAlarmButton_);
+    alarmButtons->addWidget(deleteAlarmButton_);
+    alarmButtons->addStretch();
+    auto* alarmsGroup = new QGroupBox(tr("アラーム"), this);
+    auto* alarmsLayout = new QVBoxLayout(alarmsGroup);
+    alarmsLayout->addWidget(alarmList_);
+    alarmsLayout->addLayout(alarmForm);
+    alarmsLayout->addLayout(alarmButtons);
+
+    // Timers.
+    timerList_->setObjectName(QStringLiteral("timerList"));
+    timerList_->setAccessibleName(tr("タイマー"));
+    timerList_->setRootIsDecorated(false);
+    timerList_->setHeaderLabels({tr("残り"), tr("名前")});
+    const auto spin = [this](QSpinBox* box, const char* name, int most, const QString& accessible) {
+        box->setObjectName(QLatin1String(name));
+        box->setRange(0, most);
+        box->setAccessibleName(accessible);
+    };
+    spin(hoursSpin_, "hoursSpin", 99, tr("時間"));
+    spin(minutesSpin_, "minutesSpin", 59, tr("分"));
+    spin(secondsSpin_, "secondsSpin", 59, tr("秒"));
+    timerLabelEdit_->setObjectName(QStringLiteral("timerLabelEdit"));
+    timerLabelEdit_->setAccessibleName(tr("タイマーの名前"));
+    startTimerButton_->setObjectName(QStringLiteral("startTimerButton"));
+    cancelTimerButton_->setObjectName(QStringLiteral("cancelTimerButton"));
+    auto* length = new QHBoxLayout;
+    length->addWidget(hoursSpin_);
+    length->addWidget(new QLabel(tr("時間"), this));
+    length->addWidget(minutesSpin_);
+    length->addWidget(new QLabel(tr("分"), this));
+    length->addWidget(secondsSpin_);
+    length->addWidget(new QLabel(tr("秒"), this));
+    auto* timerForm = new QFormLayout;
+    timerForm->addRow(tr("長さ(&N):"), length);
+    timerForm->addRow(tr("名前(&B):"), timerLabelEdit_);
+    auto* timerButtons = new QHBoxLayout;
+    timerButtons->addWidget(startTimerButton_);
+    timerButtons->addWidget(cancelTimerButton_);
+    timerButtons->addStretch();
+    auto* timersGroup = new QGroupBox(tr("タイマー"), this);
+    auto* timersLayout = new QVBoxLayout(timersGroup);
+    timersLayout->addWidget(timerList_);
+    timersLayout->addLayout(timerForm);
+    timersLayout->addLayout(timerButtons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(alarmsGroup);
+    layout->addWidget(timersGroup);
+
+    connect(alarmList_, &QTreeWidget::itemSelectionChanged, this, &AlarmsWindow::alarmSelected);
+    connect(alarmList_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+        if (showing_)
+            return;
+        const std::size_t index = std::size_t(alarmList_->indexOfTopLevelItem(item));
+        if (index >= clock_.alarms().size())
+            return;
+        model::Alarm alarm = clock_.alarms()[index].alarm;
+        alarm.on = item->checkState(0) == Qt::Checked;
+        clock_.setAlarm(index, alarm, nowMs());
+    });
+    connect(addAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::addAlarm);
+    connect(changeAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::changeAlarm);
+    connect(deleteAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::deleteAlarm);
+    connect(startTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::startTimer);
+    connect(cancelTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::cancelTimer);
+    connect(placeCombo_, &QComboBox::currentTextChanged, this, [this] {
+        addAlarmButton_->setEnabled(!chosenPlace().isEmpty());
+        changeAlarmButton_->setEnabled(!chosenPlace().isEmpty() && alarmList_->currentItem());
+    });
+    connect(&clock_, &AlarmClock::changed, this, [this] {
+        showAlarms();
+        showTimers();
+    });
+    timeLeftTimer_->setObjectName(QStringLiteral("timeLeftTimer"));
+    timeLeftTimer_->setInterval(kTimeLeftMs);
+    connect(timeLeftTimer_, &QTimer::timeout, this, &AlarmsWindow::showTimeLeft);
+
+    keepOnScreen_ = new widgets::KeepOnScreen(this);
+    showAlarms();
+    showTimers();
+    alarmSelected();
+}
+
+void AlarmsWindow::showBeside(const QWidget* home)
+{
+    keepOnScreen_->setHome(home);
+    showTimers();
+    timeLeftTimer_->start();
+    widgets::showWindow(this);
+}
+
+QString AlarmsWindow::chosenPlace() const
+{
+    const QString text = placeCombo_->currentText().trimmed();
+    const int index = placeCombo_->findText(text);
+    if (index >= 0)
+        return placeCombo_->itemData(index).toString();
+    return model::isKnownPlace(text) ? text : QString();
+}
+
+void AlarmsWindow::showAlarms()
+{
+    showing_ = true;
+    const int current = alarmList_->currentItem() ? alarmList_->indexOfTopLevelItem(alarmList_->currentItem()) : -1;
+    alarmList_->clear();
+    for (const model::ScheduledAlarm& scheduled : clock_.alarms()) {
+        const model::Alarm& a = scheduled.alarm;
+        QStringList ways;
+        if (a.sound)
+            ways << tr("音");
+        if (a.message)
+            ways << tr("窓");
+        auto* item = new QTreeWidgetItem(
+            alarmList_, {a.time.toString(QStringLiteral("HH:mm")),
+                         a.place == model::kLocalPlace ? tr("このコンピューターの時刻") : a.place, daysShown(a.days),
+                         a.label, ways.join(QLatin1Char('+'))});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, a.on ? Qt::Checked : Qt::Unchecked);
+    }
+    if (current >= 0 && current < alarmList_->topLevelItemCount())
+        alarmList_->setCurrentItem(alarmList_->topLevelItem(current));
+    showing_ = false;
+    alarmSelected();
+}
+
+void AlarmsWindow::showTimers()
+{
+    const int current = timerList_->currentItem() ? timerList_->indexOfTopLevelItem(timerList_->currentItem()) : -1;
+    timerList_->clear();
+    for (const model::RunningTimer& timer : clock_.timers())
+        new QTreeWidgetItem(timerList_, {QString(), timer.label});
+    if (current >= 0 && current < timerList_->topLevelItemCount())
+        timerList_->setCurrentItem(timerList_->topLevelItem(current));
+    showTimeLeft();
+    cancelTimerButton_->setEnabled(timerList_->topLevelItemCount() > 0);
+}
+
+void AlarmsWindow::showTimeLeft()
+{
+    const std::int64_t now = nowMs();
+    const auto& timers = clock_.timers();
+    for (int i = 0; i < timerList_->topLevelItemCount() && std::size_t(i) < timers.size(); ++i)
+        timerList_->topLevelItem(i)->setText(0, model::durationText(timers[std::size_t(i)].dueMs - now));
+    if (!isVisible())
+        timeLeftTimer_->stop();
+}
+
+void AlarmsWindow::alarmSelected()
+{
+    QTreeWidgetItem* item = alarmList_->currentItem();
+    const int index = item ? alarmList_->indexOfTopLevelItem(item) : -1;
+    changeAlarmButton_->setEnabled(index >= 0 && !chosenPlace().isEmpty());
+    deleteAlarmButton_->setEnabled(index >= 0);
+    if (index < 0 || showing_ || std::size_t(index) >= clock_.alarms().size())
+        return;
+    const model::Alarm& a = clock_.alarms()[std::size_t(index)].alarm;
+    timeEdit_->setTime(a.time);
+    const int placeIndex = placeCombo_->findData(a.place);
+    if (placeIndex >= 0)
+        placeCombo_->setCurrentIndex(placeIndex);
+    else
+        placeCombo_->setEditText(a.place);
+    for (int d = 0; d < 7; ++d)
+        dayBoxes_[d]->setChecked(a.days & (1u << d));
+    alarmLabelEdit_->setText(a.label);
+    soundBox_->setChecked(a.sound);
+    messageBox_->setChecked(a.message);
+}
+
+model::Alarm AlarmsWindow::editedAlarm() const
+{
+    model::Alarm alarm;
+    alarm.time = QTime(timeEdit_->time().hour(), timeEdit_->time().minute());
+    alarm.place = chosenPlace();
+    alarm.days = 0;
+    for (int d = 0; d < 7; ++d) {
+        if (dayBoxes_[d]->isChecked())
+            alarm.days |= 1u << d;
+    }
+    alarm.label = alarmLabelEdit_->text();
+    alarm.sound = soundBox_->isChecked();
+    alarm.message = messageBox_->isChecked();
+    alarm.on = true;
+    return alarm;
+}
+
+void AlarmsWindow::addAlarm()
+{
+    if (chosenPlace().isEmpty())
+        return;
+    clock_.addAlarm(editedAlarm(), nowMs());
+    alarmList_->setCurrentItem(alarmList_->topLevelItem(alarmList_->topLevelItemCount() - 1));
+}
+
+void AlarmsWindow::changeAlarm()
+{
+    QTreeWidgetItem* item = alarmList_->currentItem();
+    if (!item || chosenPlace().isEmpty())
+        return;
+    clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(), nowMs());
+}
+
+void AlarmsWindow::deleteAlarm()
+{
+    if (QTreeWidgetItem* item = alarmList_->currentItem())
+        clock_.removeAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)));
+}
+
+void AlarmsWindow::startTimer()
+{
+    const std::int64_t ms =
+        ((std::int64_t(hoursSpin_->value()) * 60 + minutesSpin_->value()) * 60 + secondsSpin_->value()) * 1000;
+    if (ms <= 0)
+        return;
+    clock_.addTimer(ms, timerLabelEdit_->text(), nowMs());
+}
+
+void AlarmsWindow::cancelTimer()
+{
+    QTreeWidgetItem* item = timerList_->currentItem();
+    if (!item && timerList_->topLevelItemCount() == 1)
+        item = timerList_->topLevelItem(0);
+    if (item)
+        clock_.cancelTimer(std::size_t(timerList_->indexOfTopLevelItem(item)));
+}

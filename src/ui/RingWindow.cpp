@@ -1,0 +1,97 @@
+#include "ui/RingWindow.h"
+
+#include "platform/AlarmSound.h"
+#include "platform/DesktopNotification.h"
+#include "ui/widgets/KeepOnScreen.h"
+#include "ui/widgets/WindowShowing.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+
+} // namespace
+
+RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
+    : QWidget(nullptr, kRingFlags), ring_(ring), text_(new QLabel(this)),
+      stopButton_(new QPushButton(tr("止める(&S)"), this)),
+      snoozeButton_(new QPushButton(tr("5分後に再通知(&Z)"), this)),
+      soundTimer_(new QTimer(this)), soundLimit_(new QTimer(this)),
+      notification_(new platform::DesktopNotification(this))
+{
+    setObjectName(QStringLiteral("ringWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(ring.title());
+    text_->setObjectName(QStringLiteral("ringText"));
+    text_->setText(ring.description());
+    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text_->setFocusPolicy(Qt::StrongFocus);
+    stopButton_->setObjectName(QStringLiteral("stopButton"));
+    stopButton_->setAccessibleName(tr("止める"));
+    stopButton_->setDefault(true);
+    snoozeButton_->setObjectName(QStringLiteral("snoozeButton"));
+    snoozeButton_->setAccessibleName(tr("5分後に再通知"));
+    text_->setAccessibleName(ring.title());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(stopButton_);
+    buttons->addWidget(snoozeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addLayout(buttons);
+
+    connect(stopButton_, &QPushButton::clicked, this, [this] { finish(false); });
+    connect(snoozeButton_, &QPushButton::clicked, this, [this] { finish(true); });
+
+    soundTimer_->setObjectName(QStringLiteral("soundTimer"));
+    soundTimer_->setInterval(kSoundRepeatMs);
+    connect(soundTimer_, &QTimer::timeout, this, [] { platform::playAlarmSound(platform::AlarmSound::AlarmClock); });
+    soundLimit_->setSingleShot(true);
+    soundLimit_->setInterval(kSoundMs);
+    connect(soundLimit_, &QTimer::timeout, soundTimer_, &QTimer::stop);
+
+    keepOnScreen_ = new widgets::KeepOnScreen(this, home);
+    connect(notification_, &platform::DesktopNotification::actionInvoked, this,
+            [this](const QString& key) { finish(key == QLatin1String("snooze")); });
+}
+
+void RingWindow::ring()
+{
+    widgets::showWindow(this);
+    stopButton_->setFocus();
+    notification_->show(ring_.title(), ring_.description(),
+                        {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"), tr("5分後に再通知")});
+    if (ring_.sound) {
+        platform::playAlarmSound(platform::AlarmSound::AlarmClock);
+        soundTimer_->start();
+        soundLimit_->start();
+    }
+}
+
+void RingWindow::finish(bool snooze)
+{
+    if (std::exchange(finished_, true))
+        return;
+    soundTimer_->stop();
+    soundLimit_->stop();
+    notification_->close();
+    if (snooze)
+        emit snoozed();
+    else
+        emit stopped();
+    close();
+}
+
+void RingWindow::closeEvent(QCloseEvent* event)
+{
+    finish(false);
+    event->accept();
+}

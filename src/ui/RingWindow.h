@@ -1,0 +1,61 @@
+#pragma once
+// The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), above other
+// windows, centred on the monitor of its home window (the first face), telling the place's time it was set for,
+// with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's alarm-clock-elapsed) is played
+// again and again while it is shown, for at most kSoundMs. Closing it stops it as Stop does. Where the session has
+// a notification service, a desktop notification tells the same, with the same two actions.
+#include "ui/AlarmClock.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class DesktopNotification;
+}
+
+namespace widgets {
+class KeepOnScreen;
+}
+
+class RingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The sound is played again this often, and for no longer than kSoundMs in all.
+    static constexpr int kSoundRepeatMs = 3000;
+    static constexpr int kSoundMs = 5 * 60 * 1000;
+
+    RingWindow(const AlarmClock::Ring& ring, const QWidget* home);
+
+    const AlarmClock::Ring& ring() const { return ring_; }
+    // The sound's repeat, and the end of its kSoundMs.
+    QTimer* soundTimer() const { return soundTimer_; }
+    QTimer* soundLimitTimer() const { return soundLimit_; }
+
+    // Shows the window and starts its sound (where the ring asks for a sound).
+    void ring();
+
+signals:
+    // Stop or Snooze was chosen (or the window closed: Stop); the window then closes and deletes itself.
+    void stopped();
+    void snoozed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void finish(bool snooze);
+
+    AlarmClock::Ring ring_;
+    QLabel* text_;
+    QPushButton* stopButton_;
+    QPushButton* snoozeButton_;
+    QTimer* soundTimer_;
+    QTimer* soundLimit_;
+    platform::DesktopNotification* notification_;
+    widgets::KeepOnScreen* keepOnScreen_;
+    bool finished_ = false;
+};

@@ -1,0 +1,165 @@
+// Alarms and timers with the real program and a faked clock: `--timer 2m --label お茶` rings at its due moment in a
+// window titled お茶, with its sound; `--alarm 07:00 --place America/New_York` rings at 11:00 UTC in July and at
+// 12:00 UTC in January, whatever zone the machine is in; an alarm that fell due while the program was not running
+// rings once when it starts, and a daily one then goes on to its next day.
+#include "ClockProcess.h"
+#include "E2eTest.h"
+#include "XSession.h"
+
+#include <QTest>
+
+using namespace e2e;
+
+class AlarmsTest : public E2eTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void timerRingsAtItsDueMoment();
+    void alarmRingsByThePlacesClock_data();
+    void alarmRingsByThePlacesClock();
+    void missedAlarmRingsOnceAtStart();
+
+private:
+    // Starts the program with its clock standing at moment (local time in zone) and these arguments.
+    bool startAt(const QString& moment, const QString& zone, const QStringList& arguments, QString* why);
+    // The ringing windows titled exactly title.
+    QList<qulonglong> ringWindows(const QString& title) const;
+
+    std::unique_ptr<SoundCapture> sound_;
+};
+
+void AlarmsTest::initTestCase()
+{
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
+}
+
+void AlarmsTest::cleanupTestCase()
+{
+    clock_.reset();
+    sound_.reset();
+    endSession();
+}
+
+void AlarmsTest::init()
+{
+    QVERIFY(newSettingsFolder());
+    sound_ = std::make_unique<SoundCapture>();
+    QVERIFY(sound_->isValid());
+}
+
+void AlarmsTest::cleanup()
+{
+    QVERIFY(endClock());
+    sound_.reset();
+    dropSettingsFolder();
+}
+
+bool AlarmsTest::startAt(const QString& moment, const QString& zone, const QStringList& arguments, QString* why)
+{
+    ClockProcess::Options options = clockOptions();
+    options.timeZone = zone;
+    options.clock = FakeClock::frozenAt(moment);
+    options.movableClock = true;
+    options.arguments = arguments;
+    sound_->applyTo(options);
+    return startClock(options, why) != 0;
+}
+
+QList<qulonglong> AlarmsTest::ringWindows(const QString& title) const
+{
+    return session_->findWindows(QLatin1Char('^') + title + QLatin1Char('$'));
+}
+
+void AlarmsTest::timerRingsAtItsDueMoment()
+{
+    QString why;
+    QVERIFY2(startAt(kSundayMorning, QStringLiteral("UTC"),
+                     {QStringLiteral("--timer"), QStringLiteral("2m"), QStringLiteral("--label"),
+                      QStringLiteral("お茶")},
+                     &why),
+             qPrintable(why));
+    QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QStringLiteral("2024-01-07T09:07:30.000+00:00")),
+             QString());
+    QCOMPARE(remembered(QStringLiteral("Timer0/Label")), QStringLiteral("お茶"));
+    // A second before: nothing, for a few ticks.
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:07:29"))));
+    QTest::qWait(1500);
+    QVERIFY2(ringWindows(QStringLiteral("お茶")).isEmpty(), "rang before its due moment");
+    QVERIFY(!sound_->played());
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:07:30"))));
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^お茶$"), kPatienceMs), qPrintable(clock_->report()));
+    QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
+    // Gone from what is remembered once it rang.
+    QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QString()), QString());
+}
+
+void AlarmsTest::alarmRingsByThePlacesClock_data()
+{
+    QTest::addColumn<QString>("zone");   // the machine's
+    QTest::addColumn<QString>("before"); // local, a second before the ring
+    QTest::addColumn<QString>("at");     // local, the ring
+    QTest::addColumn<QString>("due");    // UTC, as remembered
+
+    QTest::newRow("July, machine in UTC") << "UTC" << "2024-07-10 10:59:59" << "2024-07-10 11:00:00"
+                                          << "2024-07-10T11:00:00.000+00:00";
+    QTest::newRow("January, machine in UTC") << "UTC" << "2024-01-10 11:59:59" << "2024-01-10 12:00:00"
+                                             << "2024-01-10T12:00:00.000+00:00";
+    QTest::newRow("July, machine in Tokyo") << "Asia/Tokyo" << "2024-07-10 19:59:59" << "2024-07-10 20:00:00"
+                                            << "2024-07-10T11:00:00.000+00:00";
+}
+
+void AlarmsTest::alarmRingsByThePlacesClock()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, before);
+    QFETCH(QString, at);
+    QFETCH(QString, due);
+    // Started an hour before.
+    const QDateTime start = QDateTime::fromString(before, QStringLiteral("yyyy-MM-dd hh:mm:ss")).addSecs(-3599);
+    QString why;
+    QVERIFY2(startAt(start.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), zone,
+                     {QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--place"),
+                      QStringLiteral("America/New_York")},
+                     &why),
+             qPrintable(why));
+    QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/Due"), due), QString());
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(before)));
+    QTest::qWait(1500);
+    QVERIFY2(ringWindows(QStringLiteral("アラーム")).isEmpty(), "rang before its due moment");
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(at)));
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^アラーム$"), kPatienceMs), qPrintable(clock_->report()));
+    QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
+    // Once: it is off now.
+    QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/On"), QStringLiteral("false")), QString());
+}
+
+void AlarmsTest::missedAlarmRingsOnceAtStart()
+{
+    QString why;
+    QVERIFY2(startAt(kSundayMorning, QStringLiteral("UTC"),
+                     {QStringLiteral("--alarm"), QStringLiteral("09:06"), QStringLiteral("--repeat"),
+                      QStringLiteral("daily"), QStringLiteral("--label"), QStringLiteral("朝")},
+                     &why),
+             qPrintable(why));
+    QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/Due"), QStringLiteral("2024-01-07T09:06:00.000+00:00")),
+             QString());
+    QVERIFY(endClock());
+    // The program starts again three hours later.
+    QVERIFY2(startAt(QStringLiteral("2024-01-07 12:00:00"), QStringLiteral("UTC"), {}, &why), qPrintable(why));
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^朝$"), kPatienceMs), qPrintable(clock_->report()));
+    QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/Due"), QStringLiteral("2024-01-08T09:06:00.000+00:00")),
+             QString());
+    QCOMPARE(remembered(QStringLiteral("Alarm0/On")), QStringLiteral("true"));
+    // Once: a few ticks later there is still the one window.
+    QTest::qWait(1500);
+    QCOMPARE(ringWindows(QStringLiteral("朝")).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(AlarmsTest)
+#include "tst_e2e_alarms.moc"

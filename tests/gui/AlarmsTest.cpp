@@ -1,0 +1,388 @@
+// Alarms and timers in the program: a timer rings at its due moment in a window titled with its label, with the
+// alarm-clock sound again and again; Stop ends it, Snooze rings it again five minutes later; an alarm that fell due
+// while the program was not running rings once at start, saying when it was due, and a repeating one goes on to its
+// next day. The window アラームとタイマー: its controls add, change, turn off and delete alarms, and start several
+// timers with their time left shown live and cancel them, every control named for assistive technology.
+#include "GuiFixture.h"
+#include "model/DateTime.h"
+#include "ui/AlarmClock.h"
+#include "ui/AlarmsWindow.h"
+#include "ui/ClockMenu.h"
+#include "ui/RingWindow.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+class AlarmsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timerRingsAtItsDueMoment();
+    void stopEndsTheRing();
+    void snoozeRingsAgainFiveMinutesLater();
+    void soundStopsAfterFiveMinutes();
+    void soundWithoutWindowPlaysOnce();
+    void missedAlarmRingsOnceAtStart_data();
+    void missedAlarmRingsOnceAtStart();
+    void missedTimerRingsOnceAtStart();
+    void machineZoneChange();
+    void windowAddsChangesAndDeletesAlarms();
+    void windowRunsTimersSideBySide();
+    void windowControlsHaveNames();
+};
+
+namespace {
+
+std::int64_t nowMs(const GuiFixture& f)
+{
+    return model::millisecondsSince1970(f.now);
+}
+
+void advance(GuiFixture& f, std::int64_t ms)
+{
+    f.now += double(ms) / 86'400'000.0;
+}
+
+int alarmSounds(const GuiFixture& f)
+{
+    return int(f.log.count(QStringLiteral("beep alarm-clock")));
+}
+
+} // namespace
+
+void AlarmsTest::timerRingsAtItsDueMoment()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 9, 0, 0);
+    f.program().alarmClock().addTimer(2 * 60 * 1000, QStringLiteral("お茶"), nowMs(f));
+    advance(f, 2 * 60 * 1000 - 1);
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    QCOMPARE(alarmSounds(f), 0);
+    advance(f, 1);
+    f.tick(); // due, not yet past: a timer rings at its moment
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    RingWindow* ring = f.program().ringWindows().front();
+    QCOMPARE(ring->windowTitle(), QStringLiteral("お茶"));
+    QVERIFY(ring->isVisible());
+    QVERIFY(ring->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(alarmSounds(f), 1);
+    QVERIFY(ring->soundTimer()->isActive());
+    ring->soundTimer()->setInterval(1); // again and again, sooner
+    QTRY_VERIFY(alarmSounds(f) >= 3);
+    QVERIFY(f.program().alarmClock().timers().empty());
+    f.tick(); // rung once only
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+}
+
+void AlarmsTest::stopEndsTheRing()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 9, 0, 0);
+    f.program().alarmClock().addTimer(60 * 1000, QString(), nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QPointer<RingWindow> ring = f.program().ringWindows().front();
+    QCOMPARE(ring->windowTitle(), QStringLiteral("タイマー"));
+    QSignalSpy stopped(ring.data(), &RingWindow::stopped);
+    QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+    QCOMPARE(stopped.count(), 1);
+    QTRY_VERIFY(ring.isNull());
+    QVERIFY(f.program().ringWindows().empty());
+    const int sounds = alarmSounds(f);
+    advance(f, 10 * 60 * 1000);
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    QCOMPARE(alarmSounds(f), sounds);
+    QVERIFY(f.program().alarmClock().timers().empty());
+}
+
+void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 6, 59, 0);
+    model::Alarm alarm;
+    alarm.time = QTime(7, 0);
+    alarm.place = QStringLiteral("UTC");
+    alarm.label = QStringLiteral("起きる");
+    f.program().alarmClock().addAlarm(alarm, nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QPointer<RingWindow> ring = f.program().ringWindows().front();
+    QCOMPARE(ring->windowTitle(), QStringLiteral("起きる"));
+    QVERIFY(control<QLabel>(*ring, "ringText")->text().contains(QStringLiteral("07:00")));
+    // Rung once: it is off now.
+    QVERIFY(!f.program().alarmClock().alarms().front().alarm.on);
+    QTest::mouseClick(control<QPushButton>(*ring, "snoozeButton"), Qt::LeftButton);
+    QTRY_VERIFY(ring.isNull());
+    advance(f, AlarmClock::kSnoozeMs - 1);
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    advance(f, 1);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("起きる"));
+}
+
+void AlarmsTest::soundStopsAfterFiveMinutes()
+{
+    GuiFixture f;
+    f.program().alarmClock().addTimer(1000, QString(), nowMs(f));
+    advance(f, 1000);
+    f.tick();
+    RingWindow* ring = f.program().ringWindows().front();
+    QTimer* limit = ring->soundLimitTimer();
+    QVERIFY(limit->isActive());
+    QCOMPARE(limit->interval(), 5 * 60 * 1000);
+    limit->setInterval(1); // the five minutes, sooner
+    QTRY_VERIFY(!ring->soundTimer()->isActive());
+    const int sounds = alarmSounds(f);
+    QTest::qWait(3 * RingWindow::kSoundRepeatMs / 2);
+    QCOMPARE(alarmSounds(f), sounds);
+    QVERIFY(ring->isVisible()); // the window stays until it is answered
+}
+
+void AlarmsTest::soundWithoutWindowPlaysOnce()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 6, 59, 0);
+    model::Alarm alarm;
+    alarm.place = QStringLiteral("UTC");
+    alarm.message = false;
+    f.program().alarmClock().addAlarm(alarm, nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    QCOMPARE(alarmSounds(f), 1);
+    advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(alarmSounds(f), 1);
+}
+
+void AlarmsTest::missedAlarmRingsOnceAtStart_data()
+{
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<bool>("onAfter");
+    QTest::addColumn<QString>("nextDue"); // UTC, after the ring
+
+    QTest::newRow("once") << "once" << false << "2024-07-11T22:00:00.000+00:00";
+    QTest::newRow("daily") << "daily" << true << "2024-07-11T22:00:00.000+00:00";
+    // 2024-07-11 is a Thursday, in Tokyo too at 07:00.
+    QTest::newRow("mondays") << "mon" << true << "2024-07-14T22:00:00.000+00:00";
+}
+
+void AlarmsTest::missedAlarmRingsOnceAtStart()
+{
+    QFETCH(QString, repeat);
+    QFETCH(bool, onAfter);
+    QFETCH(QString, nextDue);
+    // 07:00 Tokyo was due two days ago; the program starts now.
+    model::Settings remembered;
+    model::ScheduledAlarm missed;
+    missed.alarm.time = QTime(7, 0);
+    missed.alarm.place = QStringLiteral("Asia/Tokyo");
+    missed.alarm.days = *model::parseRepeatDays(repeat);
+    missed.dueMs = QDateTime(QDate(2024, 7, 8), QTime(22, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    remembered.alarms.push_back(missed);
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
+    f.setNow(2024, 7, 11, 12, 0, 0);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    const QString text = control<QLabel>(*f.program().ringWindows().front(), "ringText")->text();
+    QVERIFY2(text.startsWith(QStringLiteral("07:00 に鳴る予定でした")), qPrintable(text));
+    const model::ScheduledAlarm& after = f.program().alarmClock().alarms().front();
+    QCOMPARE(after.alarm.on, onAfter);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(after.dueMs, QTimeZone::utc()).toString(Qt::ISODateWithMs), nextDue);
+    // What is remembered follows.
+    QCOMPARE(f.program().settings().alarms.front(), after);
+    advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+}
+
+void AlarmsTest::missedTimerRingsOnceAtStart()
+{
+    model::Settings remembered;
+    const std::int64_t due = QDateTime(QDate(2024, 7, 11), QTime(9, 25), QTimeZone::utc()).toMSecsSinceEpoch();
+    remembered.timers.push_back({due, 25 * 60 * 1000, QStringLiteral("お茶")});
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
+    f.setNow(2024, 7, 11, 12, 0, 0);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
+    QCOMPARE(control<QLabel>(*f.program().ringWindows().front(), "ringText")->text(),
+             QStringLiteral("09:25 に鳴る予定でした (0:25:00 のタイマー)"));
+    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().settings().timers.empty());
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+}
+
+void AlarmsTest::machineZoneChange()
+{
+    // The machine moves from Berlin to New York while the clock runs: the alarm at its own 07:00 moves with it within
+    // a minute; 07:00 Tokyo stays where it was.
+    QTimeZone machine("Europe/Berlin");
+    AlarmClock clock({}, {}, [&machine] { return machine; });
+    const auto at = [](int day, int hour, int minute) {
+        return QDateTime(QDate(2024, 7, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
+    };
+    model::Alarm local;
+    model::Alarm tokyo;
+    tokyo.place = QStringLiteral("Asia/Tokyo");
+    local.days = tokyo.days = model::kEveryDay;
+    clock.addAlarm(local, at(10, 0, 0));
+    clock.addAlarm(tokyo, at(10, 0, 0));
+    clock.check(at(10, 0, 0));
+    QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
+    QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
+    machine = QTimeZone("America/New_York");
+    QSignalSpy changed(&clock, &AlarmClock::changed);
+    clock.check(at(10, 0, 0) + 59'999); // not looked at again yet
+    QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
+    clock.check(at(10, 0, 1));
+    QCOMPARE(clock.alarms()[0].dueMs, at(10, 11, 0));
+    QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
+    QCOMPARE(changed.count(), 1); // and remembered
+    // 05:00 UTC, Berlin's 07:00, is no longer a ring.
+    QSignalSpy rang(&clock, &AlarmClock::rang);
+    clock.check(at(10, 5, 0));
+    QCOMPARE(rang.count(), 0);
+    clock.check(at(10, 11, 0));
+    QCOMPARE(rang.count(), 1);
+}
+
+void AlarmsTest::windowAddsChangesAndDeletesAlarms()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 0, 0, 0);
+    f.clock().menu()->findChild<QAction*>(QStringLiteral("alarmsAction"))->trigger();
+    AlarmsWindow* window = f.program().alarmsWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("アラームとタイマー"));
+
+    auto* time = control<QTimeEdit>(*window, "alarmTimeEdit");
+    auto* place = control<QComboBox>(*window, "placeCombo");
+    auto* list = control<QTreeWidget>(*window, "alarmList");
+    // A place typed that the database does not know cannot be added.
+    place->setEditText(QStringLiteral("Nowhere/Atall"));
+    QVERIFY(!control<QPushButton>(*window, "addAlarmButton")->isEnabled());
+    time->setTime(QTime(9, 0));
+    place->setEditText(QStringLiteral("America/New_York"));
+    for (int d = 0; d < 5; ++d)
+        control<QCheckBox>(*window, qPrintable(QStringLiteral("dayBox%1").arg(d)))->setChecked(true);
+    control<QLineEdit>(*window, "alarmLabelEdit")->setText(QStringLiteral("朝会"));
+    control<QCheckBox>(*window, "messageBox")->setChecked(false);
+    QTest::mouseClick(control<QPushButton>(*window, "addAlarmButton"), Qt::LeftButton);
+    QCOMPARE(f.program().alarmClock().listing(nowMs(f)),
+             QStringList{QStringLiteral("alarm 09:00 America/New_York mon-fri on 朝会")});
+    QCOMPARE(f.program().alarmClock().alarms().front().dueMs,
+             QDateTime(QDate(2024, 7, 10), QTime(13, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    QVERIFY(!f.program().alarmClock().alarms().front().alarm.message);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(f.program().settings().alarms.size(), std::size_t(1)); // remembered at once
+    // A label of several lines is listed on one.
+    f.program().alarmClock().addTimer(60 * 1000, QStringLiteral("a\nb\tc"), nowMs(f));
+    QCOMPARE(f.program().alarmClock().listing(nowMs(f)).back(), QStringLiteral("timer 0:01:00 a b c"));
+    f.program().alarmClock().cancelTimer(0);
+
+    // One of the marks' places, chosen from the list, changes the selected alarm.
+    list->setCurrentItem(list->topLevelItem(0));
+    const int tokyo = place->findData(QStringLiteral("Asia/Tokyo"));
+    QVERIFY(tokyo > 0);
+    place->setCurrentIndex(tokyo);
+    time->setTime(QTime(7, 30));
+    QTest::mouseClick(control<QPushButton>(*window, "changeAlarmButton"), Qt::LeftButton);
+    QCOMPARE(f.program().alarmClock().listing(nowMs(f)),
+             QStringList{QStringLiteral("alarm 07:30 Asia/Tokyo mon-fri on 朝会")});
+
+    // Off by its box in the list, and deleted.
+    list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!f.program().alarmClock().alarms().front().alarm.on);
+    f.setNow(2024, 7, 10, 23, 0, 0); // past 07:30 Tokyo: an alarm that is off does not ring
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(control<QPushButton>(*window, "deleteAlarmButton"), Qt::LeftButton);
+    QVERIFY(f.program().alarmClock().alarms().empty());
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(f.program().settings().alarms.empty());
+}
+
+void AlarmsTest::windowRunsTimersSideBySide()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 9, 0, 0);
+    f.program().openAlarms(&f.clock());
+    AlarmsWindow* window = f.program().alarmsWindow();
+    auto* list = control<QTreeWidget>(*window, "timerList");
+    control<QSpinBox>(*window, "minutesSpin")->setValue(2);
+    control<QLineEdit>(*window, "timerLabelEdit")->setText(QStringLiteral("お茶"));
+    QTest::mouseClick(control<QPushButton>(*window, "startTimerButton"), Qt::LeftButton);
+    control<QSpinBox>(*window, "minutesSpin")->setValue(0);
+    control<QSpinBox>(*window, "hoursSpin")->setValue(1);
+    control<QSpinBox>(*window, "secondsSpin")->setValue(5);
+    control<QLineEdit>(*window, "timerLabelEdit")->setText(QStringLiteral("パン"));
+    QTest::mouseClick(control<QPushButton>(*window, "startTimerButton"), Qt::LeftButton);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0:02:00"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("1:00:05"));
+    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("パン"));
+
+    // The time left, live.
+    advance(f, 30 * 1000);
+    auto* timeLeft = window->findChild<QTimer*>(QStringLiteral("timeLeftTimer"));
+    QVERIFY(timeLeft && timeLeft->isActive());
+    QTRY_COMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0:01:30"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("0:59:35"));
+
+    // The first runs out; the second runs on. Then the second is cancelled.
+    advance(f, 90 * 1000);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("パン"));
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(control<QPushButton>(*window, "cancelTimerButton"), Qt::LeftButton);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().settings().timers.empty());
+}
+
+void AlarmsTest::windowControlsHaveNames()
+{
+    GuiFixture f;
+    f.program().openAlarms(&f.clock());
+    AlarmsWindow* window = f.program().alarmsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Every control Tab reaches, reached in turn from the first, has a name assistive technology reads.
+    QStringList unnamed;
+    int reached = 0;
+    QWidget* first = window->nextInFocusChain();
+    QWidget* w = first;
+    do {
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == window) {
+            ++reached;
+            // A field inside a spin box, time edit or combo box is read as the control it is part of.
+            QWidget* parent = w->parentWidget();
+            QWidget* named = qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ? parent : w;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
+            if (!accessible || accessible->text(QAccessible::Name).isEmpty())
+                unnamed << named->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+        }
+        w = w->nextInFocusChain();
+    } while (w != first && w != window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls.
+    QVERIFY2(reached >= 20, qPrintable(QString::number(reached)));
+}
+
+QTEST_MAIN(AlarmsTest)
+#include "AlarmsTest.moc"

@@ -1,0 +1,129 @@
+// The desktop notification of a ringing alarm, against a notification service of the test's own on a private
+// session bus: the ring shows one with the title, the place's time and the two actions; choosing Snooze in the
+// notification snoozes as the window's button does, and the window's Stop takes the notification back.
+#include "GuiFixture.h"
+#include "model/DateTime.h"
+#include "ui/RingWindow.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// The service the program talks to, recording what it was asked.
+class FakeNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList calls;
+    QStringList lastActions;
+
+public slots:
+    uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap&, int)
+    {
+        calls << QStringLiteral("Notify %1|%2|%3").arg(app, summary, body);
+        lastActions = actions;
+        return 7;
+    }
+    void CloseNotification(uint id) { calls << QStringLiteral("Close %1").arg(id); }
+};
+
+} // namespace
+
+class RingNotificationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void snoozeFromTheNotification();
+    void stopTakesTheNotificationBack();
+
+private:
+    void ringAlarm(GuiFixture& f);
+
+    QProcess bus_;
+    FakeNotifications service_;
+};
+
+void RingNotificationTest::initTestCase()
+{
+    // A bus of the test's own, named before anything asks for the session bus.
+    bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                QStringLiteral("--print-address")});
+    if (!bus_.waitForStarted(5000))
+        QSKIP("no dbus-daemon to run a session bus");
+    QVERIFY(bus_.waitForReadyRead(5000));
+    const QByteArray address = bus_.readLine().trimmed();
+    QVERIFY(!address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    // The service on a connection of its own, as another program's.
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("service"));
+    QVERIFY(bus.isConnected());
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service_,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+}
+
+void RingNotificationTest::cleanupTestCase()
+{
+    bus_.terminate();
+    bus_.waitForFinished(5000);
+}
+
+void RingNotificationTest::ringAlarm(GuiFixture& f)
+{
+    service_.calls.clear();
+    f.setNow(2024, 7, 10, 10, 59, 0);
+    model::Alarm alarm;
+    alarm.place = QStringLiteral("America/New_York");
+    alarm.label = QStringLiteral("朝会");
+    f.program().alarmClock().addAlarm(alarm, model::millisecondsSince1970(f.now));
+    f.setNow(2024, 7, 10, 11, 0, 0);
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QTRY_COMPARE(service_.calls, QStringList{QStringLiteral("Notify 世界時計|朝会|07:00 (America/New_York)")});
+    QCOMPARE(service_.lastActions, (QStringList{QStringLiteral("stop"), QStringLiteral("止める"),
+                                                QStringLiteral("snooze"), QStringLiteral("5分後に再通知")}));
+}
+
+void RingNotificationTest::snoozeFromTheNotification()
+{
+    GuiFixture f;
+    ringAlarm(f);
+    QPointer<RingWindow> ring = f.program().ringWindows().front();
+    QSignalSpy snoozed(ring.data(), &RingWindow::snoozed);
+    // Another notification's action is not this one's.
+    QDBusMessage other = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                    QStringLiteral("org.freedesktop.Notifications"),
+                                                    QStringLiteral("ActionInvoked"));
+    other << uint(8) << QStringLiteral("snooze");
+    QDBusConnection(QStringLiteral("service")).send(other);
+    QDBusMessage action = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                     QStringLiteral("org.freedesktop.Notifications"),
+                                                     QStringLiteral("ActionInvoked"));
+    action << uint(7) << QStringLiteral("snooze");
+    QDBusConnection(QStringLiteral("service")).send(action);
+    QTRY_COMPARE(snoozed.count(), 1);
+    QTRY_VERIFY(ring.isNull());
+    QCOMPARE(f.program().alarmClock().timers().size(), std::size_t(1));
+    QCOMPARE(f.program().alarmClock().timers().front().label, QStringLiteral("朝会"));
+}
+
+void RingNotificationTest::stopTakesTheNotificationBack()
+{
+    GuiFixture f;
+    ringAlarm(f);
+    RingWindow* ring = f.program().ringWindows().front();
+    QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+    QTRY_COMPARE(service_.calls.size(), 2);
+    QCOMPARE(service_.calls.back(), QStringLiteral("Close 7"));
+    QVERIFY(f.program().alarmClock().timers().empty());
+}
+
+QTEST_MAIN(RingNotificationTest)
+#include "RingNotificationTest.moc"

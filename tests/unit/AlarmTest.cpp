@@ -1,0 +1,297 @@
+// The alarm's rules: the next ring moment read on a place's wall clock (places, repeat days, both summer-time
+// changes, the skipped and the doubled hour, a change of the machine's zone or of the place's offset), and the
+// texts of durations, days and times of day, good and bad.
+#include "model/Alarm.h"
+#include "model/Duration.h"
+
+#include <QDateTime>
+#include <QTest>
+#include <QTimeZone>
+
+class AlarmTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nextRing_data();
+    void nextRing();
+    void followsThePlaceAcrossDays_data();
+    void followsThePlaceAcrossDays();
+    void machineZoneChangeKeepsThePlace();
+    void durations_data();
+    void durations();
+    void repeatDays_data();
+    void repeatDays();
+    void timesOfDay_data();
+    void timesOfDay();
+    void places();
+};
+
+namespace {
+
+std::int64_t utc(const QString& iso)
+{
+    QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
+    t.setTimeZone(QTimeZone::utc());
+    return t.toMSecsSinceEpoch();
+}
+
+QString isoUtc(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+}
+
+model::Alarm alarmAt(const char* time, const char* place, const char* days)
+{
+    model::Alarm alarm;
+    alarm.time = *model::parseTimeOfDay(QString::fromLatin1(time));
+    alarm.place = QString::fromLatin1(place);
+    alarm.days = *model::parseRepeatDays(QString::fromLatin1(days));
+    return alarm;
+}
+
+} // namespace
+
+void AlarmTest::nextRing_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("localZone"); // the machine's zone, for the place "local"
+    QTest::addColumn<QString>("after");     // UTC
+    QTest::addColumn<QString>("rings");     // UTC
+
+    // New York: EDT (-4) in July, EST (-5) in January.
+    QTest::newRow("New York in July") << "07:00" << "America/New_York" << "once" << "UTC" << "2024-07-10T00:00:00"
+                                      << "2024-07-10T11:00:00";
+    QTest::newRow("New York in January") << "07:00" << "America/New_York" << "once" << "UTC"
+                                         << "2024-01-10T00:00:00" << "2024-01-10T12:00:00";
+    QTest::newRow("later today's time is past: tomorrow")
+        << "07:00" << "America/New_York" << "once" << "UTC" << "2024-07-10T11:00:00" << "2024-07-11T11:00:00";
+    QTest::newRow("a millisecond before rings now") << "07:00" << "Asia/Tokyo" << "once" << "UTC"
+                                                    << "2024-07-09T21:59:59" << "2024-07-09T22:00:00";
+    QTest::newRow("Tokyo's day starts before UTC's") << "07:00" << "Asia/Tokyo" << "once" << "Europe/Berlin"
+                                                     << "2024-07-09T23:00:00" << "2024-07-10T22:00:00";
+    QTest::newRow("Kathmandu, a quarter off the hour") << "09:00" << "Asia/Kathmandu" << "once" << "UTC"
+                                                       << "2024-03-01T00:00:00" << "2024-03-01T03:15:00";
+    QTest::newRow("local in Berlin, winter") << "07:00" << "local" << "once" << "Europe/Berlin"
+                                             << "2024-01-10T00:00:00" << "2024-01-10T06:00:00";
+    QTest::newRow("local in Berlin, summer") << "07:00" << "local" << "once" << "Europe/Berlin"
+                                             << "2024-07-10T00:00:00" << "2024-07-10T05:00:00";
+    // 2024-07-12 is a Friday.
+    QTest::newRow("mon-fri on Friday morning") << "09:00" << "America/New_York" << "mon-fri" << "UTC"
+                                               << "2024-07-12T12:00:00" << "2024-07-12T13:00:00";
+    QTest::newRow("mon-fri after Friday's: Monday") << "09:00" << "America/New_York" << "mon-fri" << "UTC"
+                                                    << "2024-07-12T13:00:00" << "2024-07-15T13:00:00";
+    QTest::newRow("sat,sun from Monday") << "08:00" << "Asia/Tokyo" << "sat,sun" << "UTC" << "2024-07-08T00:00:00"
+                                         << "2024-07-12T23:00:00";
+    QTest::newRow("one day a week, just past: a week on") << "08:00" << "UTC" << "wed" << "UTC"
+                                                          << "2024-07-10T08:00:00" << "2024-07-17T08:00:00";
+    QTest::newRow("the weekday is the place's, not UTC's")
+        << "08:00" << "Asia/Tokyo" << "sat" << "UTC" << "2024-07-12T12:00:00" << "2024-07-12T23:00:00";
+    // New York springs forward on 2024-03-10 at 02:00 EST (07:00 UTC) to 03:00 EDT.
+    QTest::newRow("spring: before the change") << "01:30" << "America/New_York" << "daily" << "UTC"
+                                               << "2024-03-10T00:00:00" << "2024-03-10T06:30:00";
+    QTest::newRow("spring: the skipped time rings at the gap's end")
+        << "02:30" << "America/New_York" << "daily" << "UTC" << "2024-03-10T00:00:00" << "2024-03-10T07:00:00";
+    QTest::newRow("spring: the skipped hour's start") << "02:00" << "America/New_York" << "daily" << "UTC"
+                                                      << "2024-03-10T00:00:00" << "2024-03-10T07:00:00";
+    QTest::newRow("spring: after the change") << "03:00" << "America/New_York" << "daily" << "UTC"
+                                              << "2024-03-10T00:00:00" << "2024-03-10T07:00:00";
+    QTest::newRow("spring: the skipped time, next day as usual")
+        << "02:30" << "America/New_York" << "daily" << "UTC" << "2024-03-10T07:00:00" << "2024-03-11T06:30:00";
+    QTest::newRow("spring in Berlin, skipped") << "02:15" << "Europe/Berlin" << "daily" << "UTC"
+                                               << "2024-03-31T00:00:00" << "2024-03-31T01:00:00";
+    // New York falls back on 2024-11-03 at 02:00 EDT (06:00 UTC) to 01:00 EST: 01:30 is shown twice.
+    QTest::newRow("autumn: the doubled time rings the first time")
+        << "01:30" << "America/New_York" << "daily" << "UTC" << "2024-11-03T00:00:00" << "2024-11-03T05:30:00";
+    QTest::newRow("autumn: not again the second time") << "01:30" << "America/New_York" << "daily" << "UTC"
+                                                       << "2024-11-03T05:30:00" << "2024-11-04T06:30:00";
+    QTest::newRow("autumn: after the doubled hour") << "02:30" << "America/New_York" << "daily" << "UTC"
+                                                    << "2024-11-03T00:00:00" << "2024-11-03T07:30:00";
+    QTest::newRow("autumn: before the doubled hour") << "00:30" << "America/New_York" << "daily" << "UTC"
+                                                     << "2024-11-03T00:00:00" << "2024-11-03T04:30:00";
+    QTest::newRow("autumn in Sydney (April), doubled") << "02:30" << "Australia/Sydney" << "daily" << "UTC"
+                                                       << "2024-04-06T12:00:00" << "2024-04-06T15:30:00";
+    // Tokyo kept summer time (+10) from 1949-04-03 to 1949-09-11.
+    QTest::newRow("Tokyo's summer time of 1949") << "07:00" << "Asia/Tokyo" << "once" << "UTC"
+                                                 << "1949-06-01T00:00:00" << "1949-06-01T21:00:00";
+    QTest::newRow("Tokyo after its summer time") << "07:00" << "Asia/Tokyo" << "once" << "UTC"
+                                                 << "1949-10-01T00:00:00" << "1949-10-01T22:00:00";
+}
+
+void AlarmTest::nextRing()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, place);
+    QFETCH(QString, days);
+    QFETCH(QString, localZone);
+    QFETCH(QString, after);
+    QFETCH(QString, rings);
+    const model::Alarm alarm = alarmAt(time.toLatin1(), place.toLatin1(), days.toLatin1());
+    QCOMPARE(isoUtc(model::nextRing(alarm, utc(after), QTimeZone(localZone.toLatin1()))), rings);
+}
+
+void AlarmTest::followsThePlaceAcrossDays_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("from"); // UTC; the alarm rings daily at 07:00 in place
+    QTest::addColumn<int>("rings");    // how many rings are followed, one after another
+
+    QTest::newRow("New York across the spring change") << "America/New_York" << "2024-03-05T00:00:00" << 10;
+    QTest::newRow("New York across the autumn change") << "America/New_York" << "2024-10-30T00:00:00" << 10;
+    QTest::newRow("London across both") << "Europe/London" << "2024-03-25T00:00:00" << 220;
+    QTest::newRow("Tokyo across its summer time of 1949") << "Asia/Tokyo" << "1949-03-30T00:00:00" << 170;
+}
+
+void AlarmTest::followsThePlaceAcrossDays()
+{
+    // Each ring is the day after the last, at 07:00 on the place's clock, whatever its offset did in between: a
+    // ring 24 hours after the last would be 06:00 or 08:00 after a change.
+    QFETCH(QString, place);
+    QFETCH(QString, from);
+    QFETCH(int, rings);
+    const model::Alarm alarm = alarmAt("07:00", place.toLatin1(), "daily");
+    const QTimeZone zone(place.toLatin1());
+    std::int64_t moment = utc(from);
+    QDate lastDate;
+    for (int i = 0; i < rings; ++i) {
+        moment = model::nextRing(alarm, moment, QTimeZone::utc());
+        const QDateTime wall = QDateTime::fromMSecsSinceEpoch(moment, zone);
+        QCOMPARE(wall.time(), QTime(7, 0));
+        if (lastDate.isValid())
+            QCOMPARE(lastDate.daysTo(wall.date()), 1);
+        lastDate = wall.date();
+    }
+}
+
+void AlarmTest::machineZoneChangeKeepsThePlace()
+{
+    // The machine moves from Berlin to Los Angeles: 07:00 Tokyo stays where it was, a local alarm follows the
+    // machine.
+    const std::int64_t after = utc(QStringLiteral("2024-07-10T00:00:00"));
+    const model::Alarm tokyo = alarmAt("07:00", "Asia/Tokyo", "daily");
+    const model::Alarm local = alarmAt("07:00", "local", "daily");
+    const QTimeZone berlin("Europe/Berlin");
+    const QTimeZone losAngeles("America/Los_Angeles");
+    QCOMPARE(isoUtc(model::nextRing(tokyo, after, berlin)), QStringLiteral("2024-07-10T22:00:00"));
+    QCOMPARE(isoUtc(model::nextRing(tokyo, after, losAngeles)), QStringLiteral("2024-07-10T22:00:00"));
+    QCOMPARE(isoUtc(model::nextRing(local, after, berlin)), QStringLiteral("2024-07-10T05:00:00"));
+    QCOMPARE(isoUtc(model::nextRing(local, after, losAngeles)), QStringLiteral("2024-07-10T14:00:00"));
+}
+
+void AlarmTest::durations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("ms"); // -1: refused
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("minutes") << "25m" << qint64(25 * 60000) << "0:25:00";
+    QTest::newRow("hours and minutes") << "1h30m" << qint64(90 * 60000) << "1:30:00";
+    QTest::newRow("seconds") << "90s" << qint64(90000) << "0:01:30";
+    QTest::newRow("all three") << "1h2m3s" << qint64(3723000) << "1:02:03";
+    QTest::newRow("hours alone") << "2h" << qint64(7200000) << "2:00:00";
+    QTest::newRow("h:mm:ss") << "0:04:00" << qint64(240000) << "0:04:00";
+    QTest::newRow("m:ss") << "4:30" << qint64(270000) << "0:04:30";
+    QTest::newRow("the longest") << "99:59:59" << qint64(model::kMaxDurationMs) << "99:59:59";
+    QTest::newRow("minutes over sixty in units") << "120m" << qint64(7200000) << "2:00:00";
+    QTest::newRow("empty") << "" << qint64(-1) << "";
+    QTest::newRow("zero") << "0m" << qint64(-1) << "";
+    QTest::newRow("zero as a clock") << "0:00:00" << qint64(-1) << "";
+    QTest::newRow("a number without unit") << "25" << qint64(-1) << "";
+    QTest::newRow("units out of order") << "30m1h" << qint64(-1) << "";
+    QTest::newRow("a unit twice") << "1m1m" << qint64(-1) << "";
+    QTest::newRow("negative") << "-5m" << qint64(-1) << "";
+    QTest::newRow("a space") << "1h 30m" << qint64(-1) << "";
+    QTest::newRow("sixty seconds on a clock") << "0:04:60" << qint64(-1) << "";
+    QTest::newRow("sixty minutes on a clock") << "1:60:00" << qint64(-1) << "";
+    QTest::newRow("too long") << "100h" << qint64(-1) << "";
+    QTest::newRow("a fraction") << "1.5h" << qint64(-1) << "";
+    QTest::newRow("a day unit") << "1d" << qint64(-1) << "";
+}
+
+void AlarmTest::durations()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, ms);
+    QFETCH(QString, shown);
+    const std::optional<std::int64_t> parsed = model::parseDuration(text);
+    QCOMPARE(parsed.value_or(-1), ms);
+    if (parsed)
+        QCOMPARE(model::durationText(*parsed), shown);
+}
+
+void AlarmTest::repeatDays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("days"); // -1: refused; bit 0 Monday .. bit 6 Sunday
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("weekdays") << "mon-fri" << 0x1f << "mon-fri";
+    QTest::newRow("weekend") << "sat,sun" << 0x60 << "sat,sun";
+    QTest::newRow("daily") << "daily" << 0x7f << "daily";
+    QTest::newRow("every day listed") << "mon-sun" << 0x7f << "daily";
+    QTest::newRow("once") << "once" << 0 << "once";
+    QTest::newRow("a list and a range") << "mon,wed-fri" << 0x1d << "mon,wed-fri";
+    QTest::newRow("one day") << "thu" << 0x08 << "thu";
+    QTest::newRow("any case") << "Mon-FRI" << 0x1f << "mon-fri";
+    QTest::newRow("a day twice") << "mon,mon" << 0x01 << "mon";
+    QTest::newRow("backwards range") << "fri-mon" << -1 << "";
+    QTest::newRow("an unknown day") << "mon,xyz" << -1 << "";
+    QTest::newRow("a full name") << "monday" << -1 << "";
+    QTest::newRow("empty") << "" << -1 << "";
+    QTest::newRow("an empty item") << "mon,,tue" << -1 << "";
+    QTest::newRow("a space") << "mon, tue" << -1 << "";
+    QTest::newRow("an open range") << "mon-" << -1 << "";
+}
+
+void AlarmTest::repeatDays()
+{
+    QFETCH(QString, text);
+    QFETCH(int, days);
+    QFETCH(QString, written);
+    const std::optional<model::RepeatDays> parsed = model::parseRepeatDays(text);
+    QCOMPARE(parsed ? int(*parsed) : -1, days);
+    if (parsed) {
+        QCOMPARE(model::repeatDaysText(*parsed), written);
+        QCOMPARE(model::parseRepeatDays(written), parsed);
+    }
+}
+
+void AlarmTest::timesOfDay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("time"); // invalid: refused
+
+    QTest::newRow("morning") << "07:00" << QTime(7, 0);
+    QTest::newRow("one digit of hours") << "7:05" << QTime(7, 5);
+    QTest::newRow("midnight") << "00:00" << QTime(0, 0);
+    QTest::newRow("last minute") << "23:59" << QTime(23, 59);
+    QTest::newRow("hour 24") << "24:00" << QTime();
+    QTest::newRow("minute 60") << "07:60" << QTime();
+    QTest::newRow("one digit of minutes") << "07:5" << QTime();
+    QTest::newRow("seconds") << "07:00:00" << QTime();
+    QTest::newRow("no colon") << "0700" << QTime();
+    QTest::newRow("a word") << "seven" << QTime();
+    QTest::newRow("empty") << "" << QTime();
+}
+
+void AlarmTest::timesOfDay()
+{
+    QFETCH(QString, text);
+    QFETCH(QTime, time);
+    QCOMPARE(model::parseTimeOfDay(text).value_or(QTime()), time);
+}
+
+void AlarmTest::places()
+{
+    QVERIFY(model::isKnownPlace(QStringLiteral("local")));
+    QVERIFY(model::isKnownPlace(QStringLiteral("America/New_York")));
+    QVERIFY(!model::isKnownPlace(QStringLiteral("Mars/Olympus_Mons")));
+    QVERIFY(!model::isKnownPlace(QString()));
+    const QTimeZone berlin("Europe/Berlin");
+    QCOMPARE(model::placeZone(QStringLiteral("local"), berlin), berlin);
+    QCOMPARE(model::placeZone(QStringLiteral("Asia/Tokyo"), berlin).id(), QByteArray("Asia/Tokyo"));
+}
+
+QTEST_GUILESS_MAIN(AlarmTest)
+#include "AlarmTest.moc"
