@@ -432,6 +432,59 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>model::PlaceSearch</name>
+    <message>
+        <source>月</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日(%4) %5</source>
+        <comment>year, month, day, weekday, time</comment>
+        <translation>%4 %1-%2-%3 %5</translation>
+    </message>
+    <message>
+        <source>ローカル時刻との差 %1</source>
+        <translation>%1 from local time</translation>
+    </message>
+    <message>
+        <source>%1月%2日(%3) %4</source>
+        <comment>month, day, weekday, time</comment>
+        <translation>%3 %1/%2 %4</translation>
+    </message>
+    <message>
+        <source>%1 に夏時間開始 (%2)</source>
+        <translation>Summer time begins %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 に夏時間終了 (%2)</source>
+        <translation>Summer time ends %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>model::Places</name>
     <message>
         <source>ロンドン</source>
