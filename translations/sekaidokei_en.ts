@@ -617,6 +617,18 @@ Usage and Clock Placement dialog instead.
         <source>%1 は時計のグループの書き方 ([Face0]、[Countdown] など) と違うため使いません</source>
         <translation>groups not written as the clock writes its own ([Face0], [Countdown]...) are not used: %1</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所</source>
+        <translation>a place of the time-zone database</translation>
+    </message>
+    <message>
+        <source>印の元の場所</source>
+        <translation>the mark's own place</translation>
+    </message>
+    <message>
+        <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
+        <translation>%1 is longer than %2 characters or holds control characters; it is cut and cleaned</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>

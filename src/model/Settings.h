@@ -3,7 +3,8 @@
 // settings file holds it. The defaults are the member initializers below: with nothing remembered the clock starts
 // at the start spot with one face. The file's keys and what each holds stand once, in the table of Settings.cpp,
 // which reads them, writes them and tells the keys it does not know. In the file: program-wide keys in [General],
-// one group [Face<N>] per face (numbered from Face0, read in number order), and [Countdown].
+// one group [Face<N>] per face (numbered from Face0, read in number order), [Countdown], and [Mark<Z>] for each zone
+// mark Z (1..9) given a place or a name of one's own.
 #include "model/ScreenPlacement.h"
 #include "model/Zones.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,17 @@ struct FaceSettings {
     friend bool operator==(const FaceSettings&, const FaceSettings&) = default;
 };
 
+// A zone mark's place of one's own: a zone id of the time-zone database, and a name to show for it; empty: the
+// mark's own place, the city's name.
+struct MarkSettings {
+    QString place;
+    QString name;
+    friend bool operator==(const MarkSettings&, const MarkSettings&) = default;
+};
+
+// A name of one's own is at most this many characters.
+constexpr int kMarkNameMaxLength = 64;
+
 struct RunningCountdown {
     double dueTime = 0.0; // a UTC date-time value, as model::Countdown::dueTime()
     bool alarm = false;
@@ -54,6 +67,8 @@ struct Settings {
     // language the program speaks, and the file holds none.
     std::optional<QString> messageText;
     std::optional<RunningCountdown> countdown;
+    // Mark z (1..9) is marks[z - 1], for every face.
+    std::array<MarkSettings, kZoneCount> marks;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -85,6 +100,9 @@ SettingsValues valuesFromSettings(const Settings& settings);
 
 // Whether key is one of the settings' keys (for any face number), whether or not its value can be used.
 bool isSettingsKey(const QString& key);
+
+// The name as a mark keeps it: control characters taken out, cut after kMarkNameMaxLength characters.
+QString cleanedMarkName(const QString& name);
 
 // The face number of a group "Face<N>" as the clock writes it, or -1: "Face0" -> 0, "face0" and "Face01" -> -1.
 int faceNumber(const QString& group);

@@ -98,7 +98,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         zoneClock_.setZone(remembered.zone);
         // The face picture shows the first zone's flag; another zone's is drawn over it.
         if (zone() != 1)
-            platform::guarded([this] { composer_.drawFlag(zone()); });
+            platform::guarded([this] { drawShownFlag(); });
     }
 
     // A window manager that starts while the face is shown knows nothing of what was asked for without one.
@@ -111,6 +111,35 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
 }
 
 ClockFace::~ClockFace() = default;
+
+const model::MarkSettings& ClockFace::markPlace(std::int32_t zone) const
+{
+    static const model::MarkSettings none;
+    if (zone < 1 || zone > model::kZoneCount)
+        return none;
+    return marks_[std::size_t(zone - 1)];
+}
+
+void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZoneCount>& marks)
+{
+    const model::MarkSettings shownBefore = markPlace(zone());
+    marks_ = marks;
+    std::array<QByteArray, model::kZoneCount> ids;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        ids[i] = marks[i].place.toLatin1();
+    zoneClock_.setOwnPlaces(ids);
+    if (zone() == 0)
+        return;
+    previewDrawn_ = false;
+    accessibleZone_ = -1;
+    if (markPlace(zone()).place != shownBefore.place)
+        platform::guarded([this] { unshown_ |= drawShownFlag(); });
+}
+
+QRect ClockFace::drawShownFlag()
+{
+    return composer_.drawFlag(zone());
+}
 
 std::optional<Qt::Corner> ClockFace::corner() const
 {
@@ -139,7 +168,7 @@ void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
             zoneClock_.setZone(z);
             previewDrawn_ = false; // a preview shows its moment in the new zone
         }
-        unshown_ |= composer_.drawFlag(zone());
+        unshown_ |= drawShownFlag();
         if (zoneChanged)
             emit changed();
     });

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ public:
     QString whereText() const;
     // The context menu (made on first use).
     ClockMenu* menu();
+    // Mark z's (1..9) place of one's own and name, as the program last gave them.
+    const model::MarkSettings& markPlace(std::int32_t zone) const;
+    // The marks' places of one's own, which every face shows; the shown mark's flag is drawn anew where its place
+    // changed, and its time from the next tick on.
+    void setMarkPlaces(const std::array<model::MarkSettings, model::kZoneCount>& marks);
 
     // The zone time now drawn and put on the screen; while a moment is previewed, that moment, drawn once (and again
     // when the zone or the marks' mode changes). Throws what drawing throws.
@@ -96,6 +102,8 @@ signals:
     void previewStepRequested(int notches, bool wholeHours);
     void showTimeRequested();
     void backToNowRequested();
+    // The user asked to choose the place of a mark (1..9).
+    void placeChoiceRequested(std::int32_t mark);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +119,8 @@ private:
     void updateAccessibleText(const model::DecodedDateTime& t);
 
     void updateButtonAccessibleText();
+    // Draws the shown mark's flag into the face: its place of one's own's where it has one, else the mark's own.
+    QRect drawShownFlag();
 
     face::FaceComposer composer_;
     FaceView* faceView_ = nullptr;
@@ -119,6 +129,7 @@ private:
     FacePositioner* positioner_ = nullptr;
 
     platform::ZoneClock zoneClock_;
+    std::array<model::MarkSettings, model::kZoneCount> marks_;
     model::ZoneMode zoneMode_;
     bool titled_ = false;
     bool onTop_ = false;

@@ -102,6 +102,7 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
 {
     auto* face = new ClockFace(pictures_, picturesLoaded_, settings, zoneMode_);
     faces_.push_back(face);
+    face->setMarkPlaces(settings_.marks);
     connect(face, &ClockFace::changed, this, &ClockProgram::remember);
     connect(face, &ClockFace::dragged, restTimer_, qOverload<>(&QTimer::start));
     connect(face, &ClockFace::settingsRequested, this, [this, face] { openSettings(face); });
@@ -347,6 +348,20 @@ void ClockProgram::countdownRanOut(bool alarm, bool message)
         makeMessageWindow();
         messageWindow_->showMessage(messageText());
     }
+}
+
+void ClockProgram::setMarkPlace(std::int32_t mark, const model::MarkSettings& place)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return;
+    model::MarkSettings& kept = settings_.marks[std::size_t(mark - 1)];
+    const model::MarkSettings cleaned{place.place, model::cleanedMarkName(place.name)};
+    if (kept == cleaned)
+        return;
+    kept = cleaned;
+    for (ClockFace* face : faces_)
+        face->setMarkPlaces(settings_.marks);
+    remember();
 }
 
 void ClockProgram::remember()

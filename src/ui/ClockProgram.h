@@ -75,6 +75,9 @@ public:
 
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
+    // Gives mark (1..9) a place of one's own (an empty place: its own again) and a name of one's own, on every face,
+    // and remembers them.
+    void setMarkPlace(std::int32_t mark, const model::MarkSettings& place);
 
 public slots:
     // One tick: every face drawn, then the countdown checked.
