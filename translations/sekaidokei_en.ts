@@ -62,6 +62,10 @@
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Back to &amp;Now</translation>
     </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>&amp;Place for This Mark...</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -105,6 +109,34 @@
     <message>
         <source>メッセージ</source>
         <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Choose a Place</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>City, country, time zone, offset from UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>city — country</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -623,7 +655,7 @@ Usage and Clock Placement dialog instead.
     </message>
     <message>
         <source>印の元の場所</source>
-        <translation>the mark's own place</translation>
+        <translation>the mark&apos;s own place</translation>
     </message>
     <message>
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
@@ -696,6 +728,14 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>不明なエラー</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>platform::PlaceDirectory</name>
+    <message>
+        <source>ja</source>
+        <extracomment>The language of this translation as ICU names it (en, de, pt_BR): the names of cities and countries are shown in it.</extracomment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -95,19 +95,22 @@ std::vector<std::size_t> PlaceSearch::find(const QString& text) const
 {
     QString wanted = foldedForSearch(text.trimmed());
     wanted.replace(QLatin1Char('_'), QLatin1Char(' '));
-    // Rank 0: a name starts with the text; 1: a name contains it.
+    // Rank 0: a name is the text; 1: a name starts with it; 2: a name contains it.
+    constexpr int kNotFound = 3;
     std::vector<std::pair<int, std::size_t>> found;
     for (std::size_t i = 0; i < places_.size(); ++i) {
-        int rank = 2;
+        int rank = kNotFound;
         for (const QString& word : keys_[i].words) {
-            if (word.startsWith(wanted)) {
+            if (word == wanted) {
                 rank = 0;
                 break;
             }
-            if (rank == 2 && word.contains(wanted))
-                rank = 1;
+            if (word.startsWith(wanted))
+                rank = std::min(rank, 1);
+            else if (word.contains(wanted))
+                rank = std::min(rank, 2);
         }
-        if (rank < 2)
+        if (rank < kNotFound)
             found.emplace_back(rank, i);
     }
     std::stable_sort(found.begin(), found.end(), [this](const auto& a, const auto& b) {

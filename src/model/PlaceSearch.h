@@ -38,8 +38,9 @@ public:
     const std::vector<PlaceEntry>& places() const { return places_; }
 
     // The indices into places() of the places text finds, best first: a place with a name (the id, a part of the
-    // id, a city or country name in either language, the offset text) that starts with the text before one with a
-    // name that only contains it; within each, by city name, then id. An empty text finds every place.
+    // id, a city or country name in either language, the offset text) that is the text, then one with a name that
+    // starts with it ("India" finds India's Kolkata before "Indian/Maldives"), then one with a name that only
+    // contains it; within each, by city name, then id. An empty text finds every place.
     std::vector<std::size_t> find(const QString& text) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/PlaceDirectory.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -99,23 +100,43 @@ model::PlaceEntry entryOf(const QByteArray& zoneId, const QTimeZone& zone, const
 
 PlaceDirectory::PlaceDirectory(QString language) : language_(std::move(language)) {}
 
-const std::vector<model::PlaceEntry>& PlaceDirectory::places()
+QString PlaceDirectory::clockLanguage()
 {
-    if (read_)
+    //: The language of this translation as ICU names it (en, de, pt_BR): the names of cities and countries are
+    //: shown in it.
+    return QCoreApplication::translate("platform::PlaceDirectory", "ja");
+}
+
+int PlaceDirectory::offsetAt(std::size_t index, std::int64_t utcMs) const
+{
+    return zones_[index].offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+}
+
+const std::vector<model::PlaceEntry>& PlaceDirectory::places(std::int64_t utcMs)
+{
+    if (read_) {
+        for (std::size_t i = 0; i < places_.size(); ++i)
+            places_[i].offsetSeconds = offsetAt(i, utcMs);
         return places_;
+    }
     read_ = true;
     const Names names(language_);
     const Names english(QStringLiteral("en"));
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc());
     QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
     if (!ids.contains("UTC"))
         ids << QByteArrayLiteral("UTC");
     std::sort(ids.begin(), ids.end());
     places_.reserve(std::size_t(ids.size()));
     for (const QByteArray& id : ids) {
+        // Qt's own fixed offsets (UTC+05:30) are no places: the search finds the places by their offsets.
+        if (id.size() == 9 && id.startsWith("UTC") && (id[3] == '+' || id[3] == '-'))
+            continue;
         const QTimeZone zone(id);
-        if (zone.isValid())
+        if (zone.isValid()) {
             places_.push_back(entryOf(id, zone, names, english, now));
+            zones_.push_back(zone);
+        }
     }
     return places_;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 #include <vector>
@@ -15,11 +16,16 @@ namespace platform {
 
 class PlaceDirectory {
 public:
-    // language: the clock's language as the program's translation names it ("en"; empty for Japanese).
+    // language: the language of the names, as ICU names it ("ja", "en"); empty for Japanese.
     explicit PlaceDirectory(QString language);
 
-    // Every place, sorted by zone id; read at the first call.
-    const std::vector<model::PlaceEntry>& places();
+    // The language the clock speaks now, as its translation names it: "ja" for the source texts.
+    static QString clockLanguage();
+
+    // Every place, sorted by zone id, with its offset from UTC at utcMs; the names are read at the first call.
+    const std::vector<model::PlaceEntry>& places(std::int64_t utcMs);
+    // The offset from UTC at utcMs of places()[index].
+    int offsetAt(std::size_t index, std::int64_t utcMs) const;
 
     // One place's names, with its offset from UTC at utcMs; nothing for an id the database does not know.
     std::optional<model::PlaceEntry> place(const QByteArray& zoneId, std::int64_t utcMs) const;
@@ -30,6 +36,7 @@ public:
 private:
     QString language_;
     std::vector<model::PlaceEntry> places_;
+    std::vector<QTimeZone> zones_; // places_[i]'s zone
     bool read_ = false;
 };
 

@@ -291,6 +291,9 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::addFaceRequested, this, &ClockFace::addFaceRequested);
         connect(menu_, &ClockMenu::closeFaceRequested, this, &ClockFace::closeRequested);
         connect(menu_, &ClockMenu::showTimeRequested, this, &ClockFace::showTimeRequested);
+        // For the mark the menu was opened on, else for the mark the face shows.
+        connect(menu_, &ClockMenu::placeRequested, this,
+                [this] { emit placeChoiceRequested(menuMark_ != 0 ? menuMark_ : zone()); });
         connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
@@ -300,6 +303,7 @@ ClockMenu* ClockFace::menu()
 
 void ClockFace::openMenu(const QPoint& pos)
 {
+    menuMark_ = model::zoneAt(pos.x(), pos.y());
     menu()->popup(mapToGlobal(pos));
 }
 

@@ -138,6 +138,7 @@ private:
     bool canAdd_ = true;
     bool canClose_ = false;
     bool countdownRunning_ = false;
+    std::int32_t menuMark_ = 0;   // the mark the menu was opened on; 0: elsewhere
     std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read
     QRect unshown_;               // what was drawn into the face since the last repaint asked for
     std::optional<std::int64_t> preview_;

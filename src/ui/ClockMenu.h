@@ -33,6 +33,7 @@ signals:
     void addFaceRequested();
     void closeFaceRequested();
     void showTimeRequested();
+    void placeRequested();
     void backToNowRequested();
     void settingsRequested();
     void quitRequested();
@@ -47,6 +48,7 @@ private:
     QAction* addFace_;
     QAction* closeFace_;
     QAction* showTime_;
+    QAction* place_;
     QAction* backToNow_;
     QAction* settings_;
     QAction* quit_;

@@ -1,13 +1,16 @@
 #include "ui/ClockProgram.h"
 
 #include "model/FaceSet.h"
+#include "model/Places.h"
 #include "platform/AlarmSound.h"
 #include "platform/ErrorReport.h"
+#include "platform/PlaceDirectory.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 #include "ui/ClockFace.h"
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
+#include "ui/PlacePicker.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
 #include "model/DateTime.h"
@@ -91,6 +94,7 @@ ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<mode
 
 ClockProgram::~ClockProgram()
 {
+    placePicker_.reset();
     showTimeWindow_.reset();
     messageWindow_.reset();
     settingsDialog_.reset();
@@ -122,6 +126,7 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     connect(face, &ClockFace::previewStepRequested, this, &ClockProgram::stepPreview);
     connect(face, &ClockFace::showTimeRequested, this, [this, face] { openShowTime(face); });
     connect(face, &ClockFace::backToNowRequested, this, &ClockProgram::backToNow);
+    connect(face, &ClockFace::placeChoiceRequested, this, &ClockProgram::openPlacePicker);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
     if (countdown_->isRunning())
@@ -362,6 +367,25 @@ void ClockProgram::setMarkPlace(std::int32_t mark, const model::MarkSettings& pl
     for (ClockFace* face : faces_)
         face->setMarkPlaces(settings_.marks);
     remember();
+}
+
+void ClockProgram::openPlacePicker(std::int32_t mark)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return;
+    platform::guarded([&] {
+        if (!placePicker_) {
+            placeDirectory_ = std::make_unique<platform::PlaceDirectory>(platform::PlaceDirectory::clockLanguage());
+            placePicker_ = std::make_unique<PlacePicker>(*placeDirectory_);
+            connect(placePicker_.get(), &PlacePicker::placeChosen, this, &ClockProgram::setMarkPlace);
+        }
+        const model::MarkSettings& current = settings_.marks[std::size_t(mark - 1)];
+        // What the mark is called without a name of one's own: its place's city, or its own place's name.
+        QString ownName = QCoreApplication::translate("model::Places", model::placeOfZone(mark)->japaneseName);
+        if (const auto place = placeDirectory_->place(current.place.toLatin1(), utcNowMs()))
+            ownName = place->city;
+        placePicker_->ask(mark, current, ownName);
+    });
 }
 
 void ClockProgram::remember()

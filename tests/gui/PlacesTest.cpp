@@ -1,7 +1,12 @@
 // Places of one's own on the faces: a mark given a place shows that place's time in both modes on every face that
 // shows it, and gives it back when reset; the picker window that chooses it; the flag drawn for it; the tooltips.
 #include "GuiFixture.h"
+#include "ui/ClockMenu.h"
+#include "ui/PlacePicker.h"
 
+#include <QAction>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QTest>
 
 class PlacesTest : public QObject {
@@ -11,6 +16,13 @@ private slots:
     void markShowsItsPlaceInBothModes_data();
     void markShowsItsPlaceInBothModes();
     void everyFaceShowsTheMarksPlace();
+    void menuOpensPickerForTheMark_data();
+    void menuOpensPickerForTheMark();
+    void pickerTakesTypedPlace_data();
+    void pickerTakesTypedPlace();
+    void pickerEscapeChangesNothing();
+    void pickerResetGivesOwnPlaceBack();
+    void pickerRowsFollowTheClock();
 };
 
 namespace {
@@ -31,6 +43,45 @@ model::Settings withPlace(int mark, const char* zone, const char* name = "")
     model::Settings settings;
     settings.marks[std::size_t(mark - 1)] = {QString::fromLatin1(zone), QString::fromUtf8(name)};
     return settings;
+}
+
+// Types text as keys, one character at a time (QTest::keyClicks takes Latin-1 only).
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QAction* action(ClockFace& clock, const char* name)
+{
+    return clock.menu()->findChild<QAction*>(QLatin1String(name));
+}
+
+// The picker for mark, opened through the menu as a right press on the mark opens it.
+PlacePicker& openPicker(GuiFixture& f, int mark)
+{
+    f.clock().openMenu(markOf(mark));
+    f.clock().menu()->close();
+    action(f.clock(), "placeAction")->trigger();
+    PlacePicker* picker = f.program().placePicker();
+    if (!picker)
+        qFatal("no place picker");
+    return *picker;
+}
+
+QStringList rows(const PlacePicker& picker)
+{
+    QStringList texts;
+    const auto* list = control<QListWidget>(picker, "placeList");
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QString highlighted(const PlacePicker& picker)
+{
+    const auto* list = control<QListWidget>(picker, "placeList");
+    return list->currentItem() ? list->currentItem()->text() : QString();
 }
 
 } // namespace
@@ -89,6 +140,148 @@ void PlacesTest::everyFaceShowsTheMarksPlace()
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0005"));
     QCOMPARE(reading(*other), QStringLiteral("20240107 0005"));
     QCOMPARE(f.program().settings().marks[0], model::MarkSettings{});
+}
+
+void PlacesTest::menuOpensPickerForTheMark_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("mark");
+    QTest::newRow("a right press on mark 3") << markOf(3) << 3;
+    QTest::newRow("a right press on mark 9") << markOf(9) << 9;
+    QTest::newRow("on the time: the mark the face shows") << QPoint(100, 30) << 6;
+    QTest::newRow("the keyboard: below the face") << QPoint(0, 84) << 6;
+}
+
+void PlacesTest::menuOpensPickerForTheMark()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, mark);
+    model::Settings remembered;
+    remembered.faces[0].zone = 6;
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
+    f.clock().openMenu(at);
+    f.clock().menu()->close();
+    QElapsedTimer opening;
+    opening.start();
+    action(f.clock(), "placeAction")->trigger();
+    qDebug("the picker opened with all places listed in %lld ms", static_cast<long long>(opening.elapsed()));
+    PlacePicker* picker = f.program().placePicker();
+    QVERIFY(picker);
+    QCOMPARE(picker->mark(), mark);
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->windowTitle(), QStringLiteral("場所の選択"));
+    QCOMPARE(picker->focusWidget(), control<QLineEdit>(*picker, "searchEdit"));
+    // Nothing typed: every place of the database, UTC too.
+    QVERIFY(rows(*picker).size() > 400);
+}
+
+void PlacesTest::pickerTakesTypedPlace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("keys"); // after typing: "Up", "Down", "Return", or a name to type in the name field
+    QTest::addColumn<QString>("row");      // the row highlighted before Return
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Kolkata in Japanese, Return")
+        << "コルカタ" << QStringList{"Return"} << "コルカタ — インド　14:35　UTC+5:30"
+        << "Asia/Kolkata"
+        << "";
+    QTest::newRow("India in English, Return")
+        << "India" << QStringList{"Return"} << "コルカタ — インド　14:35　UTC+5:30"
+        << "Asia/Kolkata"
+        << "";
+    QTest::newRow("sao paulo without its accent")
+        << "sao paulo" << QStringList{"Return"} << "サンパウロ — ブラジル　6:05　UTC-3"
+        << "America/Sao_Paulo"
+        << "";
+    QTest::newRow("Down and Up past the ends")
+        << "+5:30" << QStringList{"Up", "Down", "Up", "Up", "Return"} << "コルカタ — インド　14:35　UTC+5:30"
+        << "Asia/Kolkata"
+        << "";
+    QTest::newRow("a name of one's own, OK")
+        << "Auckland" << QStringList{"name:オークランド支社", "OK"} << "オークランド — ニュージーランド　22:05　UTC+13"
+        << "Pacific/Auckland"
+        << "オークランド支社";
+    QTest::newRow("UTC, Return in the list") << "UTC" << QStringList{"listReturn"} << "UTC　9:05　UTC+0"
+                                             << "UTC"
+                                             << "";
+}
+
+void PlacesTest::pickerTakesTypedPlace()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, row);
+    QFETCH(QString, place);
+    QFETCH(QString, name);
+    GuiFixture f;
+    f.setNow(2024, 1, 7, 9, 5, 30);
+    f.tick();
+    PlacePicker& picker = openPicker(f, 1);
+    auto* search = control<QLineEdit>(picker, "searchEdit");
+    type(search, typed);
+    for (const QString& key : keys) {
+        if (key == QLatin1String("Up") || key == QLatin1String("Down")) {
+            QTest::keyClick(search, key == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+        } else if (key.startsWith(QLatin1String("name:"))) {
+            type(control<QLineEdit>(picker, "nameEdit"), key.mid(5));
+        } else {
+            QCOMPARE(highlighted(picker), row);
+            if (key == QLatin1String("Return"))
+                QTest::keyClick(search, Qt::Key_Return);
+            else if (key == QLatin1String("listReturn"))
+                QTest::keyClick(control<QListWidget>(picker, "placeList"), Qt::Key_Return);
+            else
+                control<QPushButton>(picker, "okButton")->click();
+        }
+    }
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(f.program().settings().marks[0], (model::MarkSettings{place, name}));
+    f.tick();
+    // The face shows the place's time, as its row did.
+    const QTime rowTime = QTime::fromString(row.section(QChar(0x3000), 1, 1), QStringLiteral("H:mm"));
+    QCOMPARE(reading(f.clock()).right(4), rowTime.toString(QStringLiteral("HHmm")));
+}
+
+void PlacesTest::pickerEscapeChangesNothing()
+{
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, withPlace(2, "Asia/Tokyo", "東京本社"));
+    PlacePicker& picker = openPicker(f, 2);
+    // The mark's place stands highlighted, its name in the name field.
+    QVERIFY2(highlighted(picker).startsWith(QStringLiteral("東京 — 日本")), qPrintable(highlighted(picker)));
+    QCOMPARE(control<QLineEdit>(picker, "nameEdit")->text(), QStringLiteral("東京本社"));
+    type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Kolkata"));
+    QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Escape);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(f.program().settings().marks[1],
+             (model::MarkSettings{QStringLiteral("Asia/Tokyo"), QStringLiteral("東京本社")}));
+}
+
+void PlacesTest::pickerResetGivesOwnPlaceBack()
+{
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, withPlace(1, "Asia/Kolkata", "支社"));
+    f.setNow(2024, 1, 7, 9, 5, 30);
+    f.tick();
+    QCOMPARE(reading(f.clock()), QStringLiteral("20240107 1435"));
+    PlacePicker& picker = openPicker(f, 1);
+    control<QPushButton>(picker, "resetButton")->click();
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(f.program().settings().marks[0], model::MarkSettings{});
+    f.tick();
+    QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0005"));
+}
+
+void PlacesTest::pickerRowsFollowTheClock()
+{
+    GuiFixture f;
+    f.setNow(2024, 1, 7, 9, 5, 30);
+    PlacePicker& picker = openPicker(f, 1);
+    type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(rows(picker), QStringList{QStringLiteral("コルカタ — インド　14:35　UTC+5:30")});
+    f.setNow(2024, 1, 7, 9, 6, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(picker), QStringList{QStringLiteral("コルカタ — インド　14:36　UTC+5:30")}, 3000);
+    QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Escape);
 }
 
 QTEST_MAIN(PlacesTest)

@@ -59,13 +59,17 @@ std::int64_t utcMs(const char* iso)
 
 void PlaceSearchTest::initTestCase()
 {
-    platform::PlaceDirectory japanese{QString()};
+    platform::PlaceDirectory japanese{QStringLiteral("ja")};
     platform::PlaceDirectory english{QStringLiteral("en")};
-    japanese_.emplace(japanese.places());
-    english_.emplace(english.places());
+    const std::int64_t now = utcMs("2024-06-01T00:00:00Z");
+    japanese_.emplace(japanese.places(now));
+    english_.emplace(english.places(now));
     QVERIFY(japanese_->places().size() > 400);
     const auto hasUtc = [](const model::PlaceEntry& p) { return p.zoneId == QLatin1String("UTC"); };
     QVERIFY(std::any_of(japanese_->places().begin(), japanese_->places().end(), hasUtc));
+    // Qt's own fixed offsets are not listed as places.
+    const auto isOffset = [](const model::PlaceEntry& p) { return p.zoneId == QLatin1String("UTC+05:30"); };
+    QVERIFY(std::none_of(japanese_->places().begin(), japanese_->places().end(), isOffset));
 }
 
 void PlaceSearchTest::findsPlaces_data()
@@ -123,7 +127,7 @@ void PlaceSearchTest::findsPlaces()
     QFETCH(QString, zone);
     const model::PlaceSearch& search = inJapanese ? *japanese_ : *english_;
     const QStringList found = idsOf(search, search.find(text));
-    QVERIFY2(found.contains(zone), qPrintable(found.mid(0, 10).join(QLatin1Char(' '))));
+    QVERIFY2(!found.isEmpty() && found.first() == zone, qPrintable(found.mid(0, 10).join(QLatin1Char(' '))));
 }
 
 void PlaceSearchTest::ranksStartsBeforeContains_data()
@@ -132,11 +136,14 @@ void PlaceSearchTest::ranksStartsBeforeContains_data()
     QTest::addColumn<QStringList>("firstIds");
 
     // Hand-made places, so that the order is the rule's and not the database's.
-    QTest::newRow("starts with, then by name") << "port" << QStringList{"X/Port_Louis", "X/Port_of_Spain", "X/Newport"};
-    QTest::newRow("contains only, by name") << "ort" << QStringList{"X/Newport", "X/Port_Louis", "X/Port_of_Spain"};
+    QTest::newRow("starts with, then by name")
+        << "port" << QStringList{"X/Port_Louis", "X/Port_of_Spain", "X/Bbb", "X/Newport"};
+    QTest::newRow("contains only, by name")
+        << "ort" << QStringList{"X/Bbb", "X/Newport", "X/Port_Louis", "X/Port_of_Spain"};
     QTest::newRow("country starts with") << "zed" << QStringList{"X/Aaa", "X/Port_Louis"};
+    QTest::newRow("a whole name first") << "newport" << QStringList{"X/Newport", "X/Bbb"};
     QTest::newRow("empty text: all by name")
-        << "" << QStringList{"X/Aaa", "X/Newport", "X/Port_Louis", "X/Port_of_Spain"};
+        << "" << QStringList{"X/Aaa", "X/Bbb", "X/Newport", "X/Port_Louis", "X/Port_of_Spain"};
 }
 
 void PlaceSearchTest::ranksStartsBeforeContains()
@@ -152,7 +159,8 @@ void PlaceSearchTest::ranksStartsBeforeContains()
     };
     const model::PlaceSearch search({place("X/Port_of_Spain", "Port of Spain", "Trinidad"),
                                      place("X/Newport", "Newport", "Wales"),
-                                     place("X/Port_Louis", "Port Louis", "Zedland"), place("X/Aaa", "Aaa", "Zedland")});
+                                     place("X/Port_Louis", "Port Louis", "Zedland"), place("X/Aaa", "Aaa", "Zedland"),
+                                     place("X/Bbb", "Bbb", "Newport Sands")});
     QCOMPARE(idsOf(search, search.find(text)), firstIds);
 }
 
