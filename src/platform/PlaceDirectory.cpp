@@ -149,6 +149,13 @@ std::optional<model::PlaceEntry> PlaceDirectory::place(const QByteArray& zoneId,
                    QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
 }
 
+QString PlaceDirectory::countryCode(const QByteArray& zoneId)
+{
+    if (!knows(zoneId))
+        return QString();
+    return platform::countryCode(QTimeZone(zoneId));
+}
+
 bool PlaceDirectory::knows(const QByteArray& zoneId)
 {
     return zoneId == "UTC" || QTimeZone::isTimeZoneIdAvailable(zoneId);

@@ -1,10 +1,12 @@
 #include "ui/ClockFace.h"
 
+#include "face/CountryFlag.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "model/Places.h"
 #include "platform/Autostart.h"
 #include "platform/ErrorReport.h"
+#include "platform/PlaceDirectory.h"
 #include "platform/WorkspaceHints.h"
 #include "ui/ClockMenu.h"
 #include "ui/FaceDescription.h"
@@ -14,6 +16,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -138,6 +141,17 @@ void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZone
 
 QRect ClockFace::drawShownFlag()
 {
+    const QString code = platform::PlaceDirectory::countryCode(markPlace(zone()).place.toLatin1());
+    if (code != flagCode_) {
+        flagCode_ = code;
+        // On the face's own colour around the flag cell.
+        const QRgb background = composer_.face().isNull()
+                                    ? qRgb(255, 255, 255)
+                                    : composer_.face().pixel(layout::kFlag.Left - 1, layout::kFlag.Top - 1);
+        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, QDir::currentPath(), background);
+    }
+    if (!flagPicture_.isNull())
+        return composer_.drawFlagPicture(flagPicture_);
     return composer_.drawFlag(zone());
 }
 

@@ -130,6 +130,9 @@ private:
 
     platform::ZoneClock zoneClock_;
     std::array<model::MarkSettings, model::kZoneCount> marks_;
+    // The flag of the shown place's country, for its code; null: the mark's own flag.
+    QString flagCode_;
+    QImage flagPicture_;
     model::ZoneMode zoneMode_;
     bool titled_ = false;
     bool onTop_ = false;

@@ -1,10 +1,13 @@
 // Places of one's own on the faces: a mark given a place shows that place's time in both modes on every face that
 // shows it, and gives it back when reset; the picker window that chooses it; the flag drawn for it; the tooltips.
+#include "FixtureSheets.h"
 #include "GuiFixture.h"
+#include "model/FaceLayout.h"
 #include "ui/ClockMenu.h"
 #include "ui/PlacePicker.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTest>
@@ -23,6 +26,8 @@ private slots:
     void pickerEscapeChangesNothing();
     void pickerResetGivesOwnPlaceBack();
     void pickerRowsFollowTheClock();
+    void flagOfThePlace_data();
+    void flagOfThePlace();
 };
 
 namespace {
@@ -282,6 +287,87 @@ void PlacesTest::pickerRowsFollowTheClock()
     f.setNow(2024, 1, 7, 9, 6, 0);
     QTRY_COMPARE_WITH_TIMEOUT(rows(picker), QStringList{QStringLiteral("コルカタ — インド　14:36　UTC+5:30")}, 3000);
     QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Escape);
+}
+
+namespace {
+
+namespace layout = model::face_layout;
+
+QImage flagArea(const ClockFace& face)
+{
+    return face.faceImage().copy(layout::kFlag.Left, layout::kFlag.Top, layout::kFlagWidth, layout::kFlagHeight);
+}
+
+// Whether the flag area holds a colour near wanted (each channel within 40).
+bool holdsColour(const QImage& flag, QRgb wanted)
+{
+    for (int y = 0; y < flag.height(); ++y) {
+        for (int x = 0; x < flag.width(); ++x) {
+            const QRgb c = flag.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(wanted)) < 40 && std::abs(qGreen(c) - qGreen(wanted)) < 40 &&
+                std::abs(qBlue(c) - qBlue(wanted)) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void PlacesTest::flagOfThePlace_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("skinFlag"); // the skin has flags/IN.bmp
+    QTest::addColumn<QString>("shown"); // "skin", "emoji India", "mark 1", "mark 2"
+
+    QTest::newRow("Kolkata, the skin's own flag") << "Asia/Kolkata" << true << "skin";
+    QTest::newRow("Kolkata, no skin flag: the font's") << "Asia/Kolkata" << false << "emoji India";
+    QTest::newRow("UTC: no country, the mark's own") << "UTC" << true << "mark 1";
+    QTest::newRow("its own place") << "" << true << "mark 1";
+}
+
+void PlacesTest::flagOfThePlace()
+{
+    QFETCH(QString, zone);
+    QFETCH(bool, skinFlag);
+    QFETCH(QString, shown);
+    QImage skin(layout::kFlagWidth, layout::kFlagHeight, QImage::Format_RGB32);
+    skin.fill(qRgb(0x12, 0x34, 0x56));
+    skin.setPixel(58, 53, qRgb(0xAB, 0xCD, 0xEF));
+    GuiFixture f([&](const QDir& dir) {
+        if (skinFlag) {
+            dir.mkdir(QStringLiteral("flags"));
+            fixture::writeBmp24(skin, dir.filePath(QStringLiteral("flags/IN.bmp")));
+        }
+    });
+    f.clock().selectZoneAt(Qt::LeftButton, markOf(2).x(), markOf(2).y());
+    const QImage markTwo = flagArea(f.clock());
+    f.clock().selectZoneAt(Qt::LeftButton, markOf(1).x(), markOf(1).y());
+    const QImage markOne = flagArea(f.clock());
+    QVERIFY(markOne != markTwo);
+
+    // Chosen for the mark the face shows: drawn at once, without a tick.
+    f.program().setMarkPlace(1, {zone, QString()});
+    const QImage flag = flagArea(f.clock());
+    if (shown == QLatin1String("skin")) {
+        QCOMPARE(flag, skin);
+    } else if (shown == QLatin1String("emoji India")) {
+        QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")),
+                 "the colour emoji font (fonts-noto-color-emoji) is not installed");
+        QVERIFY(flag != markOne);
+        QVERIFY(holdsColour(flag, qRgb(0xFF, 0x99, 0x33))); // saffron
+        QVERIFY(holdsColour(flag, qRgb(0x13, 0x88, 0x08))); // green
+    } else {
+        QCOMPARE(flag, markOne);
+    }
+
+    // Another mark shows its own flag; back on mark 1, the place's flag again; reset, the mark's own.
+    f.clock().selectZoneAt(Qt::LeftButton, markOf(2).x(), markOf(2).y());
+    QCOMPARE(flagArea(f.clock()), markTwo);
+    f.clock().selectZoneAt(Qt::LeftButton, markOf(1).x(), markOf(1).y());
+    QCOMPARE(flagArea(f.clock()), flag);
+    f.program().setMarkPlace(1, {});
+    QCOMPARE(flagArea(f.clock()), markOne);
 }
 
 QTEST_MAIN(PlacesTest)
