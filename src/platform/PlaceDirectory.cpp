@@ -156,6 +156,14 @@ QString PlaceDirectory::countryCode(const QByteArray& zoneId)
     return platform::countryCode(QTimeZone(zoneId));
 }
 
+std::optional<PlaceDirectory::ZonedTime> PlaceDirectory::timeIn(const QByteArray& zoneId, std::int64_t utcMs)
+{
+    if (!knows(zoneId))
+        return std::nullopt;
+    const int offset = QTimeZone(zoneId).offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+    return ZonedTime{QDateTime::fromMSecsSinceEpoch(utcMs + std::int64_t{offset} * 1000, QTimeZone::utc()), offset};
+}
+
 bool PlaceDirectory::knows(const QByteArray& zoneId)
 {
     return zoneId == "UTC" || QTimeZone::isTimeZoneIdAvailable(zoneId);

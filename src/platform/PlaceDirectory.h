@@ -6,6 +6,7 @@
 #include "model/PlaceSearch.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTimeZone>
 
@@ -32,6 +33,14 @@ public:
 
     // The ISO 3166 code of zoneId's country ("IN" for Asia/Kolkata); empty for a zone of no country or none known.
     static QString countryCode(const QByteArray& zoneId);
+
+    // zoneId's wall clock at utcMs (a QDateTime in UTC whose fields are the wall clock's) and its offset from UTC;
+    // nothing for a zone the database does not know.
+    struct ZonedTime {
+        QDateTime wallClock;
+        int offsetSeconds = 0;
+    };
+    static std::optional<ZonedTime> timeIn(const QByteArray& zoneId, std::int64_t utcMs);
 
     // Whether the database knows zoneId ("UTC" included).
     static bool knows(const QByteArray& zoneId);

@@ -12,12 +12,15 @@
 #include "ui/FaceDescription.h"
 #include "ui/FacePositioner.h"
 #include "ui/FaceView.h"
+#include "ui/MarkTips.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QWindow>
 
 namespace layout = model::face_layout;
@@ -55,6 +58,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
 
     faceView_ = new FaceView(composer_.face(), this);
     faceView_->setGeometry(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+    faceView_->installEventFilter(this);
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
         // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
@@ -128,8 +132,12 @@ void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZone
     const model::MarkSettings shownBefore = markPlace(zone());
     marks_ = marks;
     std::array<QByteArray, model::kZoneCount> ids;
-    for (std::size_t i = 0; i < marks.size(); ++i)
+    const platform::PlaceDirectory names(platform::PlaceDirectory::clockLanguage());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
         ids[i] = marks[i].place.toLatin1();
+        const auto place = ids[i].isEmpty() ? std::nullopt : names.place(ids[i], 0);
+        ownCities_[i] = place ? place->city : QString();
+    }
     zoneClock_.setOwnPlaces(ids);
     if (zone() == 0)
         return;
@@ -137,6 +145,34 @@ void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZone
     accessibleZone_ = -1;
     if (markPlace(zone()).place != shownBefore.place)
         platform::guarded([this] { unshown_ |= drawShownFlag(); });
+}
+
+QString ClockFace::markTipText(std::int32_t zone) const
+{
+    return markTip(zone, zoneMode_, markPlace(zone),
+                   zone >= 1 && zone <= model::kZoneCount ? ownCities_[std::size_t(zone - 1)] : QString());
+}
+
+QString ClockFace::placeLine() const
+{
+    const std::int32_t z = zone();
+    return markLine(z, zoneMode_, markPlace(z),
+                    z >= 1 && z <= model::kZoneCount ? ownCities_[std::size_t(z - 1)] : QString());
+}
+
+bool ClockFace::eventFilter(QObject* watched, QEvent* event)
+{
+    // A preview's own tooltip on the face stands while a moment is previewed.
+    if (watched == faceView_ && event->type() == QEvent::ToolTip && !preview_ && zone() != 0) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        tipMark_ = model::zoneAt(help->pos().x(), help->pos().y());
+        tipPos_ = help->globalPos();
+        const QString text = tipMark_ != 0 ? markTipText(tipMark_) : facesListing_ ? facesListing_() : placeLine();
+        QToolTip::showText(tipPos_, text, faceView_);
+        tipShown_ = true;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QRect ClockFace::drawShownFlag()
@@ -360,6 +396,16 @@ void ClockFace::tickFace()
     }
     if (t)
         updateAccessibleText(*t);
+    // A tooltip that stays open follows the time.
+    if (tipShown_) {
+        if (QToolTip::isVisible()) {
+            const QString text = tipMark_ != 0 ? markTipText(tipMark_) : facesListing_ ? facesListing_() : placeLine();
+            if (text != QToolTip::text())
+                QToolTip::showText(tipPos_, text, faceView_);
+        } else {
+            tipShown_ = false;
+        }
+    }
 }
 
 void ClockFace::showPreview(std::optional<std::int64_t> utcMs, std::int64_t nowUtcMs)
@@ -406,6 +452,9 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
         setToolTip(shown);
         d.description = shown + QLatin1Char(' ') + d.description;
     }
+    // A mark with a place of one's own is described as its tooltip tells it.
+    if (!preview_ && !markPlace(zone()).place.isEmpty())
+        d.description = markTipText(zone());
     setAccessibleName(d.name);
     faceView_->setAccessibleName(d.name);
     setAccessibleDescription(d.description);
@@ -415,6 +464,9 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
 QString ClockFace::whereText() const
 {
     const std::int32_t z = zone();
+    // A place of one's own: its name of one's own, else its city.
+    if (const model::MarkSettings& own = markPlace(z); !own.place.isEmpty())
+        return own.name.isEmpty() ? ownCities_[std::size_t(z - 1)] : own.name;
     const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
     const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
     return place  ? QCoreApplication::translate("model::Places", place->japaneseName)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,11 @@ public:
     QString whereText() const;
     // The context menu (made on first use).
     ClockMenu* menu();
+    // What a tooltip on mark z (1..9) says now, and this face's line of the list of every face's place and time.
+    QString markTipText(std::int32_t zone) const;
+    QString placeLine() const;
+    // What the tooltip away from the marks says: every face's place and time, as the program lists them.
+    void setFacesListing(std::function<QString()> listing) { facesListing_ = std::move(listing); }
     // Mark z's (1..9) place of one's own and name, as the program last gave them.
     const model::MarkSettings& markPlace(std::int32_t zone) const;
     // The marks' places of one's own, which every face shows; the shown mark's flag is drawn anew where its place
@@ -110,6 +116,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The window's flags for its title bar and stacking choices.
@@ -130,6 +137,13 @@ private:
 
     platform::ZoneClock zoneClock_;
     std::array<model::MarkSettings, model::kZoneCount> marks_;
+    std::array<QString, model::kZoneCount> ownCities_; // the city of each mark's place of one's own
+    std::function<QString()> facesListing_;
+    // The tooltip shown on the face: the mark it is for (0: the list of faces), where it stands; updated by the tick
+    // while it stays open.
+    bool tipShown_ = false;
+    std::int32_t tipMark_ = 0;
+    QPoint tipPos_;
     // The flag of the shown place's country, for its code; null: the mark's own flag.
     QString flagCode_;
     QImage flagPicture_;

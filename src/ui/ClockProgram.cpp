@@ -107,6 +107,12 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     auto* face = new ClockFace(pictures_, picturesLoaded_, settings, zoneMode_);
     faces_.push_back(face);
     face->setMarkPlaces(settings_.marks);
+    face->setFacesListing([this] {
+        QStringList lines;
+        for (const ClockFace* each : faces_)
+            lines << each->placeLine();
+        return lines.join(QLatin1Char('\n'));
+    });
     connect(face, &ClockFace::changed, this, &ClockProgram::remember);
     connect(face, &ClockFace::dragged, restTimer_, qOverload<>(&QTimer::start));
     connect(face, &ClockFace::settingsRequested, this, [this, face] { openSettings(face); });

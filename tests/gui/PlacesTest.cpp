@@ -10,7 +10,9 @@
 #include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 class PlacesTest : public QObject {
     Q_OBJECT
@@ -28,6 +30,9 @@ private slots:
     void pickerRowsFollowTheClock();
     void flagOfThePlace_data();
     void flagOfThePlace();
+    void tooltips_data();
+    void tooltips();
+    void tooltipFollowsTheTime();
 };
 
 namespace {
@@ -368,6 +373,73 @@ void PlacesTest::flagOfThePlace()
     QCOMPARE(flagArea(f.clock()), flag);
     f.program().setMarkPlace(1, {});
     QCOMPARE(flagArea(f.clock()), markOne);
+}
+
+namespace {
+
+// The tooltip the face shows for the pointer resting at (x, y), or an empty string.
+QString tooltipAt(ClockFace& face, QPoint at)
+{
+    FaceView& view = *face.findChild<FaceView*>();
+    QHelpEvent event(QEvent::ToolTip, at, view.mapToGlobal(at));
+    QApplication::sendEvent(&view, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+void PlacesTest::tooltips_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("text");
+    const int fixed = int(model::ZoneMode::FixedOffsets);
+    const int real = int(model::ZoneMode::RealPlaces);
+
+    // The machine's clock at 09:00:30 UTC on Tuesday 2026-10-20; mark 1 is London with a name of one's own, five days
+    // before its summer time ends; mark 3 is Kolkata.
+    QTest::newRow("a place with a name of one's own, before its change")
+        << fixed << markOf(1)
+        << "ロンドン支社\n2026年10月20日(火) 10:00\nUTC+1\n10月25日(日) 2:00 に夏時間終了 (UTC+1 → UTC+0)";
+    QTest::newRow("a place by its city") << real << markOf(3) << "コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30";
+    QTest::newRow("a mark of its own, fixed offsets")
+        << fixed << markOf(7) << "Ｈ\n2026年10月19日(月) 14:00\nローカル時刻との差 -19:00";
+    QTest::newRow("a mark of its own, real places") << real << markOf(5) << "東京\n2026年10月20日(火) 18:00\nUTC+9";
+    QTest::newRow("elsewhere: every face")
+        << fixed << QPoint(100, 30) << "コルカタ　2026年10月20日(火) 14:30\nＳ　2026年10月20日(火) 1:00";
+}
+
+void PlacesTest::tooltips()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, at);
+    QFETCH(QString, text);
+    model::Settings remembered = withPlace(1, "Europe/London", "ロンドン支社");
+    remembered.marks[2].place = QStringLiteral("Asia/Kolkata");
+    remembered.faces[0].zone = 3;
+    remembered.faces.push_back(model::FaceSettings{});
+    remembered.faces[1].zone = 2;
+    GuiFixture f({}, model::ZoneMode(mode), remembered);
+    // Half a minute past: the fixed offsets' 6-byte real keeps a zone's time to a few milliseconds.
+    f.setNow(2026, 10, 20, 9, 0, 30);
+    f.tick();
+    QCOMPARE(tooltipAt(f.clock(), at), text);
+    QToolTip::hideText();
+}
+
+void PlacesTest::tooltipFollowsTheTime()
+{
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, withPlace(1, "Asia/Kolkata"));
+    f.setNow(2026, 10, 20, 9, 0, 0);
+    f.tick();
+    QCOMPARE(tooltipAt(f.clock(), markOf(1)), QStringLiteral("コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30"));
+    // The face's accessible description says the same.
+    QCOMPARE(f.clock().accessibleDescription(), QStringLiteral("コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30"));
+    f.setNow(2026, 10, 20, 9, 1, 0);
+    f.tick();
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("コルカタ\n2026年10月20日(火) 14:31\nUTC+5:30"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(PlacesTest)
