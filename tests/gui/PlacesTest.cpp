@@ -7,12 +7,14 @@
 #include "ui/PlacePicker.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QFontDatabase>
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QTest>
 #include <QToolTip>
+
+#include <cstdlib>
 
 class PlacesTest : public QObject {
     Q_OBJECT
