@@ -1,7 +1,8 @@
 // A place of one's own on the real program under openbox, on a clock frozen at 2024-01-07 09:05:30 UTC (TZ=UTC):
 // the menu's この印の場所... on mark 1 opens the picker, "Kolkata" typed and a name of one's own given, and the face
 // shows Kolkata's time (14:35, five and a half hours ahead of UTC) and India's flag from the colour emoji font (the
-// fixture skin has no flags/IN.bmp); started again, it still does; the pointer resting on the mark shows a tooltip.
+// fixture skin has no flags/IN.bmp); started again, it still does; the pointer resting on the mark shows a tooltip
+// that grows by a long name of one's own.
 #include "E2eTest.h"
 
 #include <QTest>
@@ -46,6 +47,10 @@ private slots:
 private:
     // The face at faceTopLeft shows Kolkata's time and India's flag; empty, or what it showed.
     QString showsKolkata(QPoint faceTopLeft) const;
+    int tooltipWidthOn(QPoint mark) const;
+    bool typeText(const QString& text) const;
+    // Opens the picker from the menu of a right press on mark; false and *why when it did not come.
+    bool openPicker(QPoint mark, QString* why) const;
 };
 
 void PlacesTest::initTestCase()
@@ -75,6 +80,47 @@ QString PlacesTest::showsKolkata(QPoint faceTopLeft) const
     });
 }
 
+// The width of the tooltip that comes up when the pointer rests on mark; 0 when none came. The pointer is moved off
+// the face first, so that a tooltip shown before goes.
+int PlacesTest::tooltipWidthOn(QPoint mark) const
+{
+    session_->mouseMove(QPoint(600, 600));
+    waitUntil([&] { return session_->popupWindows().isEmpty(); }, kPatienceMs);
+    session_->mouseMove(mark);
+    session_->mouseMove(mark + QPoint(1, 0));
+    int width = 0;
+    session_->waitForScreenVerdict([&](const QImage&) {
+        for (const auto& popup : session_->popupWindows()) {
+            if ((popup.second.topLeft() - mark).manhattanLength() < 200) {
+                width = popup.second.width();
+                return ScreenVerdict::matched();
+            }
+        }
+        return ScreenVerdict::notYet(QStringLiteral("no tooltip"));
+    });
+    return width;
+}
+
+bool PlacesTest::typeText(const QString& text) const
+{
+    return session_
+        ->run(QStringLiteral("xdotool"),
+              {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text})
+        .ok();
+}
+
+bool PlacesTest::openPicker(QPoint mark, QString* why) const
+{
+    if (openClockMenu(*session_, mark, kPatienceMs, why).isEmpty() ||
+        !chooseMenuItem(*session_, QStringLiteral("p"), kPatienceMs, why))
+        return false;
+    if (!session_->waitForWindow(QStringLiteral("^場所の選択$"))) {
+        *why = QStringLiteral("no 場所の選択 window\n") + clock_->report();
+        return false;
+    }
+    return true;
+}
+
 void PlacesTest::typedPlaceShowsItsTimeAndFlagAndStays()
 {
     QString why;
@@ -88,42 +134,30 @@ void PlacesTest::typedPlaceShowsItsTimeAndFlagAndStays()
         [&](const QImage& s) { return faceOfZoneAtSundayMorning(kMarkOne).compare(s, topLeft, kRightOfFlag); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
-    QVERIFY2(!openClockMenu(*session_, mark, kPatienceMs, &why).isEmpty(), qPrintable(why));
-    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("p"), kPatienceMs, &why), qPrintable(why));
-    const qulonglong picker = session_->waitForWindow(QStringLiteral("^場所の選択$"));
-    QVERIFY2(picker, qPrintable(clock_->report()));
-    // The search field has the keyboard; the list's first match is taken by Return in the name field.
-    QVERIFY(session_
-                ->run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                  QStringLiteral("30"), QStringLiteral("Kolkata")})
-                .ok());
-    QVERIFY(session_->key(QStringLiteral("Tab")));
-    QVERIFY(session_->key(QStringLiteral("Tab")));
-    QVERIFY(session_
-                ->run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                  QStringLiteral("30"), QStringLiteral("Mumbai Office")})
-                .ok());
+    // Typed into the search field, which has the keyboard; Return takes the first match.
+    QVERIFY2(openPicker(mark, &why), qPrintable(why));
+    QVERIFY(typeText(QStringLiteral("Kolkata")));
     QVERIFY(session_->key(QStringLiteral("Return")));
-
     mismatch = showsKolkata(topLeft);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + QLatin1Char('\n') + clock_->report()));
     QCOMPARE(waitForRemembered(QStringLiteral("Mark1/Place"), QStringLiteral("Asia/Kolkata")), QString());
-    QCOMPARE(waitForRemembered(QStringLiteral("Mark1/Name"), QStringLiteral("Mumbai Office")), QString());
+    const int cityTip = tooltipWidthOn(mark);
+    QVERIFY2(cityTip > 0, "no tooltip on the mark");
 
-    // Resting on the mark: a tooltip comes up beside it.
-    QVERIFY(session_->mouseMove(mark));
-    QVERIFY(session_->mouseMove(mark + QPoint(1, 0)));
-    const bool tooltip =
-        session_
-            ->waitForScreenVerdict([&](const QImage&) {
-                for (const auto& popup : session_->popupWindows()) {
-                    if (popup.second.width() > 40 && (popup.second.topLeft() - mark).manhattanLength() < 200)
-                        return ScreenVerdict::matched();
-                }
-                return ScreenVerdict::notYet(QStringLiteral("no tooltip"));
-            })
-            .ok();
-    QVERIFY2(tooltip, "no tooltip beside the mark");
+    // A name of one's own, longer than any line of the city's tooltip: the tooltip grows by it. The place stays
+    // highlighted; Return in the name field (two Tabs from the search field, past the list) takes it.
+    const QString name = QStringLiteral("Mumbai Office of the Company, Bandra Kurla Complex");
+    QVERIFY2(openPicker(mark, &why), qPrintable(why));
+    QVERIFY(session_->key(QStringLiteral("Tab")));
+    QVERIFY(session_->key(QStringLiteral("Tab")));
+    QVERIFY(typeText(name));
+    QVERIFY(session_->key(QStringLiteral("Return")));
+    QCOMPARE(waitForRemembered(QStringLiteral("Mark1/Name"), name), QString());
+    QCOMPARE(remembered(QStringLiteral("Mark1/Place")), QStringLiteral("Asia/Kolkata"));
+    const int namedTip = tooltipWidthOn(mark);
+    QVERIFY2(
+        namedTip > cityTip + 100,
+        qPrintable(QStringLiteral("tooltip %1 px wide with the city, %2 with the name").arg(cityTip).arg(namedTip)));
 
     // Started again, the mark keeps its place, its time and its flag.
     QVERIFY(endClock());
