@@ -160,6 +160,13 @@ QString ClockFace::placeLine() const
                     z >= 1 && z <= model::kZoneCount ? ownCities_[std::size_t(z - 1)] : QString());
 }
 
+QString ClockFace::tipText() const
+{
+    if (tipMark_ != 0)
+        return markTipText(tipMark_);
+    return facesListing_ ? facesListing_() : placeLine();
+}
+
 bool ClockFace::eventFilter(QObject* watched, QEvent* event)
 {
     // A preview's own tooltip on the face stands while a moment is previewed.
@@ -167,8 +174,7 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         tipMark_ = model::zoneAt(help->pos().x(), help->pos().y());
         tipPos_ = help->globalPos();
-        const QString text = tipMark_ != 0 ? markTipText(tipMark_) : facesListing_ ? facesListing_() : placeLine();
-        QToolTip::showText(tipPos_, text, faceView_);
+        QToolTip::showText(tipPos_, tipText(), faceView_);
         tipShown_ = true;
         return true;
     }
@@ -399,7 +405,7 @@ void ClockFace::tickFace()
     // A tooltip that stays open follows the time.
     if (tipShown_) {
         if (QToolTip::isVisible()) {
-            const QString text = tipMark_ != 0 ? markTipText(tipMark_) : facesListing_ ? facesListing_() : placeLine();
+            const QString text = tipText();
             if (text != QToolTip::text())
                 QToolTip::showText(tipPos_, text, faceView_);
         } else {

@@ -126,6 +126,8 @@ private:
     void updateAccessibleText(const model::DecodedDateTime& t);
 
     void updateButtonAccessibleText();
+    // What the tooltip shown on the face says now.
+    QString tipText() const;
     // Draws the shown mark's flag into the face: its place of one's own's where it has one, else the mark's own.
     QRect drawShownFlag();
 
