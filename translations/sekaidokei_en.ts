@@ -288,6 +288,10 @@
         <source>アラームとタイマー...(&amp;M)</source>
         <translation>Alarms and Timers...(&amp;M)</translation>
     </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>&amp;Place for This Mark...</translation>
+    </message>
 </context>
 <context>
     <name>ClockProgram</name>
@@ -345,6 +349,34 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Choose a Place</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>City, country, time zone, offset from UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>city — country</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -773,6 +805,59 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>model::PlaceSearch</name>
+    <message>
+        <source>月</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日(%4) %5</source>
+        <comment>year, month, day, weekday, time</comment>
+        <translation>%4 %1-%2-%3 %5</translation>
+    </message>
+    <message>
+        <source>ローカル時刻との差 %1</source>
+        <translation>%1 from local time</translation>
+    </message>
+    <message>
+        <source>%1月%2日(%3) %4</source>
+        <comment>month, day, weekday, time</comment>
+        <translation>%3 %1/%2 %4</translation>
+    </message>
+    <message>
+        <source>%1 に夏時間開始 (%2)</source>
+        <translation>Summer time begins %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 に夏時間終了 (%2)</source>
+        <translation>Summer time ends %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>model::Places</name>
     <message>
         <source>ロンドン</source>
@@ -913,6 +998,18 @@ Usage and Clock Placement dialog instead.
         <source>100、90、75、50 のいずれか</source>
         <translation>one of 100, 90, 75, 50</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所</source>
+        <translation>a place of the time-zone database</translation>
+    </message>
+    <message>
+        <source>印の元の場所</source>
+        <translation>the mark&apos;s own place</translation>
+    </message>
+    <message>
+        <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
+        <translation>%1 is longer than %2 characters or holds control characters; it is cut and cleaned</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -991,6 +1088,14 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>不明なエラー</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>platform::PlaceDirectory</name>
+    <message>
+        <source>ja</source>
+        <extracomment>The language of this translation as ICU names it (en, de, pt_BR): the names of cities and countries are shown in it.</extracomment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,13 @@ QRect FaceComposer::drawFlag(std::int32_t zone)
     return copyGlyph(flags_);
 }
 
+QRect FaceComposer::drawFlagPicture(const QImage& picture)
+{
+    if (face_.isNull())
+        return {};
+    return copyRect(face_, layout::kFlag, picture, {0, 0, layout::kFlagWidth, layout::kFlagHeight});
+}
+
 QRect FaceComposer::drawColon()
 {
     QRect changed;

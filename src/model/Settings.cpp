@@ -38,6 +38,7 @@ const QString kNoCorner = QStringLiteral("none");
 const QString kFixedOffsets = QStringLiteral("fixed-offsets");
 const QString kRealPlaces = QStringLiteral("real-places");
 const QString kCountdownGroup = QStringLiteral("Countdown");
+const QString kMarkGroup = QStringLiteral("Mark");
 
 QString faceGroup(int index)
 {
@@ -179,8 +180,8 @@ Result readPercent(const QString& key, const QString& text, const std::array<int
     return notA(key, text, what, QString::number(value));
 }
 
-// Where a key stands in the file: [General] (a key without a group), [Face<N>] or [Countdown].
-enum class Group { General, Face, Countdown };
+// Where a key stands in the file: [General] (a key without a group), [Face<N>], [Countdown] or [Mark<Z>].
+enum class Group { General, Face, Countdown, Mark };
 
 // When a key holds a value: always, only for a face in a corner or a dragged face, or only while a countdown runs.
 enum class When { Always, InCorner, Dragged, CountdownRuns };
@@ -216,7 +217,14 @@ struct Key {
 };
 
 // Every key, in the order they are read.
-const std::array<Key, 17> kKeys{{
+// The keys of [Mark<Z>] are read and written for a face that shows mark Z: the FaceSettings they are given has that
+// zone.
+MarkSettings& markOf(Settings& s, const FaceSettings& f)
+{
+    return s.marks[std::size_t(f.zone - 1)];
+}
+
+const std::array<Key, 19> kKeys{{
     // Mode=fixed-offsets | real-places
     {Group::General, "Mode", When::Always, nullptr,
      [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
@@ -385,6 +393,33 @@ const std::array<Key, 17> kKeys{{
      [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
          return readBool(key, text, s.countdown->message);
      }},
+    // Mark<Z>/Place=a zone id of the time-zone database: Asia/Kolkata, UTC
+    {Group::Mark, "Place", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings& f) -> std::optional<QString> {
+         const QString& place = s.marks[std::size_t(f.zone - 1)].place;
+         return place.isEmpty() ? std::nullopt : std::optional<QString>(place);
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings& f) -> Result {
+         const QByteArray id = text.trimmed().toLatin1();
+         if (id != "UTC" && !QTimeZone::isTimeZoneIdAvailable(id))
+             return notA(key, text, Problem::tr("時間帯データベースの場所"), Problem::tr("印の元の場所"));
+         markOf(s, f).place = QString::fromLatin1(id);
+         return std::nullopt;
+     }},
+    // Mark<Z>/Name=a name of one's own, at most kMarkNameMaxLength characters, without control characters
+    {Group::Mark, "Name", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings& f) -> std::optional<QString> {
+         const QString& name = s.marks[std::size_t(f.zone - 1)].name;
+         return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings& f) -> Result {
+         markOf(s, f).name = cleanedMarkName(text);
+         if (markOf(s, f).name != text)
+             return Problem::tr("%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます")
+                 .arg(key)
+                 .arg(kMarkNameMaxLength);
+         return std::nullopt;
+     }},
 }};
 
 QString groupPrefix(Group group, int face)
@@ -396,6 +431,8 @@ QString groupPrefix(Group group, int face)
         return faceGroup(face) + QLatin1Char('/');
     case Group::Countdown:
         return kCountdownGroup + QLatin1Char('/');
+    case Group::Mark:
+        return kMarkGroup + QString::number(face) + QLatin1Char('/');
     }
     return QString();
 }
@@ -432,7 +469,32 @@ bool isVariantGroup(const QString& group)
     return faceNumber(group) < 0 && facePattern.match(group).hasMatch();
 }
 
+// The mark of a group "Mark<Z>", Z 1..9, or 0.
+int markNumber(QStringView group)
+{
+    if (group.size() != kMarkGroup.size() + 1 || !group.startsWith(kMarkGroup))
+        return 0;
+    const int zone = group.back().digitValue();
+    return zone >= 1 && zone <= kZoneCount ? zone : 0;
+}
+
 } // namespace
+
+QString cleanedMarkName(const QString& name)
+{
+    QString cleaned;
+    int length = 0;
+    for (const char32_t c : name.toUcs4()) {
+        if (length == kMarkNameMaxLength)
+            break;
+        if (QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Separator_Line ||
+            QChar::category(c) == QChar::Separator_Paragraph)
+            continue;
+        cleaned += QStringView(QChar::fromUcs4(c));
+        ++length;
+    }
+    return cleaned;
+}
 
 int faceNumber(const QString& group)
 {
@@ -480,6 +542,8 @@ bool isSettingsKey(const QString& key)
     if (slash >= 0) {
         if (group == kCountdownGroup)
             kind = Group::Countdown;
+        else if (markNumber(group) > 0)
+            kind = Group::Mark;
         else if (faceNumber(group.toString()) >= 0)
             kind = Group::Face;
         else
@@ -525,6 +589,11 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
         problems << Problem::tr("%1 は使いません (時計は %2 個までです)").arg(namedList(unusedFaces)).arg(kMaxFaces);
 
     readGroup(Group::Countdown, 0, values, settings, noFace, problems);
+    for (int zone = 1; zone <= kZoneCount; ++zone) {
+        FaceSettings showing;
+        showing.zone = zone;
+        readGroup(Group::Mark, zone, values, settings, showing, problems);
+    }
     if (settings.countdown && !settings.countdown->alarm && !settings.countdown->message) {
         problems << Problem::tr("Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
         settings.countdown.reset();
@@ -575,6 +644,11 @@ SettingsValues valuesFromSettings(const Settings& settings)
         writeGroup(Group::Face, int(index), settings.faces[index]);
     writeGroup(Group::Countdown, 0, noFace);
     writeAlarmGroups(settings.alarms, settings.timers, values);
+    for (int zone = 1; zone <= kZoneCount; ++zone) {
+        FaceSettings showing;
+        showing.zone = zone;
+        writeGroup(Group::Mark, zone, showing);
+    }
     return values;
 }
 

@@ -3,8 +3,9 @@
 // settings file holds it. The defaults are the member initializers below: with nothing remembered the clock starts
 // at the start spot with one face. The file's keys and what each holds stand once, in the table of Settings.cpp,
 // which reads them, writes them and tells the keys it does not know. In the file: program-wide keys in [General],
-// one group [Face<N>] per face (numbered from Face0, read in number order), and [Countdown]; the alarms and timers in
-// [Alarm<N>] and [Timer<N>] (model/AlarmSettings.h).
+// one group [Face<N>] per face (numbered from Face0, read in number order), [Countdown], and [Mark<Z>] for each zone
+// mark Z (1..9) given a place or a name of one's own; the alarms and timers in [Alarm<N>] and [Timer<N>]
+// (model/AlarmSettings.h).
 #include "model/Alarm.h"
 #include "model/ScreenPlacement.h"
 #include "model/Zones.h"
@@ -49,6 +50,17 @@ struct FaceSettings {
     friend bool operator==(const FaceSettings&, const FaceSettings&) = default;
 };
 
+// A zone mark's place of one's own: a zone id of the time-zone database, and a name to show for it; empty: the
+// mark's own place, the city's name.
+struct MarkSettings {
+    QString place;
+    QString name;
+    friend bool operator==(const MarkSettings&, const MarkSettings&) = default;
+};
+
+// A name of one's own is at most this many characters.
+constexpr int kMarkNameMaxLength = 64;
+
 struct RunningCountdown {
     double dueTime = 0.0; // a UTC date-time value, as model::Countdown::dueTime()
     bool alarm = false;
@@ -68,6 +80,8 @@ struct Settings {
     std::optional<QString> skin;
     std::vector<ScheduledAlarm> alarms;
     std::vector<RunningTimer> timers;
+    // Mark z (1..9) is marks[z - 1], for every face.
+    std::array<MarkSettings, kZoneCount> marks;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -99,6 +113,9 @@ SettingsValues valuesFromSettings(const Settings& settings);
 
 // Whether key is one of the settings' keys (for any face number), whether or not its value can be used.
 bool isSettingsKey(const QString& key);
+
+// The name as a mark keeps it: control characters taken out, cut after kMarkNameMaxLength characters.
+QString cleanedMarkName(const QString& name);
 
 // The face number of a group "Face<N>" as the clock writes it, or -1: "Face0" -> 0, "face0" and "Face01" -> -1.
 int faceNumber(const QString& group);

@@ -4,9 +4,31 @@
 #include "model/Places.h"
 #include "platform/WallClock.h"
 
+#include <QTimeZone>
+
 #include <cmath>
+#include <utility>
 
 namespace platform {
+
+void ZoneClock::setOwnPlaces(const std::array<QByteArray, model::kZoneCount>& places)
+{
+    ownPlaces_ = places;
+    std::vector<model::Place> own;
+    for (QByteArray& id : ownPlaces_) {
+        if (!id.isEmpty() && id != "UTC" && !QTimeZone::isTimeZoneIdAvailable(id))
+            id.clear();
+        own.push_back(model::Place{id.constData(), "", 0});
+    }
+    ownClock_ = PlaceClock(std::move(own));
+}
+
+QByteArray ZoneClock::ownPlace() const
+{
+    if (zone_ < 1 || zone_ > model::kZoneCount)
+        return QByteArray();
+    return ownPlaces_[std::size_t(zone_ - 1)];
+}
 
 void ZoneClock::setZone(std::int32_t zone)
 {
@@ -17,6 +39,8 @@ void ZoneClock::setZone(std::int32_t zone)
 
 double ZoneClock::timeNow(model::ZoneMode mode)
 {
+    if (!ownPlace().isEmpty())
+        return ownClock_.timeAt(zone_, model::millisecondsSince1970(utcNow()))->dateTime;
     if (mode == model::ZoneMode::RealPlaces) {
         if (const auto place = placeClock_.timeAt(zone_, model::millisecondsSince1970(utcNow())))
             return place->dateTime;
@@ -26,6 +50,8 @@ double ZoneClock::timeNow(model::ZoneMode mode)
 
 double ZoneClock::timeAt(model::ZoneMode mode, std::int64_t utcMs)
 {
+    if (!ownPlace().isEmpty())
+        return ownClock_.timeAt(zone_, utcMs)->dateTime;
     if (mode == model::ZoneMode::RealPlaces) {
         if (const auto place = placeClock_.timeAt(zone_, utcMs))
             return place->dateTime;
@@ -45,6 +71,8 @@ std::int64_t ZoneClock::offsetMs() const
 std::int64_t ZoneClock::typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs, model::PreviewDay day,
                                     QTime time) const
 {
+    if (const QByteArray own = ownPlace(); !own.isEmpty())
+        return model::typedMoment(QTimeZone(own), 0, nowUtcMs, day, time);
     if (mode == model::ZoneMode::RealPlaces) {
         if (const model::Place* place = model::placeOfZone(zone_)) {
             QTimeZone zone(place->timeZoneId);

@@ -1,17 +1,32 @@
 #pragma once
 // The time a face shows: the zone it shows, as the wall clock's local time plus the zone's fixed offset, or with
-// real places as the place's own wall-clock time from the time-zone database.
+// real places as the place's own wall-clock time from the time-zone database. A mark given a place of one's own shows
+// that place's wall-clock time in both modes.
 #include "model/Preview.h"
 #include "model/Real48.h"
 #include "model/Zones.h"
 #include "platform/PlaceClock.h"
 
+#include <QByteArray>
+
+#include <array>
 #include <cstdint>
 
 namespace platform {
 
 class ZoneClock {
 public:
+    ZoneClock() = default;
+    // The places of one's own are read through pointers to the ids it holds.
+    ZoneClock(const ZoneClock&) = delete;
+    ZoneClock& operator=(const ZoneClock&) = delete;
+
+    // The marks' places of one's own: places[z - 1] is mark z's zone id, empty for the mark's own place. An id the
+    // database does not know is no place of one's own.
+    void setOwnPlaces(const std::array<QByteArray, model::kZoneCount>& places);
+    // The zone id of the place of one's own of the zone shown, empty for none.
+    QByteArray ownPlace() const;
+
     // 1..9; 0 for none (a face whose pictures could not be read), which keeps the offset it had.
     void setZone(std::int32_t zone);
     std::int32_t zone() const { return zone_; }
@@ -31,6 +46,8 @@ private:
     std::int64_t offsetMs() const;
 
     PlaceClock placeClock_;
+    std::array<QByteArray, model::kZoneCount> ownPlaces_;
+    PlaceClock ownClock_{std::vector<model::Place>{}};
     std::int32_t zone_ = 0;
     model::Real48 offset_;
 };

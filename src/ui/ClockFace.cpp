@@ -1,21 +1,27 @@
 #include "ui/ClockFace.h"
 
+#include "face/CountryFlag.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "model/FaceZoom.h"
 #include "model/Places.h"
 #include "platform/Autostart.h"
 #include "platform/ErrorReport.h"
+#include "platform/PlaceDirectory.h"
 #include "platform/WorkspaceHints.h"
 #include "ui/ClockMenu.h"
 #include "ui/FaceDescription.h"
 #include "ui/FacePositioner.h"
 #include "ui/FaceView.h"
+#include "ui/MarkTips.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QWindow>
 
 namespace layout = model::face_layout;
@@ -51,6 +57,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     setWindowFlags(windowFlagsNow());
 
     faceView_ = new FaceView(composer_.face(), this);
+    faceView_->installEventFilter(this);
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
         // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
@@ -102,7 +109,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         zoneClock_.setZone(remembered.zone);
         // The face picture shows the first zone's flag; another zone's is drawn over it.
         if (zone() != 1)
-            platform::guarded([this] { composer_.drawFlag(zone()); });
+            platform::guarded([this] { drawShownFlag(); });
     }
 
     // A window manager that starts while the face is shown knows nothing of what was asked for without one.
@@ -115,6 +122,86 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
 }
 
 ClockFace::~ClockFace() = default;
+
+const model::MarkSettings& ClockFace::markPlace(std::int32_t zone) const
+{
+    static const model::MarkSettings none;
+    if (zone < 1 || zone > model::kZoneCount)
+        return none;
+    return marks_[std::size_t(zone - 1)];
+}
+
+void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZoneCount>& marks)
+{
+    const model::MarkSettings shownBefore = markPlace(zone());
+    marks_ = marks;
+    std::array<QByteArray, model::kZoneCount> ids;
+    const platform::PlaceDirectory names(platform::PlaceDirectory::clockLanguage());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        ids[i] = marks[i].place.toLatin1();
+        const auto place = ids[i].isEmpty() ? std::nullopt : names.place(ids[i], 0);
+        ownCities_[i] = place ? place->city : QString();
+    }
+    zoneClock_.setOwnPlaces(ids);
+    if (zone() == 0)
+        return;
+    previewDrawn_ = false;
+    accessibleZone_ = -1;
+    if (markPlace(zone()).place != shownBefore.place)
+        platform::guarded([this] { unshown_ |= drawShownFlag(); });
+}
+
+QString ClockFace::markTipText(std::int32_t zone) const
+{
+    return markTip(zone, zoneMode_, markPlace(zone),
+                   zone >= 1 && zone <= model::kZoneCount ? ownCities_[std::size_t(zone - 1)] : QString());
+}
+
+QString ClockFace::placeLine() const
+{
+    const std::int32_t z = zone();
+    return markLine(z, zoneMode_, markPlace(z),
+                    z >= 1 && z <= model::kZoneCount ? ownCities_[std::size_t(z - 1)] : QString());
+}
+
+QString ClockFace::tipText() const
+{
+    if (tipMark_ != 0)
+        return markTipText(tipMark_);
+    return facesListing_ ? facesListing_() : placeLine();
+}
+
+bool ClockFace::eventFilter(QObject* watched, QEvent* event)
+{
+    // A preview's own tooltip on the face stands while a moment is previewed.
+    if (watched == faceView_ && event->type() == QEvent::ToolTip && !preview_ && zone() != 0) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        tipMark_ = model::zoneAt(help->pos().x(), help->pos().y());
+        tipPos_ = help->globalPos();
+        QToolTip::showText(tipPos_, tipText(), faceView_);
+        tipShown_ = true;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect ClockFace::drawShownFlag()
+{
+    const QString code = platform::PlaceDirectory::countryCode(markPlace(zone()).place.toLatin1());
+    if (code != flagCode_ || flagStale_) {
+        flagCode_ = code;
+        flagStale_ = false;
+        // On the face's own colour around the flag cell.
+        const QRgb background = composer_.face().isNull()
+                                    ? qRgb(255, 255, 255)
+                                    : composer_.face().pixel(layout::kFlag.Left - 1, layout::kFlag.Top - 1);
+        const QString skin = skinFolder_.isEmpty() ? QDir::currentPath() : skinFolder_;
+        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, skin, background);
+    }
+    if (!flagPicture_.isNull())
+        return composer_.drawFlagPicture(flagPicture_);
+    return composer_.drawFlag(zone());
+}
 
 std::optional<Qt::Corner> ClockFace::corner() const
 {
@@ -145,7 +232,7 @@ void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
             zoneClock_.setZone(z);
             previewDrawn_ = false; // a preview shows its moment in the new zone
         }
-        unshown_ |= composer_.drawFlag(zone());
+        unshown_ |= drawShownFlag();
         if (hasDoubled_)
             doubled_.drawFlag(zone());
         if (zoneChanged)
@@ -274,6 +361,9 @@ ClockMenu* ClockFace::menu()
         connect(menu_, &ClockMenu::closeFaceRequested, this, &ClockFace::closeRequested);
         connect(menu_, &ClockMenu::showTimeRequested, this, &ClockFace::showTimeRequested);
         connect(menu_, &ClockMenu::alarmsRequested, this, &ClockFace::alarmsRequested);
+        // For the mark the menu was opened on, else for the mark the face shows.
+        connect(menu_, &ClockMenu::placeRequested, this,
+                [this] { emit placeChoiceRequested(menuMark_ != 0 ? menuMark_ : zone()); });
         connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
         connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
         connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
@@ -297,9 +387,11 @@ void ClockFace::setPictures(const face::FaceComposer& pictures, const face::Face
         picturesLoaded_ = true;
         zoneClock_.setZone(rememberedZone_);
     }
-    // The face picture shows the first zone's flag; another zone's is drawn over it. The whole face is new.
-    if (zone() != 1)
-        composer_.drawFlag(zone());
+    // The face picture shows the first zone's flag; another zone's, or a place's own, is drawn over it, from the new
+    // skin's flags. The whole face is new.
+    flagStale_ = true;
+    if (zone() != 1 || !markPlace(zone()).place.isEmpty())
+        drawShownFlag();
     previewDrawn_ = false;
     unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
     setDoubledPictures(doubled);
@@ -363,6 +455,7 @@ void ClockFace::setOpacityPercent(int percent)
 
 void ClockFace::openMenu(const QPoint& pos)
 {
+    menuMark_ = model::zoneAt(pos.x(), pos.y());
     menu()->popup(mapToGlobal(pos));
 }
 
@@ -409,6 +502,16 @@ void ClockFace::tickFace()
     }
     if (t)
         updateAccessibleText(*t);
+    // A tooltip that stays open follows the time.
+    if (tipShown_) {
+        if (QToolTip::isVisible()) {
+            const QString text = tipText();
+            if (text != QToolTip::text())
+                QToolTip::showText(tipPos_, text, faceView_);
+        } else {
+            tipShown_ = false;
+        }
+    }
 }
 
 void ClockFace::showPreview(std::optional<std::int64_t> utcMs, std::int64_t nowUtcMs)
@@ -455,6 +558,9 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
         setToolTip(shown);
         d.description = shown + QLatin1Char(' ') + d.description;
     }
+    // A mark with a place of one's own is described as its tooltip tells it.
+    if (!preview_ && !markPlace(zone()).place.isEmpty())
+        d.description = markTipText(zone());
     setAccessibleName(d.name);
     faceView_->setAccessibleName(d.name);
     setAccessibleDescription(d.description);
@@ -464,6 +570,9 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
 QString ClockFace::whereText() const
 {
     const std::int32_t z = zone();
+    // A place of one's own: its name of one's own, else its city.
+    if (const model::MarkSettings& own = markPlace(z); !own.place.isEmpty())
+        return own.name.isEmpty() ? ownCities_[std::size_t(z - 1)] : own.name;
     const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
     const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
     return place  ? QCoreApplication::translate("model::Places", place->japaneseName)

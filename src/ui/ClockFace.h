@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +48,16 @@ public:
     QString whereText() const;
     // The context menu (made on first use).
     ClockMenu* menu();
+    // What a tooltip on mark z (1..9) says now, and this face's line of the list of every face's place and time.
+    QString markTipText(std::int32_t zone) const;
+    QString placeLine() const;
+    // What the tooltip away from the marks says: every face's place and time, as the program lists them.
+    void setFacesListing(std::function<QString()> listing) { facesListing_ = std::move(listing); }
+    // Mark z's (1..9) place of one's own and name, as the program last gave them.
+    const model::MarkSettings& markPlace(std::int32_t zone) const;
+    // The marks' places of one's own, which every face shows; the shown mark's flag is drawn anew where its place
+    // changed, and its time from the next tick on.
+    void setMarkPlaces(const std::array<model::MarkSettings, model::kZoneCount>& marks);
 
     // The zone time now drawn and put on the screen; while a moment is previewed, that moment, drawn once (and again
     // when the zone or the marks' mode changes). Throws what drawing throws.
@@ -117,12 +129,15 @@ signals:
     // Another skin chosen in the menu (its folder), and the user's skins folder asked to be opened.
     void skinRequested(const QString& folder);
     void openSkinsFolderRequested();
+    // The user asked to choose the place of a mark (1..9).
+    void placeChoiceRequested(std::int32_t mark);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The window's flags for its title bar and stacking choices.
@@ -135,6 +150,10 @@ private:
     // The window, the face and the small button at the size chosen.
     QSize faceSize() const;
     void applySize();
+    // What the tooltip shown on the face says now.
+    QString tipText() const;
+    // Draws the shown mark's flag into the face: its place of one's own's where it has one, else the mark's own.
+    QRect drawShownFlag();
 
     face::FaceComposer composer_;
     face::FaceComposer doubled_;
@@ -145,6 +164,18 @@ private:
     FacePositioner* positioner_ = nullptr;
 
     platform::ZoneClock zoneClock_;
+    std::array<model::MarkSettings, model::kZoneCount> marks_;
+    std::array<QString, model::kZoneCount> ownCities_; // the city of each mark's place of one's own
+    std::function<QString()> facesListing_;
+    // The tooltip shown on the face: the mark it is for (0: the list of faces), where it stands; updated by the tick
+    // while it stays open.
+    bool tipShown_ = false;
+    std::int32_t tipMark_ = 0;
+    QPoint tipPos_;
+    // The flag of the shown place's country, for its code; null: the mark's own flag.
+    QString flagCode_;
+    bool flagStale_ = false; // the skin changed: its own flags may differ
+    QImage flagPicture_;
     model::ZoneMode zoneMode_;
     bool titled_ = false;
     bool onTop_ = false;
@@ -153,6 +184,7 @@ private:
     bool canAdd_ = true;
     bool canClose_ = false;
     bool countdownRunning_ = false;
+    std::int32_t menuMark_ = 0;   // the mark the menu was opened on; 0: elsewhere
     std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read
     QRect unshown_;               // what was drawn into the face since the last repaint asked for
     std::optional<std::int64_t> preview_;

@@ -19,6 +19,8 @@ ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent)
     closeFace_ = addAction(tr("この時計を閉じる(&C)"), this, &ClockMenu::closeFaceRequested);
     closeFace_->setObjectName(QStringLiteral("closeFaceAction"));
     addSeparator();
+    place_ = addAction(tr("この印の場所...(&P)"), this, &ClockMenu::placeRequested);
+    place_->setObjectName(QStringLiteral("placeAction"));
     showTime_ = addAction(tr("時刻を指定して表示...(&V)"), this, &ClockMenu::showTimeRequested);
     showTime_->setObjectName(QStringLiteral("showTimeAction"));
     backToNow_ = addAction(tr("現在時刻に戻る(&N)"), this, &ClockMenu::backToNowRequested);

@@ -39,6 +39,7 @@ signals:
     void addFaceRequested();
     void closeFaceRequested();
     void showTimeRequested();
+    void placeRequested();
     void backToNowRequested();
     void alarmsRequested();
     void settingsRequested();
@@ -58,6 +59,7 @@ private:
     QAction* addFace_;
     QAction* closeFace_;
     QAction* showTime_;
+    QAction* place_;
     QAction* backToNow_;
     QAction* alarms_;
     QAction* settings_;

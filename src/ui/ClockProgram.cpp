@@ -1,8 +1,10 @@
 #include "ui/ClockProgram.h"
 
 #include "model/FaceSet.h"
+#include "model/Places.h"
 #include "platform/AlarmSound.h"
 #include "platform/ErrorReport.h"
+#include "platform/PlaceDirectory.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 #include "platform/SkinSearch.h"
@@ -12,6 +14,7 @@
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
 #include "ui/RingWindow.h"
+#include "ui/PlacePicker.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
 #include "ui/SkinWatcher.h"
@@ -197,6 +200,7 @@ ClockProgram::~ClockProgram()
     alarmsWindow_.reset();
     for (RingWindow* window : ringWindows())
         delete window;
+    placePicker_.reset();
     showTimeWindow_.reset();
     messageWindow_.reset();
     settingsDialog_.reset();
@@ -208,6 +212,13 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
 {
     auto* face = new ClockFace(pictures_, picturesLoaded_, settings, zoneMode_);
     faces_.push_back(face);
+    face->setMarkPlaces(settings_.marks);
+    face->setFacesListing([this] {
+        QStringList lines;
+        for (const ClockFace* each : faces_)
+            lines << each->placeLine();
+        return lines.join(QLatin1Char('\n'));
+    });
     connect(face, &ClockFace::changed, this, &ClockProgram::remember);
     connect(face, &ClockFace::dragged, restTimer_, qOverload<>(&QTimer::start));
     connect(face, &ClockFace::settingsRequested, this, [this, face] { openSettings(face); });
@@ -233,6 +244,7 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     face->setSkinFolder(skinFolder_);
     if (picturesLoaded_ && hasDoubled_)
         face->setDoubledPictures(&doubled_);
+    connect(face, &ClockFace::placeChoiceRequested, this, &ClockProgram::openPlacePicker);
     if (faces_.size() == 1)
         connect(face, &ClockFace::firstPainted, this, &ClockProgram::firstPainted);
     if (countdown_->isRunning())
@@ -492,6 +504,39 @@ void ClockProgram::countdownRanOut(bool alarm, bool message)
         makeMessageWindow();
         messageWindow_->showMessage(messageText());
     }
+}
+
+void ClockProgram::setMarkPlace(std::int32_t mark, const model::MarkSettings& place)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return;
+    model::MarkSettings& kept = settings_.marks[std::size_t(mark - 1)];
+    const model::MarkSettings cleaned{place.place, model::cleanedMarkName(place.name)};
+    if (kept == cleaned)
+        return;
+    kept = cleaned;
+    for (ClockFace* face : faces_)
+        face->setMarkPlaces(settings_.marks);
+    remember();
+}
+
+void ClockProgram::openPlacePicker(std::int32_t mark)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return;
+    platform::guarded([&] {
+        if (!placePicker_) {
+            placeDirectory_ = std::make_unique<platform::PlaceDirectory>(platform::PlaceDirectory::clockLanguage());
+            placePicker_ = std::make_unique<PlacePicker>(*placeDirectory_);
+            connect(placePicker_.get(), &PlacePicker::placeChosen, this, &ClockProgram::setMarkPlace);
+        }
+        const model::MarkSettings& current = settings_.marks[std::size_t(mark - 1)];
+        // What the mark is called without a name of one's own: its place's city, or its own place's name.
+        QString ownName = QCoreApplication::translate("model::Places", model::placeOfZone(mark)->japaneseName);
+        if (const auto place = placeDirectory_->place(current.place.toLatin1(), utcNowMs()))
+            ownName = place->city;
+        placePicker_->ask(mark, current, ownName);
+    });
 }
 
 void ClockProgram::remember()

@@ -21,11 +21,13 @@ class ClockFace;
 class CountdownTimer;
 class RingWindow;
 class MessageWindow;
+class PlacePicker;
 class SettingsDialog;
 class ShowTimeWindow;
 class SkinWatcher;
 
 namespace platform {
+class PlaceDirectory;
 class SettingsStore;
 }
 
@@ -101,6 +103,12 @@ public:
 
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
+    // Gives mark (1..9) a place of one's own (an empty place: its own again) and a name of one's own, on every face,
+    // and remembers them.
+    void setMarkPlace(std::int32_t mark, const model::MarkSettings& place);
+    // Opens the place picker for mark (1..9).
+    void openPlacePicker(std::int32_t mark);
+    PlacePicker* placePicker() const { return placePicker_.get(); }
 
 public slots:
     // One tick: every face drawn, then the countdown checked.
@@ -164,4 +172,7 @@ private:
     QTimer* previewTimer_ = nullptr;
     std::unique_ptr<ShowTimeWindow> showTimeWindow_;
     QPointer<ClockFace> showTimeFace_; // the face whose place the typed moment is read in
+    // Every place with its names, read when the picker first opens; the picker uses it.
+    std::unique_ptr<platform::PlaceDirectory> placeDirectory_;
+    std::unique_ptr<PlacePicker> placePicker_;
 };

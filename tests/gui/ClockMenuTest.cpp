@@ -110,6 +110,7 @@ void ClockMenuTest::itemsAndMnemonics()
                                  QStringLiteral("すべてのワークスペースに表示(&W)"), QStringLiteral("ログイン時に起動(&L)"),
                                  QStringLiteral("-"), QStringLiteral("時計を追加(&A)"),
                                  QStringLiteral("この時計を閉じる(&C)"), QStringLiteral("-"),
+                                 QStringLiteral("この印の場所...(&P)"),
                                  QStringLiteral("時刻を指定して表示...(&V)"), QStringLiteral("現在時刻に戻る(&N)"),
                                  QStringLiteral("アラームとタイマー...(&M)"), QStringLiteral("-"),
                                  QStringLiteral("スキン(&K)"), QStringLiteral("大きさ(&Z)"), QStringLiteral("不透明度(&O)"),

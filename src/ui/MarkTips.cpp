@@ -1,0 +1,74 @@
+#include "ui/MarkTips.h"
+
+#include "model/DateTime.h"
+#include "model/PlaceSearch.h"
+#include "model/Places.h"
+#include "platform/PlaceDirectory.h"
+#include "platform/WallClock.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <optional>
+
+namespace {
+
+// A date-time value read as the face reads it (rounded to the millisecond first).
+QDateTime wallClockOf(double dateTime)
+{
+    const model::DecodedDateTime t = model::decodeDateTime(dateTime);
+    return QDateTime(QDate(t.date.year, t.date.month, t.date.day), QTime(t.hour, t.minute, t.second, t.millisecond),
+                     QTimeZone::utc());
+}
+
+// The tip of a mark now, without its summer-time change when withChange is false.
+model::MarkTip tipOf(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity,
+                     bool withChange)
+{
+    model::MarkTip tip;
+    if (mark < 1 || mark > model::kZoneCount)
+        return tip;
+    const std::int64_t utcMs = model::millisecondsSince1970(platform::utcNow());
+    QByteArray zoneId;
+    QString name;
+    if (!own.place.isEmpty()) {
+        zoneId = own.place.toLatin1();
+        name = ownCity;
+    } else if (mode == model::ZoneMode::RealPlaces) {
+        const model::Place* place = model::placeOfZone(mark);
+        zoneId = place->timeZoneId;
+        name = QCoreApplication::translate("model::Places", place->japaneseName);
+    } else {
+        name = QCoreApplication::translate("model::Zones", model::zoneTable()[std::size_t(mark - 1)].mark);
+    }
+    tip.name = own.name.isEmpty() ? name : own.name;
+    if (const auto zoned = zoneId.isEmpty() ? std::nullopt : platform::PlaceDirectory::timeIn(zoneId, utcMs)) {
+        tip.wallClock = zoned->wallClock;
+        tip.utcOffset = zoned->offsetSeconds;
+        if (withChange)
+            tip.change = platform::summerTimeChangeAfter(zoneId, utcMs);
+    } else {
+        const model::Zone& z = model::zoneTable()[std::size_t(mark - 1)];
+        tip.wallClock = wallClockOf(model::zoneTimeAt(platform::now(), z.offset).toDouble());
+        tip.localDifference = z.offsetHours * 3600;
+    }
+    return tip;
+}
+
+} // namespace
+
+QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return QString();
+    return model::markTipText(tipOf(mark, mode, own, ownCity, true));
+}
+
+QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return QString();
+    const model::MarkTip tip = tipOf(mark, mode, own, ownCity, false);
+    return tip.name + QChar(0x3000) + model::placeDateTimeText(tip.wallClock);
+}

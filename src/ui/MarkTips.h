@@ -1,0 +1,17 @@
+#pragma once
+// What resting the pointer on a face says: on a mark, its place's name, date and time, offset from UTC and a
+// summer-time change within 14 days (a mark without a place in the fixed-offset mode: its offset from local time);
+// elsewhere, every face's place and time. The same texts are the faces' accessible descriptions.
+#include "model/Settings.h"
+#include "model/Zones.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// mark: 1..9; own: the mark's place and name of one's own; ownCity: the city of own's place in the clock's
+// language. At the wall clock's moment now.
+QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);
+
+// One line for a face's list: "コルカタ　2024年1月7日(日) 14:35".
+QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);

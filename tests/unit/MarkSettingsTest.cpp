@@ -1,0 +1,139 @@
+// The marks' places of one's own in the settings file: the keys [Mark<Z>] Place= and Name= written for the marks
+// that have them and read back as they were, and the values that cannot be used: a zone the database does not know
+// keeps the mark's own place, a long name or one with control characters is cut and cleaned, each with its problem.
+#include "model/Settings.h"
+
+#include <QTest>
+
+class MarkSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesOnlyMarksOfOwn();
+    void readsBack();
+    void readsValues_data();
+    void readsValues();
+    void cleansNames_data();
+    void cleansNames();
+};
+
+void MarkSettingsTest::writesOnlyMarksOfOwn()
+{
+    model::Settings settings;
+    settings.marks[0] = {QStringLiteral("Asia/Kolkata"), QString()};
+    settings.marks[8] = {QString(), QStringLiteral("本社")};
+    const model::SettingsValues values = model::valuesFromSettings(settings);
+    QCOMPARE(values.value(QStringLiteral("Mark1/Place")), QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(values.value(QStringLiteral("Mark9/Name")), QStringLiteral("本社"));
+    QStringList markKeys;
+    for (auto it = values.keyBegin(); it != values.keyEnd(); ++it) {
+        if (it->startsWith(QLatin1String("Mark")))
+            markKeys << *it;
+    }
+    QCOMPARE(markKeys, (QStringList{QStringLiteral("Mark1/Place"), QStringLiteral("Mark9/Name")}));
+}
+
+void MarkSettingsTest::readsBack()
+{
+    model::Settings settings;
+    for (int z = 0; z < model::kZoneCount; ++z)
+        settings.marks[std::size_t(z)] = {z % 2 ? QStringLiteral("UTC") : QStringLiteral("America/Sao_Paulo"),
+                                          QStringLiteral("名前 %1 ; # = \"x\"").arg(z)};
+    const model::SettingsValues values = model::valuesFromSettings(settings);
+    for (auto it = values.keyBegin(); it != values.keyEnd(); ++it)
+        QVERIFY2(model::isSettingsKey(*it), qPrintable(*it));
+    const model::CheckedSettings back = model::settingsFromValues(values);
+    QCOMPARE(back.problems, QStringList());
+    QVERIFY(back.settings == settings);
+}
+
+void MarkSettingsTest::readsValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem"); // a word the one problem holds; empty: no problem
+
+    QTest::newRow("a place") << "Mark3/Place"
+                             << "Asia/Kolkata" << 3 << "Asia/Kolkata"
+                             << ""
+                             << "";
+    QTest::newRow("UTC") << "Mark1/Place"
+                         << "UTC" << 1 << "UTC"
+                         << ""
+                         << "";
+    QTest::newRow("a zone the database does not know") << "Mark2/Place"
+                                                       << "Mars/Olympus_Mons" << 2 << ""
+                                                       << ""
+                                                       << "Mark2/Place=Mars/Olympus_Mons";
+    QTest::newRow("an id in the wrong case") << "Mark2/Place"
+                                             << "asia/kolkata" << 2 << ""
+                                             << ""
+                                             << "Mark2/Place";
+    QTest::newRow("a name") << "Mark9/Name"
+                            << "大阪支社" << 9 << ""
+                            << "大阪支社"
+                            << "";
+    QTest::newRow("a name with a line break") << "Mark4/Name"
+                                              << "a\nb" << 4 << ""
+                                              << "ab"
+                                              << "Mark4/Name";
+    QTest::newRow("a name too long") << "Mark5/Name" << QString(65, QLatin1Char('x')) << 5 << ""
+                                     << QString(64, QLatin1Char('x')) << "Mark5/Name";
+    QTest::newRow("a mark 0: not a setting") << "Mark0/Place"
+                                             << "UTC" << 0 << ""
+                                             << ""
+                                             << "Mark0/Place";
+    QTest::newRow("a mark 10: not a setting") << "Mark10/Place"
+                                              << "UTC" << 0 << ""
+                                              << ""
+                                              << "Mark10/Place";
+}
+
+void MarkSettingsTest::readsValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, mark);
+    QFETCH(QString, place);
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    const model::CheckedSettings read = model::settingsFromValues({{key, text}});
+    for (int z = 1; z <= model::kZoneCount; ++z) {
+        const model::MarkSettings& m = read.settings.marks[std::size_t(z - 1)];
+        QCOMPARE(m.place, z == mark ? place : QString());
+        QCOMPARE(m.name, z == mark ? name : QString());
+    }
+    if (problem.isEmpty()) {
+        QCOMPARE(read.problems, QStringList());
+    } else {
+        QCOMPARE(read.problems.size(), 1);
+        QVERIFY2(read.problems[0].contains(problem), qPrintable(read.problems[0]));
+    }
+}
+
+void MarkSettingsTest::cleansNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cleaned");
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("plain") << "ムンバイ"
+                           << "ムンバイ";
+    QTest::newRow("controls out") << "\x1b[31mred\t\r"
+                                  << "[31mred";
+    QTest::newRow("a line separator out") << QStringLiteral("a\u2028b") << "ab";
+    QTest::newRow("64 characters beyond the BMP kept") << face.repeated(64) << face.repeated(64);
+    QTest::newRow("65 cut to 64") << face.repeated(65) << face.repeated(64);
+}
+
+void MarkSettingsTest::cleansNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cleaned);
+    QCOMPARE(model::cleanedMarkName(name), cleaned);
+}
+
+QTEST_GUILESS_MAIN(MarkSettingsTest)
+#include "MarkSettingsTest.moc"
