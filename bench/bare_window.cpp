@@ -13,10 +13,7 @@ namespace {
 
 class BlinkingColon : public QWidget {
 public:
-    BlinkingColon() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    BlinkingColon() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) { setAttribute(Qt::WA_OpaquePaintEvent); }
     void blink()
     {
         lime_ = !lime_;

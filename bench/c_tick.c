@@ -49,8 +49,8 @@ int main(void)
         colour = colour == 0x0000ff ? 0x00ff00 : 0x0000ff;
         for (int i = 0; i < 4 * 12; ++i)
             colon[i] = (i < 4 || i >= 44 || i % 4 == 0 || i % 4 == 3) ? 0 : colour;
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, 4, 12, 111, 36, 0, screen->root_depth,
-                      sizeof colon, (const uint8_t*)colon);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, 4, 12, 111, 36, 0, screen->root_depth, sizeof colon,
+                      (const uint8_t*)colon);
         if (xcb_flush(c) <= 0)
             return 1;
     }

@@ -85,7 +85,9 @@ struct RowCopies {
     QImage weekdays, dateDigits, timeDigits;
 
     RowCopies()
-        : face(composer().face()), weekdays(QStringLiteral("yo.bmp")), dateDigits(QStringLiteral("ns.bmp")),
+        : face(composer().face()),
+          weekdays(QStringLiteral("yo.bmp")),
+          dateDigits(QStringLiteral("ns.bmp")),
           timeDigits(QStringLiteral("nl.bmp"))
     {
         namespace layout = model::face_layout;
@@ -172,8 +174,11 @@ void setAlarmsAndTimers(ClockProgram& program)
     if (!alarms.alarms().empty())
         return;
     const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
-    const char* places[] = {"local", "local", "local", "local", "Asia/Tokyo", "America/New_York", "Europe/London",
-                            "Australia/Sydney", "Asia/Kathmandu", "America/Los_Angeles"};
+    const char* places[] = {"local",          "local",
+                            "local",          "local",
+                            "Asia/Tokyo",     "America/New_York",
+                            "Europe/London",  "Australia/Sydney",
+                            "Asia/Kathmandu", "America/Los_Angeles"};
     for (int i = 0; i < 10; ++i) {
         model::Alarm alarm;
         alarm.time = QTime(6 + i, 30);
@@ -206,7 +211,7 @@ void runLoopTick(ClockProgram& program, int n);
 }
 
 extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments,
-                                                          int n)
+                                                         int n)
 {
     for (int i = 0; i < n; ++i)
         c.compose(moments[i % 60]);
@@ -257,8 +262,7 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[2], "tick-alarms") == 0) {
             setAlarmsAndTimers(*clockProgram());
             runLoopTick(*clockProgram(), n);
-        }
-        else
+        } else
             runLoopFloor(floor, n);
     } else {
         benchmark::Initialize(&argc, argv);

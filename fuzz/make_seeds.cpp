@@ -80,13 +80,19 @@ int main(int argc, char** argv)
     // Valid, directly coded.
     seed("rgb24", BmpBuilder::rgb24(rgb));
     seed("rgb24-topdown", BmpBuilder().size(w, -h).bitCount(24).pixelData(BmpBuilder::rgbRows(rgb, 24, true)).build());
-    seed("rgb24-core", BmpBuilder().headerSize(12).size(w, h).bitCount(24).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
+    seed("rgb24-core",
+         BmpBuilder().headerSize(12).size(w, h).bitCount(24).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
     seed("rgb32", BmpBuilder().size(w, h).bitCount(32).pixelData(BmpBuilder::rgbRows(rgb, 32)).build());
-    seed("rgb32-bitfields", BmpBuilder().size(w, h).bitCount(32).compression(fixture::BiBitFields)
-                                .pixelData(BmpBuilder::rgbRows(rgb, 32)).build());
+    seed("rgb32-bitfields", BmpBuilder()
+                                .size(w, h)
+                                .bitCount(32)
+                                .compression(fixture::BiBitFields)
+                                .pixelData(BmpBuilder::rgbRows(rgb, 32))
+                                .build());
     {
         // The builder writes 8-8-8 masks; 16 bits needs 5-6-5 (and 5-5-5 without bit fields).
-        QByteArray b = BmpBuilder().size(w, h).bitCount(16).compression(fixture::BiBitFields).pixelData(rows16(w, h)).build();
+        QByteArray b =
+            BmpBuilder().size(w, h).bitCount(16).compression(fixture::BiBitFields).pixelData(rows16(w, h)).build();
         putU32(b, 54, 0xF800);
         putU32(b, 58, 0x07E0);
         putU32(b, 62, 0x001F);
@@ -102,30 +108,54 @@ int main(int argc, char** argv)
         const QByteArray pixels = BmpBuilder::indexRows(indices, w, h, bits);
         const QByteArray name = "pal" + QByteArray::number(bits);
         seed(name, BmpBuilder().size(w, h).bitCount(bits).palette(paletteOf(colours)).pixelData(pixels).build());
-        seed(name + "-core", BmpBuilder().headerSize(12).size(w, h).bitCount(bits).palette(paletteOf(colours))
-                                 .pixelData(pixels).build());
-        seed(name + "-topdown", BmpBuilder().size(w, -h).bitCount(bits).palette(paletteOf(colours))
-                                    .pixelData(BmpBuilder::indexRows(indices, w, h, bits, true)).build());
+        seed(name + "-core", BmpBuilder()
+                                 .headerSize(12)
+                                 .size(w, h)
+                                 .bitCount(bits)
+                                 .palette(paletteOf(colours))
+                                 .pixelData(pixels)
+                                 .build());
+        seed(name + "-topdown", BmpBuilder()
+                                    .size(w, -h)
+                                    .bitCount(bits)
+                                    .palette(paletteOf(colours))
+                                    .pixelData(BmpBuilder::indexRows(indices, w, h, bits, true))
+                                    .build());
     }
-    seed("pal8-3-used", BmpBuilder().size(w, h).bitCount(8).colorsUsed(3).palette(paletteOf(3))
-                            .pixelData(BmpBuilder::indexRows(indexPattern(w, h, 3), w, h, 8)).build());
+    seed("pal8-3-used", BmpBuilder()
+                            .size(w, h)
+                            .bitCount(8)
+                            .colorsUsed(3)
+                            .palette(paletteOf(3))
+                            .pixelData(BmpBuilder::indexRows(indexPattern(w, h, 3), w, h, 8))
+                            .build());
 
     // Run-length encoded.
     const auto rle8 = [&](const QByteArray& stream) {
-        return BmpBuilder().size(w, h).bitCount(8).compression(fixture::BiRle8).palette(paletteOf(256))
-            .pixelData(stream).build();
+        return BmpBuilder()
+            .size(w, h)
+            .bitCount(8)
+            .compression(fixture::BiRle8)
+            .palette(paletteOf(256))
+            .pixelData(stream)
+            .build();
     };
     const auto rle4 = [&](const QByteArray& stream) {
-        return BmpBuilder().size(w, h).bitCount(4).compression(fixture::BiRle4).palette(paletteOf(16))
-            .pixelData(stream).build();
+        return BmpBuilder()
+            .size(w, h)
+            .bitCount(4)
+            .compression(fixture::BiRle4)
+            .palette(paletteOf(16))
+            .pixelData(stream)
+            .build();
     };
-    seed("rle8-runs", rle8(rle::run(7, 1) + rle::endOfLine() + rle::run(3, 2) + rle::run(4, 3) + rle::endOfLine()
-                           + rle::run(7, 4) + rle::endOfLine() + rle::endOfBitmap()));
-    seed("rle8-absolute", rle8(rle::absolute8({1, 2, 3, 4, 5}) + rle::run(2, 9) + rle::endOfLine()
-                               + rle::delta(2, 1) + rle::run(3, 7) + rle::endOfBitmap()));
+    seed("rle8-runs", rle8(rle::run(7, 1) + rle::endOfLine() + rle::run(3, 2) + rle::run(4, 3) + rle::endOfLine() +
+                           rle::run(7, 4) + rle::endOfLine() + rle::endOfBitmap()));
+    seed("rle8-absolute", rle8(rle::absolute8({1, 2, 3, 4, 5}) + rle::run(2, 9) + rle::endOfLine() + rle::delta(2, 1) +
+                               rle::run(3, 7) + rle::endOfBitmap()));
     seed("rle8-early-end", rle8(rle::run(3, 5) + rle::endOfBitmap()));
-    seed("rle4-runs", rle4(rle::run(7, 0x12) + rle::endOfLine() + rle::absolute4({1, 2, 3, 4, 5}) + rle::endOfLine()
-                           + rle::delta(1, 0) + rle::run(5, 0x34) + rle::endOfLine() + rle::endOfBitmap()));
+    seed("rle4-runs", rle4(rle::run(7, 0x12) + rle::endOfLine() + rle::absolute4({1, 2, 3, 4, 5}) + rle::endOfLine() +
+                           rle::delta(1, 0) + rle::run(5, 0x34) + rle::endOfLine() + rle::endOfBitmap()));
     seed("rle4-delta", rle4(rle::delta(3, 2) + rle::run(4, 0xAB) + rle::endOfBitmap()));
 
     // The larger headers: refused by the loader, read by Qt's reader had it been asked.
@@ -139,15 +169,25 @@ int main(int argc, char** argv)
     seed("cut-info-header", good.left(30));
     seed("cut-pixels", good.left(good.size() - 5));
     seed("no-pixels", good.left(54));
-    seed("cut-palette", BmpBuilder().size(w, h).bitCount(8).palette(paletteOf(256))
-                            .pixelData(BmpBuilder::indexRows(indexPattern(w, h, 256), w, h, 8)).build().left(14 + 40 + 100));
+    seed("cut-palette", BmpBuilder()
+                            .size(w, h)
+                            .bitCount(8)
+                            .palette(paletteOf(256))
+                            .pixelData(BmpBuilder::indexRows(indexPattern(w, h, 256), w, h, 8))
+                            .build()
+                            .left(14 + 40 + 100));
     seed("absurd-size", BmpBuilder().size(100000, 100000).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
     seed("claims-more-rows", BmpBuilder().size(w, 40).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
     seed("zero-width", BmpBuilder().size(0, h).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
     seed("most-negative-height", BmpBuilder().size(w, INT32_MIN).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
     seed("bits7", BmpBuilder().size(w, h).bitCount(7).pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
-    seed("colors-used-huge", BmpBuilder().size(w, h).bitCount(8).colorsUsed(0xFFFFFFFFu).palette(paletteOf(4))
-                                 .pixelData(BmpBuilder::indexRows(indexPattern(w, h, 4), w, h, 8)).build());
+    seed("colors-used-huge", BmpBuilder()
+                                 .size(w, h)
+                                 .bitCount(8)
+                                 .colorsUsed(0xFFFFFFFFu)
+                                 .palette(paletteOf(4))
+                                 .pixelData(BmpBuilder::indexRows(indexPattern(w, h, 4), w, h, 8))
+                                 .build());
     {
         QByteArray b = good;
         putU32(b, 10, 0xFFFFFFF0u); // pixel data far beyond the end
@@ -156,15 +196,32 @@ int main(int argc, char** argv)
     seed("rle8-stops-short", rle8(rle::run(4, 1) + rle::endOfLine()));
     seed("rle8-far-past-edge", rle8(QByteArray(4000, '\xff')));
     seed("rle8-big-delta", rle8(rle::delta(255, 255) + rle::run(9, 1) + rle::endOfBitmap()));
-    seed("rle4-topdown", BmpBuilder().size(w, -h).bitCount(4).compression(fixture::BiRle4).palette(paletteOf(16))
-                             .pixelData(rle::run(7, 0x12) + rle::endOfBitmap()).build());
-    seed("rle-wrong-depth", BmpBuilder().size(w, h).bitCount(24).compression(fixture::BiRle8)
-                                .pixelData(rle::run(7, 1) + rle::endOfBitmap()).build());
-    seed("bitfields-24", BmpBuilder().size(w, h).bitCount(24).compression(fixture::BiBitFields)
-                             .pixelData(BmpBuilder::rgbRows(rgb, 24)).build());
+    seed("rle4-topdown", BmpBuilder()
+                             .size(w, -h)
+                             .bitCount(4)
+                             .compression(fixture::BiRle4)
+                             .palette(paletteOf(16))
+                             .pixelData(rle::run(7, 0x12) + rle::endOfBitmap())
+                             .build());
+    seed("rle-wrong-depth", BmpBuilder()
+                                .size(w, h)
+                                .bitCount(24)
+                                .compression(fixture::BiRle8)
+                                .pixelData(rle::run(7, 1) + rle::endOfBitmap())
+                                .build());
+    seed("bitfields-24", BmpBuilder()
+                             .size(w, h)
+                             .bitCount(24)
+                             .compression(fixture::BiBitFields)
+                             .pixelData(BmpBuilder::rgbRows(rgb, 24))
+                             .build());
     {
-        QByteArray b = BmpBuilder().size(w, h).bitCount(32).compression(fixture::BiBitFields)
-                           .pixelData(BmpBuilder::rgbRows(rgb, 32)).build();
+        QByteArray b = BmpBuilder()
+                           .size(w, h)
+                           .bitCount(32)
+                           .compression(fixture::BiBitFields)
+                           .pixelData(BmpBuilder::rgbRows(rgb, 32))
+                           .build();
         putU32(b, 54, 0);
         putU32(b, 58, 0xFFFFFFFFu);
         putU32(b, 62, 0x80000001u);

@@ -43,47 +43,69 @@ constexpr const char* kNeedsAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 �
 constexpr const char* kNeedsTimerOrAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --timer か --alarm と使います");
 
 // The text of --help, lines of at most 80 columns (a Japanese character takes two).
-constexpr const char* kUsage = QT_TRANSLATE_NOOP("app::CommandLine",
-    "使い方: sekaidokei [オプション]...\n"
-    "世界時計 (sekaidokei): デスクトップに置く小さな世界時計。\n"
-    "\n"
-    "  --real-zones  九つのゾーンの印をロンドン、ストックホルム、ベルリン、\n"
-    "                シンガポール、東京、シドニー、ホノルル、ロサンゼルス、\n"
-    "                ニューヨークとし、その地の実際の時刻をサマータイムも含めて\n"
-    "                表示する (指定しないときは、各ゾーンはこのコンピューターの\n"
-    "                時刻に決まった時差を加えた時刻)\n"
-    "  --skin 場所   スキンのフォルダー、またはスキンの名前で表示し、次の起動でも\n"
-    "                使う (名前はユーザーのスキンとインストールされたスキンから探す)\n"
-    "  --timer 長さ  タイマーを始める (長さの例: 25m、1h30m、90s、0:04:00)\n"
-    "  --alarm HH:MM その時刻にアラームを鳴らす\n"
-    "  --place 場所  --alarm の時刻の場所 (America/New_York などの\n"
-    "                タイムゾーンの ID、または local: このコンピューターの時刻)\n"
-    "  --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。\n"
-    "                指定しないときは一度だけ)\n"
-    "  --label 名前  --timer か --alarm の名前\n"
-    "  --list        動いている時計のアラームとタイマーを一行ずつ表示する\n"
-    "  --quit        動いている時計を終了する\n"
-    "  --help        この使い方を表示して終了する\n"
-    "  --version     バージョンを表示して終了する\n"
-    "\n"
-    "時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、\n"
-    "作業フォルダー、または選んだスキンのフォルダーから読み込む。\n"
-    "時計がすでに動いているときは、新しい時計は開かず、その時計の\n"
-    "「使用法及び時計配置」を開く。\n");
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "app::CommandLine", "使い方: sekaidokei [オプション]...\n"
+                        "世界時計 (sekaidokei): デスクトップに置く小さな世界時計。\n"
+                        "\n"
+                        "  --real-zones  九つのゾーンの印をロンドン、ストックホルム、ベルリン、\n"
+                        "                シンガポール、東京、シドニー、ホノルル、ロサンゼルス、\n"
+                        "                ニューヨークとし、その地の実際の時刻をサマータイムも含めて\n"
+                        "                表示する (指定しないときは、各ゾーンはこのコンピューターの\n"
+                        "                時刻に決まった時差を加えた時刻)\n"
+                        "  --skin 場所   スキンのフォルダー、またはスキンの名前で表示し、次の起動でも\n"
+                        "                使う (名前はユーザーのスキンとインストールされたスキンから探す)\n"
+                        "  --timer 長さ  タイマーを始める (長さの例: 25m、1h30m、90s、0:04:00)\n"
+                        "  --alarm HH:MM その時刻にアラームを鳴らす\n"
+                        "  --place 場所  --alarm の時刻の場所 (America/New_York などの\n"
+                        "                タイムゾーンの ID、または local: このコンピューターの時刻)\n"
+                        "  --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。\n"
+                        "                指定しないときは一度だけ)\n"
+                        "  --label 名前  --timer か --alarm の名前\n"
+                        "  --list        動いている時計のアラームとタイマーを一行ずつ表示する\n"
+                        "  --quit        動いている時計を終了する\n"
+                        "  --help        この使い方を表示して終了する\n"
+                        "  --version     バージョンを表示して終了する\n"
+                        "\n"
+                        "時計の五つの画像 bd.bmp、flag.bmp、ns.bmp、nl.bmp、yo.bmp は、\n"
+                        "作業フォルダー、または選んだスキンのフォルダーから読み込む。\n"
+                        "時計がすでに動いているときは、新しい時計は開かず、その時計の\n"
+                        "「使用法及び時計配置」を開く。\n");
 
 constexpr const char* kSkinNotFound = QT_TRANSLATE_NOOP("app::CommandLine", "スキン '%1' が見つかりません");
 constexpr const char* kNoClockRunning = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計はありません");
-constexpr const char* kNoRuntimeFolder = QT_TRANSLATE_NOOP(
-    "app::CommandLine", "XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません");
+constexpr const char* kNoRuntimeFolder =
+    QT_TRANSLATE_NOOP("app::CommandLine", "XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません");
 constexpr const char* kNotAnswering = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計が応答しません");
 
 // The options Qt's applications take on X11 and everywhere: a start with them still opens the clock, and they do
 // nothing (Qt is given none of them). The first ones take the next argument as their value; -name=value forms of
 // any of them are taken too.
-constexpr const char* kQtOptionsWithValue[] = {
-    "display", "geometry", "title", "name", "style", "stylesheet", "session", "platform", "platformpluginpath",
-    "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon", "font", "fn", "background", "bg",
-    "foreground", "fg", "button", "btn", "visual", "ncols", "im", "inputstyle"};
+constexpr const char* kQtOptionsWithValue[] = {"display",
+                                               "geometry",
+                                               "title",
+                                               "name",
+                                               "style",
+                                               "stylesheet",
+                                               "session",
+                                               "platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "qwindowtitle",
+                                               "qwindowicon",
+                                               "font",
+                                               "fn",
+                                               "background",
+                                               "bg",
+                                               "foreground",
+                                               "fg",
+                                               "button",
+                                               "btn",
+                                               "visual",
+                                               "ncols",
+                                               "im",
+                                               "inputstyle"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "cmap", "graphicssystem"};
 
 QList<QCommandLineOption> qtOptions()
@@ -113,10 +135,10 @@ ParsedCommandLine rejected(const char* problem, const QString& argument, const Q
     ParsedCommandLine result;
     result.action = ParsedCommandLine::Action::Exit;
     result.exitCode = 2;
-    result.standardError = (program + QStringLiteral(": ") + translated(translation, kContext, problem).arg(argument) +
-                            QLatin1Char('\n') + translated(translation, kContext, kTryHelp).arg(program) +
-                            QLatin1Char('\n'))
-                               .toStdString();
+    result.standardError =
+        (program + QStringLiteral(": ") + translated(translation, kContext, problem).arg(argument) + QLatin1Char('\n') +
+         translated(translation, kContext, kTryHelp).arg(program) + QLatin1Char('\n'))
+            .toStdString();
     return result;
 }
 

@@ -27,7 +27,7 @@ struct ParsedCommandLine {
     bool quit = false;      // end the clock that runs; start none
     // --skin: the skin's folder or name, as given (the last where given more than once)
     std::optional<std::string> skin;
-    bool list = false;      // print the running clock's alarms and timers; start none
+    bool list = false; // print the running clock's alarms and timers; start none
     // --timer DURATION [--label TEXT]: a timer that runs out durationMs after it is taken.
     struct Timer {
         std::int64_t durationMs = 0;

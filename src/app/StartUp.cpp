@@ -51,8 +51,8 @@ std::string noDisplayMessage(PlatformChoice choice, const std::string& waylandDi
     // What is missing, then what to do: "世界時計: MISSING。TODO。" and "sekaidokei: MISSING; TODO."
     const std::string xMissingJa = x11Display.empty() ? "DISPLAY も設定されていません"
                                                       : "DISPLAY=" + x11Display + " の X サーバーにも接続できません";
-    const std::string xMissingEn =
-        x11Display.empty() ? "DISPLAY is not set" : "no X server answers on DISPLAY=" + x11Display;
+    const std::string xMissingEn = x11Display.empty() ? "DISPLAY is not set"
+                                                      : "no X server answers on DISPLAY=" + x11Display;
     const std::string setDisplayJa = "DISPLAY に動いている X サーバーを設定してください";
     const std::string setDisplayEn = "set DISPLAY to a running X server";
     std::string missingJa, todoJa, missingEn, todoEn;
@@ -118,8 +118,8 @@ void choosePlatform()
     std::exit(1);
 }
 
-std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir,
-                                   bool busSocketExists, bool dbusLaunchFound)
+std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir, bool busSocketExists,
+                                   bool dbusLaunchFound)
 {
     // A bus the user named, or one that libdbus finds or may start by itself, is left to it.
     if (!current.empty() || runtimeDir.empty() || busSocketExists || dbusLaunchFound)

@@ -22,8 +22,8 @@ void avoidSessionBusAutolaunch();
 
 // The address avoidSessionBusAutolaunch sets, or an empty string to leave the environment alone. current:
 // DBUS_SESSION_BUS_ADDRESS (empty when unset); runtimeDir: XDG_RUNTIME_DIR.
-std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir,
-                                   bool busSocketExists, bool dbusLaunchFound);
+std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir, bool busSocketExists,
+                                   bool dbusLaunchFound);
 
 // After the QApplication exists: names, fonts.
 void configureApplication();
@@ -53,7 +53,6 @@ PlatformChoice decidePlatform(const std::string& chosen, const std::string& wayl
 
 // For a choice that leaves no display: what choosePlatform prints on stderr, one line in Japanese and the same in
 // English, each naming what is missing and what to do. Empty for a choice that has a display.
-std::string noDisplayMessage(PlatformChoice choice, const std::string& waylandDisplay,
-                             const std::string& x11Display);
+std::string noDisplayMessage(PlatformChoice choice, const std::string& waylandDisplay, const std::string& x11Display);
 
 } // namespace app

@@ -41,13 +41,13 @@ std::uint32_t u32(const QByteArray& b, qsizetype at)
 struct Header {
     std::uint32_t headerSize = 0;
     qint64 width = 0;
-    qint64 height = 0;     // rows, always positive
+    qint64 height = 0; // rows, always positive
     bool topDown = false;
     std::uint32_t bitCount = 0;
     std::uint32_t compression = Rgb;
     qint64 paletteEntries = 0;
     int paletteEntrySize = 4;
-    qint64 dataStart = 0;  // where the reader finds the first pixel row
+    qint64 dataStart = 0; // where the reader finds the first pixel row
 };
 
 Header readHeader(const QByteArray& bytes)
@@ -79,16 +79,23 @@ Header readHeader(const QByteArray& bytes)
         h.compression = u32(bytes, at + 12);
         colorsUsed = u32(bytes, at + 28);
     }
-    if (planes != 1 || h.width <= 0 || h.height <= 0 || h.width > kMaxBitmapSide || h.height > kMaxBitmapSide
-        || h.width * h.height > kMaxBitmapPixels)
+    if (planes != 1 || h.width <= 0 || h.height <= 0 || h.width > kMaxBitmapSide || h.height > kMaxBitmapSide ||
+        h.width * h.height > kMaxBitmapPixels)
         invalid();
     switch (h.bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: invalid();
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        invalid();
     }
-    const bool ok = h.compression == Rgb || (h.compression == Rle8 && h.bitCount == 8 && !h.topDown)
-        || (h.compression == Rle4 && h.bitCount == 4 && !h.topDown)
-        || (h.compression == BitFields && (h.bitCount == 16 || h.bitCount == 32));
+    const bool ok = h.compression == Rgb || (h.compression == Rle8 && h.bitCount == 8 && !h.topDown) ||
+                    (h.compression == Rle4 && h.bitCount == 4 && !h.topDown) ||
+                    (h.compression == BitFields && (h.bitCount == 16 || h.bitCount == 32));
     if (!ok)
         invalid();
     if (h.bitCount <= 8) {

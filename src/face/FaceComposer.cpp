@@ -31,8 +31,8 @@ QStringList skinFileNames(const QString& folder, const QString& language)
 
 // A sheet before its file is read: white, at its designed size. A sheet the folder has no file for is named as its
 // BMP, which cannot be opened.
-void makeSheet(QImage& sheet, int width, int height, const char* name, const QStringList& names,
-               const QString& folder, const QString& language)
+void makeSheet(QImage& sheet, int width, int height, const char* name, const QStringList& names, const QString& folder,
+               const QString& language)
 {
     sheet = QImage(width, height, QImage::Format_RGB32);
     sheet.fill(Qt::white);

@@ -37,8 +37,7 @@ PixelView readOnlyView(const QImage& image)
     return {const_cast<uchar*>(image.constBits()), image.bytesPerLine(), image.width(), image.height()};
 }
 
-QRect copyView(const PixelView& dst, const model::Rect& dstRect, const PixelView& src,
-               const model::Rect& srcRect)
+QRect copyView(const PixelView& dst, const model::Rect& dstRect, const PixelView& src, const model::Rect& srcRect)
 {
     if (!dst || !src)
         return {};

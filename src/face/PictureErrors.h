@@ -18,10 +18,7 @@ public:
 // The file is not a picture the clock can use.
 class InvalidBitmapError : public model::UserError {
 public:
-    InvalidBitmapError()
-        : UserError(QCoreApplication::translate("face::PictureErrors", "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です"))
-    {
-    }
+    InvalidBitmapError() : UserError(QCoreApplication::translate("face::PictureErrors", "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です")) {}
 };
 
 } // namespace face

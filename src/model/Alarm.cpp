@@ -117,8 +117,7 @@ std::int64_t wallClockMoment(const QTimeZone& zone, QDate date, QTime time)
     // Skipped: the clock jumps from before the time to after it at the change, which lies between the moment read
     // with the later offset and the one read with the earlier.
     const std::int64_t from = wall - std::int64_t(after) * 1000;
-    const QTimeZone::OffsetData change =
-        zone.nextTransition(QDateTime::fromMSecsSinceEpoch(from, QTimeZone::utc()));
+    const QTimeZone::OffsetData change = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(from, QTimeZone::utc()));
     if (change.atUtc.isValid())
         return change.atUtc.toMSecsSinceEpoch();
     return wall - std::int64_t(before) * 1000;

@@ -16,8 +16,8 @@ struct Problem {
     Q_DECLARE_TR_FUNCTIONS(model::AlarmSettings)
 };
 
-const QStringList kAlarmKeys{QStringLiteral("Time"),  QStringLiteral("Place"),   QStringLiteral("Repeat"),
-                             QStringLiteral("Label"), QStringLiteral("Sound"),   QStringLiteral("Message"),
+const QStringList kAlarmKeys{QStringLiteral("Time"),  QStringLiteral("Place"), QStringLiteral("Repeat"),
+                             QStringLiteral("Label"), QStringLiteral("Sound"), QStringLiteral("Message"),
                              QStringLiteral("On"),    QStringLiteral("Due")};
 const QStringList kTimerKeys{QStringLiteral("Due"), QStringLiteral("Duration"), QStringLiteral("Label")};
 

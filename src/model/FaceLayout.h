@@ -43,14 +43,20 @@ constexpr std::array<std::int32_t, 8> kDateDigitX{70, 82, 94, 106, 124, 136, 154
 constexpr std::int32_t kDateDigitY = 7;
 constexpr std::int32_t kDateDigitWidth = 11;
 constexpr std::int32_t kDateDigitHeight = 18;
-constexpr std::int32_t dateDigitCellX(int digit) { return 1 + 12 * digit; }
+constexpr std::int32_t dateDigitCellX(int digit)
+{
+    return 1 + 12 * digit;
+}
 
 // The time's four digits (hhmm), 15 x 24, at y 30; digit d of the sheet at x 1 + 16d, y 1.
 constexpr std::array<std::int32_t, 4> kTimeDigitX{78, 94, 116, 132};
 constexpr std::int32_t kTimeDigitY = 30;
 constexpr std::int32_t kTimeDigitWidth = 15;
 constexpr std::int32_t kTimeDigitHeight = 24;
-constexpr std::int32_t timeDigitCellX(int digit) { return 1 + 16 * digit; }
+constexpr std::int32_t timeDigitCellX(int digit)
+{
+    return 1 + 16 * digit;
+}
 
 // The small button that opens the settings, over the face's lower right corner.
 constexpr Rect kSettingsButton{154, 64, 174, 77};

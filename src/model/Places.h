@@ -8,8 +8,8 @@ namespace model {
 constexpr int kPlaceCount = 9;
 
 struct Place {
-    const char* timeZoneId;   // IANA id, e.g. "Europe/London"
-    const char* japaneseName; // UTF-8; the source text of its translations, in the context "model::Places"
+    const char* timeZoneId;     // IANA id, e.g. "Europe/London"
+    const char* japaneseName;   // UTF-8; the source text of its translations, in the context "model::Places"
     int fallbackUtcOffsetHours; // standard time's offset, for a database that lacks the id
 };
 

@@ -24,8 +24,7 @@ std::int64_t stepQuarters(std::int64_t utcMs, int quarters)
     return quarters > 0 ? below + quarters * kQuarterHourMs : above + quarters * kQuarterHourMs;
 }
 
-std::int64_t typedMoment(const QTimeZone& zone, std::int64_t aheadMs, std::int64_t nowUtcMs, PreviewDay day,
-                         QTime time)
+std::int64_t typedMoment(const QTimeZone& zone, std::int64_t aheadMs, std::int64_t nowUtcMs, PreviewDay day, QTime time)
 {
     // Wall-clock readings are handled as UTC date-times, where no summer time interferes with the arithmetic.
     const QDateTime zoneWallNow = QDateTime::fromMSecsSinceEpoch(nowUtcMs, zone);

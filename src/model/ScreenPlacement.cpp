@@ -73,8 +73,7 @@ QPoint keepRememberedWhole(const QRect& window, const QRect& screen)
     return at;
 }
 
-QPoint placeAfterScreenChange(const Anchor& anchor, const QRect& oldScreen, const QRect& newScreen,
-                              const QRect& window)
+QPoint placeAfterScreenChange(const Anchor& anchor, const QRect& oldScreen, const QRect& newScreen, const QRect& window)
 {
     if (newScreen == oldScreen || newScreen.isEmpty())
         return window.topLeft();

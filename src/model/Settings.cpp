@@ -83,8 +83,7 @@ std::optional<Anchor> cornerNamed(const QString& name)
 
 QString dueText(double dueTime)
 {
-    return QDateTime::fromMSecsSinceEpoch(millisecondsSince1970(dueTime), QTimeZone::utc())
-        .toString(Qt::ISODateWithMs);
+    return QDateTime::fromMSecsSinceEpoch(millisecondsSince1970(dueTime), QTimeZone::utc()).toString(Qt::ISODateWithMs);
 }
 
 // UTC milliseconds since 1970 as a date-time value.
@@ -268,8 +267,7 @@ const std::array<Key, 19> kKeys{{
     {Group::Face, "Opacity", When::Always, nullptr,
      [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return percentText(f.opacity); },
      [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
-         return readPercent(key, text, kFaceOpacities, Problem::tr("100、90、75、50 のいずれか"),
-                            f.opacity);
+         return readPercent(key, text, kFaceOpacities, Problem::tr("100、90、75、50 のいずれか"), f.opacity);
      }},
     // Face<N>/Corner=top-left | top-right | bottom-left | bottom-right | none (dragged)
     {Group::Face, "Corner", When::Always, nullptr,
@@ -444,8 +442,7 @@ void readGroup(Group group, int faceIndex, const SettingsValues& values, Setting
     const QString prefix = groupPrefix(group, faceIndex);
     QStringList used;
     for (const Key& k : kKeys) {
-        if (k.group != group || (k.after && !used.contains(QLatin1String(k.after))) ||
-            !applies(k.when, settings, face))
+        if (k.group != group || (k.after && !used.contains(QLatin1String(k.after))) || !applies(k.when, settings, face))
             continue;
         const QString key = prefix + QLatin1String(k.name);
         const auto it = values.constFind(key);
@@ -595,7 +592,8 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
         readGroup(Group::Mark, zone, values, settings, showing, problems);
     }
     if (settings.countdown && !settings.countdown->alarm && !settings.countdown->message) {
-        problems << Problem::tr("Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
+        problems << Problem::tr(
+            "Countdown/Due があるのに SoundAlarm も ShowMessage もないため、簡易タイマーなしとします");
         settings.countdown.reset();
     }
     readAlarmGroups(values, settings.alarms, settings.timers, problems);

@@ -15,9 +15,9 @@ constexpr int kZoneCount = 9;
 enum class ZoneMode { FixedOffsets, RealPlaces };
 
 struct Zone {
-    const char* mark;   // the letter printed on the face (UTF-8)
-    int offsetHours;    // offset from local time
-    Real48 offset;      // offset in days, as stored
+    const char* mark; // the letter printed on the face (UTF-8)
+    int offsetHours;  // offset from local time
+    Real48 offset;    // offset in days, as stored
 };
 
 // Row z (1..9) is zoneTable()[z - 1].

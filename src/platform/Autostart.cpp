@@ -47,11 +47,12 @@ QString escapedString(const QString& value)
 QString execArgument(const QString& argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    const bool quoted =
-        argument.isEmpty() || std::any_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); });
+    const bool quoted = argument.isEmpty() ||
+                        std::any_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); });
     QString text;
     for (const QChar c : argument) {
-        if (quoted && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
+        if (quoted &&
+            (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
             text += QLatin1Char('\\');
         text += c;
         if (c == QLatin1Char('%'))

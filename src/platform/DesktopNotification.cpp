@@ -40,8 +40,7 @@ void DesktopNotification::show(const QString& title, const QString& body, const 
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(2))},
                             {QStringLiteral("category"), QStringLiteral("alarm")},
                             {QStringLiteral("desktop-entry"), QStringLiteral("sekaidokei")}};
-    call << tr("世界時計") << uint(0) << QStringLiteral("sekaidokei") << title << body << actions
-         << hints << int(0);
+    call << tr("世界時計") << uint(0) << QStringLiteral("sekaidokei") << title << body << actions << hints << int(0);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;

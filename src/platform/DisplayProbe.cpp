@@ -39,8 +39,8 @@ bool unixSocketAccepts(const std::string& path, bool abstract)
     if (path.empty() || path.size() + offset >= sizeof(address.sun_path))
         return false;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
-    const socklen_t length =
-        abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size()) : socklen_t(sizeof(address));
+    const socklen_t length = abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size())
+                                      : socklen_t(sizeof(address));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -162,7 +162,8 @@ bool xServerReachable(const std::string& display)
         return true;
     // This machine answers or refuses at once; the bound there only guards against a firewall that drops.
     using namespace std::chrono_literals;
-    return !address->tcpHost.empty() && tcpPortAccepts(address->tcpHost, address->tcpPort, address->remote ? 2s : 500ms);
+    return !address->tcpHost.empty() &&
+           tcpPortAccepts(address->tcpHost, address->tcpPort, address->remote ? 2s : 500ms);
 }
 
 bool compositorReachable(const std::string& waylandDisplay)

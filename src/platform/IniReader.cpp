@@ -161,17 +161,33 @@ QStringList unescapedItems(QByteArrayView value)
             }
             const char e = value[i++];
             switch (e) {
-            case 'a': item += QLatin1Char('\a'); break;
-            case 'b': item += QLatin1Char('\b'); break;
-            case 'f': item += QLatin1Char('\f'); break;
-            case 'n': item += QLatin1Char('\n'); break;
-            case 'r': item += QLatin1Char('\r'); break;
-            case 't': item += QLatin1Char('\t'); break;
-            case 'v': item += QLatin1Char('\v'); break;
+            case 'a':
+                item += QLatin1Char('\a');
+                break;
+            case 'b':
+                item += QLatin1Char('\b');
+                break;
+            case 'f':
+                item += QLatin1Char('\f');
+                break;
+            case 'n':
+                item += QLatin1Char('\n');
+                break;
+            case 'r':
+                item += QLatin1Char('\r');
+                break;
+            case 't':
+                item += QLatin1Char('\t');
+                break;
+            case 'v':
+                item += QLatin1Char('\v');
+                break;
             case '"':
             case '?':
             case '\'':
-            case '\\': item += QLatin1Char(e); break;
+            case '\\':
+                item += QLatin1Char(e);
+                break;
             case 'x':
                 if (i < size && hexValue(char16_t(uchar(value[i]))) >= 0) {
                     char16_t code = 0;

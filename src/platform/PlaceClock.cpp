@@ -39,9 +39,9 @@ std::optional<PlaceTime> PlaceClock::timeAt(int zone, std::int64_t utcMs)
         lookUp(utcMs);
     const std::chrono::milliseconds local{utcMs + std::int64_t{offset_} * 1000};
     const auto localSeconds = std::chrono::floor<std::chrono::seconds>(local);
-    return PlaceTime{model::dateTimeFromSecondsSince1970(localSeconds.count(),
-                                                         static_cast<int>((local - localSeconds).count())),
-                     offset_};
+    return PlaceTime{
+        model::dateTimeFromSecondsSince1970(localSeconds.count(), static_cast<int>((local - localSeconds).count())),
+        offset_};
 }
 
 void PlaceClock::lookUp(std::int64_t utcMs)

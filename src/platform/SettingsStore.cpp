@@ -29,9 +29,9 @@ enum class Kind { Missing, Regular, Folder, Fifo, Socket, Device, Other, LinkLoo
 
 struct Examined {
     Kind kind = Kind::Missing;
-    bool link = false;   // the path is a symbolic link, to what kind says
-    QString target;      // a regular file's own path, every link resolved
-    int error = 0;       // errno, for Unreachable
+    bool link = false; // the path is a symbolic link, to what kind says
+    QString target;    // a regular file's own path, every link resolved
+    int error = 0;     // errno, for Unreachable
 };
 
 Kind kindOf(mode_t mode)
@@ -93,8 +93,8 @@ bool isText(const QByteArray& bytes)
 struct FileBytes {
     enum Status { Read, NotRegular, TooLarge, Failed } status = Failed;
     QByteArray bytes;
-    mode_t mode = 0;      // what it is, for NotRegular
-    QString error;        // for Failed
+    mode_t mode = 0; // what it is, for NotRegular
+    QString error;   // for Failed
 };
 
 FileBytes readRegularFile(const QString& path, qint64 maxSize)
@@ -261,8 +261,8 @@ SettingsStore::Loaded SettingsStore::load()
             notAFile(kindOf(file.mode), at.link);
             break;
         case FileBytes::TooLarge:
-            problems << tr("%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます")
-                            .arg(kMaxFileSize);
+            problems
+                << tr("%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます").arg(kMaxFileSize);
             break;
         case FileBytes::Read:
             text = readText(file.bytes);
@@ -293,8 +293,7 @@ SettingsStore::Loaded SettingsStore::load()
             named << tr("ほか %1 件").arg(problems.size() - kReportedProblems);
         const QString file = path_.isEmpty() ? QStringLiteral("$XDG_CONFIG_HOME/sekaidokei/sekaidokei.conf")
                                              : model::shownText(path_, 1024);
-        loaded.report =
-            tr("sekaidokei: %1: %2。").arg(file, named.join(tr("。", "between two problems in one line")));
+        loaded.report = tr("sekaidokei: %1: %2。").arg(file, named.join(tr("。", "between two problems in one line")));
     }
     return loaded;
 }

@@ -31,7 +31,7 @@ double systemNow()
     // A leap second of a zone that counts them comes as second 60, as the C library gives it.
     localtime_r(&seconds, &local);
     return model::encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                local.tm_sec, static_cast<int>(ts.tv_nsec / 1000000));
+                                 local.tm_sec, static_cast<int>(ts.tv_nsec / 1000000));
 }
 
 double utcNow()
@@ -53,7 +53,7 @@ double localTimeAt(std::int64_t utcMs)
     tm local{};
     localtime_r(&seconds, &local);
     return model::encodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                local.tm_sec, static_cast<int>(ms));
+                                 local.tm_sec, static_cast<int>(ms));
 }
 
 QTimeZone localTimeZone()

@@ -101,8 +101,7 @@ bool isOnAllWorkspaces(QWindow* window)
     if (!connection)
         return false;
     const xcb_atom_t wmDesktop = atom(connection, "_NET_WM_DESKTOP");
-    return wmDesktop != XCB_ATOM_NONE &&
-           cardinal(connection, xcb_window_t(window->winId()), wmDesktop) == kAllDesktops;
+    return wmDesktop != XCB_ATOM_NONE && cardinal(connection, xcb_window_t(window->winId()), wmDesktop) == kAllDesktops;
 }
 
 WindowManagerWatcher::WindowManagerWatcher(QWidget* window) : QObject(window), window_(window)

@@ -27,8 +27,8 @@ public:
     struct Ring {
         bool timer = false;
         QString label;
-        QTime time;            // an alarm's time of day on its place's clock
-        QString place;         // an alarm's place (model::kLocalPlace or a zone id)
+        QTime time;                  // an alarm's time of day on its place's clock
+        QString place;               // an alarm's place (model::kLocalPlace or a zone id)
         std::int64_t durationMs = 0; // a timer's length
         std::int64_t dueMs = 0;
         bool late = false; // it fell due while the program was not running

@@ -45,14 +45,25 @@ QString daysShown(model::RepeatDays days)
 } // namespace
 
 AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), clock_(clock), alarmList_(new QTreeWidget(this)), timeEdit_(new QTimeEdit(this)),
-      placeCombo_(new QComboBox(this)), alarmLabelEdit_(new QLineEdit(this)),
-      soundBox_(new QCheckBox(tr("音を鳴らす(&O)"), this)), messageBox_(new QCheckBox(tr("窓を出す(&W)"), this)),
-      addAlarmButton_(new QPushButton(tr("追加(&A)"), this)), changeAlarmButton_(new QPushButton(tr("変更(&C)"), this)),
-      deleteAlarmButton_(new QPushButton(tr("削除(&D)"), this)), timerList_(new QTreeWidget(this)),
-      hoursSpin_(new QSpinBox(this)), minutesSpin_(new QSpinBox(this)), secondsSpin_(new QSpinBox(this)),
-      timerLabelEdit_(new QLineEdit(this)), startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
-      cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)), timeLeftTimer_(new QTimer(this))
+    : QWidget(parent, Qt::Window),
+      clock_(clock),
+      alarmList_(new QTreeWidget(this)),
+      timeEdit_(new QTimeEdit(this)),
+      placeCombo_(new QComboBox(this)),
+      alarmLabelEdit_(new QLineEdit(this)),
+      soundBox_(new QCheckBox(tr("音を鳴らす(&O)"), this)),
+      messageBox_(new QCheckBox(tr("窓を出す(&W)"), this)),
+      addAlarmButton_(new QPushButton(tr("追加(&A)"), this)),
+      changeAlarmButton_(new QPushButton(tr("変更(&C)"), this)),
+      deleteAlarmButton_(new QPushButton(tr("削除(&D)"), this)),
+      timerList_(new QTreeWidget(this)),
+      hoursSpin_(new QSpinBox(this)),
+      minutesSpin_(new QSpinBox(this)),
+      secondsSpin_(new QSpinBox(this)),
+      timerLabelEdit_(new QLineEdit(this)),
+      startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
+      cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)),
+      timeLeftTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("alarmsWindow"));
     setWindowTitle(tr("アラームとタイマー"));
@@ -226,10 +237,10 @@ void AlarmsWindow::showAlarms()
             ways << tr("音");
         if (a.message)
             ways << tr("窓");
-        auto* item = new QTreeWidgetItem(
-            alarmList_, {a.time.toString(QStringLiteral("HH:mm")),
-                         a.place == model::kLocalPlace ? tr("このコンピューターの時刻") : a.place, daysShown(a.days),
-                         a.label, ways.join(QLatin1Char('+'))});
+        auto* item =
+            new QTreeWidgetItem(alarmList_, {a.time.toString(QStringLiteral("HH:mm")),
+                                             a.place == model::kLocalPlace ? tr("このコンピューターの時刻") : a.place,
+                                             daysShown(a.days), a.label, ways.join(QLatin1Char('+'))});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, a.on ? Qt::Checked : Qt::Unchecked);
     }

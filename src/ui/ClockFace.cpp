@@ -28,13 +28,16 @@ namespace layout = model::face_layout;
 
 namespace {
 
-constexpr QRect toQRect(const model::Rect& r) { return QRect(r.Left, r.Top, r.width(), r.height()); }
+constexpr QRect toQRect(const model::Rect& r)
+{
+    return QRect(r.Left, r.Top, r.width(), r.height());
+}
 constexpr QRect kSettingsButtonGeometry = toQRect(layout::kSettingsButton);
 
 constexpr Qt::WindowFlags kBorderlessFlags = Qt::Window | Qt::FramelessWindowHint;
 // A fixed frame with a title bar and a close box only.
-constexpr Qt::WindowFlags kTitledFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kTitledFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint;
 
 // The face less the part that the settings button covers: that part cannot be seen, and leaving it out of a
 // repaint spares the button a repaint in its style, which costs more than the face itself.
@@ -49,8 +52,11 @@ const QRegion& visibleFace()
 
 ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, const model::FaceSettings& remembered,
                      model::ZoneMode mode)
-    : QWidget(nullptr, kBorderlessFlags), zoneMode_(mode),
-      titled_(remembered.titled), onTop_(remembered.onTop), allWorkspaces_(remembered.allWorkspaces),
+    : QWidget(nullptr, kBorderlessFlags),
+      zoneMode_(mode),
+      titled_(remembered.titled),
+      onTop_(remembered.onTop),
+      allWorkspaces_(remembered.allWorkspaces),
       rememberedZone_(remembered.zone)
 {
     setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
@@ -421,8 +427,8 @@ void ClockFace::applySize()
     setFixedSize(faceSize());
     faceView_->setGeometry(QRect(QPoint(0, 0), faceSize()));
     faceView_->setFactor(factor);
-    settingsButton_->setGeometry(QRect(kSettingsButtonGeometry.topLeft() * factor,
-                                       kSettingsButtonGeometry.size() * factor));
+    settingsButton_->setGeometry(
+        QRect(kSettingsButtonGeometry.topLeft() * factor, kSettingsButtonGeometry.size() * factor));
     QFont font = settingsButton_->font();
     font.setPixelSize(11 * factor);
     settingsButton_->setFont(font);
@@ -543,8 +549,7 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
 {
     // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
     // allocates nothing and listeners hear of no change.
-    if (zone() == accessibleZone_ && composer_.dateText() == accessibleDate_ &&
-        composer_.timeText() == accessibleTime_)
+    if (zone() == accessibleZone_ && composer_.dateText() == accessibleDate_ && composer_.timeText() == accessibleTime_)
         return;
     accessibleZone_ = zone();
     accessibleDate_ = composer_.dateText();

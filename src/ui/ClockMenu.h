@@ -30,7 +30,6 @@ public:
     };
     void setTicks(const Ticks& ticks);
 
-
 signals:
     void realPlacesToggled(bool on);
     void onTopToggled(bool on);

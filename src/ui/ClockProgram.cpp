@@ -49,8 +49,11 @@ std::int64_t utcNowMs()
 
 ClockProgram::ClockProgram(const model::Settings& remembered, std::optional<model::ZoneMode> runMode,
                            platform::SettingsStore* store, const std::optional<QString>& runSkin)
-    : zoneMode_(runMode.value_or(remembered.zoneMode)), settings_(remembered), store_(store),
-      countdown_(new CountdownTimer(this)), alarmClock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this))
+    : zoneMode_(runMode.value_or(remembered.zoneMode)),
+      settings_(remembered),
+      store_(store),
+      countdown_(new CountdownTimer(this)),
+      alarmClock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this))
 {
     language_ = model::skin_files::languageFolder(QLocale().name());
     // The skin: the command line's, else the one chosen last where it is still found, else the started-in folder's.

@@ -1,8 +1,9 @@
 #pragma once
 // What the program's clock faces share: the pictures (read once), the one 450 ms tick that draws every face and
 // checks the countdown, the countdown with its dialog and message window, the marks' mode, the moment every face
-// previews instead of now, and what is remembered between starts. It makes the faces, one to nine, wires what each asks to what the program does, pushes the shared
-// state into them, and writes the settings whenever something remembered changes.
+// previews instead of now, and what is remembered between starts. It makes the faces, one to nine, wires what each asks
+// to what the program does, pushes the shared state into them, and writes the settings whenever something remembered
+// changes.
 #include "face/FaceComposer.h"
 #include "model/Settings.h"
 #include "model/Zones.h"
@@ -29,7 +30,7 @@ class SkinWatcher;
 namespace platform {
 class PlaceDirectory;
 class SettingsStore;
-}
+} // namespace platform
 
 class ClockProgram : public QObject {
     Q_OBJECT

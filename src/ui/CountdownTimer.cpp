@@ -9,8 +9,13 @@ struct Snapshot {
     bool alarm, message, canSet, armed;
     double due;
     explicit Snapshot(const model::Countdown& c)
-        : hours(c.hours()), minutes(c.minutes()), alarm(c.alarmWanted()), message(c.messageWanted()),
-          canSet(c.canSet()), armed(c.armed()), due(c.dueTime())
+        : hours(c.hours()),
+          minutes(c.minutes()),
+          alarm(c.alarmWanted()),
+          message(c.messageWanted()),
+          canSet(c.canSet()),
+          armed(c.armed()),
+          due(c.dueTime())
     {
     }
     friend bool operator==(const Snapshot&, const Snapshot&) = default;

@@ -1,8 +1,8 @@
 #pragma once
 // The clock's face on the screen: shows the face image 1:1, or each face pixel as a sharp block of whole pixels (the
 // face's size, and the device pixel ratio; from the doubled face where a block is an even number of device pixels),
-// puts a changed part of it on the screen at once, and hands presses and double-clicks, in face pixels, and the wheel's notches to
-// whoever listens.
+// puts a changed part of it on the screen at once, and hands presses and double-clicks, in face pixels, and the wheel's
+// notches to whoever listens.
 #include <QImage>
 #include <QWidget>
 

@@ -13,7 +13,8 @@ constexpr Qt::WindowFlags kMessageFlags = Qt::Dialog | Qt::CustomizeWindowHint |
 
 } // namespace
 
-MessageWindow::MessageWindow(const QWidget* home) : QWidget(nullptr, kMessageFlags), ui_(std::make_unique<Ui::MessageWindow>())
+MessageWindow::MessageWindow(const QWidget* home)
+    : QWidget(nullptr, kMessageFlags), ui_(std::make_unique<Ui::MessageWindow>())
 {
     ui_->setupUi(this);
     widgets::applyDesignProperties(this);

@@ -20,10 +20,13 @@ constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt
 } // namespace
 
 RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
-    : QWidget(nullptr, kRingFlags), ring_(ring), text_(new QLabel(this)),
+    : QWidget(nullptr, kRingFlags),
+      ring_(ring),
+      text_(new QLabel(this)),
       stopButton_(new QPushButton(tr("止める(&S)"), this)),
       snoozeButton_(new QPushButton(tr("5分後に再通知(&Z)"), this)),
-      soundTimer_(new QTimer(this)), soundLimit_(new QTimer(this)),
+      soundTimer_(new QTimer(this)),
+      soundLimit_(new QTimer(this)),
       notification_(new platform::DesktopNotification(this))
 {
     setObjectName(QStringLiteral("ringWindow"));

@@ -13,8 +13,8 @@ namespace {
 
 // A fixed frame with a title bar and a close box; no minimise or maximise box. An ordinary window, not a dialog
 // type, which X11 would tie to the program's other windows and keep above the clock: either may be in front.
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint;
 
 const QColor kStatusGray(128, 128, 128);
 const QColor kStatusRed(255, 0, 0);

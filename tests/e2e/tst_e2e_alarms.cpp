@@ -79,11 +79,11 @@ QList<qulonglong> AlarmsTest::ringWindows(const QString& title) const
 void AlarmsTest::timerRingsAtItsDueMoment()
 {
     QString why;
-    QVERIFY2(startAt(kSundayMorning, QStringLiteral("UTC"),
-                     {QStringLiteral("--timer"), QStringLiteral("2m"), QStringLiteral("--label"),
-                      QStringLiteral("お茶")},
-                     &why),
-             qPrintable(why));
+    QVERIFY2(
+        startAt(kSundayMorning, QStringLiteral("UTC"),
+                {QStringLiteral("--timer"), QStringLiteral("2m"), QStringLiteral("--label"), QStringLiteral("お茶")},
+                &why),
+        qPrintable(why));
     QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QStringLiteral("2024-01-07T09:07:30.000+00:00")),
              QString());
     QCOMPARE(remembered(QStringLiteral("Timer0/Label")), QStringLiteral("お茶"));
@@ -106,11 +106,17 @@ void AlarmsTest::alarmRingsByThePlacesClock_data()
     QTest::addColumn<QString>("at");     // local, the ring
     QTest::addColumn<QString>("due");    // UTC, as remembered
 
-    QTest::newRow("July, machine in UTC") << "UTC" << "2024-07-10 10:59:59" << "2024-07-10 11:00:00"
+    QTest::newRow("July, machine in UTC") << "UTC"
+                                          << "2024-07-10 10:59:59"
+                                          << "2024-07-10 11:00:00"
                                           << "2024-07-10T11:00:00.000+00:00";
-    QTest::newRow("January, machine in UTC") << "UTC" << "2024-01-10 11:59:59" << "2024-01-10 12:00:00"
+    QTest::newRow("January, machine in UTC") << "UTC"
+                                             << "2024-01-10 11:59:59"
+                                             << "2024-01-10 12:00:00"
                                              << "2024-01-10T12:00:00.000+00:00";
-    QTest::newRow("July, machine in Tokyo") << "Asia/Tokyo" << "2024-07-10 19:59:59" << "2024-07-10 20:00:00"
+    QTest::newRow("July, machine in Tokyo") << "Asia/Tokyo"
+                                            << "2024-07-10 19:59:59"
+                                            << "2024-07-10 20:00:00"
                                             << "2024-07-10T11:00:00.000+00:00";
 }
 

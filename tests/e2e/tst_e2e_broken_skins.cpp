@@ -38,8 +38,18 @@ QString cannotOpen(const QString& file)
 }
 
 enum class Defect {
-    Missing, Unreadable, Empty, Png, Header64, CutInHeader, CutInRows, AbsurdSize, // refused
-    SmallerThanGrid, Palette1, Palette4, Palette8,                                  // loaded
+    Missing,
+    Unreadable,
+    Empty,
+    Png,
+    Header64,
+    CutInHeader,
+    CutInRows,
+    AbsurdSize, // refused
+    SmallerThanGrid,
+    Palette1,
+    Palette4,
+    Palette8, // loaded
 };
 
 const fixture::SheetSpec* specOf(const QString& fileName)
@@ -70,8 +80,12 @@ QByteArray palettedSheet(int width, int height, int bits)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             indices.push_back(std::uint8_t(paletteIndex(x, y, bits)));
-    return BmpBuilder().size(width, height).bitCount(bits).palette(paletteOf(bits))
-        .pixelData(BmpBuilder::indexRows(indices, width, height, bits)).build();
+    return BmpBuilder()
+        .size(width, height)
+        .bitCount(bits)
+        .palette(paletteOf(bits))
+        .pixelData(BmpBuilder::indexRows(indices, width, height, bits))
+        .build();
 }
 
 void putU32(QByteArray& b, int at, std::uint32_t v)
@@ -107,8 +121,12 @@ bool applyDefect(const QString& dir, const QString& fileName, Defect defect)
         break;
     }
     case Defect::Header64:
-        bytes = BmpBuilder().headerSize(64).size(sheet.width(), sheet.height()).bitCount(24)
-                    .pixelData(BmpBuilder::rgbRows(sheet, 24)).build();
+        bytes = BmpBuilder()
+                    .headerSize(64)
+                    .size(sheet.width(), sheet.height())
+                    .bitCount(24)
+                    .pixelData(BmpBuilder::rgbRows(sheet, 24))
+                    .build();
         break;
     case Defect::CutInHeader:
         bytes = good.left(30);
@@ -122,12 +140,15 @@ bool applyDefect(const QString& dir, const QString& fileName, Defect defect)
         putU32(bytes, 22, 30000);
         break;
     case Defect::SmallerThanGrid:
-        return fixture::writeBmp24(fixture::makeSheet(sheetSpec->sheet, sheetSpec->width / 2, sheetSpec->height / 2), path);
+        return fixture::writeBmp24(fixture::makeSheet(sheetSpec->sheet, sheetSpec->width / 2, sheetSpec->height / 2),
+                                   path);
     case Defect::Palette1:
     case Defect::Palette4:
     case Defect::Palette8:
         bytes = palettedSheet(sheetSpec->width, sheetSpec->height,
-                              defect == Defect::Palette1 ? 1 : defect == Defect::Palette4 ? 4 : 8);
+                              defect == Defect::Palette1   ? 1
+                              : defect == Defect::Palette4 ? 4
+                                                           : 8);
         break;
     }
     QFile out(path);
@@ -155,8 +176,8 @@ public:
                                               QStringLiteral("--clear-groups"), QStringLiteral("env"),
                                               QStringLiteral("LD_PRELOAD=") + ClockProcess::fakeTimeLibrary(),
                                               QStringLiteral("FAKETIME=2024-01-07 09:05:30"),
-                                              QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1"), program}
-                                      + arguments,
+                                              QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1"), program} +
+                                      arguments,
                                   env, workingDirectory);
     }
     bool started() const { return started_; }
@@ -218,8 +239,8 @@ void BrokenSkinsTest::initTestCase()
     QString why;
     QVERIFY2(startSession(&why), qPrintable(why));
     QVERIFY(scratch_.isValid());
-    QVERIFY(QFile::setPermissions(scratch_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                       | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(scratch_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther));
     // HOME and the runtime folder of "nobody": its own, so that nothing it might write lands in ours.
     runtime_ = privateDir(QStringLiteral("runtime"));
     const passwd* nobody = ::getpwnam("nobody");
@@ -234,13 +255,13 @@ void BrokenSkinsTest::initTestCase()
     QVERIFY(QFile::copy(ClockProcess::programPath(), program_));
     QVERIFY(QFile::copy(QStringLiteral(SEKAIDOKEI_REFERENCE_BOX), referenceBox_));
     for (const QString& path : {program_, referenceBox_})
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
     // Said at once, rather than as a window that never comes: a scratch folder nobody cannot enter.
-    const CommandResult reachable = session_->run(
-        QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                    QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-x"),
-                                    program_});
+    const CommandResult reachable =
+        session_->run(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                       QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-x"), program_});
     QVERIFY2(reachable.ok(), qPrintable(QStringLiteral("user nobody cannot run %1: the temporary folder (TMPDIR) "
                                                        "must be one that every user may enter")
                                             .arg(program_)));
@@ -256,8 +277,8 @@ QString BrokenSkinsTest::privateDir(const QString& name)
     const QString path = scratch_.filePath(name);
     QDir(path).removeRecursively();
     QDir().mkpath(path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                    | QFile::ExeOther);
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     return path;
 }
 
@@ -400,7 +421,10 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn()
         const QString saved = QDir(scratch_.path()).filePath(QStringLiteral("box.png"));
         shown.save(saved);
         QFAIL(qPrintable(QStringLiteral("the box differs from one that says \"%1\" (%2x%3 against %4x%5)")
-                             .arg(message).arg(shown.width()).arg(shown.height()).arg(expectedBox.width())
+                             .arg(message)
+                             .arg(shown.width())
+                             .arg(shown.height())
+                             .arg(expectedBox.width())
                              .arg(expectedBox.height())));
     }
 
@@ -448,59 +472,66 @@ void BrokenSkinsTest::usableFileGivesAFace()
 
     // Zone 1 at local 2024-01-07 09:05:30: Sunday 2024-01-07 00:05. What comes from the replaced sheet is checked
     // against that sheet's palette; everything else against the fixture sheets.
-    const int bits = defect == Defect::Palette1 ? 1 : defect == Defect::Palette4 ? 4 : defect == Defect::Palette8 ? 8 : 0;
+    const int bits = defect == Defect::Palette1   ? 1
+                     : defect == Defect::Palette4 ? 4
+                     : defect == Defect::Palette8 ? 8
+                                                  : 0;
     const QList<QRgb> palette = bits ? paletteOf(bits) : QList<QRgb>();
-    const ExpectedFace expected = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+    const ExpectedFace expected =
+        ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
     struct Glyph {
-        QRect dest;       // on the face
-        QPoint source;    // top-left in the sheet
+        QRect dest;    // on the face
+        QPoint source; // top-left in the sheet
     };
     QList<Glyph> fromSheet; // the face areas the replaced sheet fills at a tick
     const QString date = QStringLiteral("20240107");
     const QString time = QStringLiteral("0005");
     if (file == QLatin1String("ns.bmp"))
         for (int i = 0; i < 8; ++i)
-            fromSheet.append({QRect(model::face_layout::kDateDigitX[i], 7, 11, 18),
-                              QPoint(1 + 12 * date[i].digitValue(), 1)});
+            fromSheet.append(
+                {QRect(model::face_layout::kDateDigitX[i], 7, 11, 18), QPoint(1 + 12 * date[i].digitValue(), 1)});
     if (file == QLatin1String("nl.bmp"))
         for (int i = 0; i < 4; ++i)
-            fromSheet.append({QRect(model::face_layout::kTimeDigitX[i], 30, 15, 24), QPoint(1 + 16 * time[i].digitValue(), 1)});
+            fromSheet.append(
+                {QRect(model::face_layout::kTimeDigitX[i], 30, 15, 24), QPoint(1 + 16 * time[i].digitValue(), 1)});
     if (file == QLatin1String("yo.bmp"))
         fromSheet.append({QRect(152, 29, 26, 26), QPoint(1, 1)});
 
-    const QString why = session_->waitForScreen(
-        [&](const QImage& screen) -> QString {
-            if (defect == Defect::SmallerThanGrid) {
-                // What a glyph copy beyond a small sheet shows is the program's choice; the rest must be right.
-                if (file == QLatin1String("bd.bmp"))
-                    return {};
-                const QRect region = file == QLatin1String("flag.bmp") ? QRect(64, 0, 122, 84) : QRect(0, 0, 70, 84);
-                return expected.compare(screen, kStartSpot, region);
-            }
-            if (file == QLatin1String("bd.bmp")) {
-                // The face background itself: every pixel that no tick draws comes from the paletted picture.
-                for (int y = 1; y < 84; ++y)
-                    for (int x = 0; x < 70; ++x) {
-                        if (ExpectedFace::kButton.contains(x, y))
-                            continue;
-                        const QRgb want = palette[paletteIndex(x, y, bits)];
-                        if ((screen.pixel(x, y - 1) & 0xFFFFFF) != (want & 0xFFFFFF))
-                            return QStringLiteral("face (%1, %2) is not the paletted background").arg(x).arg(y);
-                    }
+    const QString why = session_->waitForScreen([&](const QImage& screen) -> QString {
+        if (defect == Defect::SmallerThanGrid) {
+            // What a glyph copy beyond a small sheet shows is the program's choice; the rest must be right.
+            if (file == QLatin1String("bd.bmp"))
                 return {};
-            }
-            for (const Glyph& g : fromSheet)
-                for (int y = g.dest.top(); y <= g.dest.bottom(); ++y)
-                    for (int x = g.dest.left(); x <= g.dest.right(); ++x) {
-                        const int sx = g.source.x() + x - g.dest.left();
-                        const int sy = g.source.y() + y - g.dest.top();
-                        const QRgb want = palette[paletteIndex(sx, sy, bits)];
-                        if ((screen.pixel(x, y - 1) & 0xFFFFFF) != (want & 0xFFFFFF))
-                            return QStringLiteral("face (%1, %2) should show sheet pixel (%3, %4)")
-                                .arg(x).arg(y).arg(sx).arg(sy);
-                    }
-            return expected.compare(screen, kStartSpot, QRect(0, 0, 70, 84));
-        });
+            const QRect region = file == QLatin1String("flag.bmp") ? QRect(64, 0, 122, 84) : QRect(0, 0, 70, 84);
+            return expected.compare(screen, kStartSpot, region);
+        }
+        if (file == QLatin1String("bd.bmp")) {
+            // The face background itself: every pixel that no tick draws comes from the paletted picture.
+            for (int y = 1; y < 84; ++y)
+                for (int x = 0; x < 70; ++x) {
+                    if (ExpectedFace::kButton.contains(x, y))
+                        continue;
+                    const QRgb want = palette[paletteIndex(x, y, bits)];
+                    if ((screen.pixel(x, y - 1) & 0xFFFFFF) != (want & 0xFFFFFF))
+                        return QStringLiteral("face (%1, %2) is not the paletted background").arg(x).arg(y);
+                }
+            return {};
+        }
+        for (const Glyph& g : fromSheet)
+            for (int y = g.dest.top(); y <= g.dest.bottom(); ++y)
+                for (int x = g.dest.left(); x <= g.dest.right(); ++x) {
+                    const int sx = g.source.x() + x - g.dest.left();
+                    const int sy = g.source.y() + y - g.dest.top();
+                    const QRgb want = palette[paletteIndex(sx, sy, bits)];
+                    if ((screen.pixel(x, y - 1) & 0xFFFFFF) != (want & 0xFFFFFF))
+                        return QStringLiteral("face (%1, %2) should show sheet pixel (%3, %4)")
+                            .arg(x)
+                            .arg(y)
+                            .arg(sx)
+                            .arg(sy);
+                }
+        return expected.compare(screen, kStartSpot, QRect(0, 0, 70, 84));
+    });
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QTest::qWait(1000);
     QVERIFY2(clock.running(), qPrintable(clock.report()));

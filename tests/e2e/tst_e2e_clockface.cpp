@@ -90,9 +90,9 @@ void ClockFaceTest::opensBorderlessAtTopLeft()
     QStringList sizes;
     const bool iconSet = waitUntil(
         [&] {
-            const CommandResult r = session_->run(QStringLiteral("xprop"),
-                                                  {QStringLiteral("-id"), QString::number(window),
-                                                   QStringLiteral("_NET_WM_ICON")});
+            const CommandResult r =
+                session_->run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_ICON")});
             sizes.clear();
             static const QRegularExpression iconHeader(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)"));
             for (auto m = iconHeader.globalMatch(QString::fromUtf8(r.out)); m.hasNext();) {
@@ -126,15 +126,14 @@ void ClockFaceTest::firstTicksDrawFaceAndAlternateColon()
     };
     const ExpectedFace states[] = {ExpectedFace(), ticked(Colon::Blue), ticked(Colon::Lime), ticked(Colon::Blue)};
     for (int i = 1; i < 4; ++i) {
-        const ScreenVerdict v = session_->waitForScreenVerdict(
-            [&](const QImage& screen) {
-                const QString m = states[i].compare(screen, kStartSpot);
-                if (m.isEmpty())
-                    return ScreenVerdict::matched();
-                if (states[i - 1].compare(screen, kStartSpot).isEmpty())
-                    return ScreenVerdict::notYet(QStringLiteral("still the state before: ") + m);
-                return ScreenVerdict::failed(QStringLiteral("tick %1 drew something else: %2").arg(i).arg(m));
-            });
+        const ScreenVerdict v = session_->waitForScreenVerdict([&](const QImage& screen) {
+            const QString m = states[i].compare(screen, kStartSpot);
+            if (m.isEmpty())
+                return ScreenVerdict::matched();
+            if (states[i - 1].compare(screen, kStartSpot).isEmpty())
+                return ScreenVerdict::notYet(QStringLiteral("still the state before: ") + m);
+            return ScreenVerdict::failed(QStringLiteral("tick %1 drew something else: %2").arg(i).arg(m));
+        });
         QVERIFY2(v.ok(), qPrintable(v.why));
     }
 }
@@ -151,14 +150,23 @@ void ClockFaceTest::weekdayDateAndTimeChangeTogether_data()
     QTest::addColumn<int>("weekdayAfter");
 
     // Zone 1 is local - 9 h. New year in zone 1: every date digit, the weekday and all time digits change.
-    QTest::newRow("new year, Sunday to Monday")
-        << "2024-01-01 08:59:30" << "2024-01-01 09:00:00" << "20231231" << "2359" << 1 << "20240101" << "0000" << 2;
+    QTest::newRow("new year, Sunday to Monday") << "2024-01-01 08:59:30"
+                                                << "2024-01-01 09:00:00"
+                                                << "20231231"
+                                                << "2359" << 1 << "20240101"
+                                                << "0000" << 2;
     // Out of a leap day, Thursday to Friday.
-    QTest::newRow("leap day")
-        << "2024-03-01 08:59:59" << "2024-03-01 09:00:00" << "20240229" << "2359" << 5 << "20240301" << "0000" << 6;
+    QTest::newRow("leap day") << "2024-03-01 08:59:59"
+                              << "2024-03-01 09:00:00"
+                              << "20240229"
+                              << "2359" << 5 << "20240301"
+                              << "0000" << 6;
     // Within the hour: only the minute digits move.
-    QTest::newRow("next minute")
-        << "2024-01-07 19:38:10" << "2024-01-07 19:39:05" << "20240107" << "1038" << 1 << "20240107" << "1039" << 1;
+    QTest::newRow("next minute") << "2024-01-07 19:38:10"
+                                 << "2024-01-07 19:39:05"
+                                 << "20240107"
+                                 << "1038" << 1 << "20240107"
+                                 << "1039" << 1;
 }
 
 void ClockFaceTest::weekdayDateAndTimeChangeTogether()
@@ -182,15 +190,14 @@ void ClockFaceTest::weekdayDateAndTimeChangeTogether()
 
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(after)));
     // Every face on the way shows either the old moment or the new one, never a mix of the two.
-    const ScreenVerdict v = session_->waitForScreenVerdict(
-        [&](const QImage& screen) {
-            const QString toNext = next.compare(screen, kStartSpot);
-            if (toNext.isEmpty())
-                return ScreenVerdict::matched();
-            if (old.compare(screen, kStartSpot).isEmpty())
-                return ScreenVerdict::notYet(QStringLiteral("still the old moment"));
-            return ScreenVerdict::failed(QStringLiteral("neither the old nor the new moment: ") + toNext);
-        });
+    const ScreenVerdict v = session_->waitForScreenVerdict([&](const QImage& screen) {
+        const QString toNext = next.compare(screen, kStartSpot);
+        if (toNext.isEmpty())
+            return ScreenVerdict::matched();
+        if (old.compare(screen, kStartSpot).isEmpty())
+            return ScreenVerdict::notYet(QStringLiteral("still the old moment"));
+        return ScreenVerdict::failed(QStringLiteral("neither the old nor the new moment: ") + toNext);
+    });
     QVERIFY2(v.ok(), qPrintable(v.why));
 }
 
@@ -219,15 +226,14 @@ void ClockFaceTest::uncoveredFaceShowsTheLatestTick()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     cover.stop();
 
-    const ScreenVerdict v = session_->waitForScreenVerdict(
-        [&](const QImage& screen) {
-            const QString toNext = next.compare(screen, kStartSpot);
-            if (toNext.isEmpty())
-                return ScreenVerdict::matched();
-            if (old.compare(screen, kStartSpot).isEmpty())
-                return ScreenVerdict::failed(QStringLiteral("the uncovered face shows the moment before the last change"));
-            return ScreenVerdict::notYet(toNext);
-        });
+    const ScreenVerdict v = session_->waitForScreenVerdict([&](const QImage& screen) {
+        const QString toNext = next.compare(screen, kStartSpot);
+        if (toNext.isEmpty())
+            return ScreenVerdict::matched();
+        if (old.compare(screen, kStartSpot).isEmpty())
+            return ScreenVerdict::failed(QStringLiteral("the uncovered face shows the moment before the last change"));
+        return ScreenVerdict::notYet(toNext);
+    });
     QVERIFY2(v.ok(), qPrintable(v.why));
 }
 

@@ -24,7 +24,7 @@ using namespace e2e;
 
 namespace {
 
-const QString kBeforeDue = QStringLiteral("2024-01-07 09:10:29");       // zone 1 shows 00:10
+const QString kBeforeDue = QStringLiteral("2024-01-07 09:10:29"); // zone 1 shows 00:10
 const QString kAfterDue = QStringLiteral("2024-01-07 09:10:31");
 const QString kAfterTenMinutes = QStringLiteral("2024-01-07 09:15:31"); // zone 1 shows 00:15
 
@@ -142,8 +142,8 @@ QString CountdownTest::waitForBoxes(bool alarmTicked, bool messageTicked) const
         [&](const QImage& screen) {
             const int alarmInk = inkInBox(screen, alarmBox);
             const int messageInk = inkInBox(screen, messageBox);
-            if ((alarmInk > 4) == alarmTicked && (alarmInk == 0) == !alarmTicked &&
-                (messageInk > 4) == messageTicked && (messageInk == 0) == !messageTicked)
+            if ((alarmInk > 4) == alarmTicked && (alarmInk == 0) == !alarmTicked && (messageInk > 4) == messageTicked &&
+                (messageInk == 0) == !messageTicked)
                 return QString();
             return QStringLiteral("alarm box %1 dark pixels (want %2), message box %3 (want %4)")
                 .arg(alarmInk)
@@ -159,8 +159,8 @@ QString CountdownTest::moveClockTo(const QString& moment, const QString& time4)
     if (!clock_->moveTo(FakeClock::frozenAt(moment)))
         return QStringLiteral("cannot move the clock");
     const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
-    const QString shown = session_->waitForScreen(
-        [&](const QImage& screen) { return face.compare(screen, kStartSpot, kTimeDigits); });
+    const QString shown =
+        session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, kStartSpot, kTimeDigits); });
     if (!shown.isEmpty())
         return QStringLiteral("the face did not come to %1: %2").arg(time4, shown);
     // The tick that drew the new time checks the countdown after presenting the face: let it end.
@@ -196,7 +196,8 @@ void CountdownTest::checkMessageWindow()
     // Stays on top: the dialog, which it overlaps, is activated and raised by a click on its title bar, and the
     // message window is still seen whole.
     const WindowGeometry dialog = session_->geometry(dialog_);
-    QVERIFY2(dialog.outer().intersects(g.outer()), qPrintable(dialog.toString() + QStringLiteral(" / ") + g.toString()));
+    QVERIFY2(dialog.outer().intersects(g.outer()),
+             qPrintable(dialog.toString() + QStringLiteral(" / ") + g.toString()));
     const QPoint titleBar(dialog.outer().left() + 40, dialog.outer().top() + dialog.frameTop / 2);
     QVERIFY2(!g.outer().contains(titleBar), qPrintable(pointText(titleBar)));
     QVERIFY(session_->click(titleBar));
@@ -299,8 +300,8 @@ void CountdownTest::stepperStopsCountdownSilently()
 
 void CountdownTest::boxesAfterHidingTheDialog_data()
 {
-    QTest::addColumn<bool>("started");   // Set pressed before hiding
-    QTest::addColumn<bool>("byOk");      // hidden by OK, else by the close box
+    QTest::addColumn<bool>("started"); // Set pressed before hiding
+    QTest::addColumn<bool>("byOk");    // hidden by OK, else by the close box
     QTest::addColumn<bool>("stayTicked");
 
     // OK abandons a setup that was never started; the close box only hides; OK leaves a running countdown alone.

@@ -76,8 +76,7 @@ void CountdownResumedTest::cleanup()
     dropSettingsFolder();
 }
 
-bool CountdownResumedTest::startIn(const QString& zone, const QString& moment, const SoundCapture* sound,
-                                   QString* why)
+bool CountdownResumedTest::startIn(const QString& zone, const QString& moment, const SoundCapture* sound, QString* why)
 {
     ClockProcess::Options options = clockOptions();
     options.timeZone = zone;
@@ -101,8 +100,8 @@ void CountdownResumedTest::checkMessageWindow()
         },
         kPatienceMs));
     QCOMPARE(g.client.size(), layout::kMessageClient);
-    const QString mismatch =
-        session_->waitForScreen([&](const QImage& screen) { return messageWindowShowsMessage(screen, g); }, kPatienceMs);
+    const QString mismatch = session_->waitForScreen(
+        [&](const QImage& screen) { return messageWindowShowsMessage(screen, g); }, kPatienceMs);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -161,9 +160,10 @@ void CountdownResumedTest::resumedAfterKill()
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after Set: ") + why));
     // Remembered as soon as it was set: the due moment in UTC and what is to happen then.
     QVERIFY2(waitUntil([&] { return isDueMoment(remembered(QStringLiteral("Countdown/Due"))); }, kPatienceMs),
-             qPrintable(QStringLiteral("Countdown/Due=%1, want %2").arg(remembered(QStringLiteral("Countdown/Due")),
-                                                                         kDue.toString(Qt::ISODateWithMs))));
-    QCOMPARE(remembered(QStringLiteral("Countdown/SoundAlarm")), alarm ? QStringLiteral("true") : QStringLiteral("false"));
+             qPrintable(QStringLiteral("Countdown/Due=%1, want %2")
+                            .arg(remembered(QStringLiteral("Countdown/Due")), kDue.toString(Qt::ISODateWithMs))));
+    QCOMPARE(remembered(QStringLiteral("Countdown/SoundAlarm")),
+             alarm ? QStringLiteral("true") : QStringLiteral("false"));
     QCOMPARE(remembered(QStringLiteral("Countdown/ShowMessage")),
              message ? QStringLiteral("true") : QStringLiteral("false"));
 
@@ -192,8 +192,9 @@ void CountdownResumedTest::resumedAfterKill()
     // Due: the button loses "■", the countdown is forgotten, and each ticked action happens.
     why = waitForIndicator(*session_, kStartSpot, false, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("after the due moment: ") + why));
-    QVERIFY2(waitUntil([&] { return remembered(QStringLiteral("Countdown/Due")).isEmpty(); }, kPatienceMs),
-             qPrintable(QStringLiteral("still remembered: Countdown/Due=") + remembered(QStringLiteral("Countdown/Due"))));
+    QVERIFY2(
+        waitUntil([&] { return remembered(QStringLiteral("Countdown/Due")).isEmpty(); }, kPatienceMs),
+        qPrintable(QStringLiteral("still remembered: Countdown/Due=") + remembered(QStringLiteral("Countdown/Due"))));
     if (alarm)
         QVERIFY2(waitUntil([&] { return sound.played(); }, kPatienceMs),
                  qPrintable(QStringLiteral("no sound reached the sound file; ") + clock_->report()));

@@ -182,11 +182,10 @@ void DialogTest::secondClickChangesNothing()
 
     // Another window over the dialog.
     OwnedProcess cover;
-    QVERIFY(cover.start(QStringLiteral("xlogo"),
-                        {QStringLiteral("-geometry"), QStringLiteral("240x160+%1+%2")
-                                                          .arg(placed.left() + 100)
-                                                          .arg(placed.top() + 60)},
-                        session_->environment()));
+    QVERIFY(cover.start(
+        QStringLiteral("xlogo"),
+        {QStringLiteral("-geometry"), QStringLiteral("240x160+%1+%2").arg(placed.left() + 100).arg(placed.top() + 60)},
+        session_->environment()));
     const qulonglong coverWindow = session_->waitForWindow(QStringLiteral("^xlogo$"), kPatienceMs);
     QVERIFY(coverWindow);
     auto dialogBelowCover = [&] {
@@ -223,7 +222,8 @@ void DialogTest::minimisedDialogComesBack()
 
     // openbox offers to minimise the dialog although it asks for no minimise box; the clock's button brings it
     // back where it was.
-    QVERIFY(session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(dialog_)}).ok());
+    QVERIFY(
+        session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(dialog_)}).ok());
     QVERIFY2(waitForDialogHidden(), "the dialog was not minimised");
     WindowGeometry again = openDialog();
     QVERIFY2(again.viewable, qPrintable(openFailure_));
@@ -235,9 +235,10 @@ void DialogTest::minimisedDialogComesBack()
             return again.outer().topLeft() == settled.outer().topLeft();
         },
         kPatienceMs);
-    QVERIFY2(again.outer().topLeft() == settled.outer().topLeft(),
-             qPrintable(QStringLiteral("was at %1, came back at %2")
-                            .arg(pointText(settled.outer().topLeft()), again.toString())));
+    QVERIFY2(
+        again.outer().topLeft() == settled.outer().topLeft(),
+        qPrintable(
+            QStringLiteral("was at %1, came back at %2").arg(pointText(settled.outer().topLeft()), again.toString())));
 }
 
 void DialogTest::cornerPlacement_data()
@@ -369,8 +370,7 @@ void DialogTest::keysAtFirstShowing()
     });
     QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged));
     const WindowGeometry afterEsc = session_->geometry(dialog_);
-    QVERIFY2(afterEsc.viewable && !session_->findWindows(layout::dialogPattern()).isEmpty(),
-             "Esc hid the dialog");
+    QVERIFY2(afterEsc.viewable && !session_->findWindows(layout::dialogPattern()).isEmpty(), "Esc hid the dialog");
 
     // Enter clicks OK, which has had the focus since the first showing: the dialog hides.
     QVERIFY(session_->key(QStringLiteral("Return")));

@@ -155,8 +155,9 @@ QString FacesTest::pickZone(QPoint clientTopLeft, int zone)
     if (!session_->click(clientTopLeft + ExpectedFace::markCentre(zone)))
         return QStringLiteral("xdotool could not click");
     const QString why = waitForFace(clientTopLeft, faceOfZoneAtSundayMorning(zone));
-    return why.isEmpty() ? QString()
-                         : QStringLiteral("picking zone %1 on the face at %2: %3").arg(zone).arg(pointText(clientTopLeft), why);
+    return why.isEmpty()
+               ? QString()
+               : QStringLiteral("picking zone %1 on the face at %2: %3").arg(zone).arg(pointText(clientTopLeft), why);
 }
 
 QString FacesTest::waitForFace(QPoint clientTopLeft, const ExpectedFace& expected, QRect region)
@@ -239,7 +240,8 @@ void FacesTest::newFaceBeside()
              qPrintable(QStringLiteral("added from %1: want a borderless face at %2, got %3")
                             .arg(from.geometry.toString(), pointText(expected), added.geometry.toString())));
     // The face it was added from stays as it was.
-    const auto old = std::find_if(two.cbegin(), two.cend(), [&](const ClockFace& f) { return f.window == from.window; });
+    const auto old =
+        std::find_if(two.cbegin(), two.cend(), [&](const ClockFace& f) { return f.window == from.window; });
     QVERIFY2(old != two.cend() && old->geometry.outer() == fromOuter, qPrintable(facesText(two)));
 
     why = waitForFace(added.geometry.client.topLeft(), unpressedFace(newZone),
@@ -252,7 +254,8 @@ void FacesTest::newFaceBeside()
     // Remembered at once: the new face where it stands, dragged-like (no corner).
     why = waitForRemembered(QStringLiteral("Face1/Zone"), QString::number(newZone));
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    why = waitForRemembered(QStringLiteral("Face1/Position"), QStringLiteral("%1,%2").arg(expected.x()).arg(expected.y()));
+    why = waitForRemembered(QStringLiteral("Face1/Position"),
+                            QStringLiteral("%1,%2").arg(expected.x()).arg(expected.y()));
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
@@ -292,7 +295,8 @@ void FacesTest::threeFacesKeptAndClosed()
     WindowGeometry dialog;
     QVERIFY2(openDialogFrom(*session_, bAt, kPatienceMs, &dialog, &why), qPrintable(why));
     QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[2])));
-    QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs), "the corner button did not hide the dialog");
+    QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
+             "the corner button did not hide the dialog");
     const QPoint bCorner(0, kScreen.height() - kFace.height());
     QVERIFY2(waitUntil([&] { return session_->geometry(b.window).outer().topLeft() == bCorner; }, kPatienceMs),
              qPrintable(session_->geometry(b.window).toString()));
@@ -305,9 +309,9 @@ void FacesTest::threeFacesKeptAndClosed()
         return rects;
     };
     QVERIFY2(outers(all) == placed, qPrintable(facesText(all)));
-    for (const auto& [key, text] : {std::pair{"Face0/Zone", "4"}, std::pair{"Face1/Zone", "8"},
-                                    std::pair{"Face1/Corner", "bottom-left"}, std::pair{"Face2/Zone", "6"},
-                                    std::pair{"Face2/Position", "0,167"}}) {
+    for (const auto& [key, text] :
+         {std::pair{"Face0/Zone", "4"}, std::pair{"Face1/Zone", "8"}, std::pair{"Face1/Corner", "bottom-left"},
+          std::pair{"Face2/Zone", "6"}, std::pair{"Face2/Position", "0,167"}}) {
         why = waitForRemembered(QLatin1String(key), QLatin1String(text));
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
@@ -326,10 +330,12 @@ void FacesTest::threeFacesKeptAndClosed()
     // A countdown set from the lowest face: "■" on every face.
     CountdownChoice choice;
     choice.message = true;
-    QVERIFY2(startCountdownFrom(*session_, all[2].geometry.client.topLeft(), choice, kPatienceMs, &why), qPrintable(why));
+    QVERIFY2(startCountdownFrom(*session_, all[2].geometry.client.topLeft(), choice, kPatienceMs, &why),
+             qPrintable(why));
     for (const ClockFace& face : all) {
         why = waitForIndicator(*session_, face.geometry.client.topLeft(), true, kPatienceMs);
-        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the face at %1: %2").arg(pointText(face.geometry.client.topLeft()), why)));
+        QVERIFY2(why.isEmpty(),
+                 qPrintable(QStringLiteral("the face at %1: %2").arg(pointText(face.geometry.client.topLeft()), why)));
     }
 
     // The middle face closed from its own menu: the other two stay, drawn, with "■".
@@ -394,7 +400,8 @@ void FacesTest::nineAtMost()
     QVERIFY(session_->key(QStringLiteral("a")));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
     QVERIFY2(chooseFromMenuOf(lastAt, QStringLiteral("s"), &why), qPrintable(why));
-    QVERIFY2(session_->waitForWindow(layout::dialogPattern(), kPatienceMs), "the menu's 使用法及び時計配置 opened no dialog");
+    QVERIFY2(session_->waitForWindow(layout::dialogPattern(), kPatienceMs),
+             "the menu's 使用法及び時計配置 opened no dialog");
     const QList<qulonglong> shown = session_->findWindows(ClockProcess::clockWindowPattern());
     QCOMPARE(shown.size(), qsizetype(model::kMaxFaces));
     QVERIFY2(remembered(QStringLiteral("Face9/Zone")).isEmpty(), qPrintable(remembered(QStringLiteral("Face9/Zone"))));
@@ -470,7 +477,8 @@ void FacesTest::messageAfterItsFaceClosed()
 
     CountdownChoice choice;
     choice.message = true;
-    QVERIFY2(startCountdownFrom(*session_, setFrom.geometry.client.topLeft(), choice, kPatienceMs, &why), qPrintable(why));
+    QVERIFY2(startCountdownFrom(*session_, setFrom.geometry.client.topLeft(), choice, kPatienceMs, &why),
+             qPrintable(why));
     why = waitForIndicator(*session_, kept.geometry.client.topLeft(), true, kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY2(chooseFromMenuOf(closed.geometry.client.topLeft(), QStringLiteral("c"), &why), qPrintable(why));
@@ -519,20 +527,23 @@ void FacesTest::choicesPerFace()
                 bool ok = shown.size() == 2;
                 for (int i = 0; ok && i < 2; ++i) {
                     const QStringList state = session_->netWmState(shown[i].window);
-                    const CommandResult desktop = session_->run(
-                        QStringLiteral("xprop"),
-                        {QStringLiteral("-id"), QString::number(shown[i].window), QStringLiteral("_NET_WM_DESKTOP")});
+                    const CommandResult desktop =
+                        session_->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(shown[i].window),
+                                                                QStringLiteral("_NET_WM_DESKTOP")});
                     const bool onTop = state.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
                     const bool everywhere = desktop.out.trimmed().endsWith("= 4294967295");
-                    parts << QStringLiteral("face %1: %2, %3").arg(i).arg(state.join(u' '), QString::fromUtf8(desktop.out.trimmed()));
+                    parts << QStringLiteral("face %1: %2, %3")
+                                 .arg(i)
+                                 .arg(state.join(u' '), QString::fromUtf8(desktop.out.trimmed()));
                     ok = onTop == (i == 1) && everywhere == (i == 0);
                 }
                 seen = parts.join(QStringLiteral("; "));
                 return ok;
             },
             kPatienceMs);
-        return matched ? QString()
-                       : QStringLiteral("%1: want the first face on all workspaces, the second on top; %2").arg(when, seen);
+        return matched
+                   ? QString()
+                   : QStringLiteral("%1: want the first face on all workspaces, the second on top; %2").arg(when, seen);
     };
     why = check(all, QStringLiteral("chosen"));
     QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -651,14 +662,16 @@ void FacesTest::closeBox()
 
     // openbox's default layout ends the title bar with the close box, about 13 pixels wide.
     const QRect o = titled.geometry.outer();
-    QVERIFY(session_->click(QPoint(o.right() - titled.geometry.frameRight - 8, o.top() + titled.geometry.frameTop / 2)));
+    QVERIFY(
+        session_->click(QPoint(o.right() - titled.geometry.frameRight - 8, o.top() + titled.geometry.frameTop / 2)));
     if (count == 1) {
         const std::optional<int> status = clock_->waitForExit(kPatienceMs);
         QVERIFY2(status == 0, qPrintable(QStringLiteral("the close box of the only face: ") + clock_->report()));
         return;
     }
     const QList<ClockFace> left = faces(1);
-    QVERIFY2(left.size() == 1 && left.front().geometry.outer() == QRect(kStartSpot, kFace), qPrintable(facesText(left)));
+    QVERIFY2(left.size() == 1 && left.front().geometry.outer() == QRect(kStartSpot, kFace),
+             qPrintable(facesText(left)));
     why = waitForFace(left.front().geometry.client.topLeft(), unpressedFace(1), ExpectedFace::kTickedRegion);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForRemembered(QStringLiteral("Face1/Zone"), QString());
@@ -680,7 +693,8 @@ void FacesTest::menuFromTheKeyboard()
     // The clock has the keyboard once the window manager made it the active window.
     const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern(), kPatienceMs);
     QVERIFY(window);
-    QVERIFY2(waitUntil([&] { return session_->activeWindow() == window; }, kPatienceMs), "the clock never became active");
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == window; }, kPatienceMs),
+             "the clock never became active");
     QVERIFY(session_->key(key));
     // Opened below the face, its top-left at the face's bottom-left corner.
     const WindowGeometry clock = session_->geometry(window);

@@ -50,8 +50,8 @@ void LanguageTest::titles_data()
     // LANGUAGE comes before LANG. (Not the other way round here: xdotool finds a window by its legacy WM_NAME, which
     // Qt writes in the C library's locale, and LANG=en_US.UTF-8 may name a locale the machine has not generated, in
     // which a Japanese title is not written as text. The English titles are the same in every locale.)
-    QTest::newRow("LANGUAGE=en, LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en"} << englishClock
-                                                   << englishDialog;
+    QTest::newRow("LANGUAGE=en, LANG=ja_JP.UTF-8")
+        << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en"} << englishClock << englishDialog;
     // The source texts where the environment asks for nothing else.
     QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << QStringLiteral("ほしまるの世界時計 Ver2.1")
                                   << QStringLiteral("使用法及び時計配置");

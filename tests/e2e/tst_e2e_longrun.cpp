@@ -148,8 +148,8 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
 {
     QFETCH(QString, localStart);
     const int seconds = qEnvironmentVariableIntValue("SEKAIDOKEI_LONGRUN_SECONDS") > 0
-        ? qEnvironmentVariableIntValue("SEKAIDOKEI_LONGRUN_SECONDS")
-        : 660;
+                            ? qEnvironmentVariableIntValue("SEKAIDOKEI_LONGRUN_SECONDS")
+                            : 660;
 
     ClockProcess::Options options = clockOptions();
     options.clock = FakeClock{QStringLiteral("@%1 x%2").arg(localStart).arg(kRate), false, {}};
@@ -168,7 +168,7 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
     const auto fakedAt = [&](qint64 realMs) { return zoneStart.addMSecs(qint64((realMs - startedMs) * kRate)); };
 
     int checks = 0;
-    QList<qint64> rss;        // after warm-up, one per check
+    QList<qint64> rss; // after warm-up, one per check
     QSet<QString> daysSeen;
     QString first, last;
     while (real.elapsed() < qint64(seconds) * 1000) {
@@ -247,8 +247,8 @@ void LongRunTest::countdownFollowsTheWallClock()
     QVERIFY2(dialog, "the dialog did not open");
     QTest::qWait(500);
     const QPoint d = session_->geometry(dialog).client.topLeft();
-    QVERIFY(session_->click(d + QPoint(307, 189))); // SpeedButton4: minutes up, 00 -> 05
-    QVERIFY(session_->click(d + QPoint(224, 228))); // CheckBox2: show the message
+    QVERIFY(session_->click(d + QPoint(307, 189)));                         // SpeedButton4: minutes up, 00 -> 05
+    QVERIFY(session_->click(d + QPoint(224, 228)));                         // CheckBox2: show the message
     const auto set = [&] { return session_->click(d + QPoint(407, 152)); }; // Button8 "設定"
     const auto running = [&] { return darkPixelsInButton(session_->grabScreen()) > idle + 10; };
     const QString messagePattern = QStringLiteral("^簡易タイマーからのメッセージ$");
@@ -272,8 +272,8 @@ void LongRunTest::countdownFollowsTheWallClock()
     // Close the message window, then Set again at 12:05:01: due 12:10:01. Back one hour, then 12:10:00 is
     // still before the due moment although more than five minutes of wall clock passed since the setback.
     const qulonglong message = session_->waitForWindow(messagePattern);
-    session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                              QString::number(message)});
+    session_->run(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(message)});
     session_->key(QStringLiteral("alt+F4"));
     QVERIFY2(waitUntil([&] { return !expired(); }, 5000), "the message window did not close");
     QVERIFY(session_->click(d + QPoint(224, 228))); // expiry unticked it: tick the message box again

@@ -121,7 +121,8 @@ void MissingFileTest::missingFileIsReportedAndClockStands()
                 for (int x = 0; x < face.width(); ++x)
                     if (!ExpectedFace::kButton.contains(x, y + 1))
                         QVERIFY2(face.pixel(x, y) == blank,
-                                 qPrintable(QStringLiteral("face (%1, %2) differs from the blank colour").arg(x).arg(y + 1)));
+                                 qPrintable(
+                                     QStringLiteral("face (%1, %2) differs from the blank colour").arg(x).arg(y + 1)));
         }
         if (first.isNull())
             first = face;
@@ -150,8 +151,8 @@ void MissingFileTest::answerErrorBox(ClockProcess& clock)
     QCOMPARE(session_->windowName(box), QStringLiteral("世界時計"));
 
     // Answer it with Return, as a user does with the box focused.
-    session_->run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                              QString::number(box)});
+    session_->run(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box)});
     QVERIFY(session_->key(QStringLiteral("Return")));
     QVERIFY2(waitUntil([&] { return !session_->findWindowsOfPid(clock.pid()).contains(box); }, kPatienceMs),
              "the error box stayed after Return");

@@ -174,7 +174,8 @@ void MonitorsTest::cornersOfTheRightMonitor()
                             .arg(pointText(centred), dialog.toString())));
 
     QVERIFY(session_->click(dialog.client.topLeft() + layout::centre(layout::kCornerButtons[corner])));
-    QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs), "the corner button did not hide the dialog");
+    QVERIFY2(waitForNoWindow(*session_, layout::dialogPattern(), kPatienceMs),
+             "the corner button did not hide the dialog");
     const QPoint expected = cornerOf(kRightMonitor, corner, outer);
     const WindowGeometry placed = waitForClockAt(*session_, expected, kPatienceMs);
     QVERIFY2(placed.outer().topLeft() == expected && placed.outer().size() == outer,

@@ -47,8 +47,8 @@ bool writeSettings(const QString& configHome, const QByteArray& text)
 // _NET_WM_DESKTOP of a window, or -1 when it has none.
 qint64 desktopOf(const XSession& session, qulonglong window)
 {
-    const CommandResult r = session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                                 QStringLiteral("_NET_WM_DESKTOP")});
+    const CommandResult r = session.run(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_DESKTOP")});
     const QList<QByteArray> parts = r.out.split('=');
     bool ok = false;
     const qint64 desktop = parts.size() == 2 ? parts[1].trimmed().toLongLong(&ok) : -1;

@@ -66,7 +66,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
         if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             return;
         port_ = ntohs(address.sin_port);
         // The one the queue holds.
@@ -189,19 +190,23 @@ void PlatformTest::reachability_data()
     QTest::newRow("live display, unix: host") << "x" << QStringLiteral("unix") + live << true;
     QTest::newRow("dead display") << "x" << dead << false;
     QTest::newRow("dead display, screen 0") << "x" << dead + QStringLiteral(".0") << false;
-    QTest::newRow("no number") << "x" << ":" << false;
-    QTest::newRow("not a display") << "x" << "wayland-0" << false;
-    QTest::newRow("letters for a number") << "x" << ":x" << false;
+    QTest::newRow("no number") << "x"
+                               << ":" << false;
+    QTest::newRow("not a display") << "x"
+                                   << "wayland-0" << false;
+    QTest::newRow("letters for a number") << "x"
+                                          << ":x" << false;
     QTest::newRow("live display on TCP, localhost") << "x" << QStringLiteral("localhost") + live << true;
     QTest::newRow("live display on TCP, 127.0.0.1") << "x" << QStringLiteral("127.0.0.1") + live + ".0" << true;
-    QTest::newRow("live display on TCP, this machine's name")
-        << "x" << ownHostName() + live << true;
+    QTest::newRow("live display on TCP, this machine's name") << "x" << ownHostName() + live << true;
     QTest::newRow("dead display on TCP, as ssh -X leaves it") << "x" << deadTcpDisplay() << false;
-    QTest::newRow("dead display on TCP, 127.0.0.1")
-        << "x" << QStringLiteral("127.0.0.1") + dead << false;
-    QTest::newRow("no compositor") << "wayland" << "sekaidokei-test-none" << false;
-    QTest::newRow("listening compositor socket") << "wayland" << "LISTENING" << true;
-    QTest::newRow("listening socket by absolute path") << "wayland" << "ABSOLUTE" << true;
+    QTest::newRow("dead display on TCP, 127.0.0.1") << "x" << QStringLiteral("127.0.0.1") + dead << false;
+    QTest::newRow("no compositor") << "wayland"
+                                   << "sekaidokei-test-none" << false;
+    QTest::newRow("listening compositor socket") << "wayland"
+                                                 << "LISTENING" << true;
+    QTest::newRow("listening socket by absolute path") << "wayland"
+                                                       << "ABSOLUTE" << true;
 }
 
 void PlatformTest::reachability()
@@ -338,9 +343,10 @@ void PlatformTest::realProgram()
         break;
     }
     case Outcome::OffX: {
-        QVERIFY2(waitUntil([&] { return outputSoFar(clock).contains(QLatin1String("libqoffscreen.so\" loaded library")); },
-                           kPatienceMs),
-                 qPrintable(clock.report()));
+        QVERIFY2(
+            waitUntil([&] { return outputSoFar(clock).contains(QLatin1String("libqoffscreen.so\" loaded library")); },
+                      kPatienceMs),
+            qPrintable(clock.report()));
         // A clock started after it on X shows its window; by then the first would have shown one too.
         ClockProcess second(*session_, clockOptions());
         QVERIFY2(second.start(), qPrintable(second.report()));

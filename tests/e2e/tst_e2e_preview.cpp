@@ -61,8 +61,7 @@ void PreviewTest::cleanupTestCase()
 
 void PreviewTest::twoNotchesBackShowTheDayBeforeAndReturn()
 {
-    const ExpectedFace now =
-        ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
+    const ExpectedFace now = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
     QString mismatch = session_->waitForScreen([&](const QImage& s) { return now.compare(s, kFaceTopLeft); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("now: ") + mismatch));
 
@@ -87,8 +86,8 @@ void PreviewTest::twoNotchesBackShowTheDayBeforeAndReturn()
     // Ten seconds after the last notch the face shows now again and ticks.
     mismatch = session_->waitForScreen([&](const QImage& s) { return now.compare(s, kFaceTopLeft); }, 15000);
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("back to now: ") + mismatch));
-    QVERIFY2(sinceNotches.elapsed() >= 9000, qPrintable(QStringLiteral("back to now after %1 ms")
-                                                           .arg(sinceNotches.elapsed())));
+    QVERIFY2(sinceNotches.elapsed() >= 9000,
+             qPrintable(QStringLiteral("back to now after %1 ms").arg(sinceNotches.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(PreviewTest)

@@ -48,26 +48,44 @@ void RealZonesTest::placeShowsItsLocalTime_data()
 
     // Each moment's rows start with zone 1, checked as the program starts, before any press.
     const QString july = QStringLiteral("2024-07-15 09:05:30");
-    QTest::newRow("July, London (BST, +1), at start") << july << 1 << "20240715" << "1405" << 2;
-    QTest::newRow("July, Stockholm (CEST, +2)") << july << 2 << "20240715" << "1505" << 2;
-    QTest::newRow("July, Berlin (CEST, +2)") << july << 3 << "20240715" << "1505" << 2;
-    QTest::newRow("July, Singapore (+8)") << july << 4 << "20240715" << "2105" << 2;
-    QTest::newRow("July, Tokyo (+9)") << july << 5 << "20240715" << "2205" << 2;
-    QTest::newRow("July, Sydney (AEST, +10)") << july << 6 << "20240715" << "2305" << 2;
-    QTest::newRow("July, Honolulu (-10)") << july << 7 << "20240715" << "0305" << 2;
-    QTest::newRow("July, Los Angeles (PDT, -7)") << july << 8 << "20240715" << "0605" << 2;
-    QTest::newRow("July, New York (EDT, -4)") << july << 9 << "20240715" << "0905" << 2;
+    QTest::newRow("July, London (BST, +1), at start") << july << 1 << "20240715"
+                                                      << "1405" << 2;
+    QTest::newRow("July, Stockholm (CEST, +2)") << july << 2 << "20240715"
+                                                << "1505" << 2;
+    QTest::newRow("July, Berlin (CEST, +2)") << july << 3 << "20240715"
+                                             << "1505" << 2;
+    QTest::newRow("July, Singapore (+8)") << july << 4 << "20240715"
+                                          << "2105" << 2;
+    QTest::newRow("July, Tokyo (+9)") << july << 5 << "20240715"
+                                      << "2205" << 2;
+    QTest::newRow("July, Sydney (AEST, +10)") << july << 6 << "20240715"
+                                              << "2305" << 2;
+    QTest::newRow("July, Honolulu (-10)") << july << 7 << "20240715"
+                                          << "0305" << 2;
+    QTest::newRow("July, Los Angeles (PDT, -7)") << july << 8 << "20240715"
+                                                 << "0605" << 2;
+    QTest::newRow("July, New York (EDT, -4)") << july << 9 << "20240715"
+                                              << "0905" << 2;
 
     const QString january = QStringLiteral("2024-01-15 21:05:30");
-    QTest::newRow("January, London (GMT, 0), at start") << january << 1 << "20240116" << "0205" << 3;
-    QTest::newRow("January, Stockholm (CET, +1)") << january << 2 << "20240116" << "0305" << 3;
-    QTest::newRow("January, Berlin (CET, +1)") << january << 3 << "20240116" << "0305" << 3;
-    QTest::newRow("January, Singapore (+8)") << january << 4 << "20240116" << "1005" << 3;
-    QTest::newRow("January, Tokyo (+9)") << january << 5 << "20240116" << "1105" << 3;
-    QTest::newRow("January, Sydney (AEDT, +11)") << january << 6 << "20240116" << "1305" << 3;
-    QTest::newRow("January, Honolulu (-10)") << january << 7 << "20240115" << "1605" << 2;
-    QTest::newRow("January, Los Angeles (PST, -8)") << january << 8 << "20240115" << "1805" << 2;
-    QTest::newRow("January, New York (EST, -5)") << january << 9 << "20240115" << "2105" << 2;
+    QTest::newRow("January, London (GMT, 0), at start") << january << 1 << "20240116"
+                                                        << "0205" << 3;
+    QTest::newRow("January, Stockholm (CET, +1)") << january << 2 << "20240116"
+                                                  << "0305" << 3;
+    QTest::newRow("January, Berlin (CET, +1)") << january << 3 << "20240116"
+                                               << "0305" << 3;
+    QTest::newRow("January, Singapore (+8)") << january << 4 << "20240116"
+                                             << "1005" << 3;
+    QTest::newRow("January, Tokyo (+9)") << january << 5 << "20240116"
+                                         << "1105" << 3;
+    QTest::newRow("January, Sydney (AEDT, +11)") << january << 6 << "20240116"
+                                                 << "1305" << 3;
+    QTest::newRow("January, Honolulu (-10)") << january << 7 << "20240115"
+                                             << "1605" << 2;
+    QTest::newRow("January, Los Angeles (PST, -8)") << january << 8 << "20240115"
+                                                    << "1805" << 2;
+    QTest::newRow("January, New York (EST, -5)") << january << 9 << "20240115"
+                                                 << "2105" << 2;
 }
 
 void RealZonesTest::placeShowsItsLocalTime()
@@ -100,14 +118,13 @@ void RealZonesTest::placeShowsItsLocalTime()
     // new zone and presents both. So once the flag is on the screen, the time beside it is the one to judge.
     QVERIFY(session_->click(kStartSpot + ExpectedFace::markCentre(zone)));
     const ExpectedFace withFlag = ExpectedFace(shows).flag(zone);
-    const ScreenVerdict v = session_->waitForScreenVerdict(
-        [&](const QImage& screen) {
-            const QString flag = withFlag.compare(screen, kStartSpot, ExpectedFace::kFlagRegion);
-            if (!flag.isEmpty())
-                return ScreenVerdict::notYet(QStringLiteral("flag: ") + flag);
-            const QString mismatch = withFlag.compare(screen, kStartSpot);
-            return mismatch.isEmpty() ? ScreenVerdict::matched() : ScreenVerdict::failed(mismatch);
-        });
+    const ScreenVerdict v = session_->waitForScreenVerdict([&](const QImage& screen) {
+        const QString flag = withFlag.compare(screen, kStartSpot, ExpectedFace::kFlagRegion);
+        if (!flag.isEmpty())
+            return ScreenVerdict::notYet(QStringLiteral("flag: ") + flag);
+        const QString mismatch = withFlag.compare(screen, kStartSpot);
+        return mismatch.isEmpty() ? ScreenVerdict::matched() : ScreenVerdict::failed(mismatch);
+    });
     QVERIFY2(v.ok(), qPrintable(v.why));
 }
 

@@ -145,11 +145,11 @@ QString RememberedTest::waitForWindowChoices(bool onTop, bool allWorkspaces)
                    desktop == (allWorkspaces ? qint64(kAllDesktops) : 0);
         },
         kPatienceMs);
-    return matched ? QString()
-                   : QStringLiteral("want %1 and %2; the window has %3")
-                         .arg(onTop ? QStringLiteral("on top") : QStringLiteral("not on top"),
-                              allWorkspaces ? QStringLiteral("on all workspaces") : QStringLiteral("on the first"),
-                              seen);
+    return matched
+               ? QString()
+               : QStringLiteral("want %1 and %2; the window has %3")
+                     .arg(onTop ? QStringLiteral("on top") : QStringLiteral("not on top"),
+                          allWorkspaces ? QStringLiteral("on all workspaces") : QStringLiteral("on the first"), seen);
 }
 
 void RememberedTest::zoneAndPlace_data()
@@ -212,7 +212,8 @@ void RememberedTest::zoneAndPlace()
                             corner >= 0 ? QLatin1String(kCorners[corner]) : QStringLiteral("none"));
     QVERIFY2(why.isEmpty(), qPrintable(why));
     if (corner < 0) {
-        why = waitForRemembered(QStringLiteral("Face0/Position"), QStringLiteral("%1,%2").arg(dragTo.x()).arg(dragTo.y()));
+        why = waitForRemembered(QStringLiteral("Face0/Position"),
+                                QStringLiteral("%1,%2").arg(dragTo.x()).arg(dragTo.y()));
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
@@ -229,8 +230,8 @@ void RememberedTest::zoneAndPlace()
     const ClockFace again = settledClock();
     QVERIFY2(again.geometry.outer() == placed.geometry.outer() && (again.geometry.frameTop > 0) == titled,
              qPrintable(QStringLiteral("left at %1; started again at %2")
-                            .arg(placed.geometry.toString(), again.geometry.viewable ? again.geometry.toString()
-                                                                                     : back.toString())));
+                            .arg(placed.geometry.toString(),
+                                 again.geometry.viewable ? again.geometry.toString() : back.toString())));
     why = session_->waitForScreen([&](const QImage& s) { return face.compare(s, again.geometry.client.topLeft()); },
                                   kPatienceMs);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("zone %1 after the start: %2").arg(zone).arg(why)));
@@ -377,8 +378,8 @@ void RememberedTest::startAtLogin_data()
     QTest::newRow("the skin's folder") << QString() << QString();
     // Nothing to escape in a string value but backslashes, control characters and spaces at either end, which
     // readers would trim.
-    QTest::newRow("spaces, symbols and Japanese") << QStringLiteral("時計 の skin (1) & 100% $HOME;x")
-                                                  << QStringLiteral("時計 の skin (1) & 100% $HOME;x");
+    QTest::newRow("spaces, symbols and Japanese")
+        << QStringLiteral("時計 の skin (1) & 100% $HOME;x") << QStringLiteral("時計 の skin (1) & 100% $HOME;x");
     QTest::newRow("a backslash") << QStringLiteral("back\\slash") << QStringLiteral("back\\\\slash");
     QTest::newRow("ends in a space") << QStringLiteral("skin ") << QStringLiteral("skin\\s");
 }
@@ -398,9 +399,9 @@ void RememberedTest::startAtLogin()
         for (const QString& sheet : QDir(skin_->path()).entryList(QDir::Files))
             QVERIFY(QFile::copy(skin_->filePath(sheet), QDir(workingFolder).filePath(sheet)));
     }
-    const QString expectedPath = QStringLiteral("Path=") +
-                                 (folder.isEmpty() ? QFileInfo(skin_->path()).canonicalFilePath()
-                                                   : QFileInfo(parent.path()).canonicalFilePath() + u'/' + written);
+    const QString expectedPath =
+        QStringLiteral("Path=") + (folder.isEmpty() ? QFileInfo(skin_->path()).canonicalFilePath()
+                                                    : QFileInfo(parent.path()).canonicalFilePath() + u'/' + written);
 
     QString why;
     QVERIFY2(startClock(optionsWith({}, workingFolder), &why), qPrintable(why));

@@ -125,8 +125,8 @@ void ScreenTest::screenShrinks_data()
     QTest::newRow("at its start, dialog shown") << Placement::Start << QPoint(0, -1) << QPoint(0, -1) << true;
     // Dragged to the middle of the right side: its right edge (1186) is off the small screen; moved left to 614,
     // its top (500, bottom 584) already on it.
-    QTest::newRow("dragged, dialog hidden by ＯＫ") << Placement::Dragged << QPoint(1000, 500) << QPoint(614, 500)
-                                                  << false;
+    QTest::newRow("dragged, dialog hidden by ＯＫ")
+        << Placement::Dragged << QPoint(1000, 500) << QPoint(614, 500) << false;
 }
 
 void ScreenTest::screenShrinks()

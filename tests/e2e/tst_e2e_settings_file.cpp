@@ -57,8 +57,8 @@ QString describe(const QString& path)
 QStringList folderState(const QString& folder)
 {
     QStringList state;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                            QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QFileInfo& info : QDir(folder).entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         state << info.fileName() + QLatin1Char(' ') + describe(info.filePath());
         if (info.isDir() && !info.isSymLink())
             state << folderState(info.filePath());
@@ -177,7 +177,7 @@ bool SettingsFileTest::quitFromMenu(QString* why)
 
 void SettingsFileTest::notAFileIsNeverWritten_data()
 {
-    QTest::addColumn<bool>("fifo"); // a FIFO; else a link to a device node
+    QTest::addColumn<bool>("fifo");     // a FIFO; else a link to a device node
     QTest::addColumn<QString>("named"); // what the line at start calls it (the program speaks Japanese here)
     QTest::newRow("link to a device node") << false << "デバイス へのシンボリックリンク";
     QTest::newRow("FIFO") << true << "FIFO";

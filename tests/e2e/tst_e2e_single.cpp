@@ -195,8 +195,8 @@ void SingleTest::quitWithNoClock_data()
     QTest::addColumn<bool>("staleSocket"); // a clock ran and was killed
     QTest::addColumn<QString>("line");
     QTest::newRow("none ever ran") << false << false << QStringLiteral("sekaidokei: 動いている時計はありません\n");
-    QTest::newRow("a killed one's socket") << false << true
-                                           << QStringLiteral("sekaidokei: 動いている時計はありません\n");
+    QTest::newRow("a killed one's socket")
+        << false << true << QStringLiteral("sekaidokei: 動いている時計はありません\n");
     QTest::newRow("no runtime folder")
         << true << false
         << QStringLiteral("sekaidokei: XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません\n");

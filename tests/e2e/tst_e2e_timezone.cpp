@@ -104,13 +104,18 @@ void TimeZoneTest::zoneChangedUnderRunningClock_data()
     QTest::addColumn<QDateTime>("zoneOneBefore");
     QTest::addColumn<QDateTime>("zoneOneAfter");
 
-    auto at = [](int day, int hour, int minute) { return QDateTime(QDate(2024, 1, day), QTime(hour, minute), QTimeZone::utc()); };
+    auto at = [](int day, int hour, int minute) {
+        return QDateTime(QDate(2024, 1, day), QTime(hour, minute), QTimeZone::utc());
+    };
     // The day goes back, the weekday with it.
-    QTest::newRow("Tokyo to Berlin") << "Asia/Tokyo" << "Europe/Berlin" << at(7, 3, 5) << at(6, 19, 5);
+    QTest::newRow("Tokyo to Berlin") << "Asia/Tokyo"
+                                     << "Europe/Berlin" << at(7, 3, 5) << at(6, 19, 5);
     // Half an hour: the minutes change too.
-    QTest::newRow("Berlin to Kolkata") << "Europe/Berlin" << "Asia/Kolkata" << at(6, 19, 5) << at(6, 23, 35);
+    QTest::newRow("Berlin to Kolkata") << "Europe/Berlin"
+                                       << "Asia/Kolkata" << at(6, 19, 5) << at(6, 23, 35);
     // West of UTC to east of it: the day goes forward.
-    QTest::newRow("New York to Tokyo") << "America/New_York" << "Asia/Tokyo" << at(6, 13, 5) << at(7, 3, 5);
+    QTest::newRow("New York to Tokyo") << "America/New_York"
+                                       << "Asia/Tokyo" << at(6, 13, 5) << at(7, 3, 5);
 }
 
 void TimeZoneTest::zoneChangedUnderRunningClock()
@@ -139,8 +144,8 @@ void TimeZoneTest::zoneChangedUnderRunningClock()
              "the program was given TZ");
 
     const QPoint face = session_->geometry(window).client.topLeft();
-    QString mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return showsMinuteOrNext(screen, face, zoneOneBefore); });
+    QString mismatch =
+        session_->waitForScreen([&](const QImage& screen) { return showsMinuteOrNext(screen, face, zoneOneBefore); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("in %1: %2").arg(from, mismatch)));
 
     QVERIFY2(clock.changeMachineZone(zoneFile(to), &why), qPrintable(why));

@@ -94,9 +94,10 @@ void TitleBarTest::doubleClicksToggleTitleBarInPlace()
     QVERIFY2(titled.outer().topLeft() == kStartSpot, qPrintable(titled.toString()));
     QCOMPARE(session_->windowName(window_), kCaption);
     const ExpectedFace face = zone1Face();
-    QString mismatch = session_->waitForScreen(
-        [&](const QImage& screen) { return face.compare(screen, titled.client.topLeft()); });
-    QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("titled, ") + titled.toString() + QStringLiteral(": ") + mismatch));
+    QString mismatch =
+        session_->waitForScreen([&](const QImage& screen) { return face.compare(screen, titled.client.topLeft()); });
+    QVERIFY2(mismatch.isEmpty(),
+             qPrintable(QStringLiteral("titled, ") + titled.toString() + QStringLiteral(": ") + mismatch));
 
     // Borderless again, at the very same place.
     const WindowGeometry back = toggleAndWait(titled.client.topLeft(), false);

@@ -47,8 +47,8 @@ QString ZonesTest::pressAndWaitForFace(QPoint facePoint, const ExpectedFace& fac
 // Runs first, while no left press has drawn a flag yet.
 void ZonesTest::rightPressChangesNothing()
 {
-    const ExpectedFace zone1NoFlag = ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1,
-                                                         Colon::Either);
+    const ExpectedFace zone1NoFlag =
+        ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
     QString mismatch =
         session_->waitForScreen([&](const QImage& screen) { return zone1NoFlag.compare(screen, kStartSpot); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -60,17 +60,16 @@ void ZonesTest::rightPressChangesNothing()
     QVERIFY(session_->key(QStringLiteral("Escape")));
     int changes = 0;
     QRgb lastColon = 0;
-    const ScreenVerdict v = session_->waitForScreenVerdict(
-        [&](const QImage& screen) {
-            const QString m = zone1NoFlag.compare(screen, kStartSpot);
-            if (!m.isEmpty())
-                return ScreenVerdict::failed(QStringLiteral("after a right press: ") + m);
-            const QRgb colon = screen.pixel(QPoint(112, 38) + kStartSpot);
-            if (lastColon != 0 && colon != lastColon)
-                ++changes;
-            lastColon = colon;
-            return changes >= 2 ? ScreenVerdict::matched() : ScreenVerdict::notYet(QStringLiteral("colon unchanged"));
-        });
+    const ScreenVerdict v = session_->waitForScreenVerdict([&](const QImage& screen) {
+        const QString m = zone1NoFlag.compare(screen, kStartSpot);
+        if (!m.isEmpty())
+            return ScreenVerdict::failed(QStringLiteral("after a right press: ") + m);
+        const QRgb colon = screen.pixel(QPoint(112, 38) + kStartSpot);
+        if (lastColon != 0 && colon != lastColon)
+            ++changes;
+        lastColon = colon;
+        return changes >= 2 ? ScreenVerdict::matched() : ScreenVerdict::notYet(QStringLiteral("colon unchanged"));
+    });
     QVERIFY2(v.ok(), qPrintable(v.why));
 
     // The first left press anywhere draws the flag of the zone in force, zone 1, even off the marks.

@@ -75,8 +75,8 @@ void AccessibilityTest::clockText_data()
 
     // Local Monday 2024-01-01 05:00; zone offsets -9, 0, +1 and -19 hours.
     const double newYear = moment(2024, 1, 1, 5, 0, 30);
-    QTest::newRow("zone 1, back into the old year")
-        << newYear << 1 << "Ｅ 2023/12/31(日) 20:00" << "ゾーンＥの時刻 2023年12月31日 日曜日 20時00分" << false;
+    QTest::newRow("zone 1, back into the old year") << newYear << 1 << "Ｅ 2023/12/31(日) 20:00"
+                                                    << "ゾーンＥの時刻 2023年12月31日 日曜日 20時00分" << false;
     QTest::newRow("zone 5, local time") << newYear << 5 << "Ｊ 2024/01/01(月) 05:00"
                                         << "ゾーンＪの時刻 2024年1月1日 月曜日 5時00分" << false;
     QTest::newRow("zone 6, an hour ahead") << newYear << 6 << "Ａ 2024/01/01(月) 06:00"
@@ -95,9 +95,9 @@ void AccessibilityTest::clockText_data()
                                       << "ロンドン (Europe/London) の時刻 2024年7月15日 月曜日 14時05分" << true;
     QTest::newRow("Sydney in winter") << july << 6 << "シドニー 2024/07/15(月) 23:05"
                                       << "シドニー (Australia/Sydney) の時刻 2024年7月15日 月曜日 23時05分" << true;
-    QTest::newRow("Los Angeles in summer") << july << 8 << "ロサンゼルス 2024/07/15(月) 06:05"
-                                           << "ロサンゼルス (America/Los_Angeles) の時刻 2024年7月15日 月曜日 6時05分"
-                                           << true;
+    QTest::newRow("Los Angeles in summer")
+        << july << 8 << "ロサンゼルス 2024/07/15(月) 06:05"
+        << "ロサンゼルス (America/Los_Angeles) の時刻 2024年7月15日 月曜日 6時05分" << true;
 }
 
 void AccessibilityTest::clockText()
@@ -219,33 +219,57 @@ void AccessibilityTest::controlNamesAreTheirCaptions_data()
     QTest::addColumn<QString>("name");
 
     // The check boxes are bare boxes; the captions beside them are labels of their own.
-    QTest::newRow("alarm box") << 2 << "alarmSoundCheck" << "アラーム音を鳴らす";
-    QTest::newRow("message box") << 2 << "showMessageCheck" << "MSGを表示する";
+    QTest::newRow("alarm box") << 2 << "alarmSoundCheck"
+                               << "アラーム音を鳴らす";
+    QTest::newRow("message box") << 2 << "showMessageCheck"
+                                 << "MSGを表示する";
     // The arrows around the hours and the minutes.
-    QTest::newRow("hours down") << 2 << "hoursDownButton" << "時間を減らす";
-    QTest::newRow("hours up") << 2 << "hoursUpButton" << "時間を増やす";
-    QTest::newRow("minutes down") << 2 << "minutesDownButton" << "分を減らす";
-    QTest::newRow("minutes up") << 2 << "minutesUpButton" << "分を増やす";
+    QTest::newRow("hours down") << 2 << "hoursDownButton"
+                                << "時間を減らす";
+    QTest::newRow("hours up") << 2 << "hoursUpButton"
+                              << "時間を増やす";
+    QTest::newRow("minutes down") << 2 << "minutesDownButton"
+                                  << "分を減らす";
+    QTest::newRow("minutes up") << 2 << "minutesUpButton"
+                                << "分を増やす";
     // The fields take the captions that follow or precede them: "今から [0] 時間 [00] 分後に", "MSG: [...]".
-    QTest::newRow("hours field") << 2 << "hoursEdit" << "時間";
-    QTest::newRow("minutes field") << 2 << "minutesEdit" << "分後に";
-    QTest::newRow("message field") << 2 << "messageEdit" << "MSG";
-    QTest::newRow("usage text") << 2 << "usageText" << "使用法";
+    QTest::newRow("hours field") << 2 << "hoursEdit"
+                                 << "時間";
+    QTest::newRow("minutes field") << 2 << "minutesEdit"
+                                   << "分後に";
+    QTest::newRow("message field") << 2 << "messageEdit"
+                                   << "MSG";
+    QTest::newRow("usage text") << 2 << "usageText"
+                                << "使用法";
     // Buttons, panels and labels say what they show.
-    QTest::newRow("quit") << 2 << "quitButton" << "時計終了";
-    QTest::newRow("OK") << 2 << "okButton" << "ＯＫ";
-    QTest::newRow("upper left") << 2 << "topLeftButton" << "左上";
-    QTest::newRow("upper right") << 2 << "topRightButton" << "右上";
-    QTest::newRow("lower left") << 2 << "bottomLeftButton" << "左下";
-    QTest::newRow("lower right") << 2 << "bottomRightButton" << "右下";
-    QTest::newRow("set") << 2 << "setButton" << "設定";
-    QTest::newRow("timer panel") << 2 << "countdownPanel" << "簡易タイマー";
-    QTest::newRow("label before the hours") << 2 << "fromNowLabel" << "今から";
-    QTest::newRow("alarm caption") << 2 << "alarmSoundLabel" << "アラーム音を鳴らす";
-    QTest::newRow("status") << 2 << "statusLabel" << "停止中";
-    QTest::newRow("the dialog") << 2 << "" << "使用法及び時計配置";
-    QTest::newRow("message") << 3 << "messageText" << "メッセージ";
-    QTest::newRow("the message window") << 3 << "" << "簡易タイマーからのメッセージ";
+    QTest::newRow("quit") << 2 << "quitButton"
+                          << "時計終了";
+    QTest::newRow("OK") << 2 << "okButton"
+                        << "ＯＫ";
+    QTest::newRow("upper left") << 2 << "topLeftButton"
+                                << "左上";
+    QTest::newRow("upper right") << 2 << "topRightButton"
+                                 << "右上";
+    QTest::newRow("lower left") << 2 << "bottomLeftButton"
+                                << "左下";
+    QTest::newRow("lower right") << 2 << "bottomRightButton"
+                                 << "右下";
+    QTest::newRow("set") << 2 << "setButton"
+                         << "設定";
+    QTest::newRow("timer panel") << 2 << "countdownPanel"
+                                 << "簡易タイマー";
+    QTest::newRow("label before the hours") << 2 << "fromNowLabel"
+                                            << "今から";
+    QTest::newRow("alarm caption") << 2 << "alarmSoundLabel"
+                                   << "アラーム音を鳴らす";
+    QTest::newRow("status") << 2 << "statusLabel"
+                            << "停止中";
+    QTest::newRow("the dialog") << 2 << ""
+                                << "使用法及び時計配置";
+    QTest::newRow("message") << 3 << "messageText"
+                             << "メッセージ";
+    QTest::newRow("the message window") << 3 << ""
+                                        << "簡易タイマーからのメッセージ";
 }
 
 void AccessibilityTest::controlNamesAreTheirCaptions()

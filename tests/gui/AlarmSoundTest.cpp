@@ -64,8 +64,8 @@ void AlarmSoundTest::stderrOnPlaying()
     config.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"ALSA_CONFIG_PATH", "CANBERRA_DRIVER", "PULSE_RUNTIME_PATH", "LANGUAGE", "LC_ALL",
-                             "LC_MESSAGES"})
+    for (const char* name :
+         {"ALSA_CONFIG_PATH", "CANBERRA_DRIVER", "PULSE_RUNTIME_PATH", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LANG"), lang);
     environment.insert(QStringLiteral("HOME"), home.path());

@@ -90,10 +90,10 @@ bool sameFace(const QImage& actual, const QImage& expected, QString* why)
     return differences == 0;
 }
 
-#define COMPARE_FACE(actual, expected)                                                                             \
-    do {                                                                                                           \
-        QString why_;                                                                                              \
-        QVERIFY2(sameFace((actual), (expected), &why_), qPrintable(why_));                                        \
+#define COMPARE_FACE(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        QString why_;                                                                                                  \
+        QVERIFY2(sameFace((actual), (expected), &why_), qPrintable(why_));                                             \
     } while (false)
 
 // A point on the mark of each zone, in the middle of its column and the strip.
@@ -106,9 +106,11 @@ QPoint markOf(int zone)
 QByteArray offsetBytes(int zone)
 {
     static const unsigned char rows[9][6] = {
-        {0x7F, 0x00, 0x00, 0x00, 0x00, 0xC0}, {0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0xAA}, {0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0xAA},
-        {0x7C, 0xAB, 0xAA, 0xAA, 0xAA, 0xAA}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, {0x7C, 0xAB, 0xAA, 0xAA, 0xAA, 0x2A},
-        {0x80, 0xAB, 0xAA, 0xAA, 0xAA, 0xCA}, {0x80, 0x55, 0x55, 0x55, 0x55, 0xB5}, {0x80, 0x55, 0x55, 0x55, 0x55, 0x95},
+        {0x7F, 0x00, 0x00, 0x00, 0x00, 0xC0}, {0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0xAA},
+        {0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0xAA}, {0x7C, 0xAB, 0xAA, 0xAA, 0xAA, 0xAA},
+        {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, {0x7C, 0xAB, 0xAA, 0xAA, 0xAA, 0x2A},
+        {0x80, 0xAB, 0xAA, 0xAA, 0xAA, 0xCA}, {0x80, 0x55, 0x55, 0x55, 0x55, 0xB5},
+        {0x80, 0x55, 0x55, 0x55, 0x55, 0x95},
     };
     return QByteArray(reinterpret_cast<const char*>(rows[zone - 1]), 6);
 }
@@ -179,15 +181,15 @@ void ClockFaceTest::tick_data()
     QTest::addColumn<QString>("time");
 
     // Zone 1 (-9 h) shows 09:05 on Sunday 2024-01-07; no press yet, so the flag area is still the background's.
-    QTest::newRow("09:05 Sunday 2024-01-07, zone 1")
-        << QList<int>{2024, 1, 7, 18, 5, 30} << 0 << 1 << "20240107" << "0905";
-    QTest::newRow("09:05 Sunday 2024-01-07, zone 5")
-        << QList<int>{2024, 1, 7, 9, 5, 30} << 5 << 1 << "20240107" << "0905";
+    QTest::newRow("09:05 Sunday 2024-01-07, zone 1") << QList<int>{2024, 1, 7, 18, 5, 30} << 0 << 1 << "20240107"
+                                                     << "0905";
+    QTest::newRow("09:05 Sunday 2024-01-07, zone 5") << QList<int>{2024, 1, 7, 9, 5, 30} << 5 << 1 << "20240107"
+                                                     << "0905";
     // Local 05:00 on Monday 2024-01-01 across the turn of the year.
     QTest::newRow("05:00 Mon 2024-01-01, zone 1") << QList<int>{2024, 1, 1, 5, 0, 30} << 0 << 1 << "20231231"
                                                   << "2000";
-    QTest::newRow("05:00 Mon 2024-01-01, zone 1 pressed") << QList<int>{2024, 1, 1, 5, 0, 30} << 1 << 1
-                                                          << "20231231" << "2000";
+    QTest::newRow("05:00 Mon 2024-01-01, zone 1 pressed") << QList<int>{2024, 1, 1, 5, 0, 30} << 1 << 1 << "20231231"
+                                                          << "2000";
     QTest::newRow("05:00 Mon 2024-01-01, zone 5") << QList<int>{2024, 1, 1, 5, 0, 30} << 5 << 2 << "20240101"
                                                   << "0500";
     QTest::newRow("05:00 Mon 2024-01-01, zone 6") << QList<int>{2024, 1, 1, 5, 0, 30} << 6 << 2 << "20240101"
@@ -195,12 +197,14 @@ void ClockFaceTest::tick_data()
     QTest::newRow("05:00 Mon 2024-01-01, zone 7") << QList<int>{2024, 1, 1, 5, 0, 30} << 7 << 1 << "20231231"
                                                   << "1000";
     // Saturday takes the last cell of yo.bmp (x 163 to 188).
-    QTest::newRow("Saturday 2024-01-06 12:34, zone 5") << QList<int>{2024, 1, 6, 12, 34, 30} << 5 << 7
-                                                       << "20240106" << "1234";
+    QTest::newRow("Saturday 2024-01-06 12:34, zone 5") << QList<int>{2024, 1, 6, 12, 34, 30} << 5 << 7 << "20240106"
+                                                       << "1234";
     // Zone 9 (-14 h) takes the last flag (x 472 to 530) and shows a leap day.
-    QTest::newRow("leap day, zone 9") << QList<int>{2024, 2, 29, 23, 59, 30} << 9 << 5 << "20240229" << "0959";
+    QTest::newRow("leap day, zone 9") << QList<int>{2024, 2, 29, 23, 59, 30} << 9 << 5 << "20240229"
+                                      << "0959";
     // Zone 8 (-17 h) at a moment whose texts hold all ten digits: Saturday 2089-07-16 23:45.
-    QTest::newRow("every digit, zone 8") << QList<int>{2089, 7, 17, 16, 45, 30} << 8 << 7 << "20890716" << "2345";
+    QTest::newRow("every digit, zone 8") << QList<int>{2089, 7, 17, 16, 45, 30} << 8 << 7 << "20890716"
+                                         << "2345";
 }
 
 void ClockFaceTest::tick()

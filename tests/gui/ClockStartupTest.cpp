@@ -40,11 +40,16 @@ void ClockStartupTest::failedLoad_data()
     QTest::addColumn<QString>("message");
 
     for (int i = 0; i < 5; ++i)
-        QTest::addRow("%s missing", kFiles[i]) << i << "missing" << QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(QLatin1String(kFiles[i]));
-    QTest::newRow("bd.bmp is a folder") << 0 << "folder" << "ﾌｧｲﾙ bd.bmp は開けません";
-    QTest::newRow("bd.bmp is a PNG") << 0 << "png" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
-    QTest::newRow("ns.bmp is a PNG") << 2 << "png" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
-    QTest::newRow("yo.bmp is empty") << 4 << "empty" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+        QTest::addRow("%s missing", kFiles[i])
+            << i << "missing" << QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(QLatin1String(kFiles[i]));
+    QTest::newRow("bd.bmp is a folder") << 0 << "folder"
+                                        << "ﾌｧｲﾙ bd.bmp は開けません";
+    QTest::newRow("bd.bmp is a PNG") << 0 << "png"
+                                     << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+    QTest::newRow("ns.bmp is a PNG") << 2 << "png"
+                                     << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+    QTest::newRow("yo.bmp is empty") << 4 << "empty"
+                                     << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
 }
 
 void ClockStartupTest::failedLoad()
@@ -135,8 +140,7 @@ void ClockStartupTest::sheetsSmallerThanTheirGrid()
     GuiFixture f([&](const QDir& dir) {
         for (int i = 0; i < 5; ++i)
             if (i == small || (small < 0 && i > 0))
-                fixture::writeBmp24(fixture::makeSheet(kSheets[i], 10, 10),
-                                    dir.filePath(QLatin1String(kFiles[i])));
+                fixture::writeBmp24(fixture::makeSheet(kSheets[i], 10, 10), dir.filePath(QLatin1String(kFiles[i])));
     });
     ClockFace& clock = f.clock();
     QVERIFY(f.errors.isEmpty());

@@ -16,18 +16,30 @@ namespace {
 enum class State { Stopped, Edited, Running, RunningEdited };
 enum class Start { S0, S1, S12, E0, E1, E12, E1zero, R1, R12, RE1, RE12 };
 enum class Event {
-    HoursDown, HoursUp, MinutesDown, MinutesUp,
-    TickBox1, TickBox2, UntickBox1, UntickBox2, // 1 the alarm box, 2 the message box
-    Set, Ok, ExpiryTick
+    HoursDown,
+    HoursUp,
+    MinutesDown,
+    MinutesUp,
+    TickBox1,
+    TickBox2,
+    UntickBox1,
+    UntickBox2, // 1 the alarm box, 2 the message box
+    Set,
+    Ok,
+    ExpiryTick
 };
 
 const char* stateName(State s)
 {
     switch (s) {
-    case State::Stopped: return "Stopped";
-    case State::Edited: return "Edited";
-    case State::Running: return "Running";
-    case State::RunningEdited: return "Running-edited";
+    case State::Stopped:
+        return "Stopped";
+    case State::Edited:
+        return "Edited";
+    case State::Running:
+        return "Running";
+    case State::RunningEdited:
+        return "Running-edited";
     }
     return "?";
 }
@@ -50,16 +62,41 @@ void act(GuiFixture& f, Event e)
 {
     const DialogControls c = f.controls();
     switch (e) {
-    case Event::HoursDown: QTest::mouseClick(c.hoursDownButton, Qt::LeftButton); break;
-    case Event::HoursUp: QTest::mouseClick(c.hoursUpButton, Qt::LeftButton); break;
-    case Event::MinutesDown: QTest::mouseClick(c.minutesDownButton, Qt::LeftButton); break;
-    case Event::MinutesUp: QTest::mouseClick(c.minutesUpButton, Qt::LeftButton); break;
-    case Event::TickBox1: QVERIFY(!c.alarmSoundCheck->isChecked()); clickBox(c.alarmSoundCheck); break;
-    case Event::TickBox2: QVERIFY(!c.showMessageCheck->isChecked()); clickBox(c.showMessageCheck); break;
-    case Event::UntickBox1: QVERIFY(c.alarmSoundCheck->isChecked()); clickBox(c.alarmSoundCheck); break;
-    case Event::UntickBox2: QVERIFY(c.showMessageCheck->isChecked()); clickBox(c.showMessageCheck); break;
-    case Event::Set: QVERIFY(c.setButton->isEnabled()); QTest::mouseClick(c.setButton, Qt::LeftButton); break;
-    case Event::Ok: QTest::mouseClick(c.okButton, Qt::LeftButton); break;
+    case Event::HoursDown:
+        QTest::mouseClick(c.hoursDownButton, Qt::LeftButton);
+        break;
+    case Event::HoursUp:
+        QTest::mouseClick(c.hoursUpButton, Qt::LeftButton);
+        break;
+    case Event::MinutesDown:
+        QTest::mouseClick(c.minutesDownButton, Qt::LeftButton);
+        break;
+    case Event::MinutesUp:
+        QTest::mouseClick(c.minutesUpButton, Qt::LeftButton);
+        break;
+    case Event::TickBox1:
+        QVERIFY(!c.alarmSoundCheck->isChecked());
+        clickBox(c.alarmSoundCheck);
+        break;
+    case Event::TickBox2:
+        QVERIFY(!c.showMessageCheck->isChecked());
+        clickBox(c.showMessageCheck);
+        break;
+    case Event::UntickBox1:
+        QVERIFY(c.alarmSoundCheck->isChecked());
+        clickBox(c.alarmSoundCheck);
+        break;
+    case Event::UntickBox2:
+        QVERIFY(c.showMessageCheck->isChecked());
+        clickBox(c.showMessageCheck);
+        break;
+    case Event::Set:
+        QVERIFY(c.setButton->isEnabled());
+        QTest::mouseClick(c.setButton, Qt::LeftButton);
+        break;
+    case Event::Ok:
+        QTest::mouseClick(c.okButton, Qt::LeftButton);
+        break;
     case Event::ExpiryTick:
         f.now = f.countdown().dueTime() + 1.0 / 86'400'000.0;
         f.tick();
@@ -75,17 +112,48 @@ void act(GuiFixture& f, Event e)
 void reach(GuiFixture& f, Start s)
 {
     switch (s) {
-    case Start::S0: break;
-    case Start::S1: act(f, Event::TickBox1); act(f, Event::Set); break; // zero duration: stays stopped
-    case Start::S12: act(f, Event::TickBox1); act(f, Event::TickBox2); act(f, Event::Set); break;
-    case Start::E0: act(f, Event::HoursUp); break;
-    case Start::E1: act(f, Event::HoursUp); act(f, Event::TickBox1); break;
-    case Start::E12: act(f, Event::HoursUp); act(f, Event::TickBox1); act(f, Event::TickBox2); break;
-    case Start::E1zero: act(f, Event::TickBox1); break;
-    case Start::R1: reach(f, Start::E1); act(f, Event::Set); break;
-    case Start::R12: reach(f, Start::E12); act(f, Event::Set); break;
-    case Start::RE1: reach(f, Start::R12); act(f, Event::UntickBox2); break;
-    case Start::RE12: reach(f, Start::R1); act(f, Event::TickBox2); break;
+    case Start::S0:
+        break;
+    case Start::S1:
+        act(f, Event::TickBox1);
+        act(f, Event::Set);
+        break; // zero duration: stays stopped
+    case Start::S12:
+        act(f, Event::TickBox1);
+        act(f, Event::TickBox2);
+        act(f, Event::Set);
+        break;
+    case Start::E0:
+        act(f, Event::HoursUp);
+        break;
+    case Start::E1:
+        act(f, Event::HoursUp);
+        act(f, Event::TickBox1);
+        break;
+    case Start::E12:
+        act(f, Event::HoursUp);
+        act(f, Event::TickBox1);
+        act(f, Event::TickBox2);
+        break;
+    case Start::E1zero:
+        act(f, Event::TickBox1);
+        break;
+    case Start::R1:
+        reach(f, Start::E1);
+        act(f, Event::Set);
+        break;
+    case Start::R12:
+        reach(f, Start::E12);
+        act(f, Event::Set);
+        break;
+    case Start::RE1:
+        reach(f, Start::R12);
+        act(f, Event::UntickBox2);
+        break;
+    case Start::RE12:
+        reach(f, Start::R1);
+        act(f, Event::TickBox2);
+        break;
     }
 }
 
@@ -130,7 +198,6 @@ private slots:
     void messageFieldLimitsPastedText();
     void messageFieldKeepsProgramText();
 };
-
 
 void CountdownTest::startState()
 {
@@ -178,8 +245,7 @@ void CountdownTest::eventTable_data()
         {"untick one of two from Stopped", Start::S12, Event::UntickBox1, State::Edited, false, true},
         {"untick one of two from Edited", Start::E12, Event::UntickBox2, State::Edited, true, false},
         {"untick one of two from Running", Start::R12, Event::UntickBox1, State::RunningEdited, false, true},
-        {"untick one of two from Running-edited", Start::RE12, Event::UntickBox2, State::RunningEdited, true,
-         false},
+        {"untick one of two from Running-edited", Start::RE12, Event::UntickBox2, State::RunningEdited, true, false},
         // untick the only ticked box
         {"untick only from Stopped", Start::S1, Event::UntickBox1, State::Stopped, false, false},
         {"untick only from Edited", Start::E1, Event::UntickBox1, State::Stopped, false, false},
@@ -248,15 +314,24 @@ void CountdownTest::steppers_data()
     QTest::addColumn<QString>("hoursText");
     QTest::addColumn<QString>("minutesText");
 
-    QTest::newRow("hours down from 0 wraps to 9") << 1 << 1 << 9 << 0 << "9" << "00";
-    QTest::newRow("hours down twice") << 1 << 2 << 8 << 0 << "8" << "00";
-    QTest::newRow("hours up") << 2 << 1 << 1 << 0 << "1" << "00";
-    QTest::newRow("hours up from 9 wraps to 0") << 2 << 10 << 0 << 0 << "0" << "00";
-    QTest::newRow("minutes down from 0 wraps to 55") << 3 << 1 << 0 << 55 << "0" << "55";
-    QTest::newRow("minutes up to 5") << 4 << 1 << 0 << 5 << "0" << "05";
-    QTest::newRow("minutes up to 10") << 4 << 2 << 0 << 10 << "0" << "10";
-    QTest::newRow("minutes up from 55 wraps to 0") << 4 << 12 << 0 << 0 << "0" << "00";
-    QTest::newRow("minutes down to 50") << 3 << 2 << 0 << 50 << "0" << "50";
+    QTest::newRow("hours down from 0 wraps to 9") << 1 << 1 << 9 << 0 << "9"
+                                                  << "00";
+    QTest::newRow("hours down twice") << 1 << 2 << 8 << 0 << "8"
+                                      << "00";
+    QTest::newRow("hours up") << 2 << 1 << 1 << 0 << "1"
+                              << "00";
+    QTest::newRow("hours up from 9 wraps to 0") << 2 << 10 << 0 << 0 << "0"
+                                                << "00";
+    QTest::newRow("minutes down from 0 wraps to 55") << 3 << 1 << 0 << 55 << "0"
+                                                     << "55";
+    QTest::newRow("minutes up to 5") << 4 << 1 << 0 << 5 << "0"
+                                     << "05";
+    QTest::newRow("minutes up to 10") << 4 << 2 << 0 << 10 << "0"
+                                      << "10";
+    QTest::newRow("minutes up from 55 wraps to 0") << 4 << 12 << 0 << 0 << "0"
+                                                   << "00";
+    QTest::newRow("minutes down to 50") << 3 << 2 << 0 << 50 << "0"
+                                        << "50";
 }
 
 void CountdownTest::steppers()
@@ -545,9 +620,8 @@ void CountdownTest::messageWindowShowsTheMessageAtExpiry()
     QVERIFY(m.isVisible());
     QCOMPARE(m.text(), QStringLiteral("一回目"));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(m.frameGeometry().topLeft(),
-             QPoint((screen.width() - m.frameGeometry().width()) / 2,
-                    (screen.height() - m.frameGeometry().height()) / 2));
+    QCOMPARE(m.frameGeometry().topLeft(), QPoint((screen.width() - m.frameGeometry().width()) / 2,
+                                                 (screen.height() - m.frameGeometry().height()) / 2));
 
     // A second expiry while it is shown only replaces the text.
     m.move(20, 30);
@@ -574,8 +648,7 @@ void CountdownTest::messageFieldLimitsTypedText_data()
     QTest::newRow("23rd full-width refused") << a22 + u'い' << a22;
     QTest::newRow("44 ASCII fit") << QString(44, u'x') << QString(44, u'x');
     QTest::newRow("45th ASCII refused") << QString(45, u'x') << QString(44, u'x');
-    QTest::newRow("half-width katakana take one byte")
-        << QString(44, QChar(u'ｱ')) + u'ｲ' << QString(44, QChar(u'ｱ'));
+    QTest::newRow("half-width katakana take one byte") << QString(44, QChar(u'ｱ')) + u'ｲ' << QString(44, QChar(u'ｱ'));
     // One byte left: a full-width character does not fit, an ASCII one still does.
     QTest::newRow("last byte") << QString(43, u'x') + u'あ' + u'y' << QString(43, u'x') + u'y';
 }
@@ -634,7 +707,7 @@ void CountdownTest::messageFieldKeepsProgramText()
 // out, with its alarm and its message.
 void CountdownTest::countdownRunsOutWhereTheFaceCannotTick_data()
 {
-    QTest::addColumn<QString>("missing"); // a picture file taken away before the start, or none
+    QTest::addColumn<QString>("missing");  // a picture file taken away before the start, or none
     QTest::addColumn<bool>("failingTick"); // the wall clock gives a moment no tick can draw
     QTest::newRow("flag.bmp missing") << QStringLiteral("flag.bmp") << false;
     QTest::newRow("bd.bmp missing") << QStringLiteral("bd.bmp") << false;

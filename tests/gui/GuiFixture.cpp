@@ -52,7 +52,7 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
     QDir::setCurrent(dir_.path()); // the clock reads its sheets from the working directory
     platform::setClock([this] { return now; });
     platform::setAlarmSoundPlayer([this](platform::AlarmSound sound) {
-        QString entry = sound == platform::AlarmSound::Plain   ? QStringLiteral("beep plain")
+        QString entry = sound == platform::AlarmSound::Plain     ? QStringLiteral("beep plain")
                         : sound == platform::AlarmSound::Warning ? QStringLiteral("beep warning")
                                                                  : QStringLiteral("beep alarm-clock");
         if (beepSnapshot)
@@ -160,7 +160,8 @@ QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace
         if (!alarm && !message)
             return QStringLiteral("running with no box ticked");
     } else if (status != QStringLiteral("停止中") || statusColour != QColor(128, 128, 128) || !indicator.isEmpty()) {
-        return QStringLiteral("stopped, but status %1 %2 and indicator '%3'").arg(status, statusColour.name(), indicator);
+        return QStringLiteral("stopped, but status %1 %2 and indicator '%3'")
+            .arg(status, statusColour.name(), indicator);
     }
     if (countdown.alarmWanted() != alarm || countdown.messageWanted() != message)
         return QStringLiteral("the countdown wants alarm %1 message %2 with the boxes ticked %3 %4")

@@ -50,7 +50,7 @@ QList<Shown> textsOf(QWidget* window)
     widgets << window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                        : w->objectName();
+                                                       : w->objectName();
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             shown << Shown{name, button->text()};
         if (auto* label = qobject_cast<PlainLabel*>(w))
@@ -108,7 +108,8 @@ int roomFor(QWidget* w)
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         // The frame, then Qt's own two pixels on either side of the text.
-        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                                           : 0;
         const QMargins margins = edit->textMargins();
         return edit->width() - 2 * frame - 4 - margins.left() - margins.right();
     }
@@ -336,8 +337,8 @@ void LanguageTest::noJapaneseLeftInEnglish()
     f.tick();
     // The message window as the countdown shows it, with the dialog's message.
     f.messageWindow().showMessage(f.dialog().messageText());
-    QList<Shown> shown = textsOf(&f.clock()) + textsOf(&f.dialog()) + textsOf(&f.messageWindow()) +
-                         textsOf(*f.clock().menu());
+    QList<Shown> shown =
+        textsOf(&f.clock()) + textsOf(&f.dialog()) + textsOf(&f.messageWindow()) + textsOf(*f.clock().menu());
     QStringList japanese;
     for (const Shown& s : shown)
         if (kJapanese.match(s.text).hasMatch())
@@ -428,11 +429,16 @@ void LanguageTest::errorBox_data()
     const QStringList en{"en-US", "en-Latn-US", "en"};
     const QStringList ja{"ja-JP", "ja-Jpan-JP", "ja"};
     const QStringList c{"C"};
-    QTest::newRow("en_US, file") << en << 0 << "World Clock" << "Cannot open file bd.bmp.";
-    QTest::newRow("ja_JP, file") << ja << 0 << "世界時計" << "ﾌｧｲﾙ bd.bmp は開けません.";
-    QTest::newRow("C, file") << c << 0 << "世界時計" << "ﾌｧｲﾙ bd.bmp は開けません.";
-    QTest::newRow("en_US, unknown") << en << 1 << "World Clock" << "Unknown error.";
-    QTest::newRow("ja_JP, unknown") << ja << 1 << "世界時計" << "不明なエラー.";
+    QTest::newRow("en_US, file") << en << 0 << "World Clock"
+                                 << "Cannot open file bd.bmp.";
+    QTest::newRow("ja_JP, file") << ja << 0 << "世界時計"
+                                 << "ﾌｧｲﾙ bd.bmp は開けません.";
+    QTest::newRow("C, file") << c << 0 << "世界時計"
+                             << "ﾌｧｲﾙ bd.bmp は開けません.";
+    QTest::newRow("en_US, unknown") << en << 1 << "World Clock"
+                                    << "Unknown error.";
+    QTest::newRow("ja_JP, unknown") << ja << 1 << "世界時計"
+                                    << "不明なエラー.";
 }
 
 // The box the program shows for an error that escaped a handler, read while it waits for its OK.

@@ -43,8 +43,8 @@ QPoint markOf(int zone)
 void turnWheel(FaceView& view, int angle, Qt::KeyboardModifiers modifiers = {})
 {
     const QPointF at(40, 30);
-    QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(&view, &event);
 }
 
@@ -86,18 +86,23 @@ void PreviewTest::wheelMovesEveryFace_data()
     QTest::addColumn<QString>("second");
 
     QTest::newRow("two notches back, the day before in zone 1")
-        << QList<int>{-120, -120} << false << qint64(utcMs(2024, 1, 7, 8, 45)) << "20240106 2345" << "20240107 0045";
+        << QList<int>{-120, -120} << false << qint64(utcMs(2024, 1, 7, 8, 45)) << "20240106 2345"
+        << "20240107 0045";
     QTest::newRow("one notch forward") << QList<int>{120} << false << qint64(utcMs(2024, 1, 7, 9, 15))
-                                       << "20240107 0015" << "20240107 0115";
+                                       << "20240107 0015"
+                                       << "20240107 0115";
     QTest::newRow("a notch back with shift: an hour, off the quarter")
-        << QList<int>{-120} << true << qint64(utcMs(2024, 1, 7, 8, 5, 30)) << "20240106 2305" << "20240107 0005";
-    QTest::newRow("two notches forward with shift") << QList<int>{120, 120} << true
-                                                    << qint64(utcMs(2024, 1, 7, 11, 5, 30)) << "20240107 0205"
-                                                    << "20240107 0305";
+        << QList<int>{-120} << true << qint64(utcMs(2024, 1, 7, 8, 5, 30)) << "20240106 2305"
+        << "20240107 0005";
+    QTest::newRow("two notches forward with shift")
+        << QList<int>{120, 120} << true << qint64(utcMs(2024, 1, 7, 11, 5, 30)) << "20240107 0205"
+        << "20240107 0305";
     QTest::newRow("half notches add up") << QList<int>{-60, -60} << false << qint64(utcMs(2024, 1, 7, 9, 0))
-                                         << "20240107 0000" << "20240107 0100";
+                                         << "20240107 0000"
+                                         << "20240107 0100";
     QTest::newRow("there and back") << QList<int>{120, -120, -120} << false << qint64(utcMs(2024, 1, 7, 8, 45))
-                                    << "20240106 2345" << "20240107 0045";
+                                    << "20240106 2345"
+                                    << "20240107 0045";
 }
 
 void PreviewTest::wheelMovesEveryFace()

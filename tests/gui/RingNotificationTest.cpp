@@ -53,8 +53,8 @@ private:
 void RingNotificationTest::initTestCase()
 {
     // A bus of the test's own, named before anything asks for the session bus.
-    bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                QStringLiteral("--print-address")});
+    bus_.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (!bus_.waitForStarted(5000))
         QSKIP("no dbus-daemon to run a session bus");
     QVERIFY(bus_.waitForReadyRead(5000));

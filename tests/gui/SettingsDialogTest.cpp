@@ -143,8 +143,8 @@ void SettingsDialogTest::layout_data()
     const QColor gray(128, 128, 128);
     const QColor white(255, 255, 255);
     const QString none;
-    auto row = [&](const char* name, const char* parent, QRect g, const QString& text, const QString& family,
-                   int px, bool bold, QColor colour, bool enabled) {
+    auto row = [&](const char* name, const char* parent, QRect g, const QString& text, const QString& family, int px,
+                   bool bold, QColor colour, bool enabled) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g << text << family << px
                             << bold << colour << enabled;
     };
@@ -156,7 +156,8 @@ void SettingsDialogTest::layout_data()
     row("hoursUpButton", "SettingsDialog", {213, 181, 10, 17}, none, none, 0, false, {}, true);
     row("minutesDownButton", "SettingsDialog", {265, 181, 10, 17}, none, none, 0, false, {}, true);
     row("minutesUpButton", "SettingsDialog", {302, 181, 10, 17}, none, none, 0, false, {}, true);
-    row("alarmSoundLabel", "SettingsDialog", {240, 202, 145, 15}, "アラーム音を鳴らす", kGothic, 15, true, black, false);
+    row("alarmSoundLabel", "SettingsDialog", {240, 202, 145, 15}, "アラーム音を鳴らす", kGothic, 15, true, black,
+        false);
     row("showMessageLabel", "SettingsDialog", {240, 220, 108, 15}, "MSGを表示する", kGothic, 15, true, black, false);
     row("messageLabel", "SettingsDialog", {188, 244, 29, 12}, "MSG:", kGothic, 12, true, black, false);
     row("statusLabel", "SettingsDialog", {324, 145, 43, 13}, "停止中", kGothic, 13, true, gray, true);
@@ -175,8 +176,8 @@ void SettingsDialogTest::layout_data()
     // The boxes' own captions are never seen: each box is only as wide as its square.
     row("alarmSoundCheck", "SettingsDialog", {216, 202, 17, 17}, "CheckBox1", kPGothic, 12, false, {}, true);
     row("showMessageCheck", "SettingsDialog", {216, 220, 17, 17}, "CheckBox2", kPGothic, 12, false, {}, true);
-    row("messageEdit", "SettingsDialog", {216, 240, 217, 20}, "じっちゃんの名にかけて時間だよ～！", kPGothic, 12, false, {},
-        false);
+    row("messageEdit", "SettingsDialog", {216, 240, 217, 20}, "じっちゃんの名にかけて時間だよ～！", kPGothic, 12, false,
+        {}, false);
     row("setButton", "SettingsDialog", {382, 142, 50, 20}, "設定", kGothic, 13, true, black, false);
 }
 
@@ -257,9 +258,9 @@ void SettingsDialogTest::tabOrder()
     QCOMPARE(chain, (QStringList{"okButton", "quitButton", "topLeftButton", "topRightButton", "bottomLeftButton",
                                  "bottomRightButton", "usageText", "hoursEdit", "minutesEdit", "alarmSoundCheck",
                                  "showMessageCheck", "messageEdit", "setButton"}));
-    for (QWidget* noFocus : std::initializer_list<QWidget*>{c.cornerPanel, c.countdownPanel, c.hoursDownButton,
-                                                           c.hoursUpButton, c.minutesDownButton, c.minutesUpButton,
-                                                           c.fromNowLabel, c.countdownBevel})
+    for (QWidget* noFocus :
+         std::initializer_list<QWidget*>{c.cornerPanel, c.countdownPanel, c.hoursDownButton, c.hoursUpButton,
+                                         c.minutesDownButton, c.minutesUpButton, c.fromNowLabel, c.countdownBevel})
         QCOMPARE(noFocus->focusPolicy(), Qt::NoFocus);
 }
 
@@ -328,12 +329,12 @@ void SettingsDialogTest::bevelFillsNothing()
     const QColor shadow = QColor(bevel.palette().color(QPalette::Active, QPalette::Dark).rgb());
     const QColor highlight = QColor(bevel.palette().color(QPalette::Active, QPalette::Light).rgb());
     QVERIFY(shadow != highlight);
-    QCOMPARE(image.pixelColor(15, 5), shadow);     // top
-    QCOMPARE(image.pixelColor(5, 10), shadow);     // left
-    QCOMPARE(image.pixelColor(5, 14), shadow);     // bottom-left corner
-    QCOMPARE(image.pixelColor(15, 14), highlight); // bottom
-    QCOMPARE(image.pixelColor(24, 10), highlight); // right
-    QCOMPARE(image.pixelColor(24, 5), highlight);  // top-right corner
+    QCOMPARE(image.pixelColor(15, 5), shadow);           // top
+    QCOMPARE(image.pixelColor(5, 10), shadow);           // left
+    QCOMPARE(image.pixelColor(5, 14), shadow);           // bottom-left corner
+    QCOMPARE(image.pixelColor(15, 14), highlight);       // bottom
+    QCOMPARE(image.pixelColor(24, 10), highlight);       // right
+    QCOMPARE(image.pixelColor(24, 5), highlight);        // top-right corner
     QCOMPARE(image.pixelColor(15, 10), QColor(Qt::red)); // inside: what lies under it
     QCOMPARE(image.pixelColor(4, 4), QColor(Qt::red));
 }
@@ -346,10 +347,10 @@ void SettingsDialogTest::panelDrawing()
     const QImage image = c.countdownPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor shadow = QColor(d->palette().color(QPalette::Active, QPalette::Dark).rgb());
     const QColor highlight = QColor(d->palette().color(QPalette::Active, QPalette::Light).rgb());
-    QCOMPARE(image.pixelColor(10, 0), shadow);     // outer, lowered: top in shadow
-    QCOMPARE(image.pixelColor(120, 10), highlight); // outer right in highlight
-    QCOMPARE(image.pixelColor(10, 1), highlight);  // inner, raised: top in highlight
-    QCOMPARE(image.pixelColor(119, 10), shadow);   // inner right in shadow
+    QCOMPARE(image.pixelColor(10, 0), shadow);               // outer, lowered: top in shadow
+    QCOMPARE(image.pixelColor(120, 10), highlight);          // outer right in highlight
+    QCOMPARE(image.pixelColor(10, 1), highlight);            // inner, raised: top in highlight
+    QCOMPARE(image.pixelColor(119, 10), shadow);             // inner right in shadow
     QCOMPARE(image.pixelColor(3, 3), QColor(128, 128, 128)); // filled grey
     // The white caption is centred both ways.
     QRect ink;
@@ -358,8 +359,10 @@ void SettingsDialogTest::panelDrawing()
             if (image.pixelColor(x, y) == QColor(Qt::white))
                 ink |= QRect(x, y, 1, 1);
     QVERIFY(!ink.isEmpty());
-    QVERIFY2(qAbs((ink.left() - 2) - (image.width() - 2 - ink.right() - 1)) <= 3, qPrintable(QString::number(ink.left())));
-    QVERIFY2(qAbs((ink.top() - 2) - (image.height() - 2 - ink.bottom() - 1)) <= 3, qPrintable(QString::number(ink.top())));
+    QVERIFY2(qAbs((ink.left() - 2) - (image.width() - 2 - ink.right() - 1)) <= 3,
+             qPrintable(QString::number(ink.left())));
+    QVERIFY2(qAbs((ink.top() - 2) - (image.height() - 2 - ink.bottom() - 1)) <= 3,
+             qPrintable(QString::number(ink.top())));
     // The corner panel: button face inside its bevels.
     const QImage corners = c.cornerPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(corners.pixelColor(0, 10), shadow);

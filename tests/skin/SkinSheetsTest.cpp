@@ -12,14 +12,23 @@
 
 namespace {
 
-QString skinFile(const QString& name) { return QStringLiteral(SKIN_DIR "/") + name; }
-QString nightFile(const QString& name) { return QStringLiteral(NIGHT_SKIN_DIR "/") + name; }
-QString iconFile(int size) { return QStringLiteral(ICON_DIR "/sekaidokei-%1.png").arg(size); }
+QString skinFile(const QString& name)
+{
+    return QStringLiteral(SKIN_DIR "/") + name;
+}
+QString nightFile(const QString& name)
+{
+    return QStringLiteral(NIGHT_SKIN_DIR "/") + name;
+}
+QString iconFile(int size)
+{
+    return QStringLiteral(ICON_DIR "/sekaidokei-%1.png").arg(size);
+}
 
 std::uint32_t le32(const QByteArray& b, int at)
 {
-    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8
-           | std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
 }
 std::uint16_t le16(const QByteArray& b, int at)
 {
@@ -37,7 +46,8 @@ bool singleColour(const QImage& image, const QRect& r)
     const QRgb first = image.pixel(r.topLeft());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (image.pixel(x, y) != first) return false;
+            if (image.pixel(x, y) != first)
+                return false;
     return true;
 }
 
@@ -45,7 +55,8 @@ bool singleColour(const QImage& image, const QRect& r)
 QVector<QRect> rowOfCells(int count, int left, int top, int step, int w, int h)
 {
     QVector<QRect> cells;
-    for (int i = 0; i < count; ++i) cells << QRect(left + i * step, top, w, h);
+    for (int i = 0; i < count; ++i)
+        cells << QRect(left + i * step, top, w, h);
     return cells;
 }
 
@@ -68,8 +79,7 @@ const QVector<GlyphPlace>& gridSheets()
 
 } // namespace
 
-class SkinSheetsTest : public QObject
-{
+class SkinSheetsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,10 +95,10 @@ private slots:
         } sheets[] = {{"bd.bmp", 186, 84}, {"flag.bmp", 531, 54}, {"ns.bmp", 121, 20},
                       {"nl.bmp", 161, 26}, {"yo.bmp", 190, 28},   {"en/yo.bmp", 190, 28}};
         for (const auto& sheet : sheets) {
-            QTest::addRow("default %s", sheet.name) << skinFile(QLatin1String(sheet.name)) << sheet.width
-                                                    << sheet.height;
-            QTest::addRow("night %s", sheet.name) << nightFile(QLatin1String(sheet.name)) << sheet.width
-                                                  << sheet.height;
+            QTest::addRow("default %s", sheet.name)
+                << skinFile(QLatin1String(sheet.name)) << sheet.width << sheet.height;
+            QTest::addRow("night %s", sheet.name)
+                << nightFile(QLatin1String(sheet.name)) << sheet.width << sheet.height;
         }
     }
 
@@ -144,7 +154,8 @@ private slots:
     void cellsInkedAndDistinct_data()
     {
         QTest::addColumn<int>("sheet");
-        for (int i = 0; i < gridSheets().size(); ++i) QTest::newRow(gridSheets()[i].file) << i;
+        for (int i = 0; i < gridSheets().size(); ++i)
+            QTest::newRow(gridSheets()[i].file) << i;
     }
 
     // Every cell shows something, and no two cells look alike: a cell left blank or drawn twice would make two
@@ -169,7 +180,8 @@ private slots:
     void glyphCellsJoinThePanel_data()
     {
         QTest::addColumn<int>("sheet");
-        for (int i = 1; i < gridSheets().size(); ++i) QTest::newRow(gridSheets()[i].file) << i;
+        for (int i = 1; i < gridSheets().size(); ++i)
+            QTest::newRow(gridSheets()[i].file) << i;
     }
 
     // The clock copies a glyph cell whole, background included: the corners of every cell must have the colour the

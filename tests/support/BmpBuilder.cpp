@@ -185,11 +185,7 @@ QByteArray BmpBuilder::indexRows(const std::vector<std::uint8_t>& indices, int w
 
 QByteArray BmpBuilder::rgb24(const QImage& image)
 {
-    return BmpBuilder()
-        .size(image.width(), image.height())
-        .bitCount(24)
-        .pixelData(rgbRows(image, 24))
-        .build();
+    return BmpBuilder().size(image.width(), image.height()).bitCount(24).pixelData(rgbRows(image, 24)).build();
 }
 
 namespace rle {

@@ -8,11 +8,8 @@ namespace fixture {
 namespace {
 
 const SheetSpec kSpecs[5] = {
-    {Face, "bd.bmp", 186, 84},
-    {Flags, "flag.bmp", 531, 54},
-    {SmallDigits, "ns.bmp", 121, 20},
-    {LargeDigits, "nl.bmp", 161, 26},
-    {Weekdays, "yo.bmp", 190, 28},
+    {Face, "bd.bmp", 186, 84},        {Flags, "flag.bmp", 531, 54},  {SmallDigits, "ns.bmp", 121, 20},
+    {LargeDigits, "nl.bmp", 161, 26}, {Weekdays, "yo.bmp", 190, 28},
 };
 
 void putU16(QByteArray& b, quint32 v)

@@ -54,10 +54,7 @@ bool readSeparator(const std::string& text, std::size_t& pos, const std::string&
 
 } // namespace
 
-NotATimeError::NotATimeError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a time")
-{
-}
+NotATimeError::NotATimeError(const std::string& text) : std::runtime_error("'" + text + "' is not a time") {}
 
 std::string durationText(const std::string& hoursText, const std::string& minutesText, char32_t separator)
 {

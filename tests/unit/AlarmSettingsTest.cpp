@@ -63,19 +63,19 @@ void AlarmSettingsTest::read_data()
     QTest::addColumn<QString>("listed"); // the first alarm: time place days on/off label
 
     const QString due = QStringLiteral("Due=2024-07-10T13:00:00.000Z");
-    QTest::newRow("the least an alarm needs") << QStringList{"Alarm0/Time=07:00", "Alarm0/" + due} << 1 << 0 << 0
-                                              << "07:00 local once on ";
+    QTest::newRow("the least an alarm needs")
+        << QStringList{"Alarm0/Time=07:00", "Alarm0/" + due} << 1 << 0 << 0 << "07:00 local once on ";
     QTest::newRow("groups read in number order, gaps or not")
         << QStringList{"Alarm7/Time=08:00", "Alarm7/" + due, "Alarm2/Time=06:00", "Alarm2/" + due} << 2 << 0 << 0
         << "06:00 local once on ";
-    QTest::newRow("a time that is none: left out") << QStringList{"Alarm0/Time=25:00", "Alarm0/" + due} << 0 << 0
-                                                   << 1 << "";
+    QTest::newRow("a time that is none: left out")
+        << QStringList{"Alarm0/Time=25:00", "Alarm0/" + due} << 0 << 0 << 1 << "";
     QTest::newRow("an unknown place: left out")
         << QStringList{"Alarm0/Time=07:00", "Alarm0/Place=Mars/Base", "Alarm0/" + due} << 0 << 0 << 1 << "";
     QTest::newRow("a due moment without its zone: left out")
         << QStringList{"Alarm0/Time=07:00", "Alarm0/Due=2024-07-10T13:00:00"} << 0 << 0 << 1 << "";
-    QTest::newRow("bad days: once") << QStringList{"Alarm0/Time=07:00", "Alarm0/" + due, "Alarm0/Repeat=someday"}
-                                    << 1 << 0 << 1 << "07:00 local once on ";
+    QTest::newRow("bad days: once") << QStringList{"Alarm0/Time=07:00", "Alarm0/" + due, "Alarm0/Repeat=someday"} << 1
+                                    << 0 << 1 << "07:00 local once on ";
     QTest::newRow("a bad flag: its default")
         << QStringList{"Alarm0/Time=07:00", "Alarm0/" + due, "Alarm0/On=maybe", "Alarm0/Label=x"} << 1 << 0 << 1
         << "07:00 local once on x";

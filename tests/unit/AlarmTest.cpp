@@ -61,62 +61,166 @@ void AlarmTest::nextRing_data()
     QTest::addColumn<QString>("rings");     // UTC
 
     // New York: EDT (-4) in July, EST (-5) in January.
-    QTest::newRow("New York in July") << "07:00" << "America/New_York" << "once" << "UTC" << "2024-07-10T00:00:00"
+    QTest::newRow("New York in July") << "07:00"
+                                      << "America/New_York"
+                                      << "once"
+                                      << "UTC"
+                                      << "2024-07-10T00:00:00"
                                       << "2024-07-10T11:00:00";
-    QTest::newRow("New York in January") << "07:00" << "America/New_York" << "once" << "UTC"
-                                         << "2024-01-10T00:00:00" << "2024-01-10T12:00:00";
-    QTest::newRow("later today's time is past: tomorrow")
-        << "07:00" << "America/New_York" << "once" << "UTC" << "2024-07-10T11:00:00" << "2024-07-11T11:00:00";
-    QTest::newRow("a millisecond before rings now") << "07:00" << "Asia/Tokyo" << "once" << "UTC"
-                                                    << "2024-07-09T21:59:59" << "2024-07-09T22:00:00";
-    QTest::newRow("Tokyo's day starts before UTC's") << "07:00" << "Asia/Tokyo" << "once" << "Europe/Berlin"
-                                                     << "2024-07-09T23:00:00" << "2024-07-10T22:00:00";
-    QTest::newRow("Kathmandu, a quarter off the hour") << "09:00" << "Asia/Kathmandu" << "once" << "UTC"
-                                                       << "2024-03-01T00:00:00" << "2024-03-01T03:15:00";
-    QTest::newRow("local in Berlin, winter") << "07:00" << "local" << "once" << "Europe/Berlin"
-                                             << "2024-01-10T00:00:00" << "2024-01-10T06:00:00";
-    QTest::newRow("local in Berlin, summer") << "07:00" << "local" << "once" << "Europe/Berlin"
-                                             << "2024-07-10T00:00:00" << "2024-07-10T05:00:00";
+    QTest::newRow("New York in January") << "07:00"
+                                         << "America/New_York"
+                                         << "once"
+                                         << "UTC"
+                                         << "2024-01-10T00:00:00"
+                                         << "2024-01-10T12:00:00";
+    QTest::newRow("later today's time is past: tomorrow") << "07:00"
+                                                          << "America/New_York"
+                                                          << "once"
+                                                          << "UTC"
+                                                          << "2024-07-10T11:00:00"
+                                                          << "2024-07-11T11:00:00";
+    QTest::newRow("a millisecond before rings now") << "07:00"
+                                                    << "Asia/Tokyo"
+                                                    << "once"
+                                                    << "UTC"
+                                                    << "2024-07-09T21:59:59"
+                                                    << "2024-07-09T22:00:00";
+    QTest::newRow("Tokyo's day starts before UTC's") << "07:00"
+                                                     << "Asia/Tokyo"
+                                                     << "once"
+                                                     << "Europe/Berlin"
+                                                     << "2024-07-09T23:00:00"
+                                                     << "2024-07-10T22:00:00";
+    QTest::newRow("Kathmandu, a quarter off the hour") << "09:00"
+                                                       << "Asia/Kathmandu"
+                                                       << "once"
+                                                       << "UTC"
+                                                       << "2024-03-01T00:00:00"
+                                                       << "2024-03-01T03:15:00";
+    QTest::newRow("local in Berlin, winter") << "07:00"
+                                             << "local"
+                                             << "once"
+                                             << "Europe/Berlin"
+                                             << "2024-01-10T00:00:00"
+                                             << "2024-01-10T06:00:00";
+    QTest::newRow("local in Berlin, summer") << "07:00"
+                                             << "local"
+                                             << "once"
+                                             << "Europe/Berlin"
+                                             << "2024-07-10T00:00:00"
+                                             << "2024-07-10T05:00:00";
     // 2024-07-12 is a Friday.
-    QTest::newRow("mon-fri on Friday morning") << "09:00" << "America/New_York" << "mon-fri" << "UTC"
-                                               << "2024-07-12T12:00:00" << "2024-07-12T13:00:00";
-    QTest::newRow("mon-fri after Friday's: Monday") << "09:00" << "America/New_York" << "mon-fri" << "UTC"
-                                                    << "2024-07-12T13:00:00" << "2024-07-15T13:00:00";
-    QTest::newRow("sat,sun from Monday") << "08:00" << "Asia/Tokyo" << "sat,sun" << "UTC" << "2024-07-08T00:00:00"
+    QTest::newRow("mon-fri on Friday morning") << "09:00"
+                                               << "America/New_York"
+                                               << "mon-fri"
+                                               << "UTC"
+                                               << "2024-07-12T12:00:00"
+                                               << "2024-07-12T13:00:00";
+    QTest::newRow("mon-fri after Friday's: Monday") << "09:00"
+                                                    << "America/New_York"
+                                                    << "mon-fri"
+                                                    << "UTC"
+                                                    << "2024-07-12T13:00:00"
+                                                    << "2024-07-15T13:00:00";
+    QTest::newRow("sat,sun from Monday") << "08:00"
+                                         << "Asia/Tokyo"
+                                         << "sat,sun"
+                                         << "UTC"
+                                         << "2024-07-08T00:00:00"
                                          << "2024-07-12T23:00:00";
-    QTest::newRow("one day a week, just past: a week on") << "08:00" << "UTC" << "wed" << "UTC"
-                                                          << "2024-07-10T08:00:00" << "2024-07-17T08:00:00";
-    QTest::newRow("the weekday is the place's, not UTC's")
-        << "08:00" << "Asia/Tokyo" << "sat" << "UTC" << "2024-07-12T12:00:00" << "2024-07-12T23:00:00";
+    QTest::newRow("one day a week, just past: a week on") << "08:00"
+                                                          << "UTC"
+                                                          << "wed"
+                                                          << "UTC"
+                                                          << "2024-07-10T08:00:00"
+                                                          << "2024-07-17T08:00:00";
+    QTest::newRow("the weekday is the place's, not UTC's") << "08:00"
+                                                           << "Asia/Tokyo"
+                                                           << "sat"
+                                                           << "UTC"
+                                                           << "2024-07-12T12:00:00"
+                                                           << "2024-07-12T23:00:00";
     // New York springs forward on 2024-03-10 at 02:00 EST (07:00 UTC) to 03:00 EDT.
-    QTest::newRow("spring: before the change") << "01:30" << "America/New_York" << "daily" << "UTC"
-                                               << "2024-03-10T00:00:00" << "2024-03-10T06:30:00";
-    QTest::newRow("spring: the skipped time rings at the gap's end")
-        << "02:30" << "America/New_York" << "daily" << "UTC" << "2024-03-10T00:00:00" << "2024-03-10T07:00:00";
-    QTest::newRow("spring: the skipped hour's start") << "02:00" << "America/New_York" << "daily" << "UTC"
-                                                      << "2024-03-10T00:00:00" << "2024-03-10T07:00:00";
-    QTest::newRow("spring: after the change") << "03:00" << "America/New_York" << "daily" << "UTC"
-                                              << "2024-03-10T00:00:00" << "2024-03-10T07:00:00";
-    QTest::newRow("spring: the skipped time, next day as usual")
-        << "02:30" << "America/New_York" << "daily" << "UTC" << "2024-03-10T07:00:00" << "2024-03-11T06:30:00";
-    QTest::newRow("spring in Berlin, skipped") << "02:15" << "Europe/Berlin" << "daily" << "UTC"
-                                               << "2024-03-31T00:00:00" << "2024-03-31T01:00:00";
+    QTest::newRow("spring: before the change") << "01:30"
+                                               << "America/New_York"
+                                               << "daily"
+                                               << "UTC"
+                                               << "2024-03-10T00:00:00"
+                                               << "2024-03-10T06:30:00";
+    QTest::newRow("spring: the skipped time rings at the gap's end") << "02:30"
+                                                                     << "America/New_York"
+                                                                     << "daily"
+                                                                     << "UTC"
+                                                                     << "2024-03-10T00:00:00"
+                                                                     << "2024-03-10T07:00:00";
+    QTest::newRow("spring: the skipped hour's start") << "02:00"
+                                                      << "America/New_York"
+                                                      << "daily"
+                                                      << "UTC"
+                                                      << "2024-03-10T00:00:00"
+                                                      << "2024-03-10T07:00:00";
+    QTest::newRow("spring: after the change") << "03:00"
+                                              << "America/New_York"
+                                              << "daily"
+                                              << "UTC"
+                                              << "2024-03-10T00:00:00"
+                                              << "2024-03-10T07:00:00";
+    QTest::newRow("spring: the skipped time, next day as usual") << "02:30"
+                                                                 << "America/New_York"
+                                                                 << "daily"
+                                                                 << "UTC"
+                                                                 << "2024-03-10T07:00:00"
+                                                                 << "2024-03-11T06:30:00";
+    QTest::newRow("spring in Berlin, skipped") << "02:15"
+                                               << "Europe/Berlin"
+                                               << "daily"
+                                               << "UTC"
+                                               << "2024-03-31T00:00:00"
+                                               << "2024-03-31T01:00:00";
     // New York falls back on 2024-11-03 at 02:00 EDT (06:00 UTC) to 01:00 EST: 01:30 is shown twice.
-    QTest::newRow("autumn: the doubled time rings the first time")
-        << "01:30" << "America/New_York" << "daily" << "UTC" << "2024-11-03T00:00:00" << "2024-11-03T05:30:00";
-    QTest::newRow("autumn: not again the second time") << "01:30" << "America/New_York" << "daily" << "UTC"
-                                                       << "2024-11-03T05:30:00" << "2024-11-04T06:30:00";
-    QTest::newRow("autumn: after the doubled hour") << "02:30" << "America/New_York" << "daily" << "UTC"
-                                                    << "2024-11-03T00:00:00" << "2024-11-03T07:30:00";
-    QTest::newRow("autumn: before the doubled hour") << "00:30" << "America/New_York" << "daily" << "UTC"
-                                                     << "2024-11-03T00:00:00" << "2024-11-03T04:30:00";
-    QTest::newRow("autumn in Sydney (April), doubled") << "02:30" << "Australia/Sydney" << "daily" << "UTC"
-                                                       << "2024-04-06T12:00:00" << "2024-04-06T15:30:00";
+    QTest::newRow("autumn: the doubled time rings the first time") << "01:30"
+                                                                   << "America/New_York"
+                                                                   << "daily"
+                                                                   << "UTC"
+                                                                   << "2024-11-03T00:00:00"
+                                                                   << "2024-11-03T05:30:00";
+    QTest::newRow("autumn: not again the second time") << "01:30"
+                                                       << "America/New_York"
+                                                       << "daily"
+                                                       << "UTC"
+                                                       << "2024-11-03T05:30:00"
+                                                       << "2024-11-04T06:30:00";
+    QTest::newRow("autumn: after the doubled hour") << "02:30"
+                                                    << "America/New_York"
+                                                    << "daily"
+                                                    << "UTC"
+                                                    << "2024-11-03T00:00:00"
+                                                    << "2024-11-03T07:30:00";
+    QTest::newRow("autumn: before the doubled hour") << "00:30"
+                                                     << "America/New_York"
+                                                     << "daily"
+                                                     << "UTC"
+                                                     << "2024-11-03T00:00:00"
+                                                     << "2024-11-03T04:30:00";
+    QTest::newRow("autumn in Sydney (April), doubled") << "02:30"
+                                                       << "Australia/Sydney"
+                                                       << "daily"
+                                                       << "UTC"
+                                                       << "2024-04-06T12:00:00"
+                                                       << "2024-04-06T15:30:00";
     // Tokyo kept summer time (+10) from 1949-04-03 to 1949-09-11.
-    QTest::newRow("Tokyo's summer time of 1949") << "07:00" << "Asia/Tokyo" << "once" << "UTC"
-                                                 << "1949-06-01T00:00:00" << "1949-06-01T21:00:00";
-    QTest::newRow("Tokyo after its summer time") << "07:00" << "Asia/Tokyo" << "once" << "UTC"
-                                                 << "1949-10-01T00:00:00" << "1949-10-01T22:00:00";
+    QTest::newRow("Tokyo's summer time of 1949") << "07:00"
+                                                 << "Asia/Tokyo"
+                                                 << "once"
+                                                 << "UTC"
+                                                 << "1949-06-01T00:00:00"
+                                                 << "1949-06-01T21:00:00";
+    QTest::newRow("Tokyo after its summer time") << "07:00"
+                                                 << "Asia/Tokyo"
+                                                 << "once"
+                                                 << "UTC"
+                                                 << "1949-10-01T00:00:00"
+                                                 << "1949-10-01T22:00:00";
 }
 
 void AlarmTest::nextRing()
@@ -137,10 +241,14 @@ void AlarmTest::followsThePlaceAcrossDays_data()
     QTest::addColumn<QString>("from"); // UTC; the alarm rings daily at 07:00 in place
     QTest::addColumn<int>("rings");    // how many rings are followed, one after another
 
-    QTest::newRow("New York across the spring change") << "America/New_York" << "2024-03-05T00:00:00" << 10;
-    QTest::newRow("New York across the autumn change") << "America/New_York" << "2024-10-30T00:00:00" << 10;
-    QTest::newRow("London across both") << "Europe/London" << "2024-03-25T00:00:00" << 220;
-    QTest::newRow("Tokyo across its summer time of 1949") << "Asia/Tokyo" << "1949-03-30T00:00:00" << 170;
+    QTest::newRow("New York across the spring change") << "America/New_York"
+                                                       << "2024-03-05T00:00:00" << 10;
+    QTest::newRow("New York across the autumn change") << "America/New_York"
+                                                       << "2024-10-30T00:00:00" << 10;
+    QTest::newRow("London across both") << "Europe/London"
+                                        << "2024-03-25T00:00:00" << 220;
+    QTest::newRow("Tokyo across its summer time of 1949") << "Asia/Tokyo"
+                                                          << "1949-03-30T00:00:00" << 170;
 }
 
 void AlarmTest::followsThePlaceAcrossDays()

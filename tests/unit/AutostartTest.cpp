@@ -246,7 +246,8 @@ void AutostartTest::isOn_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("on");
 
-    const QByteArray entry = platform::autostartEntry(QStringLiteral("/usr/bin/sekaidokei"), QStringLiteral("/tmp")).toUtf8();
+    const QByteArray entry =
+        platform::autostartEntry(QStringLiteral("/usr/bin/sekaidokei"), QStringLiteral("/tmp")).toUtf8();
     QTest::newRow("no entry") << false << QByteArray() << false;
     QTest::newRow("our entry") << true << entry << true;
     QTest::newRow("hidden") << true << entry + "Hidden=true\n" << false;

@@ -78,16 +78,16 @@ void CommandLineTest::parse_data()
 
     QTest::newRow("nothing") << QStringList{} << kRun << false << 0 << QString() << QString();
     QTest::newRow("--real-zones") << QStringList{"--real-zones"} << kRun << true << 0 << QString() << QString();
-    QTest::newRow("--real-zones twice") << QStringList{"--real-zones", "--real-zones"} << kRun << true << 0
-                                        << QString() << QString();
+    QTest::newRow("--real-zones twice") << QStringList{"--real-zones", "--real-zones"} << kRun << true << 0 << QString()
+                                        << QString();
     QTest::newRow("--help") << QStringList{"--help"} << kExit << false << 0 << usage << QString();
     QTest::newRow("--version") << QStringList{"--version"} << kExit << false << 0 << version << QString();
-    QTest::newRow("--help after the other options") << QStringList{"--real-zones", "--version", "--help"} << kExit
-                                                    << false << 0 << usage << QString();
-    QTest::newRow("--help before --version") << QStringList{"--help", "--version"} << kExit << false << 0 << usage
-                                             << QString();
-    QTest::newRow("--version with --real-zones") << QStringList{"--real-zones", "--version"} << kExit << false << 0
-                                                 << version << QString();
+    QTest::newRow("--help after the other options")
+        << QStringList{"--real-zones", "--version", "--help"} << kExit << false << 0 << usage << QString();
+    QTest::newRow("--help before --version")
+        << QStringList{"--help", "--version"} << kExit << false << 0 << usage << QString();
+    QTest::newRow("--version with --real-zones")
+        << QStringList{"--real-zones", "--version"} << kExit << false << 0 << version << QString();
 
     // "--" ends the options; the program takes no operands.
     QTest::newRow("-- alone") << QStringList{"--"} << kRun << false << 0 << QString() << QString();
@@ -101,10 +101,10 @@ void CommandLineTest::parse_data()
     // Anything unknown ends the program with 2, naming the first such argument, even beside --help.
     QTest::newRow("unknown long option") << QStringList{"--bogus"} << kExit << false << 2 << QString()
                                          << rejection("unknown option", "--bogus");
-    QTest::newRow("unknown option after --help") << QStringList{"--help", "--bogus"} << kExit << false << 2
-                                                 << QString() << rejection("unknown option", "--bogus");
-    QTest::newRow("unknown option before --real-zones") << QStringList{"--bogus", "--real-zones"} << kExit << false
-                                                        << 2 << QString() << rejection("unknown option", "--bogus");
+    QTest::newRow("unknown option after --help") << QStringList{"--help", "--bogus"} << kExit << false << 2 << QString()
+                                                 << rejection("unknown option", "--bogus");
+    QTest::newRow("unknown option before --real-zones") << QStringList{"--bogus", "--real-zones"} << kExit << false << 2
+                                                        << QString() << rejection("unknown option", "--bogus");
     QTest::newRow("option given a value") << QStringList{"--real-zones=yes"} << kExit << false << 2 << QString()
                                           << rejection("unknown option", "--real-zones=yes");
     QTest::newRow("shortened option") << QStringList{"--real"} << kExit << false << 2 << QString()
@@ -114,20 +114,20 @@ void CommandLineTest::parse_data()
     // Qt's own options, with their values, do nothing; what follows them is read as ever.
     QTest::newRow("Qt's -geometry") << QStringList{"-geometry", "100x100+0+0"} << kRun << false << 0 << QString()
                                     << QString();
-    QTest::newRow("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kRun << true << 0
-                                 << QString() << QString();
-    QTest::newRow("Qt's -style=value") << QStringList{"-style=fusion", "--real-zones"} << kRun << true << 0
-                                       << QString() << QString();
+    QTest::newRow("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kRun << true << 0 << QString()
+                                 << QString();
+    QTest::newRow("Qt's -style=value") << QStringList{"-style=fusion", "--real-zones"} << kRun << true << 0 << QString()
+                                       << QString();
     QTest::newRow("Qt's flags") << QStringList{"-reverse", "-title", "other", "-sync"} << kRun << false << 0
                                 << QString() << QString();
-    QTest::newRow("Qt's value that looks like an option") << QStringList{"-title", "--bogus"} << kRun << false << 0
-                                                         << QString() << QString();
-    QTest::newRow("after Qt's options, an unknown one") << QStringList{"-title", "x", "--bogus"} << kExit << false
-                                                        << 2 << QString() << rejection("unknown option", "--bogus");
-    QTest::newRow("Qt's option without its value") << QStringList{"--real-zones", "-geometry"} << kRun << true << 0
-                                                   << QString() << QString();
-    QTest::newRow("Qt's options with two dashes") << QStringList{"--style", "fusion", "--reverse"} << kRun << false
-                                                  << 0 << QString() << QString();
+    QTest::newRow("Qt's value that looks like an option")
+        << QStringList{"-title", "--bogus"} << kRun << false << 0 << QString() << QString();
+    QTest::newRow("after Qt's options, an unknown one") << QStringList{"-title", "x", "--bogus"} << kExit << false << 2
+                                                        << QString() << rejection("unknown option", "--bogus");
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"--real-zones", "-geometry"} << kRun << true << 0 << QString() << QString();
+    QTest::newRow("Qt's options with two dashes")
+        << QStringList{"--style", "fusion", "--reverse"} << kRun << false << 0 << QString() << QString();
     QTest::newRow("the first of two refused arguments: an operand")
         << QStringList{"london", "--bogus"} << kExit << false << 2 << QString()
         << rejection("unexpected argument", "london");
@@ -264,51 +264,65 @@ void CommandLineTest::handedOverWithTheSkinFolder()
 void CommandLineTest::alarmsAndTimers_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode"); // -1: the program goes on (RunClock)
+    QTest::addColumn<int>("exitCode");  // -1: the program goes on (RunClock)
     QTest::addColumn<QString>("timer"); // "duration ms|label"; empty: none
     QTest::addColumn<QString>("alarm"); // "HH:MM|place|days|label"; empty: none
     QTest::addColumn<bool>("list");
 
-    QTest::newRow("a timer") << QStringList{"--timer", "25m"} << -1 << "1500000|" << "" << false;
+    QTest::newRow("a timer") << QStringList{"--timer", "25m"} << -1 << "1500000|"
+                             << "" << false;
     QTest::newRow("a timer with a label") << QStringList{"--timer", "2m", "--label", "お茶"} << -1 << "120000|お茶"
                                           << "" << false;
-    QTest::newRow("a timer as a clock's reading") << QStringList{"--timer=0:04:00"} << -1 << "240000|" << ""
-                                                  << false;
-    QTest::newRow("the label first") << QStringList{"--label", "tea", "--timer", "90s"} << -1 << "90000|tea" << ""
-                                     << false;
-    QTest::newRow("an alarm, local, once") << QStringList{"--alarm", "07:00"} << -1 << "" << "07:00|local|once|"
-                                           << false;
+    QTest::newRow("a timer as a clock's reading") << QStringList{"--timer=0:04:00"} << -1 << "240000|"
+                                                  << "" << false;
+    QTest::newRow("the label first") << QStringList{"--label", "tea", "--timer", "90s"} << -1 << "90000|tea"
+                                     << "" << false;
+    QTest::newRow("an alarm, local, once") << QStringList{"--alarm", "07:00"} << -1 << ""
+                                           << "07:00|local|once|" << false;
     QTest::newRow("an alarm in New York on weekdays")
         << QStringList{"--alarm", "9:00", "--place", "America/New_York", "--repeat", "mon-fri", "--label", "stand-up"}
-        << -1 << "" << "09:00|America/New_York|mon-fri|stand-up" << false;
+        << -1 << ""
+        << "09:00|America/New_York|mon-fri|stand-up" << false;
     QTest::newRow("an alarm at the weekend") << QStringList{"--alarm", "08:30", "--repeat", "sat,sun"} << -1 << ""
                                              << "08:30|local|sat,sun|" << false;
-    QTest::newRow("a daily alarm, place local") << QStringList{"--alarm", "23:59", "--place", "local", "--repeat",
-                                                               "daily"}
-                                                << -1 << "" << "23:59|local|daily|" << false;
+    QTest::newRow("a daily alarm, place local")
+        << QStringList{"--alarm", "23:59", "--place", "local", "--repeat", "daily"} << -1 << ""
+        << "23:59|local|daily|" << false;
     QTest::newRow("an alarm and a timer share the label")
         << QStringList{"--alarm", "07:00", "--timer", "1h30m", "--label", "x"} << -1 << "5400000|x"
         << "07:00|local|once|x" << false;
-    QTest::newRow("a label that looks like an option") << QStringList{"--timer", "1m", "--label", "--quit"} << -1
-                                                       << "60000|--quit" << "" << false;
-    QTest::newRow("--list") << QStringList{"--list"} << -1 << "" << "" << true;
-    QTest::newRow("--list --help") << QStringList{"--list", "--help"} << 0 << "" << "" << false;
+    QTest::newRow("a label that looks like an option")
+        << QStringList{"--timer", "1m", "--label", "--quit"} << -1 << "60000|--quit"
+        << "" << false;
+    QTest::newRow("--list") << QStringList{"--list"} << -1 << ""
+                            << "" << true;
+    QTest::newRow("--list --help") << QStringList{"--list", "--help"} << 0 << ""
+                                   << "" << false;
 
-    QTest::newRow("a duration without unit") << QStringList{"--timer", "25"} << 2 << "" << "" << false;
-    QTest::newRow("a zero duration") << QStringList{"--timer", "0s"} << 2 << "" << "" << false;
-    QTest::newRow("a timer without its value") << QStringList{"--timer"} << 2 << "" << "" << false;
-    QTest::newRow("an hour 24") << QStringList{"--alarm", "24:00"} << 2 << "" << "" << false;
-    QTest::newRow("a time with seconds") << QStringList{"--alarm", "07:00:00"} << 2 << "" << "" << false;
-    QTest::newRow("an unknown place") << QStringList{"--alarm", "07:00", "--place", "Mars/Olympus"} << 2 << "" << ""
-                                      << false;
-    QTest::newRow("a place in the wrong case") << QStringList{"--alarm", "07:00", "--place", "asia/tokyo"} << 2
-                                               << "" << "" << false;
-    QTest::newRow("bad days") << QStringList{"--alarm", "07:00", "--repeat", "fri-mon"} << 2 << "" << "" << false;
+    QTest::newRow("a duration without unit") << QStringList{"--timer", "25"} << 2 << ""
+                                             << "" << false;
+    QTest::newRow("a zero duration") << QStringList{"--timer", "0s"} << 2 << ""
+                                     << "" << false;
+    QTest::newRow("a timer without its value") << QStringList{"--timer"} << 2 << ""
+                                               << "" << false;
+    QTest::newRow("an hour 24") << QStringList{"--alarm", "24:00"} << 2 << ""
+                                << "" << false;
+    QTest::newRow("a time with seconds") << QStringList{"--alarm", "07:00:00"} << 2 << ""
+                                         << "" << false;
+    QTest::newRow("an unknown place") << QStringList{"--alarm", "07:00", "--place", "Mars/Olympus"} << 2 << ""
+                                      << "" << false;
+    QTest::newRow("a place in the wrong case") << QStringList{"--alarm", "07:00", "--place", "asia/tokyo"} << 2 << ""
+                                               << "" << false;
+    QTest::newRow("bad days") << QStringList{"--alarm", "07:00", "--repeat", "fri-mon"} << 2 << ""
+                              << "" << false;
     QTest::newRow("--place without --alarm") << QStringList{"--timer", "5m", "--place", "Asia/Tokyo"} << 2 << ""
                                              << "" << false;
-    QTest::newRow("--repeat without --alarm") << QStringList{"--repeat", "daily"} << 2 << "" << "" << false;
-    QTest::newRow("--label alone") << QStringList{"--label", "x"} << 2 << "" << "" << false;
-    QTest::newRow("--list with a value") << QStringList{"--list=all"} << 2 << "" << "" << false;
+    QTest::newRow("--repeat without --alarm") << QStringList{"--repeat", "daily"} << 2 << ""
+                                              << "" << false;
+    QTest::newRow("--label alone") << QStringList{"--label", "x"} << 2 << ""
+                                   << "" << false;
+    QTest::newRow("--list with a value") << QStringList{"--list=all"} << 2 << ""
+                                         << "" << false;
     QTest::newRow("a bad timer beside a good alarm") << QStringList{"--alarm", "07:00", "--timer", "soon"} << 2 << ""
                                                      << "" << false;
 }
@@ -335,8 +349,7 @@ void CommandLineTest::alarmsAndTimers()
         parsed.timer ? QStringLiteral("%1|%2").arg(parsed.timer->durationMs).arg(parsed.timer->label) : QString();
     QCOMPARE(timerSeen, timer);
     const QString alarmSeen = parsed.alarm ? QStringList{parsed.alarm->time.toString(QStringLiteral("hh:mm")),
-                                                         parsed.alarm->place,
-                                                         model::repeatDaysText(parsed.alarm->days),
+                                                         parsed.alarm->place, model::repeatDaysText(parsed.alarm->days),
                                                          parsed.alarm->label}
                                                  .join(QLatin1Char('|'))
                                            : QString();
@@ -360,8 +373,8 @@ void CommandLineTest::refusedValueIsOneLine_data()
     QTest::newRow("Japanese, days") << "" << QStringList{"--alarm", "07:00", "--repeat", "weekdays"}
                                     << "sekaidokei: --repeat の 'weekdays' は曜日ではありません (例: mon-fri、sat,sun、"
                                        "daily)\n";
-    QTest::newRow("English, label alone") << "en" << QStringList{"--label", "x"}
-                                          << "sekaidokei: --label goes with --timer or --alarm\n";
+    QTest::newRow("English, label alone")
+        << "en" << QStringList{"--label", "x"} << "sekaidokei: --label goes with --timer or --alarm\n";
 }
 
 void CommandLineTest::refusedValueIsOneLine()
@@ -402,8 +415,7 @@ void CommandLineTest::handOverProblemInEachLanguage()
     QFETCH(int, problem);
     QFETCH(QString, line);
     const app::Translations translation(language);
-    QCOMPARE(QString::fromStdString(
-                 app::handOverProblemText(app::HandOverProblem(problem), &translation.program())),
+    QCOMPARE(QString::fromStdString(app::handOverProblemText(app::HandOverProblem(problem), &translation.program())),
              line);
 }
 
@@ -415,17 +427,18 @@ void CommandLineTest::refusalInEachLanguage_data()
 
     QTest::newRow("Japanese: unknown option")
         << QString() << QStringList{"--bogus"}
-        << QStringLiteral("sekaidokei: 不明なオプション '--bogus'\n詳しくは 'sekaidokei --help' を実行してください。\n");
+        << QStringLiteral(
+               "sekaidokei: 不明なオプション '--bogus'\n詳しくは 'sekaidokei --help' を実行してください。\n");
     QTest::newRow("Japanese: operand")
         << QString() << QStringList{"東京"}
         << QStringLiteral("sekaidokei: 予期しない引数 '東京'\n詳しくは 'sekaidokei --help' を実行してください。\n");
-    QTest::newRow("English: unknown option") << QStringLiteral("en") << QStringList{"--bogus"}
-                                             << rejection("unknown option", QStringLiteral("--bogus"));
+    QTest::newRow("English: unknown option")
+        << QStringLiteral("en") << QStringList{"--bogus"} << rejection("unknown option", QStringLiteral("--bogus"));
     QTest::newRow("English: operand") << QStringLiteral("en") << QStringList{"東京"}
                                       << rejection("unexpected argument", QStringLiteral("東京"));
     // An argument that looks like a placeholder is printed as given.
-    QTest::newRow("English: %1 as an operand") << QStringLiteral("en") << QStringList{"%1%2"}
-                                               << rejection("unexpected argument", QStringLiteral("%1%2"));
+    QTest::newRow("English: %1 as an operand")
+        << QStringLiteral("en") << QStringList{"%1%2"} << rejection("unexpected argument", QStringLiteral("%1%2"));
     QTest::newRow("Japanese: %1 as an option")
         << QString() << QStringList{"--%1"}
         << QStringLiteral("sekaidokei: 不明なオプション '--%1'\n詳しくは 'sekaidokei --help' を実行してください。\n");
@@ -454,13 +467,15 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("Japanese") << QString() << QStringLiteral("使い方: sekaidokei")
-                              << QStringList{"世界時計", "--real-zones", "--skin", "--timer", "--alarm", "--place", "--repeat",
-                                             "--label", "--list", "--quit", "--help", "--version", "bd.bmp",
-                                             "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "作業フォルダー"};
+                              << QStringList{"世界時計", "--real-zones", "--skin",        "--timer",  "--alarm",
+                                             "--place",  "--repeat",     "--label",       "--list",   "--quit",
+                                             "--help",   "--version",    "bd.bmp",        "flag.bmp", "ns.bmp",
+                                             "nl.bmp",   "yo.bmp",       "作業フォルダー"};
     QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Usage: sekaidokei")
-                             << QStringList{"World Clock", "--real-zones", "--skin", "--timer", "--alarm", "--place",
-                                            "--repeat", "--label", "--list", "--quit", "--help", "--version",
-                                            "bd.bmp", "flag.bmp", "ns.bmp", "nl.bmp", "yo.bmp", "working folder"};
+                             << QStringList{"World Clock", "--real-zones", "--skin",        "--timer",  "--alarm",
+                                            "--place",     "--repeat",     "--label",       "--list",   "--quit",
+                                            "--help",      "--version",    "bd.bmp",        "flag.bmp", "ns.bmp",
+                                            "nl.bmp",      "yo.bmp",       "working folder"};
 }
 
 void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures()
@@ -484,8 +499,7 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures()
 void CommandLineTest::programVersionIsDottedNumbers()
 {
     const QString version = QString::fromLatin1(app::programVersion());
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
-             qPrintable(version));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(), qPrintable(version));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -90,8 +90,7 @@ void CountdownModelTest::events_data()
     QTest::newRow("a box: edited") << QStringList{"a+"} << true << false << true << false;
     QTest::newRow("set: running") << QStringList{"h+", "a+", "set"} << false << true << true << false;
     QTest::newRow("set with no box: stopped") << QStringList{"h+", "set"} << false << false << false << false;
-    QTest::newRow("set with a zero duration: stopped")
-        << QStringList{"a+", "set"} << false << false << true << false;
+    QTest::newRow("set with a zero duration: stopped") << QStringList{"a+", "set"} << false << false << true << false;
     QTest::newRow("a stepper stops a countdown silently, the boxes stay")
         << QStringList{"h+", "a+", "set", "h+"} << true << false << true << false;
     QTest::newRow("a second box while running: running, Set enabled")
@@ -175,10 +174,8 @@ void CountdownModelTest::durationIsTheTimeOfDayTextToTheLastBit()
 {
     for (int hours = 0; hours <= 9; ++hours) {
         for (int minutes = 0; minutes <= 55; minutes += 5) {
-            const std::string text = reference::durationText(std::to_string(hours),
-                                                             minutes < 10 ? "0" + std::to_string(minutes)
-                                                                          : std::to_string(minutes),
-                                                             U':');
+            const std::string text = reference::durationText(
+                std::to_string(hours), minutes < 10 ? "0" + std::to_string(minutes) : std::to_string(minutes), U':');
             const double fromText = reference::parseTimeOfDay(text, U':');
             const double fromNumbers = model::Countdown::durationOf(hours, minutes);
             QVERIFY2(std::memcmp(&fromText, &fromNumbers, sizeof(double)) == 0, text.c_str());
@@ -216,25 +213,25 @@ void CountdownModelTest::summerTimeAndZoneChangesMoveNothing_data()
 
     const QString berlin = QStringLiteral("Europe/Berlin");
     // Spring: 02:00 CET becomes 03:00 CEST; set at 01:58:43, due at 03:58:43 local.
-    QTest::newRow("spring, just after the change") << berlin << "2027-03-28T01:58:43" << berlin
-                                                   << "2027-03-28T03:00:02" << false;
-    QTest::newRow("spring, a second before the hour") << berlin << "2027-03-28T01:58:43" << berlin
-                                                      << "2027-03-28T03:58:42" << false;
-    QTest::newRow("spring, a second after the hour") << berlin << "2027-03-28T01:58:43" << berlin
-                                                     << "2027-03-28T03:58:44" << true;
+    QTest::newRow("spring, just after the change")
+        << berlin << "2027-03-28T01:58:43" << berlin << "2027-03-28T03:00:02" << false;
+    QTest::newRow("spring, a second before the hour")
+        << berlin << "2027-03-28T01:58:43" << berlin << "2027-03-28T03:58:42" << false;
+    QTest::newRow("spring, a second after the hour")
+        << berlin << "2027-03-28T01:58:43" << berlin << "2027-03-28T03:58:44" << true;
     // Autumn: 03:00 CEST becomes 02:00 CET, and 02:00 to 02:59 is on the dial twice. Set at 01:45 CEST (23:45 UTC),
     // the countdown runs out at 00:45 UTC, the first 02:45; read in UTC where the dial is ambiguous.
     const QString utc = QStringLiteral("UTC");
-    QTest::newRow("autumn, a second before the hour") << berlin << "2026-10-25T01:45:00" << utc
-                                                      << "2026-10-25T00:44:59" << false;
-    QTest::newRow("autumn, a second after the hour") << berlin << "2026-10-25T01:45:00" << utc
-                                                     << "2026-10-25T00:45:01" << true;
+    QTest::newRow("autumn, a second before the hour")
+        << berlin << "2026-10-25T01:45:00" << utc << "2026-10-25T00:44:59" << false;
+    QTest::newRow("autumn, a second after the hour")
+        << berlin << "2026-10-25T01:45:00" << utc << "2026-10-25T00:45:01" << true;
     // The machine moved from Berlin to Tokyo during the countdown: eight hours later on the dial, the same hour.
     const QString tokyo = QStringLiteral("Asia/Tokyo");
-    QTest::newRow("zone changed, before the hour") << berlin << "2027-01-10T12:00:00" << tokyo
-                                                   << "2027-01-10T20:59:59" << false;
-    QTest::newRow("zone changed, after the hour") << berlin << "2027-01-10T12:00:00" << tokyo
-                                                  << "2027-01-10T21:00:01" << true;
+    QTest::newRow("zone changed, before the hour")
+        << berlin << "2027-01-10T12:00:00" << tokyo << "2027-01-10T20:59:59" << false;
+    QTest::newRow("zone changed, after the hour")
+        << berlin << "2027-01-10T12:00:00" << tokyo << "2027-01-10T21:00:01" << true;
 }
 
 void CountdownModelTest::summerTimeAndZoneChangesMoveNothing()

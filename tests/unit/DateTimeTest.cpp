@@ -147,8 +147,7 @@ void DateTimeTest::millisecondRounding_data()
     const double msPerDay = 86'400'000.0;
     QTest::newRow("23:59:59.9996 reads as the next day")
         << dec31 + 86'399'999.6 / msPerDay << "20240101" << 0 << 0 << 0 << 0 << 2;
-    QTest::newRow("23:59:59.9994 stays")
-        << dec31 + 86'399'999.4 / msPerDay << "20231231" << 23 << 59 << 59 << 999 << 1;
+    QTest::newRow("23:59:59.9994 stays") << dec31 + 86'399'999.4 / msPerDay << "20231231" << 23 << 59 << 59 << 999 << 1;
     QTest::newRow("23:59:59.999") << dec31 + 86'399'999.0 / msPerDay << "20231231" << 23 << 59 << 59 << 999 << 1;
     QTest::newRow("midnight") << dec31 + 1.0 << "20240101" << 0 << 0 << 0 << 0 << 2;
     QTest::newRow("12:00:00.0004") << dec31 + 43'200'000.4 / msPerDay << "20231231" << 12 << 0 << 0 << 0 << 1;
@@ -182,14 +181,20 @@ void DateTimeTest::texts_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
 
-    QTest::newRow("2024-01-07 09:05") << encodeDateTime(2024, 1, 7, 9, 5, 0, 0) << "20240107" << "0905";
-    QTest::newRow("midnight") << encodeDateTime(2024, 1, 1, 0, 0, 0, 0) << "20240101" << "0000";
+    QTest::newRow("2024-01-07 09:05") << encodeDateTime(2024, 1, 7, 9, 5, 0, 0) << "20240107"
+                                      << "0905";
+    QTest::newRow("midnight") << encodeDateTime(2024, 1, 1, 0, 0, 0, 0) << "20240101"
+                              << "0000";
     QTest::newRow("last minute of the year") << encodeDateTime(2023, 12, 31, 23, 59, 59, 999) << "20231231"
                                              << "2359";
-    QTest::newRow("seconds do not show") << encodeDateTime(2024, 10, 20, 13, 7, 59, 500) << "20241020" << "1307";
-    QTest::newRow("epoch") << 0.0 << "18991230" << "0000";
-    QTest::newRow("noon of the epoch") << 0.5 << "18991230" << "1200";
-    QTest::newRow("2099-12-31 23:59") << encodeDateTime(2099, 12, 31, 23, 59, 0, 0) << "20991231" << "2359";
+    QTest::newRow("seconds do not show") << encodeDateTime(2024, 10, 20, 13, 7, 59, 500) << "20241020"
+                                         << "1307";
+    QTest::newRow("epoch") << 0.0 << "18991230"
+                           << "0000";
+    QTest::newRow("noon of the epoch") << 0.5 << "18991230"
+                                       << "1200";
+    QTest::newRow("2099-12-31 23:59") << encodeDateTime(2099, 12, 31, 23, 59, 0, 0) << "20991231"
+                                      << "2359";
 }
 
 void DateTimeTest::texts()
@@ -224,8 +229,8 @@ void DateTimeTest::roundTrip()
     const QList<int> back{t.date.year, t.date.month, t.date.day, t.hour, t.minute, t.second, t.millisecond};
     QCOMPARE(back, fields);
     QCOMPARE(model::roundToMilliseconds(v),
-             qint64(model::daysFromCivil(fields[0], fields[1], fields[2])) * model::kMsPerDay
-                 + ((qint64(fields[3]) * 60 + fields[4]) * 60 + fields[5]) * 1000 + fields[6]);
+             qint64(model::daysFromCivil(fields[0], fields[1], fields[2])) * model::kMsPerDay +
+                 ((qint64(fields[3]) * 60 + fields[4]) * 60 + fields[5]) * 1000 + fields[6]);
 }
 
 // Moments counted in seconds from 1970-01-01 00:00 (as the system clock gives them) against their calendar fields,

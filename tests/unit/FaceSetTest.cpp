@@ -72,15 +72,14 @@ void FaceSetTest::placeNewFace_data()
     const QRect screen(0, 0, 1024, 768);
     const std::vector<QRect> none;
     QTest::newRow("below") << QRect(0, -1, 186, 84) << none << screen << QPoint(0, 83);
-    QTest::newRow("above where there is no room below") << QRect(838, 684, 186, 84) << none << screen
-                                                        << QPoint(838, 600);
+    QTest::newRow("above where there is no room below")
+        << QRect(838, 684, 186, 84) << none << screen << QPoint(838, 600);
     QTest::newRow("exactly room below") << QRect(100, 600, 186, 84) << none << screen << QPoint(100, 684);
     QTest::newRow("one pixel short below") << QRect(100, 601, 186, 84) << none << screen << QPoint(100, 517);
     // A titled face is taller: the new one goes below its frame.
     QTest::newRow("below a titled face") << QRect(10, 10, 188, 108) << none << screen << QPoint(10, 118);
     // On a second monitor, whole on that monitor.
-    QTest::newRow("right monitor") << QRect(1900, 0, 186, 84) << none << QRect(1024, 0, 1024, 768)
-                                   << QPoint(1862, 84);
+    QTest::newRow("right monitor") << QRect(1900, 0, 186, 84) << none << QRect(1024, 0, 1024, 768) << QPoint(1862, 84);
     // A face partly off its monitor: the new one is kept whole.
     QTest::newRow("kept whole") << QRect(-50, 300, 186, 84) << none << screen << QPoint(0, 384);
     QTest::newRow("monitor too short for below or above: right")
@@ -91,8 +90,8 @@ void FaceSetTest::placeNewFace_data()
         << QRect(0, 300, 186, 84) << std::vector<QRect>{QRect(0, 384, 186, 84), QRect(0, 216, 186, 84)} << screen
         << QPoint(186, 300);
     QTest::newRow("right edge of the monitor: left")
-        << QRect(838, 300, 186, 84) << std::vector<QRect>{QRect(838, 384, 186, 84), QRect(838, 216, 186, 84)}
-        << screen << QPoint(652, 300);
+        << QRect(838, 300, 186, 84) << std::vector<QRect>{QRect(838, 384, 186, 84), QRect(838, 216, 186, 84)} << screen
+        << QPoint(652, 300);
     // A face that only grazes below and above by a pixel still takes them.
     QTest::newRow("a pixel of overlap counts")
         << QRect(0, 300, 186, 84) << std::vector<QRect>{QRect(185, 467, 186, 84), QRect(185, 133, 186, 84)} << screen
@@ -104,8 +103,7 @@ void FaceSetTest::placeNewFace_data()
         << QRect(0, 0, 186, 84) << std::vector<QRect>{QRect(22, 22, 186, 84)} << QRect(0, 0, 300, 160)
         << QPoint(44, 44);
     QTest::newRow("no room down and right: row by row")
-        << QRect(54, 36, 186, 84) << std::vector<QRect>{QRect(0, 0, 186, 84)} << QRect(0, 0, 240, 120)
-        << QPoint(22, 0);
+        << QRect(54, 36, 186, 84) << std::vector<QRect>{QRect(0, 0, 186, 84)} << QRect(0, 0, 240, 120) << QPoint(22, 0);
 }
 
 void FaceSetTest::placeNewFace()

@@ -43,40 +43,40 @@ void PreviewTest::stepsOnTheQuarterHours_data()
     QTest::addColumn<QByteArray>("place");
     QTest::addColumn<QString>("wallClock"); // the place's wall clock at the moment stepped to
 
-    QTest::newRow("on the quarter, forward") << "2024-01-07T09:00:00.000" << 1 << "2024-01-07T09:15:00.000"
-                                             << QByteArray("UTC") << "2024-01-07 09:15";
-    QTest::newRow("off the quarter, forward") << "2024-01-07T09:05:23.500" << 1 << "2024-01-07T09:15:00.000"
-                                              << QByteArray("UTC") << "2024-01-07 09:15";
-    QTest::newRow("on the quarter, back") << "2024-01-07T09:00:00.000" << -1 << "2024-01-07T08:45:00.000"
-                                          << QByteArray("UTC") << "2024-01-07 08:45";
-    QTest::newRow("off the quarter, back") << "2024-01-07T09:05:00.000" << -1 << "2024-01-07T09:00:00.000"
-                                           << QByteArray("UTC") << "2024-01-07 09:00";
+    QTest::newRow("on the quarter, forward")
+        << "2024-01-07T09:00:00.000" << 1 << "2024-01-07T09:15:00.000" << QByteArray("UTC") << "2024-01-07 09:15";
+    QTest::newRow("off the quarter, forward")
+        << "2024-01-07T09:05:23.500" << 1 << "2024-01-07T09:15:00.000" << QByteArray("UTC") << "2024-01-07 09:15";
+    QTest::newRow("on the quarter, back")
+        << "2024-01-07T09:00:00.000" << -1 << "2024-01-07T08:45:00.000" << QByteArray("UTC") << "2024-01-07 08:45";
+    QTest::newRow("off the quarter, back")
+        << "2024-01-07T09:05:00.000" << -1 << "2024-01-07T09:00:00.000" << QByteArray("UTC") << "2024-01-07 09:00";
     QTest::newRow("two notches back") << "2024-01-07T09:05:00.000" << -2 << "2024-01-07T08:45:00.000"
                                       << QByteArray("UTC") << "2024-01-07 08:45";
-    QTest::newRow("a millisecond past, back") << "2024-01-07T09:00:00.001" << -1 << "2024-01-07T09:00:00.000"
-                                              << QByteArray("UTC") << "2024-01-07 09:00";
-    QTest::newRow("an hour with shift, forward") << "2024-01-07T09:05:00.000" << 4 << "2024-01-07T10:00:00.000"
-                                                 << QByteArray("UTC") << "2024-01-07 10:00";
-    QTest::newRow("an hour with shift, back") << "2024-01-07T09:00:00.000" << -4 << "2024-01-07T08:00:00.000"
-                                              << QByteArray("UTC") << "2024-01-07 08:00";
+    QTest::newRow("a millisecond past, back")
+        << "2024-01-07T09:00:00.001" << -1 << "2024-01-07T09:00:00.000" << QByteArray("UTC") << "2024-01-07 09:00";
+    QTest::newRow("an hour with shift, forward")
+        << "2024-01-07T09:05:00.000" << 4 << "2024-01-07T10:00:00.000" << QByteArray("UTC") << "2024-01-07 10:00";
+    QTest::newRow("an hour with shift, back")
+        << "2024-01-07T09:00:00.000" << -4 << "2024-01-07T08:00:00.000" << QByteArray("UTC") << "2024-01-07 08:00";
     QTest::newRow("India, half an hour off") << "2024-01-07T09:05:00.000" << -2 << "2024-01-07T08:45:00.000"
                                              << QByteArray("Asia/Kolkata") << "2024-01-07 14:15";
     QTest::newRow("Nepal, three quarters off") << "2024-01-07T09:05:00.000" << 1 << "2024-01-07T09:15:00.000"
                                                << QByteArray("Asia/Kathmandu") << "2024-01-07 15:00";
-    QTest::newRow("across midnight, forward") << "2024-01-07T23:50:00.000" << 1 << "2024-01-08T00:00:00.000"
-                                              << QByteArray("UTC") << "2024-01-08 00:00";
-    QTest::newRow("across midnight, back") << "2024-01-08T00:00:00.000" << -1 << "2024-01-07T23:45:00.000"
-                                           << QByteArray("UTC") << "2024-01-07 23:45";
+    QTest::newRow("across midnight, forward")
+        << "2024-01-07T23:50:00.000" << 1 << "2024-01-08T00:00:00.000" << QByteArray("UTC") << "2024-01-08 00:00";
+    QTest::newRow("across midnight, back")
+        << "2024-01-08T00:00:00.000" << -1 << "2024-01-07T23:45:00.000" << QByteArray("UTC") << "2024-01-07 23:45";
     QTest::newRow("midnight in Tokyo, back") << "2024-01-07T15:05:00.000" << -2 << "2024-01-07T14:45:00.000"
                                              << QByteArray("Asia/Tokyo") << "2024-01-07 23:45";
-    QTest::newRow("turn of the year, forward") << "2023-12-31T23:59:59.999" << 1 << "2024-01-01T00:00:00.000"
-                                               << QByteArray("UTC") << "2024-01-01 00:00";
-    QTest::newRow("turn of the year, back") << "2024-01-01T00:00:00.000" << -1 << "2023-12-31T23:45:00.000"
-                                            << QByteArray("UTC") << "2023-12-31 23:45";
+    QTest::newRow("turn of the year, forward")
+        << "2023-12-31T23:59:59.999" << 1 << "2024-01-01T00:00:00.000" << QByteArray("UTC") << "2024-01-01 00:00";
+    QTest::newRow("turn of the year, back")
+        << "2024-01-01T00:00:00.000" << -1 << "2023-12-31T23:45:00.000" << QByteArray("UTC") << "2023-12-31 23:45";
     QTest::newRow("turn of the year in Tokyo") << "2023-12-31T14:50:00.000" << 1 << "2023-12-31T15:00:00.000"
                                                << QByteArray("Asia/Tokyo") << "2024-01-01 00:00";
-    QTest::newRow("before 1970") << "1969-12-31T23:50:00.000" << 1 << "1970-01-01T00:00:00.000"
-                                 << QByteArray("UTC") << "1970-01-01 00:00";
+    QTest::newRow("before 1970") << "1969-12-31T23:50:00.000" << 1 << "1970-01-01T00:00:00.000" << QByteArray("UTC")
+                                 << "1970-01-01 00:00";
     // Berlin's clocks go from 02:00 to 03:00 at 01:00 UTC on 2024-03-31, and from 03:00 back to 02:00 on 10-27.
     QTest::newRow("summer time begins, forward") << "2024-03-31T00:50:00.000" << 1 << "2024-03-31T01:00:00.000"
                                                  << QByteArray("Europe/Berlin") << "2024-03-31 03:00";
@@ -150,9 +150,9 @@ void PreviewTest::typedMomentInThePlace_data()
     // On a machine in Berlin, in winter and in summer: its own summer time moves the fixed zone with it.
     QTest::newRow("from Berlin in winter") << QByteArray("Europe/Berlin") << 8 * hour << now << today << "15:00"
                                            << "2024-01-07T06:00:00.000";
-    QTest::newRow("from Berlin in summer") << QByteArray("Europe/Berlin") << 8 * hour
-                                           << QStringLiteral("2024-07-07T09:05:00.000") << today << "15:00"
-                                           << "2024-07-07T05:00:00.000";
+    QTest::newRow("from Berlin in summer")
+        << QByteArray("Europe/Berlin") << 8 * hour << QStringLiteral("2024-07-07T09:05:00.000") << today << "15:00"
+        << "2024-07-07T05:00:00.000";
 }
 
 void PreviewTest::typedMomentInThePlace()
@@ -166,8 +166,8 @@ void PreviewTest::typedMomentInThePlace()
 
     const QTimeZone tz(zone);
     QVERIFY2(tz.isValid(), zone.constData());
-    const std::int64_t got = model::typedMoment(tz, aheadMs, utc(now.toLatin1().constData()),
-                                                model::PreviewDay(day), QTime::fromString(time, QStringLiteral("hh:mm")));
+    const std::int64_t got = model::typedMoment(tz, aheadMs, utc(now.toLatin1().constData()), model::PreviewDay(day),
+                                                QTime::fromString(time, QStringLiteral("hh:mm")));
     QCOMPARE(isoUtc(got), moment);
 }
 
@@ -179,13 +179,18 @@ void PreviewTest::differenceFromNow_data()
     QTest::addColumn<qint64>("hours");
     QTest::addColumn<int>("minutes");
 
-    QTest::newRow("later the same day") << "2024-01-07T09:05:00.000" << "2024-01-07T15:00:00.000" << true << 5LL << 55;
-    QTest::newRow("seconds round to the minute")
-        << "2024-01-07T09:05:23.000" << "2024-01-07T15:00:00.000" << true << 5LL << 55;
-    QTest::newRow("earlier") << "2024-01-07T09:05:00.000" << "2024-01-07T08:45:00.000" << false << 0LL << 20;
-    QTest::newRow("the day after") << "2024-01-07T09:05:00.000" << "2024-01-08T10:05:00.000" << true << 25LL << 0;
-    QTest::newRow("the day before") << "2024-01-07T09:05:00.000" << "2024-01-06T02:00:00.000" << false << 31LL << 5;
-    QTest::newRow("now") << "2024-01-07T09:05:10.000" << "2024-01-07T09:05:00.000" << true << 0LL << 0;
+    QTest::newRow("later the same day") << "2024-01-07T09:05:00.000"
+                                        << "2024-01-07T15:00:00.000" << true << 5LL << 55;
+    QTest::newRow("seconds round to the minute") << "2024-01-07T09:05:23.000"
+                                                 << "2024-01-07T15:00:00.000" << true << 5LL << 55;
+    QTest::newRow("earlier") << "2024-01-07T09:05:00.000"
+                             << "2024-01-07T08:45:00.000" << false << 0LL << 20;
+    QTest::newRow("the day after") << "2024-01-07T09:05:00.000"
+                                   << "2024-01-08T10:05:00.000" << true << 25LL << 0;
+    QTest::newRow("the day before") << "2024-01-07T09:05:00.000"
+                                    << "2024-01-06T02:00:00.000" << false << 31LL << 5;
+    QTest::newRow("now") << "2024-01-07T09:05:10.000"
+                         << "2024-01-07T09:05:00.000" << true << 0LL << 0;
 }
 
 void PreviewTest::differenceFromNow()

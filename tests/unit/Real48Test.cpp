@@ -15,8 +15,8 @@ namespace {
 
 Real48 r48(int b0, int b1, int b2, int b3, int b4, int b5)
 {
-    return Real48{{std::uint8_t(b0), std::uint8_t(b1), std::uint8_t(b2), std::uint8_t(b3), std::uint8_t(b4),
-                   std::uint8_t(b5)}};
+    return Real48{
+        {std::uint8_t(b0), std::uint8_t(b1), std::uint8_t(b2), std::uint8_t(b3), std::uint8_t(b4), std::uint8_t(b5)}};
 }
 
 QString hex(const Real48& r)
@@ -112,8 +112,8 @@ void Real48Test::narrowing_data()
     QTest::newRow("tie on an odd last bit") << 1.0 + 3 * std::ldexp(1.0, -40) << r48(0x81, 0x02, 0, 0, 0, 0);
     QTest::newRow("just below the tie") << 1.0 + std::ldexp(1.0, -40) - std::ldexp(1.0, -52)
                                         << r48(0x81, 0, 0, 0, 0, 0);
-    QTest::newRow("just below the tie, negative") << -(1.0 + std::ldexp(1.0, -40) - std::ldexp(1.0, -52))
-                                                  << r48(0x81, 0, 0, 0, 0, 0x80);
+    QTest::newRow("just below the tie, negative")
+        << -(1.0 + std::ldexp(1.0, -40) - std::ldexp(1.0, -52)) << r48(0x81, 0, 0, 0, 0, 0x80);
     QTest::newRow("just above the tie") << 1.0 + std::ldexp(1.0, -40) + std::ldexp(1.0, -52)
                                         << r48(0x81, 0x01, 0, 0, 0, 0);
     // Past the 40th bit only: 2^-41 is a quarter step and rounds away to nothing.
@@ -205,12 +205,12 @@ void Real48Test::exactSum_data()
     QTest::newRow("0.5 - 0.875") << 0.5 << -0.875 << r48(0x7F, 0, 0, 0, 0, 0xC0);
     QTest::newRow("day + 1 step") << 45292.0 << std::ldexp(1.0, -24) << r48(0x90, 0x01, 0, 0, 0xEC, 0x30);
     // The tie 1 + 2^-40 moved by far less than a double's last bit of 1: only the direction counts.
-    QTest::newRow("tie, tiny nudge down") << 1.0 + std::ldexp(1.0, -40) << -std::ldexp(1.0, -200)
-                                          << r48(0x81, 0, 0, 0, 0, 0);
+    QTest::newRow("tie, tiny nudge down")
+        << 1.0 + std::ldexp(1.0, -40) << -std::ldexp(1.0, -200) << r48(0x81, 0, 0, 0, 0, 0);
     QTest::newRow("tie, tiny nudge up") << 1.0 + std::ldexp(1.0, -40) << std::ldexp(1.0, -200)
                                         << r48(0x81, 0x01, 0, 0, 0, 0);
-    QTest::newRow("tie, tiny nudge toward zero, negative") << -(1.0 + std::ldexp(1.0, -40)) << std::ldexp(1.0, -200)
-                                                           << r48(0x81, 0, 0, 0, 0, 0x80);
+    QTest::newRow("tie, tiny nudge toward zero, negative")
+        << -(1.0 + std::ldexp(1.0, -40)) << std::ldexp(1.0, -200) << r48(0x81, 0, 0, 0, 0, 0x80);
     QTest::newRow("tie, untouched") << 1.0 + std::ldexp(1.0, -40) << 0.0 << r48(0x81, 0x01, 0, 0, 0, 0);
     // Order of the operands does not matter.
     QTest::newRow("small first") << -std::ldexp(1.0, -200) << 1.0 + std::ldexp(1.0, -40) << r48(0x81, 0, 0, 0, 0, 0);
@@ -240,8 +240,8 @@ void Real48Test::exactSumDiffersFromRoundedDoubleSum_data()
     // 1 + (2^-40 - 2^-60): the double sum rounds to 1 + 2^-40 (the error 2^-60 is below half of 2^-52).
     QTest::newRow("near 1") << 1.0 << std::ldexp(1.0, -40) - std::ldexp(1.0, -60) << r48(0x81, 0, 0, 0, 0, 0)
                             << r48(0x81, 0x01, 0, 0, 0, 0);
-    QTest::newRow("near -1") << -1.0 << -(std::ldexp(1.0, -40) - std::ldexp(1.0, -60))
-                             << r48(0x81, 0, 0, 0, 0, 0x80) << r48(0x81, 0x01, 0, 0, 0, 0x80);
+    QTest::newRow("near -1") << -1.0 << -(std::ldexp(1.0, -40) - std::ldexp(1.0, -60)) << r48(0x81, 0, 0, 0, 0, 0x80)
+                             << r48(0x81, 0x01, 0, 0, 0, 0x80);
     // A present-day date: steps of 2^-24 day, the tie 45292 + 2^-25 nudged down by 2^-60 day.
     QTest::newRow("2024-01-01 + half a step") << 45292.0 + std::ldexp(1.0, -25) << -std::ldexp(1.0, -60)
                                               << r48(0x90, 0, 0, 0, 0xEC, 0x30) << r48(0x90, 0x01, 0, 0, 0xEC, 0x30);

@@ -47,10 +47,10 @@ void ScreenPlacementTest::anchoredTopLeft_data()
     QTest::newRow("top-right") << int(Qt::TopRightCorner) << kSxga << kClock << QPoint(1094, 0);
     QTest::newRow("bottom-left") << int(Qt::BottomLeftCorner) << kSxga << kClock << QPoint(0, 940);
     QTest::newRow("bottom-right") << int(Qt::BottomRightCorner) << kSxga << kClock << QPoint(1094, 940);
-    QTest::newRow("bottom-right, title bar shown") << int(Qt::BottomRightCorner) << kSxga << kClockWithTitleBar
-                                                   << QPoint(1086, 914);
-    QTest::newRow("top-right, screen right of another") << int(Qt::TopRightCorner) << QRect(1280, 0, 800, 600)
-                                                        << kClock << QPoint(1894, 0);
+    QTest::newRow("bottom-right, title bar shown")
+        << int(Qt::BottomRightCorner) << kSxga << kClockWithTitleBar << QPoint(1086, 914);
+    QTest::newRow("top-right, screen right of another")
+        << int(Qt::TopRightCorner) << QRect(1280, 0, 800, 600) << kClock << QPoint(1894, 0);
     QTest::newRow("bottom-left, screen above and left of the origin")
         << int(Qt::BottomLeftCorner) << QRect(-1024, -768, 1024, 768) << kClock << QPoint(-1024, -84);
 }
@@ -113,8 +113,8 @@ void ScreenPlacementTest::placeAfterScreenChange_data()
 
     // Nothing moves while the geometry stays, not even a window that is not whole.
     QTest::newRow("same screen, start") << topLeft << kSxga << kSxga << start << QPoint(0, -1);
-    QTest::newRow("same screen, dragged partly off") << none << kSxga << kSxga << QRect(QPoint(-50, 1000), kClock)
-                                                     << QPoint(-50, 1000);
+    QTest::newRow("same screen, dragged partly off")
+        << none << kSxga << kSxga << QRect(QPoint(-50, 1000), kClock) << QPoint(-50, 1000);
     QTest::newRow("same screen with an origin, bottom-right off its corner")
         << bottomRight << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(QPoint(1700, 400), kClock)
         << QPoint(1700, 400);
@@ -127,12 +127,12 @@ void ScreenPlacementTest::placeAfterScreenChange_data()
         << topLeft << QRect(100, 50, 1280, 1024) << kSvga << QRect(QPoint(100, 49), kClock) << QPoint(0, -1);
     QTest::newRow("top-right, smaller") << topRight << kSxga << kSvga << QRect(QPoint(1094, 0), kClock)
                                         << QPoint(614, 0);
-    QTest::newRow("bottom-left, smaller") << bottomLeft << kSxga << kSvga << QRect(QPoint(0, 940), kClock)
-                                          << QPoint(0, 516);
-    QTest::newRow("bottom-right, smaller") << bottomRight << kSxga << kSvga << QRect(QPoint(1094, 940), kClock)
-                                           << QPoint(614, 516);
-    QTest::newRow("bottom-right, larger") << bottomRight << kSvga << QRect(0, 0, 1920, 1080)
-                                          << QRect(QPoint(614, 516), kClock) << QPoint(1734, 996);
+    QTest::newRow("bottom-left, smaller")
+        << bottomLeft << kSxga << kSvga << QRect(QPoint(0, 940), kClock) << QPoint(0, 516);
+    QTest::newRow("bottom-right, smaller")
+        << bottomRight << kSxga << kSvga << QRect(QPoint(1094, 940), kClock) << QPoint(614, 516);
+    QTest::newRow("bottom-right, larger")
+        << bottomRight << kSvga << QRect(0, 0, 1920, 1080) << QRect(QPoint(614, 516), kClock) << QPoint(1734, 996);
     QTest::newRow("bottom-right, title bar shown, smaller")
         << bottomRight << kSxga << kSvga << QRect(QPoint(1086, 914), kClockWithTitleBar) << QPoint(606, 490);
     QTest::newRow("bottom-right, onto a screen left of and above the origin")
@@ -154,8 +154,7 @@ void ScreenPlacementTest::placeAfterScreenChange_data()
         << none << kSxga << kSvga << QRect(QPoint(615, 517), kClock) << QPoint(614, 516);
     QTest::newRow("dragged, past the smaller screen's right edge")
         << none << kSxga << kSvga << QRect(QPoint(1000, 100), kClock) << QPoint(614, 100);
-    QTest::newRow("dragged, the start spot on a smaller screen")
-        << none << kSxga << kSvga << start << QPoint(0, 0);
+    QTest::newRow("dragged, the start spot on a smaller screen") << none << kSxga << kSvga << start << QPoint(0, 0);
     QTest::newRow("dragged, left of a screen right of another")
         << none << kSxga << QRect(1280, 0, 800, 600) << QRect(QPoint(100, 100), kClock) << QPoint(1280, 100);
     QTest::newRow("dragged, onto a screen left of and above the origin")
@@ -166,8 +165,7 @@ void ScreenPlacementTest::placeAfterScreenChange_data()
     // No screen to place against.
     QTest::newRow("screen gone: stays") << bottomRight << kSxga << QRect() << QRect(QPoint(1094, 940), kClock)
                                         << QPoint(1094, 940);
-    QTest::newRow("from no screen, anchored: kept whole")
-        << topLeft << QRect() << kSvga << start << QPoint(0, 0);
+    QTest::newRow("from no screen, anchored: kept whole") << topLeft << QRect() << kSvga << start << QPoint(0, 0);
 }
 
 void ScreenPlacementTest::placeAfterScreenChange()
@@ -218,14 +216,13 @@ void ScreenPlacementTest::restoredTopLeft_data()
     const QList<model::Monitor> sxgaOnly{{QStringLiteral("VGA-1"), kSxga}};
     const QList<model::Monitor> laptopOnly{{QStringLiteral("eDP-1"), kLaptop}};
 
-    QTest::newRow("start spot, one monitor") << inCorner(Qt::TopLeftCorner, QPoint(0, -1), {}, {}) << kClock
-                                             << sxgaOnly << kSxga << QPoint(0, -1);
-    QTest::newRow("start spot, primary right of another")
-        << inCorner(Qt::TopLeftCorner, QPoint(0, -1), {}, {}) << kClock << kTwoMonitors << kExternal
-        << QPoint(1366, -1);
+    QTest::newRow("start spot, one monitor")
+        << inCorner(Qt::TopLeftCorner, QPoint(0, -1), {}, {}) << kClock << sxgaOnly << kSxga << QPoint(0, -1);
+    QTest::newRow("start spot, primary right of another") << inCorner(Qt::TopLeftCorner, QPoint(0, -1), {}, {})
+                                                          << kClock << kTwoMonitors << kExternal << QPoint(1366, -1);
     QTest::newRow("bottom-right of the monitor of that name")
-        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("eDP-1"), kLaptop) << kClock << kTwoMonitors
-        << kExternal << QPoint(1180, 684);
+        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("eDP-1"), kLaptop) << kClock << kTwoMonitors << kExternal
+        << QPoint(1180, 684);
     QTest::newRow("the monitor of that name has another resolution: its corner")
         << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("eDP-1"), QRect(0, 0, 1920, 1200)) << kClock
         << kTwoMonitors << kExternal << QPoint(1180, 684);
@@ -235,12 +232,12 @@ void ScreenPlacementTest::restoredTopLeft_data()
     QTest::newRow("no name remembered: by geometry")
         << inCorner(Qt::BottomLeftCorner, {}, {}, kLaptop) << kClock << kTwoMonitors << kExternal << QPoint(0, 684);
     QTest::newRow("monitor gone: the primary, same corner")
-        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("HDMI-1"), kExternal) << kClock << laptopOnly
-        << kLaptop << QPoint(1180, 684);
+        << inCorner(Qt::BottomRightCorner, {}, QStringLiteral("HDMI-1"), kExternal) << kClock << laptopOnly << kLaptop
+        << QPoint(1180, 684);
     // A title bar shown after the corner was taken grew the frame past the monitor's edges: back whole.
     QTest::newRow("title bar shown past the edges: back whole")
-        << inCorner(Qt::BottomRightCorner, QPoint(8, 26), QStringLiteral("HDMI-1"), kExternal)
-        << kClockWithTitleBar << kTwoMonitors << kLaptop << QPoint(3092, 970);
+        << inCorner(Qt::BottomRightCorner, QPoint(8, 26), QStringLiteral("HDMI-1"), kExternal) << kClockWithTitleBar
+        << kTwoMonitors << kLaptop << QPoint(3092, 970);
     // Offsets that would leave a sliver of the face on the monitor: back whole on it.
     QTest::newRow("top-left, almost off above and left: whole")
         << inCorner(Qt::TopLeftCorner, QPoint(-185, -83), {}, kSxga) << kClock << sxgaOnly << kSxga << QPoint(0, 0);
@@ -277,8 +274,8 @@ void ScreenPlacementTest::restoredTopLeft_data()
         << dragged(QPoint(2500, 900)) << kClock << laptopOnly << kLaptop << QPoint(1180, 684);
     QTest::newRow("dragged above every monitor: whole on the primary")
         << dragged(QPoint(-300, -400)) << kClock << kTwoMonitors << kExternal << QPoint(1366, 0);
-    QTest::newRow("no monitor at all: stays") << dragged(QPoint(2500, 900)) << kClock << QList<model::Monitor>()
-                                              << QRect() << QPoint(2500, 900);
+    QTest::newRow("no monitor at all: stays")
+        << dragged(QPoint(2500, 900)) << kClock << QList<model::Monitor>() << QRect() << QPoint(2500, 900);
 }
 
 void ScreenPlacementTest::restoredTopLeft()

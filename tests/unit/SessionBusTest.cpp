@@ -25,12 +25,17 @@ void SessionBusTest::addressToSet_data()
     QTest::addColumn<bool>("dbusLaunchFound");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no bus, nothing to start one") << "" << "/run/user/1000" << false << false
-                                                  << "unix:path=/run/user/1000/bus";
-    QTest::newRow("the user's own address") << "unix:path=/tmp/mybus" << "/run/user/1000" << false << false << "";
-    QTest::newRow("a bus at the usual socket") << "" << "/run/user/1000" << true << false << "";
-    QTest::newRow("dbus-launch may start one") << "" << "/run/user/1000" << false << true << "";
-    QTest::newRow("no runtime folder to name") << "" << "" << false << false << "";
+    QTest::newRow("no bus, nothing to start one")
+        << ""
+        << "/run/user/1000" << false << false << "unix:path=/run/user/1000/bus";
+    QTest::newRow("the user's own address") << "unix:path=/tmp/mybus"
+                                            << "/run/user/1000" << false << false << "";
+    QTest::newRow("a bus at the usual socket") << ""
+                                               << "/run/user/1000" << true << false << "";
+    QTest::newRow("dbus-launch may start one") << ""
+                                               << "/run/user/1000" << false << true << "";
+    QTest::newRow("no runtime folder to name") << ""
+                                               << "" << false << false << "";
 }
 
 void SessionBusTest::addressToSet()

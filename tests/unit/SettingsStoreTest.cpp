@@ -226,23 +226,26 @@ void SettingsStoreTest::load_data()
 
     QTest::newRow("no file: today's clock") << FileState::Missing << QByteArray() << todaysClock() << QStringList();
     QTest::newRow("empty file") << FileState::Text << QByteArray() << todaysClock() << QStringList();
-    QTest::newRow("binary junk") << FileState::Text << QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(3, '\0') + "[Face0]\nZone=3\n"
+    QTest::newRow("binary junk") << FileState::Text
+                                 << QByteArray("\x7f"
+                                               "ELF\x02\x01\x01") +
+                                        QByteArray(3, '\0') + "[Face0]\nZone=3\n"
                                  << todaysClock() << QStringList{"not a settings file"};
-    QTest::newRow("text that is not UTF-8") << FileState::Text << QByteArray("[Face0]\nZone=3\n[Countdown]\nMessage=caf\xe9\n")
-                                            << todaysClock() << QStringList{"not a settings file"};
+    QTest::newRow("text that is not UTF-8")
+        << FileState::Text << QByteArray("[Face0]\nZone=3\n[Countdown]\nMessage=caf\xe9\n") << todaysClock()
+        << QStringList{"not a settings file"};
     QTest::newRow("lines that are not settings: the rest is used")
         << FileState::Text << QByteArray("[Face0]\nZone=4\nthis is no setting\n")
         << changed([](auto& s) { s.faces[0].zone = 4; }) << QStringList{"lines are not settings"};
-    QTest::newRow("unreadable") << FileState::Unreadable << oneFace << todaysClock()
-                                << QStringList{"cannot be read"};
+    QTest::newRow("unreadable") << FileState::Unreadable << oneFace << todaysClock() << QStringList{"cannot be read"};
     QTest::newRow("read-only: used, and told that changes are not kept")
         << FileState::ReadOnly << oneFace << changed([](auto& s) {
                s.faces[0].zone = 3;
                s.faces[0].titled = true;
            })
         << QStringList{"cannot be written"};
-    QTest::newRow("a folder in its place") << FileState::Folder << QByteArray() << todaysClock()
-                                           << QStringList{"not a file"};
+    QTest::newRow("a folder in its place")
+        << FileState::Folder << QByteArray() << todaysClock() << QStringList{"not a file"};
 
     QTest::newRow("every value of a face")
         << FileState::Text
@@ -300,23 +303,22 @@ void SettingsStoreTest::load_data()
         << QStringList{"Face0/Offset=0,-84"};
     QTest::newRow("monitor geometry without a size")
         << FileState::Text << QByteArray("[Face0]\nCorner=top-left\nMonitor=L\nMonitorGeometry=\"0,0,0,768\"\n")
-        << changed([](auto& s) { s.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QStringLiteral("L"), {}}); })
+        << changed([](auto& s) {
+               s.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QStringLiteral("L"), {}});
+           })
         << QStringList{"Face0/MonitorGeometry=0,0,0,768"};
     QTest::newRow("dragged") << FileState::Text << QByteArray("[Face0]\nCorner=none\nPosition=\"-50,1000\"\n")
-                             << changed([](auto& s) { s.faces[0].placement = draggedTo(-50, 1000); })
-                             << QStringList();
+                             << changed([](auto& s) { s.faces[0].placement = draggedTo(-50, 1000); }) << QStringList();
     QTest::newRow("dragged to a position that is not numbers")
         << FileState::Text << QByteArray("[Face0]\nCorner=none\nPosition=\"left,top\"\n")
-        << changed([](auto& s) { s.faces[0].placement = draggedTo(0, 0); })
-        << QStringList{"Face0/Position=left,top"};
+        << changed([](auto& s) { s.faces[0].placement = draggedTo(0, 0); }) << QStringList{"Face0/Position=left,top"};
     QTest::newRow("true and false in any case, nothing else")
         << FileState::Text << QByteArray("[Face0]\nTitleBar=yes\nOnTop=TRUE\nAllWorkspaces=1\n")
         << changed([](auto& s) { s.faces[0].onTop = true; })
         << QStringList{"Face0/TitleBar=yes", "Face0/AllWorkspaces=1"};
 
     QTest::newRow("real places") << FileState::Text << QByteArray("[General]\nMode=real-places\n")
-                                 << changed([](auto& s) { s.zoneMode = model::ZoneMode::RealPlaces; })
-                                 << QStringList();
+                                 << changed([](auto& s) { s.zoneMode = model::ZoneMode::RealPlaces; }) << QStringList();
     QTest::newRow("a mode that does not exist")
         << FileState::Text << QByteArray("[General]\nMode=real\n") << todaysClock() << QStringList{"Mode=real"};
 
@@ -342,20 +344,21 @@ void SettingsStoreTest::load_data()
         << QStringList();
     QTest::newRow("faces in the order of their numbers, not of the file")
         << FileState::Text << QByteArray("[Face10]\nZone=9\n[Face3]\nZone=3\n[Face1]\nZone=1\n")
-        << changed([](auto& s) { s.faces = {face(1), face(3), face(9)}; }) << QStringList();
+        << changed([](auto& s) {
+               s.faces = {face(1), face(3), face(9)};
+           })
+        << QStringList();
     QTest::newRow("no Face0: the first face there is")
         << FileState::Text << QByteArray("[Face1]\nZone=5\n") << changed([](auto& s) { s.faces = {face(5)}; })
         << QStringList();
     QByteArray tenFaces;
     for (int i = 0; i < 10; ++i)
         tenFaces += QStringLiteral("[Face%1]\nZone=%2\n").arg(i).arg(i % 9 + 1).toUtf8();
-    QTest::newRow("ten faces: nine are used")
-        << FileState::Text << tenFaces << changed([](auto& s) {
-               s.faces.clear();
-               for (int i = 0; i < 9; ++i)
-                   s.faces.push_back(face(i + 1));
-           })
-        << QStringList{"[Face9] not used (a clock shows at most 9 faces)"};
+    QTest::newRow("ten faces: nine are used") << FileState::Text << tenFaces << changed([](auto& s) {
+        s.faces.clear();
+        for (int i = 0; i < 9; ++i)
+            s.faces.push_back(face(i + 1));
+    }) << QStringList{"[Face9] not used (a clock shows at most 9 faces)"};
 
     // Numbers are checked for range before anything is done with them: no sum of a coordinate and a size overflows.
     QTest::newRow("monitor geometry at the end of the int range")
@@ -402,7 +405,8 @@ void SettingsStoreTest::load_data()
 
     QTest::newRow("a running countdown")
         << FileState::Text
-        << QByteArray("[Countdown]\nMessage=お茶の時間\nDue=2024-01-07T09:05:00.250Z\nSoundAlarm=true\nShowMessage=false\n")
+        << QByteArray(
+               "[Countdown]\nMessage=お茶の時間\nDue=2024-01-07T09:05:00.250Z\nSoundAlarm=true\nShowMessage=false\n")
         << changed([](auto& s) {
                s.messageText = QStringLiteral("お茶の時間");
                s.countdown = model::RunningCountdown{utc(2024, 1, 7, 9, 5, 0, 250), true, false};
@@ -410,19 +414,20 @@ void SettingsStoreTest::load_data()
         << QStringList();
     QTest::newRow("due with an offset from UTC")
         << FileState::Text << QByteArray("[Countdown]\nDue=2024-01-07T18:05:00+09:00\nShowMessage=true\n")
-        << changed([](auto& s) { s.countdown = model::RunningCountdown{utc(2024, 1, 7, 9, 5, 0, 0), false, true}; })
+        << changed([](auto& s) {
+               s.countdown = model::RunningCountdown{utc(2024, 1, 7, 9, 5, 0, 0), false, true};
+           })
         << QStringList();
     QTest::newRow("due without a zone") << FileState::Text
                                         << QByteArray("[Countdown]\nDue=2024-01-07T09:05:00\nSoundAlarm=true\n")
                                         << todaysClock() << QStringList{"Countdown/Due=2024-01-07T09:05:00 is not"};
     QTest::newRow("due not a moment") << FileState::Text << QByteArray("[Countdown]\nDue=soon\nSoundAlarm=true\n")
                                       << todaysClock() << QStringList{"Countdown/Due=soon"};
-    QTest::newRow("due with nothing to do") << FileState::Text
-                                            << QByteArray("[Countdown]\nDue=2024-01-07T09:05:00Z\nSoundAlarm=false\n")
-                                            << todaysClock() << QStringList{"neither SoundAlarm nor ShowMessage"};
+    QTest::newRow("due with nothing to do")
+        << FileState::Text << QByteArray("[Countdown]\nDue=2024-01-07T09:05:00Z\nSoundAlarm=false\n") << todaysClock()
+        << QStringList{"neither SoundAlarm nor ShowMessage"};
     QTest::newRow("message longer than the edit takes: cut to 44 bytes of Shift-JIS")
-        << FileState::Text
-        << QByteArray("[Countdown]\nMessage=\"1234567890123456789012345678901234567890あいう\"\n")
+        << FileState::Text << QByteArray("[Countdown]\nMessage=\"1234567890123456789012345678901234567890あいう\"\n")
         << changed([](auto& s) { s.messageText = QStringLiteral("1234567890123456789012345678901234567890あい"); })
         << QStringList{"Countdown/Message is longer than 44 bytes"};
     QTest::newRow("an empty message is a message")
@@ -431,8 +436,8 @@ void SettingsStoreTest::load_data()
 
     // Junk: named, never taken silently.
     QTest::newRow("keys it does not know are named, and not used")
-        << FileState::Text << QByteArray("[General]\nVersion=7\n[Face0]\nColour=red\n[Window]\nX=1\n")
-        << todaysClock() << QStringList{"keys the clock does not know are not used: Face0/Colour, Version, Window/X"};
+        << FileState::Text << QByteArray("[General]\nVersion=7\n[Face0]\nColour=red\n[Window]\nX=1\n") << todaysClock()
+        << QStringList{"keys the clock does not know are not used: Face0/Colour, Version, Window/X"};
     QTest::newRow("many keys it does not know: the first three and a count")
         << FileState::Text << QByteArray("[X]\na=1\nb=2\nc=3\nd=4\ne=5\n") << todaysClock()
         << QStringList{"keys the clock does not know are not used: X/a, X/b, X/c and 2 more"};
@@ -463,14 +468,16 @@ void SettingsStoreTest::load_data()
         << FileState::Text << QByteArray("[Face0]\nZone=\"1\\n2\"\n") << todaysClock()
         << QStringList{"Face0/Zone=1?2 is not a zone"};
     QTest::newRow("a long value is cut where it is named")
-        << FileState::Text << QByteArray("[Face0]\nZone=") + QByteArray(5000, 'x') + "\n" << todaysClock()
+        << FileState::Text << QByteArray("[Face0]\nZone=") + QByteArray(5000, 'x') + "\n"
+        << todaysClock()
         << QStringList{"Face0/Zone=" + QString(40, QLatin1Char('x')) + QChar(0x2026) + " is not a zone"};
     QByteArray oneMebibyte = "[Face0]\nZone=3\n;";
     oneMebibyte += QByteArray(platform::SettingsStore::kMaxFileSize - oneMebibyte.size() - 1, 'x') + "\n";
     QTest::newRow("a file of 1 MiB is read")
         << FileState::Text << oneMebibyte << changed([](auto& s) { s.faces[0].zone = 3; }) << QStringList();
     QTest::newRow("a file over 1 MiB is not read")
-        << FileState::Text << oneMebibyte + "\n" << todaysClock()
+        << FileState::Text << oneMebibyte + "\n"
+        << todaysClock()
         << QStringList{"is larger than 1048576 bytes and is not read: the defaults are used, and the file is replaced "
                        "at the first change"};
     QTest::newRow("several problems, each told")
@@ -496,8 +503,8 @@ void SettingsStoreTest::load()
         if (geteuid() == 0)
             QSKIP("root reads and writes a file whatever its permissions");
         writeFile(settingsPath(), content);
-        QVERIFY(QFile::setPermissions(settingsPath(), state == FileState::ReadOnly ? QFile::ReadOwner
-                                                                                  : QFile::Permissions()));
+        QVERIFY(QFile::setPermissions(settingsPath(),
+                                      state == FileState::ReadOnly ? QFile::ReadOwner : QFile::Permissions()));
         break;
     case FileState::Folder:
         QVERIFY(QDir().mkpath(settingsPath()));
@@ -534,7 +541,8 @@ void SettingsStoreTest::iniTextReadsAsQSettingsReadsIt_data()
     QTest::newRow("a line continued") << QByteArray("A=one \\\ntwo\nB=x\\\r\ny\nC=\"p\\\nq\"\n");
     QTest::newRow("comments") << QByteArray("; c\n[S]\n  ;c2\nA=1;c3\nB=\"1;2\"\n#C=3\nD=1 # 2\n");
     QTest::newRow("line ends") << QByteArray("A=1\r\nB=2\rC=3\n\n\r\nD=4");
-    QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf" "A=1\n");
+    QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                     "A=1\n");
     QTest::newRow("[general], [%General]") << QByteArray("[general]\nA=1\n[%General]\nB=2\n[ GENERAL ]\nC=3\n");
     QTest::newRow("keys and groups with escapes")
         << QByteArray("[F%E4ce]\nK%E9y=1\n[a%2Fb]\nc\\d=2\n%U3042=3\nbad%G1%=4\n[x\\y]\nz=5\n");
@@ -574,13 +582,22 @@ void SettingsStoreTest::valuesQSettingsWritesReadBack_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("what INI treats specially") << "Countdown/Message" << " \"時間\"; a=b, c\\d # ";
-    QTest::newRow("control characters") << "Countdown/Message" << "tab\there\nnew line\x01\x7f and \x1b[31m";
-    QTest::newRow("an escape before a hex digit") << "Countdown/Message" << QStringLiteral("\x01" "ab") + QChar(0);
-    QTest::newRow("@ first") << "Countdown/Message" << "@Rect(1 2 3 4)";
-    QTest::newRow("outside the BMP") << "Countdown/Message" << "😀 ～ é";
-    QTest::newRow("spaces only") << "Face0/Monitor" << "   ";
-    QTest::newRow("an odd key") << "Fäce 0/K=y;é" << "v";
+    QTest::newRow("what INI treats specially") << "Countdown/Message"
+                                               << " \"時間\"; a=b, c\\d # ";
+    QTest::newRow("control characters") << "Countdown/Message"
+                                        << "tab\there\nnew line\x01\x7f and \x1b[31m";
+    QTest::newRow("an escape before a hex digit") << "Countdown/Message"
+                                                  << QStringLiteral("\x01"
+                                                                    "ab") +
+                                                         QChar(0);
+    QTest::newRow("@ first") << "Countdown/Message"
+                             << "@Rect(1 2 3 4)";
+    QTest::newRow("outside the BMP") << "Countdown/Message"
+                                     << "😀 ～ é";
+    QTest::newRow("spaces only") << "Face0/Monitor"
+                                 << "   ";
+    QTest::newRow("an odd key") << "Fäce 0/K=y;é"
+                                << "v";
 }
 
 void SettingsStoreTest::valuesQSettingsWritesReadBack()
@@ -804,14 +821,30 @@ void SettingsStoreTest::baseFolders_data()
     QTest::addColumn<QString>("dataFolder");
 
     const QString file = QStringLiteral("/sekaidokei/sekaidokei.conf");
-    QTest::newRow("absolute folders") << "~" << "~/my/config" << "~/my/data" << "~/my/config" + file << "~/my/data";
-    QTest::newRow("unset") << "~" << "" << "" << "~/.config" + file << "~/.local/share";
-    QTest::newRow("relative folders are ignored")
-        << "~" << "config" << "./data" << "~/.config" + file << "~/.local/share";
-    QTest::newRow("relative folders going up") << "~" << "../config" << "../../data" << "~/.config" + file
-                                               << "~/.local/share";
-    QTest::newRow("a relative home") << "home" << "" << "" << "@/.config" + file << "@/.local/share";
-    QTest::newRow("no home") << "" << "rel" << "rel" << "@/.config" + file << "@/.local/share";
+    QTest::newRow("absolute folders") << "~"
+                                      << "~/my/config"
+                                      << "~/my/data"
+                                      << "~/my/config" + file << "~/my/data";
+    QTest::newRow("unset") << "~"
+                           << ""
+                           << ""
+                           << "~/.config" + file << "~/.local/share";
+    QTest::newRow("relative folders are ignored") << "~"
+                                                  << "config"
+                                                  << "./data"
+                                                  << "~/.config" + file << "~/.local/share";
+    QTest::newRow("relative folders going up") << "~"
+                                               << "../config"
+                                               << "../../data"
+                                               << "~/.config" + file << "~/.local/share";
+    QTest::newRow("a relative home") << "home"
+                                     << ""
+                                     << ""
+                                     << "@/.config" + file << "@/.local/share";
+    QTest::newRow("no home") << ""
+                             << "rel"
+                             << "rel"
+                             << "@/.config" + file << "@/.local/share";
 }
 
 // The XDG base directory specification: a relative path in XDG_CONFIG_HOME or XDG_DATA_HOME is ignored. The settings
@@ -1027,7 +1060,8 @@ void SettingsStoreTest::reportStaysShort()
 void SettingsStoreTest::dropsWhatNoLongerApplies()
 {
     model::Settings settings = todaysClock();
-    settings.faces[0].placement = inCorner(Qt::TopRightCorner, QPoint(0, 0), {QStringLiteral("L"), QRect(0, 0, 800, 600)});
+    settings.faces[0].placement =
+        inCorner(Qt::TopRightCorner, QPoint(0, 0), {QStringLiteral("L"), QRect(0, 0, 800, 600)});
     settings.faces.resize(3);
     settings.countdown = model::RunningCountdown{utc(2024, 1, 7, 9, 5, 0, 0), true, false};
     platform::SettingsStore store;
@@ -1081,7 +1115,8 @@ void SettingsStoreTest::twoProgramsWritingAtOnce()
     QProcess messageWriter;
     const QString count = QString::number(changes);
     zoneWriter.start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("zone"), count, QString::number(start), "0"});
-    messageWriter.start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("message"), count, QString::number(start), "1"});
+    messageWriter.start(QStringLiteral(SETTINGS_WRITER),
+                        {QStringLiteral("message"), count, QString::number(start), "1"});
     for (QProcess* writer : {&zoneWriter, &messageWriter}) {
         QVERIFY(writer->waitForFinished(30000));
         QVERIFY2(writer->exitStatus() == QProcess::NormalExit && writer->exitCode() == 0,

@@ -71,7 +71,7 @@ void SettingsTest::written_data()
     QTest::addColumn<QStringList>("written");
 
     const QStringList defaultFace{"Face0/AllWorkspaces=false", "Face0/Corner=top-left", "Face0/OnTop=false",
-                                  "Face0/Offset=0,-1",         "Face0/TitleBar=false", "Face0/Zone=1"};
+                                  "Face0/Offset=0,-1",         "Face0/TitleBar=false",  "Face0/Zone=1"};
     QTest::newRow("nothing remembered: no message")
         << model::Settings{} << QStringList{"Mode=fixed-offsets"} + defaultFace;
 
@@ -82,18 +82,26 @@ void SettingsTest::written_data()
     everything.faces.push_back({3, dragged({-50, 1000}), false, true, false});
     everything.messageText = QStringLiteral("お茶");
     everything.countdown = model::RunningCountdown{45298.37847222222, true, false};
-    QTest::newRow("every key")
-        << everything
-        << QStringList{"Countdown/Due=2024-01-07T09:05:00.000+00:00", "Countdown/Message=お茶",
-                       "Countdown/ShowMessage=false",           "Countdown/SoundAlarm=true",
-                       "Face0/AllWorkspaces=true",
-                       "Face0/Corner=bottom-right",             "Face0/Monitor=HDMI-1",
-                       "Face0/MonitorGeometry=1366,0,1920,1080", "Face0/OnTop=true",
-                       "Face0/Offset=8,26",                     "Face0/TitleBar=true",
-                       "Face0/Zone=9",                          "Face1/AllWorkspaces=false",
-                       "Face1/Corner=none",                     "Face1/OnTop=true",
-                       "Face1/Position=-50,1000",               "Face1/TitleBar=false",
-                       "Face1/Zone=3",                          "Mode=real-places"};
+    QTest::newRow("every key") << everything
+                               << QStringList{"Countdown/Due=2024-01-07T09:05:00.000+00:00",
+                                              "Countdown/Message=お茶",
+                                              "Countdown/ShowMessage=false",
+                                              "Countdown/SoundAlarm=true",
+                                              "Face0/AllWorkspaces=true",
+                                              "Face0/Corner=bottom-right",
+                                              "Face0/Monitor=HDMI-1",
+                                              "Face0/MonitorGeometry=1366,0,1920,1080",
+                                              "Face0/OnTop=true",
+                                              "Face0/Offset=8,26",
+                                              "Face0/TitleBar=true",
+                                              "Face0/Zone=9",
+                                              "Face1/AllWorkspaces=false",
+                                              "Face1/Corner=none",
+                                              "Face1/OnTop=true",
+                                              "Face1/Position=-50,1000",
+                                              "Face1/TitleBar=false",
+                                              "Face1/Zone=3",
+                                              "Mode=real-places"};
 
     model::Settings skinned;
     skinned.skin = QStringLiteral("/usr/share/sekaidokei/skins/night");
@@ -102,7 +110,8 @@ void SettingsTest::written_data()
     QTest::newRow("a skin, a size, an opacity")
         << skinned
         << QStringList{"Face0/Opacity=50", "Face0/Size=200", "Mode=fixed-offsets",
-                       "Skin=/usr/share/sekaidokei/skins/night"} + defaultFace;
+                       "Skin=/usr/share/sekaidokei/skins/night"} +
+               defaultFace;
 
     model::Settings emptyMessage;
     emptyMessage.messageText = QString();
@@ -111,11 +120,15 @@ void SettingsTest::written_data()
 
     model::Settings monitorWithoutName;
     monitorWithoutName.faces[0].placement = cornered(Qt::TopLeftCorner, {}, {QString(), QRect(0, 0, 800, 600)});
-    QTest::newRow("a monitor known by its geometry only")
-        << monitorWithoutName
-        << QStringList{"Face0/AllWorkspaces=false", "Face0/Corner=top-left", "Face0/MonitorGeometry=0,0,800,600",
-                       "Face0/OnTop=false",         "Face0/Offset=0,0",      "Face0/TitleBar=false",
-                       "Face0/Zone=1",              "Mode=fixed-offsets"};
+    QTest::newRow("a monitor known by its geometry only") << monitorWithoutName
+                                                          << QStringList{"Face0/AllWorkspaces=false",
+                                                                         "Face0/Corner=top-left",
+                                                                         "Face0/MonitorGeometry=0,0,800,600",
+                                                                         "Face0/OnTop=false",
+                                                                         "Face0/Offset=0,0",
+                                                                         "Face0/TitleBar=false",
+                                                                         "Face0/Zone=1",
+                                                                         "Mode=fixed-offsets"};
 }
 
 // The exact keys and texts: a change here changes the file other programs and older files share.
@@ -151,8 +164,8 @@ void SettingsTest::writtenReadsBack_data()
     }
     QTest::newRow("every size and opacity, a skin by name") << zoomed;
     model::Settings limits;
-    limits.faces[0].placement = cornered(Qt::BottomLeftCorner, {-185, 83},
-                                         {QStringLiteral("L"), QRect(-1000000, 1000000, 1000000, 1000000)});
+    limits.faces[0].placement =
+        cornered(Qt::BottomLeftCorner, {-185, 83}, {QStringLiteral("L"), QRect(-1000000, 1000000, 1000000, 1000000)});
     limits.faces.push_back({1, dragged({1000000, -1000000}), false, false, false});
     QTest::newRow("every number at its limit") << limits;
     for (const double due : {-693593.0, 2958465.9999999884}) {
@@ -183,11 +196,14 @@ void SettingsTest::remembersPlacesAtTheLimits_data()
     const QString n = QString::number(-model::kMaxCoordinate);
     QTest::newRow("dragged far right, far down") << "Position" << m + "," + m;
     QTest::newRow("dragged far left, far up") << "Position" << n + "," + n;
-    QTest::newRow("a corner's offsets at their largest") << "Offset" << "185,-83";
+    QTest::newRow("a corner's offsets at their largest") << "Offset"
+                                                         << "185,-83";
     QTest::newRow("a monitor at the far corner") << "MonitorGeometry" << m + "," + m + "," + m + "," + m;
     QTest::newRow("a monitor at the near corner") << "MonitorGeometry" << n + "," + n + "," + m + "," + m;
-    QTest::newRow("beyond: not used") << "Position" << "2147483647,2147483647";
-    QTest::newRow("beyond, a monitor: not used") << "MonitorGeometry" << "2147483647,0,2,1";
+    QTest::newRow("beyond: not used") << "Position"
+                                      << "2147483647,2147483647";
+    QTest::newRow("beyond, a monitor: not used") << "MonitorGeometry"
+                                                 << "2147483647,0,2,1";
 }
 
 // A place read from the file, at the ends of what the file may hold, is placed on today's monitors without any
@@ -197,8 +213,8 @@ void SettingsTest::remembersPlacesAtTheLimits()
     QFETCH(QString, key);
     QFETCH(QString, text);
     const QString corner = key == QLatin1String("Position") ? QStringLiteral("none") : QStringLiteral("bottom-right");
-    const model::CheckedSettings read = model::settingsFromValues(
-        {{QStringLiteral("Face0/Corner"), corner}, {QStringLiteral("Face0/") + key, text}});
+    const model::CheckedSettings read =
+        model::settingsFromValues({{QStringLiteral("Face0/Corner"), corner}, {QStringLiteral("Face0/") + key, text}});
     const QList<model::Monitor> monitors{{QStringLiteral("L"), QRect(0, 0, 1024, 768)},
                                          {QStringLiteral("R"), QRect(1024, 0, 1024, 768)}};
     const QSize face(186, 84);
@@ -218,8 +234,10 @@ void SettingsTest::shownText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("plain") << "top-left" << "top-left";
-    QTest::newRow("line breaks and escapes") << "a\nb\r\x1b[31mc\td" << "a?b??[31mc?d";
+    QTest::newRow("plain") << "top-left"
+                           << "top-left";
+    QTest::newRow("line breaks and escapes") << "a\nb\r\x1b[31mc\td"
+                                             << "a?b??[31mc?d";
     QTest::newRow("a line separator") << QStringLiteral("a\u2028b") << "a?b";
     QTest::newRow("40 characters") << QString(40, QLatin1Char('x')) << QString(40, QLatin1Char('x'));
     QTest::newRow("41 characters") << QString(41, QLatin1Char('x')) << QString(40, QLatin1Char('x')) + QChar(0x2026);

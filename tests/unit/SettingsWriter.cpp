@@ -1,8 +1,9 @@
 // A program that changes one setting again and again through the settings store, as a user of one running clock
 // would, for the test of two programs writing at once.
 //   settings_writer zone|message COUNT START PHASE
-// The n-th change (1..COUNT) is made at START + (2n + PHASE) x 25 ms on the steady clock (milliseconds), so that two writers
-// with phases 0 and 1 take turns. The last change sets the zone to 1 + COUNT % 9, or the message to "message COUNT".
+// The n-th change (1..COUNT) is made at START + (2n + PHASE) x 25 ms on the steady clock (milliseconds), so that two
+// writers with phases 0 and 1 take turns. The last change sets the zone to 1 + COUNT % 9, or the message to "message
+// COUNT".
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>

@@ -31,8 +31,8 @@ void ShiftJisTest::shiftJisLength()
 {
     QFETCH(QString, text);
     QFETCH(int, bytes);
-    QCOMPARE(int(model::shiftJisLength(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                            std::size_t(text.size())))),
+    QCOMPARE(int(model::shiftJisLength(
+                 std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())))),
              bytes);
 }
 
@@ -66,7 +66,8 @@ void ShiftJisTest::shiftJisFit()
 // A character outside the basic plane takes two UTF-16 units; a cut never falls between them.
 void ShiftJisTest::surrogatePairNeverSplit()
 {
-    const QString text = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");
+    const QString text = QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                           "b");
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
     for (std::size_t maxBytes = 0; maxBytes <= 6; ++maxBytes)
         QVERIFY2(model::shiftJisFit(view, maxBytes) != 2, qPrintable(QString::number(maxBytes)));

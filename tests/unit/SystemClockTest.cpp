@@ -25,8 +25,8 @@ namespace {
 double qtNow()
 {
     const QDateTime t = QDateTime::currentDateTime();
-    return model::encodeDateTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
-                                t.time().minute(), t.time().second(), t.time().msec());
+    return model::encodeDateTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                                 t.time().second(), t.time().msec());
 }
 
 } // namespace
@@ -80,9 +80,10 @@ void SystemClockTest::readsLocalWallTimeToTheMillisecond()
     QVERIFY(after >= before);
     if (after - before > 50 * kMs)
         QSKIP("the machine paused between the readings");
-    QVERIFY2(ours >= before - kMs && ours <= after + kMs,
-             qPrintable(QStringLiteral("%1 not within [%2, %3]").arg(ours, 0, 'f', 10).arg(before, 0, 'f', 10)
-                            .arg(after, 0, 'f', 10)));
+    QVERIFY2(ours >= before - kMs && ours <= after + kMs, qPrintable(QStringLiteral("%1 not within [%2, %3]")
+                                                                         .arg(ours, 0, 'f', 10)
+                                                                         .arg(before, 0, 'f', 10)
+                                                                         .arg(after, 0, 'f', 10)));
 }
 
 void SystemClockTest::cleanup()

@@ -20,13 +20,14 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString comment; // the disambiguation, part of what identifies the text
-    QString type;    // of its <translation>: empty when finished, else unfinished, vanished or obsolete
+    QString comment;          // the disambiguation, part of what identifies the text
+    QString type;             // of its <translation>: empty when finished, else unfinished, vanished or obsolete
     QStringList translations; // one, or one for each plural form
 
     QString id() const
     {
-        return context + QStringLiteral(" | ") + source + (comment.isEmpty() ? QString() : QStringLiteral(" | ") + comment);
+        return context + QStringLiteral(" | ") + source +
+               (comment.isEmpty() ? QString() : QStringLiteral(" | ") + comment);
     }
 };
 
@@ -119,8 +120,8 @@ QStringList untranslated(const TsFile& ts)
 {
     QStringList found;
     for (const Message& m : ts.messages) {
-        const bool empty = std::any_of(m.translations.begin(), m.translations.end(),
-                                       [](const QString& t) { return t.isEmpty(); });
+        const bool empty =
+            std::any_of(m.translations.begin(), m.translations.end(), [](const QString& t) { return t.isEmpty(); });
         if (!m.type.isEmpty() || empty)
             found << (m.type.isEmpty() ? QStringLiteral("empty") : m.type) + QStringLiteral(": ") + m.id();
     }
@@ -138,7 +139,8 @@ QStringList changedMarks(const TsFile& ts)
                              .arg(placeholders(t).join(QLatin1Char(' ')), placeholders(m.source).join(QLatin1Char(' ')),
                                   m.id());
             if (mnemonics(t) != mnemonics(m.source))
-                found << QStringLiteral("%1 mnemonics for %2: %3").arg(mnemonics(t)).arg(mnemonics(m.source)).arg(m.id());
+                found
+                    << QStringLiteral("%1 mnemonics for %2: %3").arg(mnemonics(t)).arg(mnemonics(m.source)).arg(m.id());
         }
     }
     return found;
@@ -228,8 +230,8 @@ void TranslationFileTest::filesHoldTheSourcesTexts()
     QVERIFY(QFile::copy(path, fresh));
     QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
     QProcess lupdate;
-    QStringList arguments{QStringLiteral("@") + QStringLiteral(SEKAIDOKEI_LUPDATE_SOURCES),
-                          QStringLiteral("-I"), QStringLiteral(SEKAIDOKEI_SOURCE_DIR)};
+    QStringList arguments{QStringLiteral("@") + QStringLiteral(SEKAIDOKEI_LUPDATE_SOURCES), QStringLiteral("-I"),
+                          QStringLiteral(SEKAIDOKEI_SOURCE_DIR)};
     arguments << QString::fromUtf8(SEKAIDOKEI_LUPDATE_OPTIONS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     arguments << QStringLiteral("-ts") << fresh;
     lupdate.start(QStringLiteral(SEKAIDOKEI_LUPDATE), arguments);
@@ -286,8 +288,8 @@ void TranslationFileTest::checksSeeWhatTheyLookFor()
     QCOMPARE(placeholders(ts.messages[2].translations[0]), QStringList{QStringLiteral("%1")});
     QCOMPARE(placeholders(QStringLiteral("%10 and %n")), (QStringList{QStringLiteral("%10"), QStringLiteral("%n")}));
 
-    QCOMPARE(untranslated(ts), (QStringList{QStringLiteral("unfinished: A | 停止中"), QStringLiteral("vanished: A | 古い"),
-                                            QStringLiteral("empty: A | %n 個")}));
+    QCOMPARE(untranslated(ts), (QStringList{QStringLiteral("unfinished: A | 停止中"),
+                                            QStringLiteral("vanished: A | 古い"), QStringLiteral("empty: A | %n 個")}));
     QCOMPARE(changedMarks(ts), (QStringList{QStringLiteral("placeholders %1 for %1 %2: A | %1 か %2 | two"),
                                             QStringLiteral("1 mnemonics for 0: A | && と"),
                                             QStringLiteral("placeholders  for %n: A | %n 個")}));
@@ -296,10 +298,11 @@ void TranslationFileTest::checksSeeWhatTheyLookFor()
     updated.messages.removeAt(3);
     updated.messages << Message{QStringLiteral("B"), QStringLiteral("新しい"), {}, QStringLiteral("unfinished"), {{}}};
     updated.messages[0].type = QStringLiteral("unfinished");
-    QCOMPARE(differences(ts, updated), (QStringList{QStringLiteral("unfinished after the update: A | 時計終了(&Q)"),
-                                                    QStringLiteral("unfinished after the update: A | 停止中"),
-                                                    QStringLiteral("in the sources, not in the file: B | 新しい"),
-                                                    QStringLiteral("in the file, no longer in the sources: A | 古い")}));
+    QCOMPARE(differences(ts, updated),
+             (QStringList{QStringLiteral("unfinished after the update: A | 時計終了(&Q)"),
+                          QStringLiteral("unfinished after the update: A | 停止中"),
+                          QStringLiteral("in the sources, not in the file: B | 新しい"),
+                          QStringLiteral("in the file, no longer in the sources: A | 古い")}));
     QCOMPARE(differences(ts, ts), (QStringList{QStringLiteral("unfinished after the update: A | 停止中"),
                                                QStringLiteral("vanished after the update: A | 古い")}));
 }

@@ -85,8 +85,8 @@ void TranslationTest::chosenTranslation_data()
     const QStringList portuguese{"en", "pt", "pt_BR"};
     QTest::newRow("pt_BR with its own") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << portuguese << "pt_BR";
     QTest::newRow("pt_PT with the language's") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << portuguese << "pt";
-    QTest::newRow("pt_PT, only Brazil's there") << QStringList{"pt-PT", "pt-Latn-PT", "pt"}
-                                                << QStringList{"en", "pt_BR"} << "en";
+    QTest::newRow("pt_PT, only Brazil's there")
+        << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << QStringList{"en", "pt_BR"} << "en";
     QTest::newRow("de with its own") << QStringList{"de-DE", "de-Latn-DE", "de"} << QStringList{"de", "en"} << "de";
     QTest::newRow("Japanese before a translation") << QStringList{"ja", "de"} << QStringList{"de", "en"} << "";
     // Without an English translation a language the program does not speak gets the source texts.
@@ -182,19 +182,27 @@ void TranslationTest::textsMadeOutsideTheWindows_data()
     QTest::addColumn<QString>("text");
 
     const QString en = QStringLiteral("en");
-    QTest::newRow("file not opened, Japanese") << QString() << "file" << "ﾌｧｲﾙ nl.bmp は開けません";
-    QTest::newRow("file not opened, English") << en << "file" << "Cannot open file nl.bmp";
-    QTest::newRow("not a picture, Japanese") << QString() << "bitmap" << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
-    QTest::newRow("not a picture, English") << en << "bitmap" << "Bitmap image is not valid";
-    QTest::newRow("overflow, Japanese") << QString() << "overflow" << "浮動小数点オーバーフロー";
-    QTest::newRow("overflow, English") << en << "overflow" << "Floating point overflow";
-    QTest::newRow("zone problem, Japanese")
-        << QString() << "zone" << "Face0/Zone=12 は、1 から 9 のゾーンではないため「1」とします";
-    QTest::newRow("zone problem, English") << en << "zone" << "Face0/Zone=12 is not a zone 1 to 9; 1 is used";
+    QTest::newRow("file not opened, Japanese") << QString() << "file"
+                                               << "ﾌｧｲﾙ nl.bmp は開けません";
+    QTest::newRow("file not opened, English") << en << "file"
+                                              << "Cannot open file nl.bmp";
+    QTest::newRow("not a picture, Japanese") << QString() << "bitmap"
+                                             << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+    QTest::newRow("not a picture, English") << en << "bitmap"
+                                            << "Bitmap image is not valid";
+    QTest::newRow("overflow, Japanese") << QString() << "overflow"
+                                        << "浮動小数点オーバーフロー";
+    QTest::newRow("overflow, English") << en << "overflow"
+                                       << "Floating point overflow";
+    QTest::newRow("zone problem, Japanese") << QString() << "zone"
+                                            << "Face0/Zone=12 は、1 から 9 のゾーンではないため「1」とします";
+    QTest::newRow("zone problem, English") << en << "zone"
+                                           << "Face0/Zone=12 is not a zone 1 to 9; 1 is used";
     QTest::newRow("mode problem, Japanese")
-        << QString() << "mode" << "Mode=both は、fixed-offsets か real-places の値ではないため「fixed-offsets」とします";
-    QTest::newRow("mode problem, English")
-        << en << "mode" << "Mode=both is not fixed-offsets or real-places; fixed-offsets is used";
+        << QString() << "mode"
+        << "Mode=both は、fixed-offsets か real-places の値ではないため「fixed-offsets」とします";
+    QTest::newRow("mode problem, English") << en << "mode"
+                                           << "Mode=both is not fixed-offsets or real-places; fixed-offsets is used";
     QTest::newRow("corner problem, Japanese")
         << QString() << "corner"
         << "Face0/Corner=middle は、top-left、top-right、bottom-left、bottom-right、none のいずれかではないため"
@@ -263,10 +271,11 @@ void TranslationTest::settingsReportInEachLanguage()
 void TranslationTest::placesInEnglishAreTheirEnglishNames()
 {
     for (const model::Place& place : model::placeTable())
-        QCOMPARE(QCoreApplication::translate("model::Places", place.japaneseName), QString::fromUtf8(place.japaneseName));
+        QCOMPARE(QCoreApplication::translate("model::Places", place.japaneseName),
+                 QString::fromUtf8(place.japaneseName));
     const Speaking english(QStringLiteral("en"));
-    const char* const englishNames[] = {"London",    "Stockholm", "Berlin",      "Singapore", "Tokyo",
-                                        "Sydney",    "Honolulu",  "Los Angeles", "New York"};
+    const char* const englishNames[] = {"London", "Stockholm", "Berlin",      "Singapore", "Tokyo",
+                                        "Sydney", "Honolulu",  "Los Angeles", "New York"};
     for (std::size_t i = 0; i < model::placeTable().size(); ++i)
         QCOMPARE(QCoreApplication::translate("model::Places", model::placeTable()[i].japaneseName),
                  QString::fromUtf8(englishNames[i]));

@@ -100,15 +100,24 @@ void ZonesTest::zoneTime_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
 
-    QTest::newRow("1: -9 h") << 1 << 1 << "20231231" << "2000";
-    QTest::newRow("2: -8 h") << 2 << 1 << "20231231" << "2100";
-    QTest::newRow("3: -8 h") << 3 << 1 << "20231231" << "2100";
-    QTest::newRow("4: -1 h") << 4 << 2 << "20240101" << "0400";
-    QTest::newRow("5: local") << 5 << 2 << "20240101" << "0500";
-    QTest::newRow("6: +1 h") << 6 << 2 << "20240101" << "0600";
-    QTest::newRow("7: -19 h") << 7 << 1 << "20231231" << "1000";
-    QTest::newRow("8: -17 h") << 8 << 1 << "20231231" << "1200";
-    QTest::newRow("9: -14 h") << 9 << 1 << "20231231" << "1500";
+    QTest::newRow("1: -9 h") << 1 << 1 << "20231231"
+                             << "2000";
+    QTest::newRow("2: -8 h") << 2 << 1 << "20231231"
+                             << "2100";
+    QTest::newRow("3: -8 h") << 3 << 1 << "20231231"
+                             << "2100";
+    QTest::newRow("4: -1 h") << 4 << 2 << "20240101"
+                             << "0400";
+    QTest::newRow("5: local") << 5 << 2 << "20240101"
+                              << "0500";
+    QTest::newRow("6: +1 h") << 6 << 2 << "20240101"
+                             << "0600";
+    QTest::newRow("7: -19 h") << 7 << 1 << "20231231"
+                              << "1000";
+    QTest::newRow("8: -17 h") << 8 << 1 << "20231231"
+                              << "1200";
+    QTest::newRow("9: -14 h") << 9 << 1 << "20231231"
+                              << "1500";
 }
 
 void ZonesTest::zoneTime()
@@ -139,14 +148,22 @@ void ZonesTest::onTheMinute_data()
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("millisecond");
 
-    QTest::newRow("1") << 1 << "20231231" << "1959" << 59 << 998;
-    QTest::newRow("2") << 2 << "20231231" << "2100" << 0 << 0;
-    QTest::newRow("4") << 4 << "20240101" << "0400" << 0 << 2;
-    QTest::newRow("5") << 5 << "20240101" << "0459" << 59 << 998;
-    QTest::newRow("6") << 6 << "20240101" << "0600" << 0 << 0;
-    QTest::newRow("7") << 7 << "20231231" << "1000" << 0 << 2;
-    QTest::newRow("8") << 8 << "20231231" << "1200" << 0 << 0;
-    QTest::newRow("9") << 9 << "20231231" << "1500" << 0 << 0;
+    QTest::newRow("1") << 1 << "20231231"
+                       << "1959" << 59 << 998;
+    QTest::newRow("2") << 2 << "20231231"
+                       << "2100" << 0 << 0;
+    QTest::newRow("4") << 4 << "20240101"
+                       << "0400" << 0 << 2;
+    QTest::newRow("5") << 5 << "20240101"
+                       << "0459" << 59 << 998;
+    QTest::newRow("6") << 6 << "20240101"
+                       << "0600" << 0 << 0;
+    QTest::newRow("7") << 7 << "20231231"
+                       << "1000" << 0 << 2;
+    QTest::newRow("8") << 8 << "20231231"
+                       << "1200" << 0 << 0;
+    QTest::newRow("9") << 9 << "20231231"
+                       << "1500" << 0 << 0;
 }
 
 void ZonesTest::onTheMinute()
@@ -166,8 +183,8 @@ void ZonesTest::onTheMinute()
 
 void ZonesTest::zonesTwoAndThreeAgree()
 {
-    for (const double now : {0.0, 45292.0, 45292.2083333333, 45351.999999, 73110.5,
-                             model::encodeDateTime(2024, 1, 7, 9, 5, 0, 0)}) {
+    for (const double now :
+         {0.0, 45292.0, 45292.2083333333, 45351.999999, 73110.5, model::encodeDateTime(2024, 1, 7, 9, 5, 0, 0)}) {
         const model::Real48 two = model::zoneTimeAt(now, *model::zoneOffset(2));
         const model::Real48 three = model::zoneTimeAt(now, *model::zoneOffset(3));
         QVERIFY(two == three);

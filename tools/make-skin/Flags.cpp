@@ -175,7 +175,8 @@ int washington(QPainter& p)
     // The lettering of the ring, as a dotted band.
     for (int i = 0; i < 28; ++i) {
         const double a = i * 2 * std::numbers::pi / 28;
-        if (i >= 12 && i <= 16) continue; // the gap under the portrait where the year stands
+        if (i >= 12 && i <= 16)
+            continue; // the gap under the portrait where the year stands
         fillDisc(p, c + QPointF(10.2 * std::cos(a), 10.2 * std::sin(a)), 0.55, dark);
     }
     fillDisc(p, c, 8.6, dark);
@@ -207,7 +208,8 @@ int unitedStates(QPainter& p)
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 5; ++col) {
             const int x = 2 + 4 * col + 2 * (row % 2), y = 1 + 2 * row;
-            if (x < unionW - 1 && y < unionH - 1) p.fillRect(x, y, 1, 1, white);
+            if (x < unionW - 1 && y < unionH - 1)
+                p.fillRect(x, y, 1, 1, white);
         }
     return h;
 }
@@ -236,7 +238,8 @@ const ZoneFlag zoneFlags[zoneCount] = {
 const Zone* zones()
 {
     static Zone list[zoneCount];
-    for (int i = 0; i < zoneCount; ++i) list[i] = zoneFlags[i].zone;
+    for (int i = 0; i < zoneCount; ++i)
+        list[i] = zoneFlags[i].zone;
     return list;
 }
 

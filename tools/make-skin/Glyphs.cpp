@@ -32,16 +32,26 @@ enum Segment { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
 constexpr int segmentsOf(int d)
 {
     switch (d) {
-    case 0: return A | B | C | D | E | F;
-    case 1: return B | C;
-    case 2: return A | B | D | E | G;
-    case 3: return A | B | C | D | G;
-    case 4: return B | C | F | G;
-    case 5: return A | C | D | F | G;
-    case 6: return A | C | D | E | F | G;
-    case 7: return A | B | C;
-    case 8: return A | B | C | D | E | F | G;
-    default: return A | B | C | D | F | G;
+    case 0:
+        return A | B | C | D | E | F;
+    case 1:
+        return B | C;
+    case 2:
+        return A | B | D | E | G;
+    case 3:
+        return A | B | C | D | G;
+    case 4:
+        return B | C | F | G;
+    case 5:
+        return A | C | D | F | G;
+    case 6:
+        return A | C | D | E | F | G;
+    case 7:
+        return A | B | C;
+    case 8:
+        return A | B | C | D | E | F | G;
+    default:
+        return A | B | C | D | F | G;
     }
 }
 
@@ -59,13 +69,20 @@ int segmentAt(const SegmentStyle& s, double px, double py)
         const double d = std::abs(px - cx);
         return d < half && py - y0 > d + s.gap && y1 - py > d + s.gap;
     };
-    if (horizontal(yt)) return A;
-    if (horizontal(ym)) return G;
-    if (horizontal(yb)) return D;
-    if (vertical(xr, yt, ym)) return B;
-    if (vertical(xr, ym, yb)) return C;
-    if (vertical(xl, ym, yb)) return E;
-    if (vertical(xl, yt, ym)) return F;
+    if (horizontal(yt))
+        return A;
+    if (horizontal(ym))
+        return G;
+    if (horizontal(yb))
+        return D;
+    if (vertical(xr, yt, ym))
+        return B;
+    if (vertical(xr, ym, yb))
+        return C;
+    if (vertical(xl, ym, yb))
+        return E;
+    if (vertical(xl, yt, ym))
+        return F;
     return 0;
 }
 
@@ -75,7 +92,8 @@ void drawDigit(QImage& sheet, QPoint cellOrigin, QSize cellSize, const SegmentSt
     for (int y = 0; y < cellSize.height(); ++y)
         for (int x = 0; x < cellSize.width(); ++x) {
             const int seg = segmentAt(style, x + 0.5, y + 0.5);
-            if (seg == 0) continue;
+            if (seg == 0)
+                continue;
             sheet.setPixelColor(cellOrigin + QPoint(x, y), (lit & seg) ? colours().lcdLit : colours().lcdUnlit);
         }
 }
@@ -90,8 +108,14 @@ QImage digitSheet(QSize cell, const SegmentStyle& style)
 
 } // namespace
 
-QImage smallDigitSheet() { return digitSheet(smallDigitSize, smallStyle); }
-QImage largeDigitSheet() { return digitSheet(largeDigitSize, largeStyle); }
+QImage smallDigitSheet()
+{
+    return digitSheet(smallDigitSize, smallStyle);
+}
+QImage largeDigitSheet()
+{
+    return digitSheet(largeDigitSize, largeStyle);
+}
 
 void drawDateSeparator(QImage& panel, int x, int gapWidth, int y)
 {

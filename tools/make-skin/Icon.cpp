@@ -41,7 +41,8 @@ QImage icon(int size)
     p.fillRect(g.cells(1, 1, 2, 30), white);
     p.fillRect(g.cells(1, 30, 31, 31), grey);
     p.fillRect(g.cells(30, 1, 31, 31), grey);
-    for (const QRect& corner : {g.cells(0, 0, 1, 1), g.cells(31, 0, 32, 1), g.cells(0, 31, 1, 32), g.cells(31, 31, 32, 32)})
+    for (const QRect& corner :
+         {g.cells(0, 0, 1, 1), g.cells(31, 0, 32, 1), g.cells(0, 31, 1, 32), g.cells(31, 31, 32, 32)})
         p.fillRect(corner, white);
 
     // Sunken panel: dark upper and left edges, light right and lower edges.

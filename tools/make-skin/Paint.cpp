@@ -67,8 +67,8 @@ QFont gothic(const char* family, int pixelSize, bool antialias)
     font.setStyleStrategy(QFont::StyleStrategy(strategy));
     const QString got = QFontInfo(font).family();
     if (got != font.family())
-        throw std::runtime_error("font " + std::string(family) + " is not installed (got " + got.toStdString()
-                                 + "); install fonts-ipafont-gothic");
+        throw std::runtime_error("font " + std::string(family) + " is not installed (got " + got.toStdString() +
+                                 "); install fonts-ipafont-gothic");
     return font;
 }
 

@@ -19,14 +19,13 @@ struct Colours {
 
 // The default skin: a light grey panel, and a pale reflective liquid-crystal display whose dark segments keep the
 // colon's black ring visible, its blue and lime centres standing out on the pale green-grey.
-inline const Colours day{{212, 208, 200}, {255, 255, 255}, {128, 128, 128}, {64, 64, 64},  {0, 0, 0},
-                         {196, 207, 186}, {22, 30, 26},    {183, 194, 172}, {200, 16, 24}, {16, 40, 200},
-                         {58, 66, 76}};
+inline const Colours day{{212, 208, 200}, {255, 255, 255}, {128, 128, 128}, {64, 64, 64},  {0, 0, 0},   {196, 207, 186},
+                         {22, 30, 26},    {183, 194, 172}, {200, 16, 24},   {16, 40, 200}, {58, 66, 76}};
 // The night skin: a dark panel and a dark display with light segments; the colon's ring, black, shows on the lit
 // blue and lime it surrounds.
-inline const Colours night{{46, 48, 54},   {92, 96, 106},    {22, 23, 27},  {8, 8, 10},      {214, 218, 226},
-                           {14, 18, 26},   {214, 232, 255},  {26, 32, 44},  {255, 112, 112}, {124, 172, 255},
-                           {24, 26, 32}};
+inline const Colours night{{46, 48, 54},    {92, 96, 106},   {22, 23, 27},    {8, 8, 10},
+                           {214, 218, 226}, {14, 18, 26},    {214, 232, 255}, {26, 32, 44},
+                           {255, 112, 112}, {124, 172, 255}, {24, 26, 32}};
 
 // The colours the sheets are drawn in: the day's unless the night's were chosen.
 const Colours& colours();
@@ -42,9 +41,9 @@ inline constexpr QRect weekdayPlace{152, 29, 26, 26};
 inline constexpr QRect colonUpper{111, 37, 4, 4};
 inline constexpr QRect colonLower{111, 45, 4, 4};
 inline constexpr QRect buttonPlace{154, 64, 20, 13};
-inline constexpr int markTop = 62;     // rows 62 to 78
+inline constexpr int markTop = 62; // rows 62 to 78
 inline constexpr int markBottom = 78;
-inline constexpr int markLeft = 5;     // column k covers x 5+16k to 20+16k
+inline constexpr int markLeft = 5; // column k covers x 5+16k to 20+16k
 inline constexpr int markWidth = 16;
 inline constexpr int markCount = 9;
 

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     }
     try {
         const QDir skinDir(args[1]), iconDir(args[2]);
-        if (!QDir().mkpath(skinDir.path()) || !QDir().mkpath(iconDir.path())) throw std::runtime_error("cannot create the output folders");
+        if (!QDir().mkpath(skinDir.path()) || !QDir().mkpath(iconDir.path()))
+            throw std::runtime_error("cannot create the output folders");
 
         writeSkin(skinDir);
         for (int size : {32, 48, 64, 128, 256})

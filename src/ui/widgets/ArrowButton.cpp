@@ -11,26 +11,10 @@ namespace {
 // The pictures as drawn, row by row from the top: '#' dark blue, '.' the white that the button treats as
 // transparent (the colour of the bottom-left pixel).
 constexpr std::array<const char*, 9> kLeftArrow{
-    "......",
-    "...#..",
-    "..##..",
-    ".###..",
-    "####..",
-    ".###..",
-    "..##..",
-    "...#..",
-    "......",
+    "......", "...#..", "..##..", ".###..", "####..", ".###..", "..##..", "...#..", "......",
 };
 constexpr std::array<const char*, 9> kRightArrow{
-    "......",
-    ".#....",
-    ".##...",
-    ".###..",
-    ".####.",
-    ".###..",
-    ".##...",
-    ".#....",
-    "......",
+    "......", ".#....", ".##...", ".###..", ".####.", ".###..", ".##...", ".#....", "......",
 };
 
 constexpr QRgb kGlyphBlue = 0xFF0000BF; // (0, 0, 191)

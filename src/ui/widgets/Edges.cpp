@@ -4,10 +4,22 @@
 
 namespace widgets {
 
-QColor faceColour(const QPalette& palette) { return palette.color(QPalette::Active, QPalette::Button); }
-QColor shadowColour(const QPalette& palette) { return palette.color(QPalette::Active, QPalette::Dark); }
-QColor highlightColour(const QPalette& palette) { return palette.color(QPalette::Active, QPalette::Light); }
-QColor darkShadowColour(const QPalette& palette) { return palette.color(QPalette::Active, QPalette::Shadow); }
+QColor faceColour(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Button);
+}
+QColor shadowColour(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Dark);
+}
+QColor highlightColour(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Light);
+}
+QColor darkShadowColour(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Shadow);
+}
 
 void drawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {

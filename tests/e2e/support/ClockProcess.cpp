@@ -81,7 +81,8 @@ QString ClockProcess::fakeTimeLibrary()
 
 QString ClockProcess::clockWindowPattern(bool english)
 {
-    return english ? QStringLiteral("^Hoshimaru's World Clock Ver2\\.1$") : QStringLiteral("^ほしまるの世界時計 Ver2\\.1$");
+    return english ? QStringLiteral("^Hoshimaru's World Clock Ver2\\.1$")
+                   : QStringLiteral("^ほしまるの世界時計 Ver2\\.1$");
 }
 
 bool ClockProcess::start()
@@ -141,11 +142,17 @@ bool ClockProcess::start()
         // the program's. libfaketime is preloaded into the program alone, so that the mount runs on the real clock.
         env.remove(QStringLiteral("TZ"));
         env.remove(QStringLiteral("LD_PRELOAD"));
-        arguments = QStringList{QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                                QStringLiteral("sh"), QStringLiteral("-c"),
+        arguments = QStringList{QStringLiteral("-m"),
+                                QStringLiteral("--propagation"),
+                                QStringLiteral("private"),
+                                QStringLiteral("sh"),
+                                QStringLiteral("-c"),
                                 QStringLiteral("zone=$1 preload=$2; shift 2; mount --bind \"$zone\" /etc/localtime && "
                                                "exec env -u TZ LD_PRELOAD=\"$preload\" \"$@\""),
-                                QStringLiteral("sh"), options_.machineZoneFile, fakeTimeLibrary(), programPath()} +
+                                QStringLiteral("sh"),
+                                options_.machineZoneFile,
+                                fakeTimeLibrary(),
+                                programPath()} +
                     options_.arguments;
         program = QStringLiteral("unshare");
     }
@@ -178,10 +185,10 @@ bool ClockProcess::changeMachineZone(const QString& zoneFile, QString* error) co
         return fail(QStringLiteral("the program runs on the machine's own zone, which a test leaves alone"));
     if (!process_.running())
         return fail(QStringLiteral("the program is not running"));
-    const CommandResult r = session_.run(QStringLiteral("nsenter"),
-                                         {QStringLiteral("-t"), QString::number(process_.pid()), QStringLiteral("-m"),
-                                          QStringLiteral("mount"), QStringLiteral("--bind"), zoneFile,
-                                          QStringLiteral("/etc/localtime")});
+    const CommandResult r =
+        session_.run(QStringLiteral("nsenter"),
+                     {QStringLiteral("-t"), QString::number(process_.pid()), QStringLiteral("-m"),
+                      QStringLiteral("mount"), QStringLiteral("--bind"), zoneFile, QStringLiteral("/etc/localtime")});
     if (!r.ok())
         return fail(QStringLiteral("nsenter ... mount --bind %1 /etc/localtime failed (%2): %3")
                         .arg(zoneFile)

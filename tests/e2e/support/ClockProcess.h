@@ -42,9 +42,9 @@ struct FakeClock {
     // its local one (libfaketime reads the other forms with mktime(), in the program's zone).
     static FakeClock runningFromUtc(const QDateTime& moment);
 
-    QString setting;             // libfaketime's FAKETIME value
-    bool fakeMonotonic = false;  // a frozen monotonic clock would stop Qt's timers
-    QString format;              // libfaketime's FAKETIME_FMT for the setting; empty for its "%Y-%m-%d %T"
+    QString setting;            // libfaketime's FAKETIME value
+    bool fakeMonotonic = false; // a frozen monotonic clock would stop Qt's timers
+    QString format;             // libfaketime's FAKETIME_FMT for the setting; empty for its "%Y-%m-%d %T"
 };
 
 // Sets the language a started program speaks to its own, the Japanese it is written in, whatever the machine's
@@ -55,7 +55,7 @@ void speakSourceLanguage(QProcessEnvironment& environment);
 class ClockProcess {
 public:
     struct Options {
-        QString workingDirectory;            // where the program finds (or misses) its picture files
+        QString workingDirectory; // where the program finds (or misses) its picture files
         FakeClock clock = FakeClock::runningFrom(QStringLiteral("2024-01-07 09:05:00"));
         QString timeZone = QStringLiteral("UTC"); // TZ of the program: its local time is the faked moment
         // Reads the time from a file that moveTo() rewrites while the program runs.

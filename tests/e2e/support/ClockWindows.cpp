@@ -13,13 +13,13 @@ namespace e2e {
 namespace {
 
 constexpr QPoint kColonCentre(112, 38); // inside the colon's upper dot
-constexpr QRgb kBlue = 0xFF0000FF;       // the colon of an odd tick; lime of an even one
+constexpr QRgb kBlue = 0xFF0000FF;      // the colon of an odd tick; lime of an even one
 
 // What windows of that name exist, shown or not: a window made and never mapped tells another story than none.
 QString hiddenWindowsText(const XSession& session, const QString& namePattern)
 {
-    const CommandResult r = session.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                                    namePattern});
+    const CommandResult r =
+        session.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), namePattern});
     QStringList windows;
     for (const QByteArray& line : r.out.split('\n')) {
         bool ok = false;
@@ -156,7 +156,8 @@ WindowGeometry dragClock(const XSession& session, QPoint to, bool staysTitled, i
         return dragged;
     const WindowGeometry borderless = setClockTitled(session, false, timeoutMs);
     if (!borderless.viewable || borderless.frameTop != 0 || borderless.outer().topLeft() != to)
-        return fail(QStringLiteral("dragged to %1, without its title bar at %2").arg(pointText(to), borderless.toString()));
+        return fail(
+            QStringLiteral("dragged to %1, without its title bar at %2").arg(pointText(to), borderless.toString()));
     return borderless;
 }
 
@@ -253,7 +254,7 @@ QString waitForNextTick(const XSession& session, QPoint clockClientTopLeft, int 
         [&](const QImage& screen) {
             const QRgb c = screen.pixel(colon);
             return c != before && (c == kBlue || c == layout::kLime) ? QString()
-                                                                      : QStringLiteral("the colon has not changed");
+                                                                     : QStringLiteral("the colon has not changed");
         },
         timeoutMs);
 }
@@ -303,7 +304,8 @@ QString messageWindowShowsMessage(const QImage& screen, const WindowGeometry& g)
             }
         }
     const int wide = layout::kMessageCharacters * layout::kMessageFontPixels;
-    if (first < 0 || first > layout::kMessageFontPixels || last < wide * 3 / 4 || last > wide + layout::kMessageFontPixels)
+    if (first < 0 || first > layout::kMessageFontPixels || last < wide * 3 / 4 ||
+        last > wide + layout::kMessageFontPixels)
         return QStringLiteral("text in the message field from x %1 to %2 (want it to start within %3 pixels and end "
                               "near %4)")
             .arg(first)
@@ -316,7 +318,8 @@ QString messageWindowShowsMessage(const QImage& screen, const WindowGeometry& g)
 QString MenuTicks::toString() const
 {
     auto tick = [](bool on) { return on ? QStringLiteral("ticked") : QStringLiteral("unticked"); };
-    return QStringLiteral("実際の時刻で表示 %1, 常に手前に表示 %2, すべてのワークスペースに表示 %3, ログイン時に起動 %4")
+    return QStringLiteral(
+               "実際の時刻で表示 %1, 常に手前に表示 %2, すべてのワークスペースに表示 %3, ログイン時に起動 %4")
         .arg(tick(realPlaces), tick(onTop), tick(allWorkspaces), tick(startAtLogin));
 }
 
@@ -354,7 +357,10 @@ QString readMenuTicks(const QImage& screen, QRect menu, MenuTicks* ticks)
     }
     QStringList seen;
     for (const Row& row : rows)
-        seen << QStringLiteral("rows %1 to %2 (%3 dark)").arg(row.top - menu.top()).arg(row.bottom - menu.top()).arg(row.ink);
+        seen << QStringLiteral("rows %1 to %2 (%3 dark)")
+                    .arg(row.top - menu.top())
+                    .arg(row.bottom - menu.top())
+                    .arg(row.ink);
     // A box is about as high as a row of text; an undrawn (black) menu is one tall row of ink.
     const bool fourBoxes = rows.size() >= 4 && std::all_of(rows.cbegin(), rows.cbegin() + 4, [](const Row& row) {
                                const int height = row.bottom - row.top + 1;

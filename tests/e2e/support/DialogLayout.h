@@ -18,25 +18,31 @@ constexpr QRect kClockButton(model::face_layout::kSettingsButton.Left, model::fa
                              model::face_layout::kSettingsButton.width(), model::face_layout::kSettingsButton.height());
 
 // The dialog, captioned "使用法及び時計配置".
-inline QString dialogPattern() { return QStringLiteral("^使用法及び時計配置$"); }
+inline QString dialogPattern()
+{
+    return QStringLiteral("^使用法及び時計配置$");
+}
 constexpr QSize kDialogClient(448, 279);
 constexpr QRect kQuitButton(30, 217, 60, 24); // "時計終了"
 constexpr QRect kOkButton(30, 248, 60, 24);   // "ＯＫ"
-// The corner buttons "左上", "右上", "左下", "右下": (8, 8), (56, 8), (8, 40), (56, 40), 41 x 25, inside the corner panel,
-// which lies at (8, 136).
+// The corner buttons "左上", "右上", "左下", "右下": (8, 8), (56, 8), (8, 40), (56, 40), 41 x 25, inside the corner
+// panel, which lies at (8, 136).
 constexpr QRect kCornerButtons[4] = {QRect(16, 144, 41, 25), QRect(64, 144, 41, 25), QRect(16, 176, 41, 25),
                                      QRect(64, 176, 41, 25)};
-constexpr QRect kHoursDown(185, 181, 10, 17);   // hours down
-constexpr QRect kHoursUp(213, 181, 10, 17);     // hours up
-constexpr QRect kMinutesDown(265, 181, 10, 17); // minutes down
-constexpr QRect kMinutesUp(302, 181, 10, 17);   // minutes up
+constexpr QRect kHoursDown(185, 181, 10, 17);    // hours down
+constexpr QRect kHoursUp(213, 181, 10, 17);      // hours up
+constexpr QRect kMinutesDown(265, 181, 10, 17);  // minutes down
+constexpr QRect kMinutesUp(302, 181, 10, 17);    // minutes up
 constexpr QRect kMinutesField(276, 180, 25, 18); // minutes
 constexpr QRect kAlarmBox(216, 202, 17, 17);     // CheckBox1
 constexpr QRect kMessageBox(216, 220, 17, 17);   // CheckBox2
 constexpr QRect kSetButton(382, 142, 50, 20);    // Button8, "設定"
 
 // The message window, captioned "簡易タイマーからのメッセージ": a lime client area with one edit.
-inline QString messagePattern() { return QStringLiteral("^簡易タイマーからのメッセージ$"); }
+inline QString messagePattern()
+{
+    return QStringLiteral("^簡易タイマーからのメッセージ$");
+}
 constexpr QSize kMessageClient(481, 47);
 constexpr QRect kMessageEdit(8, 10, 465, 27);
 // The message at start: 17 full-width characters in a 19-pixel font.

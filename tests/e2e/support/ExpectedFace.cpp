@@ -15,7 +15,10 @@ constexpr QRgb kLime = 0xFF00FF00;
 
 namespace layout = model::face_layout;
 
-constexpr QRect toQRect(const model::Rect& r) { return QRect(r.Left, r.Top, r.width(), r.height()); }
+constexpr QRect toQRect(const model::Rect& r)
+{
+    return QRect(r.Left, r.Top, r.width(), r.height());
+}
 constexpr const auto& kDateLeft = layout::kDateDigitX;
 constexpr const auto& kTimeLeft = layout::kTimeDigitX;
 // Upper and lower dot of the colon: 4 x 4, a black ring round 2 x 2 of the colon's colour.

@@ -13,9 +13,9 @@
 namespace e2e {
 
 enum class Colon {
-    Blue,      // the tick that drew it was an odd one (the first, third, ...)
-    Lime,      // an even one
-    Either,    // a tick drew it, which one does not matter
+    Blue,   // the tick that drew it was an odd one (the first, third, ...)
+    Lime,   // an even one
+    Either, // a tick drew it, which one does not matter
 };
 
 class ExpectedFace {

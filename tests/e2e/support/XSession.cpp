@@ -32,8 +32,8 @@ OwnedProcess::~OwnedProcess()
     stop();
 }
 
-bool OwnedProcess::start(const QString& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment, const QString& workingDirectory)
+bool OwnedProcess::start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                         const QString& workingDirectory)
 {
     stop();
     stopped_ = false;
@@ -191,7 +191,8 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, List
 
     // -displayfd 1: Xvfb picks a free display and writes its number to our pipe once it accepts clients.
     const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
-    const QString tcp = listening == Listening::LocalSocketAndTcp ? QStringLiteral("-listen") : QStringLiteral("-nolisten");
+    const QString tcp = listening == Listening::LocalSocketAndTcp ? QStringLiteral("-listen")
+                                                                  : QStringLiteral("-nolisten");
     if (!session->xvfb_.start(QStringLiteral("Xvfb"),
                               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"), screen, tcp, QStringLiteral("tcp")},
@@ -292,8 +293,8 @@ bool XSession::waitForWindowManagerReady(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         OwnedProcess probe;
-        if (!probe.start(QStringLiteral("xlogo"), {QStringLiteral("-geometry"), QStringLiteral("8x8+0+0"),
-                                                   QStringLiteral("-title"), title},
+        if (!probe.start(QStringLiteral("xlogo"),
+                         {QStringLiteral("-geometry"), QStringLiteral("8x8+0+0"), QStringLiteral("-title"), title},
                          environment()))
             return false;
         // A probe that is not managed within a few seconds asked too early: try again with a new one.
@@ -305,8 +306,8 @@ bool XSession::waitForWindowManagerReady(int timeoutMs)
             std::min<qint64>(3000, std::max<qint64>(deadline.remainingTime(), 0)), 50);
         probe.stop();
         if (managed)
-            return waitUntil([&] { return findWindows(QLatin1Char('^') + title + QLatin1Char('$')).isEmpty(); },
-                             5000, 50);
+            return waitUntil([&] { return findWindows(QLatin1Char('^') + title + QLatin1Char('$')).isEmpty(); }, 5000,
+                             50);
     }
     return false;
 }
@@ -348,8 +349,9 @@ XcbReply<Reply> own(Reply* reply)
 
 QString xcbErrorText(const char* request, xcb_generic_error_t* error)
 {
-    const QString text = error ? QStringLiteral("%1 failed with X error %2").arg(QLatin1String(request)).arg(error->error_code)
-                               : QStringLiteral("%1 got no reply").arg(QLatin1String(request));
+    const QString text =
+        error ? QStringLiteral("%1 failed with X error %2").arg(QLatin1String(request)).arg(error->error_code)
+              : QStringLiteral("%1 got no reply").arg(QLatin1String(request));
     std::free(error);
     return text;
 }
@@ -382,8 +384,8 @@ bool XSession::resizeScreen(QSize size, QString* error)
         return fail(xcbErrorText("RRQueryVersion", e));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t root = screen->root;
-    const auto resources = own(
-        xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), &e));
+    const auto resources =
+        own(xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), &e));
     if (!resources)
         return fail(xcbErrorText("RRGetScreenResourcesCurrent", e));
     if (xcb_randr_get_screen_resources_current_crtcs_length(resources.get()) < 1 ||
@@ -418,8 +420,8 @@ bool XSession::resizeScreen(QSize size, QString* error)
             return fail(xcbErrorText("RRCreateMode", e));
         mode = created->mode;
     }
-    const auto outputInfo = own(xcb_randr_get_output_info_reply(
-        c, xcb_randr_get_output_info(c, output, resources->config_timestamp), &e));
+    const auto outputInfo =
+        own(xcb_randr_get_output_info_reply(c, xcb_randr_get_output_info(c, output, resources->config_timestamp), &e));
     if (!outputInfo)
         return fail(xcbErrorText("RRGetOutputInfo", e));
     const xcb_randr_mode_t* outputModes = xcb_randr_get_output_info_modes(outputInfo.get());
@@ -469,7 +471,8 @@ bool XSession::resizeScreen(QSize size, QString* error)
         },
         10000, 100);
     if (!changed)
-        return fail(QStringLiteral("xrandr does not report %1: %2").arg(QString::fromLatin1(wanted), QString::fromUtf8(seen)));
+        return fail(
+            QStringLiteral("xrandr does not report %1: %2").arg(QString::fromLatin1(wanted), QString::fromUtf8(seen)));
     screenSize_ = size;
     return true;
 #else
@@ -504,17 +507,15 @@ CommandResult XSession::run(const QString& program, const QStringList& arguments
 QList<qulonglong> XSession::findWindows(const QString& namePattern) const
 {
     // xdotool's --name is a case-insensitive substring regex: callers anchor it. It exits 1 when nothing matches.
-    const CommandResult r = run(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 namePattern});
+    const CommandResult r = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                            QStringLiteral("--name"), namePattern});
     return parseWindowList(r.out);
 }
 
 QList<qulonglong> XSession::findWindowsOfPid(qint64 pid) const
 {
-    const CommandResult r = run(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(pid)});
+    const CommandResult r = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                            QStringLiteral("--pid"), QString::number(pid)});
     return parseWindowList(r.out);
 }
 
@@ -543,8 +544,8 @@ WindowGeometry XSession::geometry(qulonglong window) const
     g.client = xwininfoRect(text);
     g.viewable = text.contains(QStringLiteral("Map State: IsViewable"));
 
-    const CommandResult extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
-                                                                QStringLiteral("_NET_FRAME_EXTENTS")});
+    const CommandResult extents = run(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window), QStringLiteral("_NET_FRAME_EXTENTS")});
     const QRegularExpression four(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const QRegularExpressionMatch m = four.match(QString::fromUtf8(extents.out));
     if (m.hasMatch()) {
@@ -558,16 +559,15 @@ WindowGeometry XSession::geometry(qulonglong window) const
 
 QString XSession::windowName(qulonglong window) const
 {
-    const CommandResult r = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
-                                                          QStringLiteral("_NET_WM_NAME")});
+    const CommandResult r =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window), QStringLiteral("_NET_WM_NAME")});
     const QRegularExpression quoted(QStringLiteral("=\\s*\"(.*)\"\\s*$"));
     return quoted.match(QString::fromUtf8(r.out).trimmed()).captured(1);
 }
 
 bool XSession::mouseMove(QPoint p) const
 {
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
         .ok();
 }
 
@@ -581,10 +581,9 @@ bool XSession::click(QPoint p, int button) const
 
 bool XSession::doubleClick(QPoint p, int button) const
 {
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
-                QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
-                QString::number(button)})
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                           QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                           QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button)})
         .ok();
 }
 
@@ -596,7 +595,8 @@ bool XSession::key(const QString& keySequence) const
 bool XSession::drag(QPoint from, QPoint to, int steps) const
 {
     QStringList args{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                     QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.3")};
+                     QStringLiteral("mousedown"), QStringLiteral("1"),       QStringLiteral("sleep"),
+                     QStringLiteral("0.3")};
     steps = std::max(steps, 1);
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = from + (to - from) * i / steps;
@@ -627,7 +627,8 @@ QList<qulonglong> parseXpropWindows(const QByteArray& text)
 
 qulonglong XSession::activeWindow() const
 {
-    const CommandResult r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const CommandResult r =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
     const QList<qulonglong> windows = r.ok() ? parseXpropWindows(r.out) : QList<qulonglong>();
     return windows.isEmpty() ? 0 : windows.front();
 }
@@ -641,8 +642,8 @@ QList<qulonglong> XSession::stackingOrder() const
 
 QStringList XSession::netWmState(qulonglong window) const
 {
-    const CommandResult r = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window),
-                                                          QStringLiteral("_NET_WM_STATE")});
+    const CommandResult r =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowIdText(window), QStringLiteral("_NET_WM_STATE")});
     QStringList atoms;
     const QRegularExpression atom(QStringLiteral("_NET_WM_STATE_[A-Z_]+"));
     for (const QRegularExpressionMatch& m : atom.globalMatch(QString::fromUtf8(r.out)))
@@ -668,7 +669,8 @@ bool XSession::showDesktop(int desktop) const
 QList<std::pair<qulonglong, QRect>> XSession::popupWindows() const
 {
     QList<std::pair<qulonglong, QRect>> popups;
-    const CommandResult children = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    const CommandResult children =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
     if (!children.ok())
         return popups;
     // Each child on a line of its own: "     0x40000e "name": ("class" "Class")  241x158+30+40  +30+40".

@@ -62,8 +62,8 @@ private:
 
 // What xwininfo and _NET_FRAME_EXTENTS tell about a top-level window.
 struct WindowGeometry {
-    QRect client;        // client area in root coordinates (xwininfo's "Absolute upper-left" and size)
-    int frameLeft = 0;   // _NET_FRAME_EXTENTS, 0 when the window manager set none
+    QRect client;      // client area in root coordinates (xwininfo's "Absolute upper-left" and size)
+    int frameLeft = 0; // _NET_FRAME_EXTENTS, 0 when the window manager set none
     int frameRight = 0;
     int frameTop = 0;
     int frameBottom = 0;
