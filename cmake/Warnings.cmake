@@ -10,3 +10,8 @@ add_compile_options(-Wall -Wextra -Wshadow -Wcast-align -Wformat=2 -Wundef -Wmis
 if(SEKAIDOKEI_WERROR)
   add_compile_options(-Werror)
 endif()
+# Under AddressSanitizer GCC reports members of a std::optional<QString> copied into a test table as maybe
+# uninitialised where they are not; the ordinary build keeps the warning.
+if(SEKAIDOKEI_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
