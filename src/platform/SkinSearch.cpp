@@ -73,7 +73,7 @@ QStringList installedSkinsFolders()
         dirs = QStringLiteral("/usr/local/share:/usr/share");
     QStringList folders;
     for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        // A relative entry is ignored, as the XDG base directory specification says.
+        // A relative entry is ignored: it would name a folder below wherever the clock happens to run.
         if (QDir::isAbsolutePath(dir))
             folders.append(QDir::cleanPath(dir) + QLatin1String("/sekaidokei/skins"));
     }

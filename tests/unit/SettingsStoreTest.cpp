@@ -847,8 +847,8 @@ void SettingsStoreTest::baseFolders_data()
                              << "@/.config" + file << "@/.local/share";
 }
 
-// The XDG base directory specification: a relative path in XDG_CONFIG_HOME or XDG_DATA_HOME is ignored. The settings
-// are never written into the working folder.
+// A relative path in XDG_CONFIG_HOME or XDG_DATA_HOME is ignored: the settings are never written into the working
+// folder.
 void SettingsStoreTest::baseFolders()
 {
     QFETCH(QString, home);
