@@ -214,6 +214,14 @@
         <source>窓</source>
         <translation>window</translation>
     </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>Find a Plac&amp;e...</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>Find a place</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>

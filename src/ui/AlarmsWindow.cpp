@@ -4,6 +4,7 @@
 #include "model/Duration.h"
 #include "model/DateTime.h"
 #include "model/Places.h"
+#include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
 #include "ui/widgets/KeepOnScreen.h"
@@ -50,6 +51,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
       alarmList_(new QTreeWidget(this)),
       timeEdit_(new QTimeEdit(this)),
       placeCombo_(new QComboBox(this)),
+      findPlaceButton_(new QPushButton(tr("場所を探す...(&E)"), this)),
       alarmLabelEdit_(new QLineEdit(this)),
       soundBox_(new QCheckBox(tr("音を鳴らす(&O)"), this)),
       messageBox_(new QCheckBox(tr("窓を出す(&W)"), this)),
@@ -83,8 +85,10 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     placeCombo_->setInsertPolicy(QComboBox::NoInsert);
     placeCombo_->addItem(tr("このコンピューターの時刻"), model::kLocalPlace);
     for (const model::Place& place : model::placeTable())
-        placeCombo_->addItem(QCoreApplication::translate("model::Places", place.japaneseName),
-                             QString::fromLatin1(place.timeZoneId));
+        offerPlace(QString::fromLatin1(place.timeZoneId),
+                   QCoreApplication::translate("model::Places", place.japaneseName));
+    findPlaceButton_->setObjectName(QStringLiteral("findPlaceButton"));
+    findPlaceButton_->setAccessibleName(tr("場所を探す"));
     QStringList zoneIds;
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
         zoneIds << QString::fromUtf8(id);
@@ -115,7 +119,12 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     deleteAlarmButton_->setObjectName(QStringLiteral("deleteAlarmButton"));
     auto* alarmForm = new QFormLayout;
     alarmForm->addRow(tr("時刻(&H):"), timeEdit_);
-    alarmForm->addRow(tr("場所(&P):"), placeCombo_);
+    auto* placeRow = new QHBoxLayout;
+    placeRow->addWidget(placeCombo_, 1);
+    placeRow->addWidget(findPlaceButton_);
+    auto* placeLabel = new QLabel(tr("場所(&P):"), this);
+    placeLabel->setBuddy(placeCombo_);
+    alarmForm->addRow(placeLabel, placeRow);
     alarmForm->addRow(tr("繰り返す曜日:"), days);
     alarmForm->addRow(tr("名前(&L):"), alarmLabelEdit_);
     auto* alarmWays = new QHBoxLayout;
@@ -158,7 +167,9 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     length->addWidget(secondsSpin_);
     length->addWidget(new QLabel(tr("秒"), this));
     auto* timerForm = new QFormLayout;
-    timerForm->addRow(tr("長さ(&N):"), length);
+    auto* lengthLabel = new QLabel(tr("長さ(&N):"), this);
+    lengthLabel->setBuddy(hoursSpin_);
+    timerForm->addRow(lengthLabel, length);
     timerForm->addRow(tr("名前(&B):"), timerLabelEdit_);
     auto* timerButtons = new QHBoxLayout;
     timerButtons->addWidget(startTimerButton_);
@@ -190,10 +201,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     connect(deleteAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::deleteAlarm);
     connect(startTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::startTimer);
     connect(cancelTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::cancelTimer);
-    connect(placeCombo_, &QComboBox::currentTextChanged, this, [this] {
-        addAlarmButton_->setEnabled(!chosenPlace().isEmpty());
-        changeAlarmButton_->setEnabled(!chosenPlace().isEmpty() && alarmList_->currentItem());
-    });
+    connect(placeCombo_, &QComboBox::currentTextChanged, this, &AlarmsWindow::placeEdited);
+    connect(findPlaceButton_, &QPushButton::clicked, this, [this] { emit placeChoiceRequested(chosenPlace()); });
     connect(&clock_, &AlarmClock::changed, this, [this] {
         showAlarms();
         showTimers();
@@ -214,6 +223,59 @@ void AlarmsWindow::showBeside(const QWidget* home)
     showTimers();
     timeLeftTimer_->start();
     widgets::showWindow(this);
+}
+
+void AlarmsWindow::setMarkPlaces(const std::vector<NamedPlace>& places)
+{
+    const QString chosen = chosenPlace();
+    const QString typed = placeCombo_->currentText();
+    {
+        const QSignalBlocker blocker(placeCombo_);
+        while (placeCombo_->count() > 1)
+            placeCombo_->removeItem(1);
+        for (const NamedPlace& place : places) {
+            if (place.zoneId != model::kLocalPlace && placeCombo_->findData(place.zoneId) < 0)
+                offerPlace(place.zoneId, place.name);
+        }
+        if (!chosen.isEmpty())
+            choosePlace(chosen);
+        else
+            placeCombo_->setEditText(typed);
+    }
+    showAlarms();
+    placeEdited();
+}
+
+void AlarmsWindow::choosePlace(const QString& zoneId)
+{
+    if (!model::isKnownPlace(zoneId))
+        return;
+    if (placeCombo_->findData(zoneId) < 0)
+        offerPlace(zoneId, placeName(zoneId));
+    placeCombo_->setCurrentIndex(placeCombo_->findData(zoneId));
+}
+
+void AlarmsWindow::offerPlace(const QString& zoneId, const QString& name)
+{
+    const QString shown = placeCombo_->findText(name) < 0 ? name : QStringLiteral("%1 (%2)").arg(name, zoneId);
+    placeCombo_->addItem(shown, zoneId);
+}
+
+QString AlarmsWindow::placeName(const QString& place) const
+{
+    const int index = placeCombo_->findData(place);
+    if (index >= 0)
+        return placeCombo_->itemText(index);
+    const platform::PlaceDirectory directory(platform::PlaceDirectory::clockLanguage());
+    const auto entry = directory.place(place.toLatin1(), 0);
+    return entry && !entry->city.isEmpty() ? entry->city : place;
+}
+
+void AlarmsWindow::placeEdited()
+{
+    const bool known = !chosenPlace().isEmpty();
+    addAlarmButton_->setEnabled(known);
+    changeAlarmButton_->setEnabled(known && alarmList_->currentItem());
 }
 
 QString AlarmsWindow::chosenPlace() const
@@ -237,10 +299,8 @@ void AlarmsWindow::showAlarms()
             ways << tr("音");
         if (a.message)
             ways << tr("窓");
-        auto* item =
-            new QTreeWidgetItem(alarmList_, {a.time.toString(QStringLiteral("HH:mm")),
-                                             a.place == model::kLocalPlace ? tr("このコンピューターの時刻") : a.place,
-                                             daysShown(a.days), a.label, ways.join(QLatin1Char('+'))});
+        auto* item = new QTreeWidgetItem(alarmList_, {a.time.toString(QStringLiteral("HH:mm")), placeName(a.place),
+                                                      daysShown(a.days), a.label, ways.join(QLatin1Char('+'))});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, a.on ? Qt::Checked : Qt::Unchecked);
     }
@@ -282,9 +342,8 @@ void AlarmsWindow::alarmSelected()
         return;
     const model::Alarm& a = clock_.alarms()[std::size_t(index)].alarm;
     timeEdit_->setTime(a.time);
-    const int placeIndex = placeCombo_->findData(a.place);
-    if (placeIndex >= 0)
-        placeCombo_->setCurrentIndex(placeIndex);
+    if (model::isKnownPlace(a.place))
+        choosePlace(a.place);
     else
         placeCombo_->setEditText(a.place);
     for (int d = 0; d < 7; ++d)

@@ -4,11 +4,13 @@
 // left shown live, to start (hours, minutes, seconds and a label) and cancel. Every control is reached by the
 // keyboard and has an accessible name. It shows an AlarmClock and changes it; the clock's changed() is shown at once.
 //
-// The place is the machine's local time, one of the nine marks' places, or any zone id of the time-zone database,
-// typed (with completion) or chosen from the list.
+// The place is the machine's local time, the faces' and the other marks' places (as the program gives them), or any
+// place of the time-zone database: found through the place picker (場所を探す...), or its zone id typed with
+// completion.
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class AlarmClock;
 class QCheckBox;
@@ -37,10 +39,29 @@ public:
     // Shows the window, first on the monitor of home.
     void showBeside(const QWidget* home);
 
+    // A place the place field offers by name.
+    struct NamedPlace {
+        QString zoneId;
+        QString name;
+    };
+    // The faces' and marks' places, offered after the machine's local time in this order (a zone id offered once).
+    void setMarkPlaces(const std::vector<NamedPlace>& places);
+    // Makes zoneId the place field's place, offered by its city's name from now on.
+    void choosePlace(const QString& zoneId);
+
     // The place the place field names: model::kLocalPlace, a zone id, or empty for a text that is neither.
     QString chosenPlace() const;
 
+signals:
+    // The user wants to find the alarm's place in the place picker; currentPlace is the place field's place.
+    void placeChoiceRequested(const QString& currentPlace);
+
 private:
+    // The name a place is offered and listed by: its name in the place field, else its city, else its zone id.
+    QString placeName(const QString& place) const;
+    // Offers zoneId under name after the places already offered; a name already offered gets the zone id beside it.
+    void offerPlace(const QString& zoneId, const QString& name);
+    void placeEdited();
     void showAlarms();
     void showTimers();
     void showTimeLeft();
@@ -56,6 +77,7 @@ private:
     QTreeWidget* alarmList_;
     QTimeEdit* timeEdit_;
     QComboBox* placeCombo_;
+    QPushButton* findPlaceButton_;
     QCheckBox* dayBoxes_[7];
     QLineEdit* alarmLabelEdit_;
     QCheckBox* soundBox_;

@@ -14,6 +14,7 @@
 #include "ui/CountdownTimer.h"
 #include "ui/MessageWindow.h"
 #include "ui/RingWindow.h"
+#include "ui/MarkTips.h"
 #include "ui/PlacePicker.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShowTimeWindow.h"
@@ -468,9 +469,35 @@ std::vector<RingWindow*> ClockProgram::ringWindows() const
 
 void ClockProgram::openAlarms(ClockFace* face)
 {
-    if (!alarmsWindow_)
+    if (!alarmsWindow_) {
         alarmsWindow_ = std::make_unique<AlarmsWindow>(*alarmClock_);
+        connect(alarmsWindow_.get(), &AlarmsWindow::placeChoiceRequested, this, &ClockProgram::openAlarmPlacePicker);
+    }
+    offerAlarmPlaces();
     alarmsWindow_->showBeside(face);
+}
+
+void ClockProgram::offerAlarmPlaces()
+{
+    if (!alarmsWindow_)
+        return;
+    std::vector<std::int32_t> marks;
+    for (const ClockFace* face : faces_) {
+        if (face->zone() >= 1 && face->zone() <= model::kZoneCount)
+            marks.push_back(face->zone());
+    }
+    for (std::int32_t mark = 1; mark <= model::kZoneCount; ++mark)
+        marks.push_back(mark);
+    const platform::PlaceDirectory names(platform::PlaceDirectory::clockLanguage());
+    std::vector<AlarmsWindow::NamedPlace> places;
+    for (const std::int32_t mark : marks) {
+        const model::MarkSettings& own = settings_.marks[std::size_t(mark - 1)];
+        const QString zoneId = own.place.isEmpty() ? QString::fromLatin1(model::placeOfZone(mark)->timeZoneId)
+                                                   : own.place;
+        const auto ownPlace = own.place.isEmpty() ? std::nullopt : names.place(own.place.toLatin1(), 0);
+        places.push_back({zoneId, markPlaceName(mark, own, ownPlace ? ownPlace->city : QString())});
+    }
+    alarmsWindow_->setMarkPlaces(places);
 }
 
 void ClockProgram::drawFaces()
@@ -520,7 +547,22 @@ void ClockProgram::setMarkPlace(std::int32_t mark, const model::MarkSettings& pl
     kept = cleaned;
     for (ClockFace* face : faces_)
         face->setMarkPlaces(settings_.marks);
+    offerAlarmPlaces();
     remember();
+}
+
+PlacePicker& ClockProgram::placePickerMade()
+{
+    if (!placePicker_) {
+        placeDirectory_ = std::make_unique<platform::PlaceDirectory>(platform::PlaceDirectory::clockLanguage());
+        placePicker_ = std::make_unique<PlacePicker>(*placeDirectory_);
+        connect(placePicker_.get(), &PlacePicker::placeChosen, this, &ClockProgram::setMarkPlace);
+        connect(placePicker_.get(), &PlacePicker::zoneChosen, this, [this](const QString& zoneId) {
+            if (alarmsWindow_)
+                alarmsWindow_->choosePlace(zoneId);
+        });
+    }
+    return *placePicker_;
 }
 
 void ClockProgram::openPlacePicker(std::int32_t mark)
@@ -528,18 +570,19 @@ void ClockProgram::openPlacePicker(std::int32_t mark)
     if (mark < 1 || mark > model::kZoneCount)
         return;
     platform::guarded([&] {
-        if (!placePicker_) {
-            placeDirectory_ = std::make_unique<platform::PlaceDirectory>(platform::PlaceDirectory::clockLanguage());
-            placePicker_ = std::make_unique<PlacePicker>(*placeDirectory_);
-            connect(placePicker_.get(), &PlacePicker::placeChosen, this, &ClockProgram::setMarkPlace);
-        }
+        PlacePicker& picker = placePickerMade();
         const model::MarkSettings& current = settings_.marks[std::size_t(mark - 1)];
         // What the mark is called without a name of one's own: its place's city, or its own place's name.
         QString ownName = QCoreApplication::translate("model::Places", model::placeOfZone(mark)->japaneseName);
         if (const auto place = placeDirectory_->place(current.place.toLatin1(), utcNowMs()))
             ownName = place->city;
-        placePicker_->ask(mark, current, ownName);
+        picker.ask(mark, current, ownName);
     });
+}
+
+void ClockProgram::openAlarmPlacePicker(const QString& currentZone)
+{
+    platform::guarded([&] { placePickerMade().askPlace(currentZone); });
 }
 
 void ClockProgram::remember()

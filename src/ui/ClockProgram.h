@@ -109,6 +109,8 @@ public:
     void setMarkPlace(std::int32_t mark, const model::MarkSettings& place);
     // Opens the place picker for mark (1..9).
     void openPlacePicker(std::int32_t mark);
+    // Opens the place picker for the alarms window's place field, currentZone highlighted.
+    void openAlarmPlacePicker(const QString& currentZone);
     PlacePicker* placePicker() const { return placePicker_.get(); }
 
 public slots:
@@ -142,6 +144,10 @@ private:
     bool readSkin(const QString& folder, face::FaceComposer& pictures, face::FaceComposer& doubled) const;
     // Every face drawn anew from pictures_ and ticked.
     void picturesChanged();
+    // The place picker, made with every place's names when first asked for.
+    PlacePicker& placePickerMade();
+    // The places the alarms window offers: the faces' places, then the other marks', each named as its mark.
+    void offerAlarmPlaces();
 
     face::FaceComposer pictures_;
     face::FaceComposer doubled_; // the sheets at twice their size, where the skin has any

@@ -31,18 +31,16 @@ model::MarkTip tipOf(std::int32_t mark, model::ZoneMode mode, const model::MarkS
         return tip;
     const std::int64_t utcMs = model::millisecondsSince1970(platform::utcNow());
     QByteArray zoneId;
-    QString name;
-    if (!own.place.isEmpty()) {
+    if (!own.place.isEmpty())
         zoneId = own.place.toLatin1();
-        name = ownCity;
-    } else if (mode == model::ZoneMode::RealPlaces) {
-        const model::Place* place = model::placeOfZone(mark);
-        zoneId = place->timeZoneId;
-        name = QCoreApplication::translate("model::Places", place->japaneseName);
-    } else {
-        name = QCoreApplication::translate("model::Zones", model::zoneTable()[std::size_t(mark - 1)].mark);
-    }
-    tip.name = own.name.isEmpty() ? name : own.name;
+    else if (mode == model::ZoneMode::RealPlaces)
+        zoneId = model::placeOfZone(mark)->timeZoneId;
+    if (!zoneId.isEmpty())
+        tip.name = markPlaceName(mark, own, ownCity);
+    else if (!own.name.isEmpty())
+        tip.name = own.name;
+    else
+        tip.name = QCoreApplication::translate("model::Zones", model::zoneTable()[std::size_t(mark - 1)].mark);
     if (const auto zoned = zoneId.isEmpty() ? std::nullopt : platform::PlaceDirectory::timeIn(zoneId, utcMs)) {
         tip.wallClock = zoned->wallClock;
         tip.utcOffset = zoned->offsetSeconds;
@@ -57,6 +55,16 @@ model::MarkTip tipOf(std::int32_t mark, model::ZoneMode mode, const model::MarkS
 }
 
 } // namespace
+
+QString markPlaceName(std::int32_t mark, const model::MarkSettings& own, const QString& ownCity)
+{
+    if (!own.name.isEmpty())
+        return own.name;
+    if (!own.place.isEmpty())
+        return ownCity.isEmpty() ? own.place : ownCity;
+    const model::Place* place = model::placeOfZone(mark);
+    return place ? QCoreApplication::translate("model::Places", place->japaneseName) : QString();
+}
 
 QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
 {

@@ -63,14 +63,14 @@ PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) :
     connect(placeList_, &QListWidget::itemActivated, this, &QDialog::accept);
     connect(searchEdit_, &QLineEdit::textChanged, this, &PlacePicker::search);
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("名前(&N):"), nameEdit_);
+    nameForm_ = new QFormLayout;
+    nameForm_->addRow(tr("名前(&N):"), nameEdit_);
     auto* layout = new QVBoxLayout(this);
     auto* searchForm = new QFormLayout;
     searchForm->addRow(tr("検索(&S):"), searchEdit_);
     layout->addLayout(searchForm);
     layout->addWidget(placeList_, 1);
-    layout->addLayout(form);
+    layout->addLayout(nameForm_);
     layout->addWidget(buttons);
 
     // The rows' times, a second apart: a minute turns over within a second of its moment.
@@ -83,16 +83,29 @@ PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) :
 void PlacePicker::ask(std::int32_t mark, const model::MarkSettings& current, const QString& ownName)
 {
     mark_ = mark;
+    nameEdit_->setPlaceholderText(ownName);
+    open(current);
+}
+
+void PlacePicker::askPlace(const QString& currentZone)
+{
+    mark_ = 0;
+    open(model::MarkSettings{currentZone, QString()});
+}
+
+void PlacePicker::open(const model::MarkSettings& current)
+{
     current_ = current;
     search_.emplace(directory_.places(utcNowMs()));
     nameEdit_->setText(current.name);
-    nameEdit_->setPlaceholderText(ownName);
+    nameForm_->setRowVisible(nameEdit_, asksForMark());
+    resetButton_->setVisible(asksForMark());
     {
         const QSignalBlocker blocker(searchEdit_);
         searchEdit_->clear();
     }
     search();
-    // With nothing typed, the mark's own place of one's own stands highlighted.
+    // With nothing typed, the current place stands highlighted.
     placeList_->setCurrentRow(-1);
     for (std::size_t row = 0; row < found_.size(); ++row) {
         if (search_->places()[found_[row]].zoneId == current.place)
@@ -107,7 +120,11 @@ void PlacePicker::ask(std::int32_t mark, const model::MarkSettings& current, con
 
 void PlacePicker::accept()
 {
-    emit placeChosen(mark_, choice());
+    const model::MarkSettings chosen = choice();
+    if (asksForMark())
+        emit placeChosen(mark_, chosen);
+    else if (!chosen.place.isEmpty())
+        emit zoneChosen(chosen.place);
     QDialog::accept();
 }
 

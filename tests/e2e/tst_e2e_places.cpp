@@ -2,7 +2,8 @@
 // the menu's この印の場所... on mark 1 opens the picker, "Kolkata" typed and a name of one's own given, and the face
 // shows Kolkata's time (14:35, five and a half hours ahead of UTC) and India's flag from the colour emoji font (the
 // fixture skin has no flags/IN.bmp); started again, it still does; the pointer resting on the mark shows a tooltip
-// that grows by a long name of one's own.
+// that grows by a long name of one's own. The window アラームとタイマー finds an alarm's place in the same picker, by
+// the keyboard alone, and the alarm is remembered with that place.
 #include "E2eTest.h"
 
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
     void cleanupTestCase();
 
     void typedPlaceShowsItsTimeAndFlagAndStays();
+    void alarmsPlaceIsFoundInThePicker();
 
 private:
     // The face at faceTopLeft shows Kolkata's time and India's flag; empty, or what it showed.
@@ -166,6 +168,37 @@ void PlacesTest::typedPlaceShowsItsTimeAndFlagAndStays()
     topLeft = session_->geometry(window).client.topLeft();
     mismatch = showsKolkata(topLeft);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + QLatin1Char('\n') + clock_->report()));
+}
+
+void PlacesTest::alarmsPlaceIsFoundInThePicker()
+{
+    QVERIFY(endClock());
+    QString why;
+    const qulonglong window = startClock(clockOptions(), &why);
+    QVERIFY2(window, qPrintable(why));
+    const QPoint mark = session_->geometry(window).client.topLeft() + ExpectedFace::markCentre(kMarkOne);
+    QVERIFY2(!openClockMenu(*session_, mark, kPatienceMs, &why).isEmpty(), qPrintable(why));
+    QVERIFY2(chooseMenuItem(*session_, QStringLiteral("m"), kPatienceMs, &why), qPrintable(why));
+    const qulonglong alarms = session_->waitForWindow(QStringLiteral("^アラームとタイマー$"));
+    QVERIFY2(alarms, qPrintable(clock_->report()));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == alarms; }, kPatienceMs), "the window has no keyboard");
+
+    // 場所を探す...(&E) opens the picker, which has the keyboard; Return takes the place found.
+    QVERIFY(session_->key(QStringLiteral("alt+e")));
+    const qulonglong picker = session_->waitForWindow(QStringLiteral("^場所の選択$"));
+    QVERIFY2(picker, qPrintable(clock_->report()));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == picker; }, kPatienceMs), "the picker has no keyboard");
+    QVERIFY(typeText(QStringLiteral("Reykjavik")));
+    QVERIFY(session_->key(QStringLiteral("Return")));
+    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^場所の選択$")).isEmpty(); }, kPatienceMs),
+             "the picker stayed");
+
+    // Back in the alarms window, 追加(&A) adds the alarm at that place.
+    if (session_->activeWindow() != alarms)
+        QVERIFY(session_->click(session_->geometry(alarms).client.topLeft() + QPoint(4, 4)));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == alarms; }, kPatienceMs), "the window has no keyboard");
+    QVERIFY(session_->key(QStringLiteral("alt+a")));
+    QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/Place"), QStringLiteral("Atlantic/Reykjavik")), QString());
 }
 
 QTEST_GUILESS_MAIN(PlacesTest)

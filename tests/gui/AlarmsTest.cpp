@@ -7,12 +7,14 @@
 #include "model/DateTime.h"
 #include "ui/AlarmClock.h"
 #include "ui/AlarmsWindow.h"
+#include "ui/PlacePicker.h"
 #include "ui/ClockMenu.h"
 #include "ui/RingWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -32,6 +34,7 @@ private slots:
     void missedTimerRingsOnceAtStart();
     void machineZoneChange();
     void windowAddsChangesAndDeletesAlarms();
+    void windowOffersFacesPlacesAndFindsAnyPlace();
     void windowRunsTimersSideBySide();
     void windowControlsHaveNames();
 };
@@ -46,6 +49,21 @@ std::int64_t nowMs(const GuiFixture& f)
 void advance(GuiFixture& f, std::int64_t ms)
 {
     f.now += double(ms) / 86'400'000.0;
+}
+
+// Types text as keys, one character at a time.
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList offeredPlaces(const QComboBox& places)
+{
+    QStringList offered;
+    for (int i = 0; i < places.count(); ++i)
+        offered << places.itemText(i) + QLatin1Char('=') + places.itemData(i).toString();
+    return offered;
 }
 
 int alarmSounds(const GuiFixture& f)
@@ -316,6 +334,79 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     QVERIFY(f.program().settings().alarms.empty());
 }
 
+void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
+{
+    // One face on mark 7, which has Kolkata named 実家 of one's own; mark 2 has Tokyo, which mark 5 has already.
+    model::Settings remembered;
+    remembered.faces = {model::FaceSettings{}};
+    remembered.faces[0].zone = 7;
+    remembered.marks[6] = {QStringLiteral("Asia/Kolkata"), QStringLiteral("実家")};
+    remembered.marks[1] = {QStringLiteral("Asia/Tokyo"), QString()};
+    GuiFixture f({}, model::ZoneMode::RealPlaces, remembered);
+    f.setNow(2024, 7, 10, 0, 0, 0);
+    f.program().openAlarms(&f.clock());
+    AlarmsWindow* window = f.program().alarmsWindow();
+    auto* place = control<QComboBox>(*window, "placeCombo");
+    auto* list = control<QTreeWidget>(*window, "alarmList");
+    // The machine's time, the face's place first, then every other mark's place once, each named as its mark.
+    QCOMPARE(
+        offeredPlaces(*place),
+        (QStringList{QStringLiteral("このコンピューターの時刻=local"), QStringLiteral("実家=Asia/Kolkata"),
+                     QStringLiteral("ロンドン=Europe/London"), QStringLiteral("東京=Asia/Tokyo"),
+                     QStringLiteral("ベルリン=Europe/Berlin"), QStringLiteral("シンガポール=Asia/Singapore"),
+                     QStringLiteral("シドニー=Australia/Sydney"), QStringLiteral("ロサンゼルス=America/Los_Angeles"),
+                     QStringLiteral("ニューヨーク=America/New_York")}));
+    place->setCurrentIndex(1);
+    QTest::mouseClick(control<QPushButton>(*window, "addAlarmButton"), Qt::LeftButton);
+    QCOMPARE(f.program().alarmClock().alarms().back().alarm.place, QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("実家"));
+
+    // A mark named anew is offered under its new name; the place field keeps its place.
+    f.program().setMarkPlace(7, {QStringLiteral("Asia/Kolkata"), QStringLiteral("母の家")});
+    QCOMPARE(place->itemText(1), QStringLiteral("母の家"));
+    QCOMPARE(window->chosenPlace(), QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("母の家"));
+
+    // Any place, found in the place picker: asked for a place alone, without a name or a reset.
+    QTest::mouseClick(control<QPushButton>(*window, "findPlaceButton"), Qt::LeftButton);
+    PlacePicker* picker = f.program().placePicker();
+    QVERIFY(picker && picker->isVisible());
+    QVERIFY(!picker->asksForMark());
+    QVERIFY(!control<QLineEdit>(*picker, "nameEdit")->isVisible());
+    QVERIFY(!control<QPushButton>(*picker, "resetButton")->isVisible());
+    // The place field's place stands highlighted.
+    QVERIFY(control<QListWidget>(*picker, "placeList")->currentItem()->text().startsWith(QStringLiteral("コルカタ")));
+    type(control<QLineEdit>(*picker, "searchEdit"), QStringLiteral("Reykjavik"));
+    QTest::keyClick(control<QLineEdit>(*picker, "searchEdit"), Qt::Key_Return);
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(window->chosenPlace(), QStringLiteral("Atlantic/Reykjavik"));
+    QCOMPARE(place->currentText(), QStringLiteral("レイキャビク"));
+    QCOMPARE(f.program().settings().marks[6].name, QStringLiteral("母の家")); // no mark was changed
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(control<QPushButton>(*window, "changeAlarmButton"), Qt::LeftButton);
+    QCOMPARE(f.program().alarmClock().alarms().back().alarm.place, QStringLiteral("Atlantic/Reykjavik"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("レイキャビク"));
+    // Cancelled, the picker changes nothing.
+    QTest::mouseClick(control<QPushButton>(*window, "findPlaceButton"), Qt::LeftButton);
+    type(control<QLineEdit>(*picker, "searchEdit"), QStringLiteral("Lima"));
+    QTest::keyClick(control<QLineEdit>(*picker, "searchEdit"), Qt::Key_Escape);
+    QCOMPARE(window->chosenPlace(), QStringLiteral("Atlantic/Reykjavik"));
+
+    // Asked for a mark afterwards, the picker has its name and reset again.
+    f.program().openPlacePicker(3);
+    QVERIFY(picker->asksForMark());
+    QVERIFY(control<QLineEdit>(*picker, "nameEdit")->isVisible());
+    QVERIFY(control<QPushButton>(*picker, "resetButton")->isVisible());
+    picker->reject();
+
+    // An alarm's place of the database, listed and chosen again by its city's name.
+    f.program().alarmClock().addAlarm(model::Alarm{QTime(8, 0), QStringLiteral("America/Lima")}, nowMs(f));
+    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("リマ"));
+    list->setCurrentItem(list->topLevelItem(1));
+    QCOMPARE(place->currentText(), QStringLiteral("リマ"));
+    QCOMPARE(window->chosenPlace(), QStringLiteral("America/Lima"));
+}
+
 void AlarmsTest::windowRunsTimersSideBySide()
 {
     GuiFixture f;
@@ -382,6 +473,13 @@ void AlarmsTest::windowControlsHaveNames()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls.
     QVERIFY2(reached >= 20, qPrintable(QString::number(reached)));
+    // A label's Alt key reaches its control: a label with one has a buddy (without, the & would be shown).
+    QStringList withoutBuddy;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1Char('&')) && !label->buddy())
+            withoutBuddy << label->text();
+    }
+    QVERIFY2(withoutBuddy.isEmpty(), qPrintable(withoutBuddy.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(AlarmsTest)
