@@ -129,30 +129,38 @@ QString optionName(const QString& argument)
     return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
 }
 
-ParsedCommandLine rejected(const char* problem, const QString& argument, const QTranslator* translation)
+QString programName()
 {
-    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
+    return QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
+}
+
+// One line of standard error, after the program's name: "sekaidokei: …\n".
+QString problemLine(const QString& text)
+{
+    return programName() + QStringLiteral(": ") + text + QLatin1Char('\n');
+}
+
+// The program ends with exit code 2, saying why on standard error.
+ParsedCommandLine refusal(const QString& text)
+{
     ParsedCommandLine result;
     result.action = ParsedCommandLine::Action::Exit;
     result.exitCode = 2;
-    result.standardError =
-        (program + QStringLiteral(": ") + translated(translation, kContext, problem).arg(argument) + QLatin1Char('\n') +
-         translated(translation, kContext, kTryHelp).arg(program) + QLatin1Char('\n'))
-            .toStdString();
+    result.standardError = text.toStdString();
     return result;
 }
 
-// A value the program cannot use: one line, exit code 2.
+// An argument the program does not take: its line, and where help is.
+ParsedCommandLine rejected(const char* problem, const QString& argument, const QTranslator* translation)
+{
+    return refusal(problemLine(translated(translation, kContext, problem).arg(argument)) +
+                   translated(translation, kContext, kTryHelp).arg(programName()) + QLatin1Char('\n'));
+}
+
+// A value the program cannot use: one line.
 ParsedCommandLine refusedValue(const char* problem, const QString& value, const QTranslator* translation)
 {
-    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
-    ParsedCommandLine result;
-    result.action = ParsedCommandLine::Action::Exit;
-    result.exitCode = 2;
-    result.standardError =
-        (program + QStringLiteral(": ") + translated(translation, kContext, problem).arg(value) + QLatin1Char('\n'))
-            .toStdString();
-    return result;
+    return refusal(problemLine(translated(translation, kContext, problem).arg(value)));
 }
 
 } // namespace
@@ -172,15 +180,12 @@ std::string handOverProblemText(HandOverProblem problem, const QTranslator* tran
     const char* text = problem == HandOverProblem::NoClockRunning    ? kNoClockRunning
                        : problem == HandOverProblem::NoRuntimeFolder ? kNoRuntimeFolder
                                                                      : kNotAnswering;
-    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
-    return (program + QStringLiteral(": ") + translated(translation, kContext, text) + QLatin1Char('\n')).toStdString();
+    return problemLine(translated(translation, kContext, text)).toStdString();
 }
 
 std::string skinNotFoundText(const std::string& skin, const QTranslator* translation)
 {
-    const QString program = QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()));
-    return (program + QStringLiteral(": ") +
-            translated(translation, kContext, kSkinNotFound).arg(QString::fromLocal8Bit(skin)) + QLatin1Char('\n'))
+    return problemLine(translated(translation, kContext, kSkinNotFound).arg(QString::fromLocal8Bit(skin)))
         .toStdString();
 }
 
@@ -227,7 +232,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     // The program takes no operands; whatever follows one is refused with it.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOptions(options);
-    QStringList words{QString::fromLatin1(kProgramName.data(), qsizetype(kProgramName.size()))};
+    QStringList words{programName()};
     for (const std::string& argument : arguments)
         words.append(QString::fromLocal8Bit(argument));
 

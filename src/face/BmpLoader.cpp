@@ -217,10 +217,12 @@ QImage decodeBmp(const QByteArray& bytes)
     return image;
 }
 
-QImage loadBmpFile(const QString& fileName)
+namespace {
+
+// The bytes of a picture file. Only a regular file is read: a folder, a pipe or a device by that name cannot be
+// opened as a picture (a pipe would block the clock's start for ever).
+QByteArray readPictureFile(const QString& fileName)
 {
-    // Only a regular file is read: a folder, a pipe or a device by that name cannot be opened as a picture (a pipe
-    // would block the clock's start for ever).
     if (!QFileInfo(fileName).isFile())
         throw face::FileOpenError(fileName);
     QFile file(fileName);
@@ -228,8 +230,14 @@ QImage loadBmpFile(const QString& fileName)
         throw face::FileOpenError(fileName);
     if (file.size() > kMaxFileSize)
         invalid();
-    const QByteArray bytes = file.readAll();
-    return decodeBmp(bytes);
+    return file.readAll();
+}
+
+} // namespace
+
+QImage loadBmpFile(const QString& fileName)
+{
+    return decodeBmp(readPictureFile(fileName));
 }
 
 QImage decodePng(const QByteArray& bytes)
@@ -261,14 +269,7 @@ QImage loadPictureFile(const QString& fileName)
 {
     if (!fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         return loadBmpFile(fileName);
-    if (!QFileInfo(fileName).isFile())
-        throw face::FileOpenError(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw face::FileOpenError(fileName);
-    if (file.size() > kMaxFileSize)
-        invalid();
-    return decodePng(file.readAll());
+    return decodePng(readPictureFile(fileName));
 }
 
 } // namespace face

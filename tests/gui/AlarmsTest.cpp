@@ -400,7 +400,10 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     picker->reject();
 
     // An alarm's place of the database, listed and chosen again by its city's name.
-    f.program().alarmClock().addAlarm(model::Alarm{QTime(8, 0), QStringLiteral("America/Lima")}, nowMs(f));
+    model::Alarm lima;
+    lima.time = QTime(8, 0);
+    lima.place = QStringLiteral("America/Lima");
+    f.program().alarmClock().addAlarm(lima, nowMs(f));
     QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("リマ"));
     list->setCurrentItem(list->topLevelItem(1));
     QCOMPARE(place->currentText(), QStringLiteral("リマ"));
