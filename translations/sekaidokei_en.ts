@@ -95,10 +95,6 @@
         <translation>Tells by</translation>
     </message>
     <message>
-        <source>このコンピューターの時刻</source>
-        <translation>this computer&apos;s time</translation>
-    </message>
-    <message>
         <source>月</source>
         <translation>Mo</translation>
     </message>

@@ -149,6 +149,12 @@ std::optional<model::PlaceEntry> PlaceDirectory::place(const QByteArray& zoneId,
                    QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
 }
 
+QString PlaceDirectory::cityName(const QByteArray& zoneId)
+{
+    const auto entry = PlaceDirectory(clockLanguage()).place(zoneId, 0);
+    return entry ? entry->city : QString();
+}
+
 QString PlaceDirectory::countryCode(const QByteArray& zoneId)
 {
     if (!knows(zoneId))

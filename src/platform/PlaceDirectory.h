@@ -31,6 +31,9 @@ public:
     // One place's names, with its offset from UTC at utcMs; nothing for an id the database does not know.
     std::optional<model::PlaceEntry> place(const QByteArray& zoneId, std::int64_t utcMs) const;
 
+    // The city zoneId is named by, in the clock's language; empty for an id the database does not know.
+    static QString cityName(const QByteArray& zoneId);
+
     // The ISO 3166 code of zoneId's country ("IN" for Asia/Kolkata); empty for a zone of no country or none known.
     static QString countryCode(const QByteArray& zoneId);
 

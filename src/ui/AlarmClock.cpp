@@ -1,6 +1,7 @@
 #include "ui/AlarmClock.h"
 
 #include "model/Duration.h"
+#include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,14 @@ QString oneLine(QString label)
 
 } // namespace
 
+QString AlarmClock::placeName(const QString& place)
+{
+    if (place == model::kLocalPlace)
+        return Text::tr("このコンピューターの時刻");
+    const QString city = platform::PlaceDirectory::cityName(place.toLatin1());
+    return city.isEmpty() ? place : city;
+}
+
 QString AlarmClock::Ring::title() const
 {
     if (!label.isEmpty())
@@ -49,7 +58,7 @@ QString AlarmClock::Ring::description() const
     if (timer)
         return Text::tr("%1 のタイマー").arg(model::durationText(durationMs));
     const QString at = time.toString(QStringLiteral("hh:mm"));
-    const QString where = place == model::kLocalPlace ? Text::tr("このコンピューターの時刻") : place;
+    const QString where = placeName(place);
     if (late)
         return Text::tr("%1 に鳴る予定でした (%2)").arg(at, where);
     return Text::tr("%1 (%2)").arg(at, where);

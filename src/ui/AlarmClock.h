@@ -36,11 +36,15 @@ public:
         bool message = true;
         // The label, or アラーム / タイマー where there is none.
         QString title() const;
-        // What the ringing tells: the place's time it was set for ("07:00 (America/New_York)"), or
-        // "07:00 に鳴る予定でした (America/New_York)" for one that is late; a timer's length, and for one that is late
+        // What the ringing tells: the place's time it was set for ("07:00 (ニューヨーク)"), or
+        // "07:00 に鳴る予定でした (ニューヨーク)" for one that is late; a timer's length, and for one that is late
         // when it was due on the machine's clock.
         QString description() const;
     };
+
+    // What an alarm's place is called: このコンピューターの時刻 for the machine's own time, else its city in the
+    // clock's language, else its zone id.
+    static QString placeName(const QString& place);
 
     using LocalZone = std::function<QTimeZone()>;
     // localZone: the machine's zone, for alarms at the local time; platform::localTimeZone where none is given.

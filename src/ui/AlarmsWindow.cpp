@@ -4,7 +4,6 @@
 #include "model/Duration.h"
 #include "model/DateTime.h"
 #include "model/Places.h"
-#include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
 #include "ui/widgets/KeepOnScreen.h"
@@ -83,7 +82,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     placeCombo_->setAccessibleName(tr("場所"));
     placeCombo_->setEditable(true);
     placeCombo_->setInsertPolicy(QComboBox::NoInsert);
-    placeCombo_->addItem(tr("このコンピューターの時刻"), model::kLocalPlace);
+    placeCombo_->addItem(AlarmClock::placeName(model::kLocalPlace), model::kLocalPlace);
     for (const model::Place& place : model::placeTable())
         offerPlace(QString::fromLatin1(place.timeZoneId),
                    QCoreApplication::translate("model::Places", place.japaneseName));
@@ -266,9 +265,7 @@ QString AlarmsWindow::placeName(const QString& place) const
     const int index = placeCombo_->findData(place);
     if (index >= 0)
         return placeCombo_->itemText(index);
-    const platform::PlaceDirectory directory(platform::PlaceDirectory::clockLanguage());
-    const auto entry = directory.place(place.toLatin1(), 0);
-    return entry && !entry->city.isEmpty() ? entry->city : place;
+    return AlarmClock::placeName(place);
 }
 
 void AlarmsWindow::placeEdited()

@@ -57,7 +57,7 @@ signals:
     void placeChoiceRequested(const QString& currentPlace);
 
 private:
-    // The name a place is offered and listed by: its name in the place field, else its city, else its zone id.
+    // The name a place is offered and listed by: its name in the place field, else AlarmClock::placeName.
     QString placeName(const QString& place) const;
     // Offers zoneId under name after the places already offered; a name already offered gets the zone id beside it.
     void offerPlace(const QString& zoneId, const QString& name);

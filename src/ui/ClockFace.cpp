@@ -142,11 +142,9 @@ void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZone
     const model::MarkSettings shownBefore = markPlace(zone());
     marks_ = marks;
     std::array<QByteArray, model::kZoneCount> ids;
-    const platform::PlaceDirectory names(platform::PlaceDirectory::clockLanguage());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         ids[i] = marks[i].place.toLatin1();
-        const auto place = ids[i].isEmpty() ? std::nullopt : names.place(ids[i], 0);
-        ownCities_[i] = place ? place->city : QString();
+        ownCities_[i] = ids[i].isEmpty() ? QString() : platform::PlaceDirectory::cityName(ids[i]);
     }
     zoneClock_.setOwnPlaces(ids);
     if (zone() == 0)

@@ -488,14 +488,14 @@ void ClockProgram::offerAlarmPlaces()
     }
     for (std::int32_t mark = 1; mark <= model::kZoneCount; ++mark)
         marks.push_back(mark);
-    const platform::PlaceDirectory names(platform::PlaceDirectory::clockLanguage());
     std::vector<AlarmsWindow::NamedPlace> places;
     for (const std::int32_t mark : marks) {
         const model::MarkSettings& own = settings_.marks[std::size_t(mark - 1)];
         const QString zoneId = own.place.isEmpty() ? QString::fromLatin1(model::placeOfZone(mark)->timeZoneId)
                                                    : own.place;
-        const auto ownPlace = own.place.isEmpty() ? std::nullopt : names.place(own.place.toLatin1(), 0);
-        places.push_back({zoneId, markPlaceName(mark, own, ownPlace ? ownPlace->city : QString())});
+        const QString ownCity = own.place.isEmpty() ? QString()
+                                                    : platform::PlaceDirectory::cityName(own.place.toLatin1());
+        places.push_back({zoneId, markPlaceName(mark, own, ownCity)});
     }
     alarmsWindow_->setMarkPlaces(places);
 }

@@ -86,7 +86,7 @@ void RingNotificationTest::ringAlarm(GuiFixture& f)
     f.setNow(2024, 7, 10, 11, 0, 0);
     f.tick();
     QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    QTRY_COMPARE(service_.calls, QStringList{QStringLiteral("Notify 世界時計|朝会|07:00 (America/New_York)")});
+    QTRY_COMPARE(service_.calls, QStringList{QStringLiteral("Notify 世界時計|朝会|07:00 (ニューヨーク)")});
     QCOMPARE(service_.lastActions, (QStringList{QStringLiteral("stop"), QStringLiteral("止める"),
                                                 QStringLiteral("snooze"), QStringLiteral("5分後に再通知")}));
 }
