@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Show a Ti&amp;me...</translation>
+        <translation>Show a T&amp;ime...</translation>
     </message>
     <message>
         <source>現在時刻に戻る(&amp;N)</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>アラームとタイマー...(&amp;M)</source>
-        <translation>Alarms and Timers...(&amp;M)</translation>
+        <translation>Alar&amp;ms and Timers...</translation>
     </message>
     <message>
         <source>この印の場所...(&amp;P)</source>
