@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>アラーム</source>
-        <translation>Alarm</translation>
+        <translation>Alarms</translation>
     </message>
     <message>
         <source>時刻</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>知らせ方</source>
-        <translation>Tells by</translation>
+        <translation>Alert</translation>
     </message>
     <message>
         <source>月</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>時刻(&amp;H):</source>
-        <translation>Time (&amp;H):</translation>
+        <translation>T&amp;ime:</translation>
     </message>
     <message>
         <source>場所(&amp;P):</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>タイマー</source>
-        <translation>Timer</translation>
+        <translation>Timers</translation>
     </message>
     <message>
         <source>残り</source>
