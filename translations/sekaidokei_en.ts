@@ -218,6 +218,10 @@
         <source>場所を探す</source>
         <translation>Find a place</translation>
     </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>Rings next</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>

@@ -3,6 +3,7 @@
 #include "model/Alarm.h"
 #include "model/Duration.h"
 #include "model/DateTime.h"
+#include "model/PlaceSearch.h"
 #include "model/Places.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCompleter>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,7 +75,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     alarmList_->setObjectName(QStringLiteral("alarmList"));
     alarmList_->setAccessibleName(tr("アラーム"));
     alarmList_->setRootIsDecorated(false);
-    alarmList_->setHeaderLabels({tr("時刻"), tr("場所"), tr("曜日"), tr("名前"), tr("知らせ方")});
+    alarmList_->setMinimumWidth(560);
+    alarmList_->setHeaderLabels({tr("時刻"), tr("場所"), tr("曜日"), tr("名前"), tr("知らせ方"), tr("次に鳴る時刻")});
     timeEdit_->setObjectName(QStringLiteral("alarmTimeEdit"));
     timeEdit_->setAccessibleName(tr("時刻"));
     timeEdit_->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -181,8 +184,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     timersLayout->addLayout(timerButtons);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(alarmsGroup);
-    layout->addWidget(timersGroup);
+    layout->addWidget(alarmsGroup, 3);
+    layout->addWidget(timersGroup, 2);
 
     connect(alarmList_, &QTreeWidget::itemSelectionChanged, this, &AlarmsWindow::alarmSelected);
     connect(alarmList_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -296,13 +299,19 @@ void AlarmsWindow::showAlarms()
             ways << tr("音");
         if (a.message)
             ways << tr("窓");
+        // When it rings next on the machine's own clock, which is what a place's time comes to here.
+        const QString next =
+            a.on ? model::placeDateTimeText(QDateTime::fromMSecsSinceEpoch(scheduled.dueMs, platform::localTimeZone()))
+                 : QString();
         auto* item = new QTreeWidgetItem(alarmList_, {a.time.toString(QStringLiteral("HH:mm")), placeName(a.place),
-                                                      daysShown(a.days), a.label, ways.join(QLatin1Char('+'))});
+                                                      daysShown(a.days), a.label, ways.join(QLatin1Char('+')), next});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, a.on ? Qt::Checked : Qt::Unchecked);
     }
     if (current >= 0 && current < alarmList_->topLevelItemCount())
         alarmList_->setCurrentItem(alarmList_->topLevelItem(current));
+    for (int column = 0; column < alarmList_->columnCount(); ++column)
+        alarmList_->resizeColumnToContents(column);
     showing_ = false;
     alarmSelected();
 }

@@ -305,6 +305,8 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
              QDateTime(QDate(2024, 7, 10), QTime(13, 0), QTimeZone::utc()).toMSecsSinceEpoch());
     QVERIFY(!f.program().alarmClock().alarms().front().alarm.message);
     QCOMPARE(list->topLevelItemCount(), 1);
+    // It rings next at 13:00 on the machine's clock (UTC here).
+    QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("2024年7月10日(水) 13:00"));
     QCOMPARE(f.program().settings().alarms.size(), std::size_t(1)); // remembered at once
     // A label of several lines is listed on one.
     f.program().alarmClock().addTimer(60 * 1000, QStringLiteral("a\nb\tc"), nowMs(f));
@@ -324,7 +326,8 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     // Off by its box in the list, and deleted.
     list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     QVERIFY(!f.program().alarmClock().alarms().front().alarm.on);
-    f.setNow(2024, 7, 10, 23, 0, 0); // past 07:30 Tokyo: an alarm that is off does not ring
+    QCOMPARE(list->topLevelItem(0)->text(5), QString()); // an alarm that is off rings at no time
+    f.setNow(2024, 7, 10, 23, 0, 0);                     // past 07:30 Tokyo: an alarm that is off does not ring
     f.tick();
     QVERIFY(f.program().ringWindows().empty());
     list->setCurrentItem(list->topLevelItem(0));
