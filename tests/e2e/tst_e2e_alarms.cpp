@@ -62,10 +62,7 @@ void AlarmsTest::cleanup()
 
 bool AlarmsTest::startAt(const QString& moment, const QString& zone, const QStringList& arguments, QString* why)
 {
-    ClockProcess::Options options = clockOptions();
-    options.timeZone = zone;
-    options.clock = FakeClock::frozenAt(moment);
-    options.movableClock = true;
+    ClockProcess::Options options = movableClockOptions(moment, zone);
     options.arguments = arguments;
     sound_->applyTo(options);
     return startClock(options, why) != 0;

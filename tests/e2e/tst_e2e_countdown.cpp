@@ -98,11 +98,8 @@ void CountdownTest::init()
     sound_ = std::make_unique<SoundCapture>();
     QVERIFY(sound_->isValid());
 
-    ClockProcess::Options options = clockOptions();
     const bool spring = QTest::currentTestFunction() == QLatin1String("hourSpansTheSpringChange");
-    options.timeZone = spring ? kSpringZone : QStringLiteral("UTC");
-    options.clock = FakeClock::frozenAt(spring ? kSpringStart : kSundayMorning);
-    options.movableClock = true;
+    ClockProcess::Options options = spring ? movableClockOptions(kSpringStart, kSpringZone) : movableClockOptions();
     sound_->applyTo(options);
     QString why;
     QVERIFY2(startClock(options, &why), qPrintable(why));

@@ -78,10 +78,7 @@ void CountdownResumedTest::cleanup()
 
 bool CountdownResumedTest::startIn(const QString& zone, const QString& moment, const SoundCapture* sound, QString* why)
 {
-    ClockProcess::Options options = clockOptions();
-    options.timeZone = zone;
-    options.clock = FakeClock::frozenAt(moment);
-    options.movableClock = true;
+    ClockProcess::Options options = movableClockOptions(moment, zone);
     if (sound)
         sound->applyTo(options);
     return startClock(options, why) != 0;

@@ -113,9 +113,7 @@ void FacesTest::cleanup()
 
 bool FacesTest::startFaces(QString* why)
 {
-    ClockProcess::Options options = clockOptions();
-    options.movableClock = true;
-    if (!launchClock(options, why))
+    if (!launchClock(movableClockOptions(), why))
         return false;
     // The first face, or all the remembered ones: at least one shown.
     if (!waitUntil([&] { return !session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty(); }, kPatienceMs)) {

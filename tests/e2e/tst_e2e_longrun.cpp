@@ -231,11 +231,8 @@ void LongRunTest::faceFollowsAFastClockAndMemoryStaysFlat()
 void LongRunTest::countdownFollowsTheWallClock()
 {
     // A frozen wall clock that the test moves; the tick runs on real monotonic time.
-    ClockProcess::Options options = clockOptions();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2028-01-10 12:00:00"));
-    options.movableClock = true;
     QString why;
-    const qulonglong window = startClock(options, &why);
+    const qulonglong window = startClock(movableClockOptions(QStringLiteral("2028-01-10 12:00:00")), &why);
     QVERIFY2(window, qPrintable(why));
     ClockProcess& clock = *clock_;
     QTest::qWait(1000);

@@ -177,8 +177,7 @@ void MissingFileTest::countdownRunsOutAfterFailedStart()
     SoundCapture sound;
     QVERIFY(sound.isValid());
 
-    ClockProcess::Options options = clockOptions();
-    options.movableClock = true;
+    ClockProcess::Options options = movableClockOptions();
     sound.applyTo(options);
     startWithout(missing, options);
     if (QTest::currentTestFailed())

@@ -111,10 +111,8 @@ void MonitorsTest::init()
     const CommandResult listed = session_->run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
     QVERIFY2(listed.out.contains("Monitors: 2"), listed.out.constData());
 
-    ClockProcess::Options options = clockOptions();
-    options.movableClock = true;
     QString why;
-    QVERIFY2(startClock(options, &why), qPrintable(why));
+    QVERIFY2(startClock(movableClockOptions(), &why), qPrintable(why));
 }
 
 void MonitorsTest::cleanup()

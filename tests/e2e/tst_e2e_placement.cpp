@@ -3,15 +3,10 @@
 // always on top and all workspaces, chosen while no window manager runs, take effect once openbox starts.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
-#include "XSession.h"
+#include "E2eTest.h"
 #include "model/Settings.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -20,12 +15,8 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
 constexpr QSize kScreen(640, 480);
 constexpr QSize kFace(186, 84); // a borderless face: its window is its face
-// On a face, off the marks and the button: a right press there opens the menu.
-constexpr QPoint kMenuPoint(30, 40);
-const QString kMoment = QStringLiteral("2024-01-07 09:05:30");
 
 QString facesText(const QList<ClockFace>& faces)
 {
@@ -33,15 +24,6 @@ QString facesText(const QList<ClockFace>& faces)
     for (const ClockFace& face : faces)
         text << face.geometry.toString();
     return text.isEmpty() ? QStringLiteral("no face") : text.join(QStringLiteral("; "));
-}
-
-// Writes the settings file the program reads at start in configHome.
-bool writeSettings(const QString& configHome, const QByteArray& text)
-{
-    if (!QDir(configHome).mkpath(QStringLiteral("sekaidokei")))
-        return false;
-    QFile file(configHome + QStringLiteral("/sekaidokei/sekaidokei.conf"));
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 // _NET_WM_DESKTOP of a window, or -1 when it has none.
@@ -57,7 +39,7 @@ qint64 desktopOf(const XSession& session, qulonglong window)
 
 } // namespace
 
-class PlacementTest : public QObject {
+class PlacementTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -71,59 +53,29 @@ private slots:
     void rememberedAlmostOffComesBackWhole_data();
     void rememberedAlmostOffComesBackWhole();
     void statesChosenWithoutWindowManagerHoldOnceOneStarts();
-
-private:
-    bool startClock(const XSession& session);
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void PlacementTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(kScreen, &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why, kScreen), qPrintable(why));
 }
 
 void PlacementTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void PlacementTest::init()
 {
-    config_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(config_->isValid());
+    QVERIFY(newSettingsFolder());
 }
 
 void PlacementTest::cleanup()
 {
     // The program's windows go with it: the next test starts on an empty screen.
-    clock_.reset();
-    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
-    config_.reset();
-}
-
-bool PlacementTest::startClock(const XSession& session)
-{
-    clock_.reset();
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(kMoment);
-    options.configHome = config_->path();
-    clock_ = std::make_unique<ClockProcess>(session, options);
-    if (!clock_->start()) {
-        qWarning("%s", qPrintable(clock_->error()));
-        return false;
-    }
-    return true;
+    QVERIFY(endClock());
+    dropSettingsFolder();
 }
 
 void PlacementTest::addedFacesNeverOverlap_data()
@@ -138,16 +90,17 @@ void PlacementTest::addedFacesNeverOverlap()
 {
     QFETCH(bool, fromNewest);
     QFETCH(int, count);
-    QVERIFY(startClock(*session_));
+    QString why;
+    QVERIFY2(launchClock(clockOptions(), &why), qPrintable(why));
     QList<ClockFace> all = waitForClockFaces(*session_, 1, kPatienceMs);
     QCOMPARE(all.size(), 1);
     const ClockFace first = all.front();
     ClockFace from = first;
     for (int n = 2; n <= count; ++n) {
         const QList<qulonglong> before = session_->findWindows(ClockProcess::clockWindowPattern());
-        QString why;
-        QVERIFY2(!openClockMenu(*session_, from.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why).isEmpty(),
-                 qPrintable(why));
+        QVERIFY2(
+            !openClockMenu(*session_, from.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why).isEmpty(),
+            qPrintable(why));
         QVERIFY2(chooseMenuItem(*session_, QStringLiteral("a"), kPatienceMs, &why), qPrintable(why));
         all = waitForClockFaces(*session_, n, kPatienceMs);
         QVERIFY2(all.size() == n, qPrintable(facesText(all)));
@@ -184,8 +137,9 @@ void PlacementTest::rememberedAlmostOffComesBackWhole()
 {
     QFETCH(QByteArray, face);
     QFETCH(QPoint, topLeft);
-    QVERIFY(writeSettings(config_->path(), "[Face0]\nZone=1\n" + face));
-    QVERIFY(startClock(*session_));
+    QVERIFY(writeSettings("[Face0]\nZone=1\n" + face));
+    QString why;
+    QVERIFY2(launchClock(clockOptions(), &why), qPrintable(why));
     const QList<ClockFace> all = waitForClockFaces(*session_, 1, kPatienceMs);
     QVERIFY2(all.size() == 1, qPrintable(facesText(all) + clock_->output()));
     QVERIFY2(all.front().geometry.outer() == QRect(topLeft, kFace),
@@ -198,22 +152,24 @@ void PlacementTest::statesChosenWithoutWindowManagerHoldOnceOneStarts()
     QString error;
     const std::unique_ptr<XSession> bare = XSession::startWithoutWindowManager(kScreen, &error);
     QVERIFY2(bare, qPrintable(error));
-    QVERIFY(startClock(*bare));
+    clock_ = std::make_unique<ClockProcess>(*bare, clockOptions());
+    QVERIFY2(clock_->start(), qPrintable(clock_->report()));
     const QList<ClockFace> all = waitForClockFaces(*bare, 1, kPatienceMs);
     QVERIFY2(all.size() == 1, qPrintable(facesText(all) + clock_->output()));
     const ClockFace face = all.front();
     QString why;
     MenuTicks ticks;
     for (const char* key : {"t", "w"}) {
-        QVERIFY2(!openClockMenu(*bare, face.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why).isEmpty(),
+        QVERIFY2(!openClockMenu(*bare, face.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why).isEmpty(),
                  qPrintable(why));
         QVERIFY2(chooseMenuItem(*bare, QString::fromLatin1(key), kPatienceMs, &why), qPrintable(why));
     }
-    QVERIFY2(!openClockMenu(*bare, face.geometry.client.topLeft() + kMenuPoint, kPatienceMs, &why, &ticks).isEmpty(),
-             qPrintable(why));
+    QVERIFY2(
+        !openClockMenu(*bare, face.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why, &ticks).isEmpty(),
+        qPrintable(why));
     QVERIFY2(ticks.onTop && ticks.allWorkspaces, qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*bare, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
-    const QString file = config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf"));
+    const QString file = settingsFile();
     QVERIFY(waitUntil(
         [&] {
             const QSettings settings(file, QSettings::IniFormat);

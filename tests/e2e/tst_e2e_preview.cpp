@@ -3,9 +3,7 @@
 //
 // The program runs with TZ=UTC on a clock frozen at 2024-01-07 09:05:30 UTC (Sunday). Zone 1, nine hours behind
 // the machine's clock, shows 00:05 on the 7th; two notches back are 08:45 UTC, 23:45 on Saturday the 6th there.
-#include "ClockProcess.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,7 +19,7 @@ constexpr int kWheelTowards = 5;
 
 } // namespace
 
-class PreviewTest : public QObject {
+class PreviewTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -29,34 +27,18 @@ private slots:
     void cleanupTestCase();
 
     void twoNotchesBackShowTheDayBeforeAndReturn();
-
-private:
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void PreviewTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
-
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    QVERIFY2(clock_->start(), qPrintable(clock_->error()));
-    QVERIFY2(clock_->waitForClockWindow(), qPrintable(clock_->output()));
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
 }
 
 void PreviewTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void PreviewTest::twoNotchesBackShowTheDayBeforeAndReturn()

@@ -53,8 +53,6 @@ private:
     ClockProcess::Options optionsWith(const QStringList& arguments, const QString& workingDirectory = {}) const;
     // Waits until the face shows zone 1's time as hhnn (no flag drawn: nothing is pressed on the face).
     QString waitForZone1Time(const QString& time4);
-    // Ends the program with the menu's 時計終了 and waits for it to exit with status 0; *why when it did not.
-    bool quitFromMenu(QString* why);
     // The clock's face, its window and geometry once it stands still.
     ClockFace settledClock();
     // The window's _NET_WM_STATE holds _NET_WM_STATE_ABOVE and its _NET_WM_DESKTOP is all of them, or neither.
@@ -107,20 +105,6 @@ QString RememberedTest::waitForZone1Time(const QString& time4)
     const ExpectedFace face = ExpectedFace().tick(QStringLiteral("20240107"), time4, 1, Colon::Either);
     return session_->waitForScreen(
         [&](const QImage& s) { return face.compare(s, kStartSpot, ExpectedFace::kTickedRegion); });
-}
-
-bool RememberedTest::quitFromMenu(QString* why)
-{
-    const WindowGeometry clock = waitForClock(*session_, kPatienceMs);
-    if (openClockMenu(*session_, clock.client.topLeft() + kPlainFacePoint, kPatienceMs, why).isEmpty() ||
-        !chooseMenuItem(*session_, QStringLiteral("q"), kPatienceMs, why))
-        return false;
-    const std::optional<int> status = clock_->waitForExit(kPatienceMs);
-    if (status != 0) {
-        *why = QStringLiteral("after 時計終了, ") + clock_->report();
-        return false;
-    }
-    return true;
 }
 
 ClockFace RememberedTest::settledClock()

@@ -71,9 +71,7 @@ void ScreenTest::init()
     // Each row gets a screen of the large size again: a fresh display.
     QString why;
     QVERIFY2(startSession(&why, kLargeScreen), qPrintable(why));
-    ClockProcess::Options options = clockOptions();
-    options.movableClock = true;
-    QVERIFY2(startClock(options, &why), qPrintable(why));
+    QVERIFY2(startClock(movableClockOptions(), &why), qPrintable(why));
 }
 
 void ScreenTest::cleanup()

@@ -4,20 +4,15 @@
 // hanging and writes nothing there; a link to a regular file is read and written through and stays a link.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 (its timers run): zone z shows faceOfZoneAtSundayMorning(z).
-#include "ClockProcess.h"
-#include "ClockWindows.h"
-#include "ExpectedFace.h"
-#include "XSession.h"
+#include "E2eTest.h"
 #include "model/FaceLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -27,9 +22,6 @@ using namespace e2e;
 
 namespace {
 
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-// On the face, off the marks and the button: a right press there opens the menu.
-constexpr QPoint kMenuPoint(30, 40);
 // The colon's two squares, which each tick shows in the other colour.
 constexpr QRect kColon(model::face_layout::kColonUpper.Left, model::face_layout::kColonUpper.Top,
                        model::face_layout::kColonUpper.Right - model::face_layout::kColonUpper.Left,
@@ -68,7 +60,7 @@ QStringList folderState(const QString& folder)
 
 } // namespace
 
-class SettingsFileTest : public QObject {
+class SettingsFileTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -82,66 +74,33 @@ private slots:
     void dotfileLinkIsWrittenThrough();
 
 private:
-    QString settingsPath() const { return config_->filePath(QStringLiteral("sekaidokei/sekaidokei.conf")); }
-    bool startClock();
     // Waits until the face at the start spot shows the zone (1: as at start, no flag drawn; else picked on its mark)
     // with a colon of the given colour.
     QString waitForFace(int zone, Colon colon);
-    // Ends the program with the menu's 時計終了 and waits for it to exit with status 0; *why when it did not.
-    bool quitFromMenu(QString* why);
-
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
-    std::unique_ptr<QTemporaryDir> config_; // XDG_CONFIG_HOME of the program, and the test's own nodes
-    std::unique_ptr<ClockProcess> clock_;
 };
 
 void SettingsFileTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void SettingsFileTest::cleanupTestCase()
 {
-    clock_.reset();
-    skin_.reset();
-    session_.reset();
+    endSession();
 }
 
 void SettingsFileTest::init()
 {
-    config_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(config_->isValid());
-    QVERIFY(QDir().mkpath(config_->filePath(QStringLiteral("sekaidokei"))));
+    // XDG_CONFIG_HOME of the program, and the test's own nodes; the program's folder in it made.
+    QVERIFY(newSettingsFolder());
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
 }
 
 void SettingsFileTest::cleanup()
 {
-    clock_.reset();
-    QVERIFY(waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs));
-    config_.reset();
-}
-
-bool SettingsFileTest::startClock()
-{
-    ClockProcess::Options options;
-    options.workingDirectory = skin_->path();
-    options.clock = FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:30"));
-    options.configHome = config_->path();
-    clock_ = std::make_unique<ClockProcess>(*session_, options);
-    if (!clock_->start()) {
-        qWarning("%s", qPrintable(clock_->error()));
-        return false;
-    }
-    if (!clock_->waitForClockWindow(kPatienceMs)) {
-        qWarning("no clock window: %s", qPrintable(clock_->output()));
-        return false;
-    }
-    return true;
+    QVERIFY(endClock());
+    dropSettingsFolder();
 }
 
 QString SettingsFileTest::waitForFace(int zone, Colon colon)
@@ -161,20 +120,6 @@ QString SettingsFileTest::waitForFace(int zone, Colon colon)
         kPatienceMs);
 }
 
-bool SettingsFileTest::quitFromMenu(QString* why)
-{
-    const WindowGeometry clock = waitForClock(*session_, kPatienceMs);
-    if (openClockMenu(*session_, clock.client.topLeft() + kMenuPoint, kPatienceMs, why).isEmpty() ||
-        !chooseMenuItem(*session_, QStringLiteral("q"), kPatienceMs, why))
-        return false;
-    const std::optional<int> status = clock_->waitForExit(kPatienceMs);
-    if (status != 0) {
-        *why = QStringLiteral("still running, crashed or failed after 時計終了: ") + clock_->output();
-        return false;
-    }
-    return true;
-}
-
 void SettingsFileTest::notAFileIsNeverWritten_data()
 {
     QTest::addColumn<bool>("fifo");     // a FIFO; else a link to a device node
@@ -187,19 +132,20 @@ void SettingsFileTest::notAFileIsNeverWritten()
 {
     QFETCH(bool, fifo);
     QFETCH(QString, named);
-    const QByteArray path = QFile::encodeName(settingsPath());
+    const QByteArray path = QFile::encodeName(settingsFile());
     if (fifo) {
         QCOMPARE(mkfifo(path.constData(), 0600), 0);
     } else {
         // The zero device's numbers, on a node of the test's own.
-        const QString node = config_->filePath(QStringLiteral("zero"));
+        const QString node = settingsPath(QStringLiteral("zero"));
         if (mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
             QSKIP("making a device node needs the right to (root)");
         QCOMPARE(symlink(QFile::encodeName(node).constData(), path.constData()), 0);
     }
-    const QStringList before = folderState(config_->path());
+    const QStringList before = folderState(settings_->path());
 
-    QVERIFY(startClock());
+    QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
     // Named in one line at start.
     const auto said = [&] {
         QCoreApplication::processEvents(); // the program's output is read from its pipes by the event loop
@@ -211,7 +157,7 @@ void SettingsFileTest::notAFileIsNeverWritten()
 
     // It ticks (the colon changes colour at each tick), answers a change (zone 5 picked on its mark: a change the
     // program would write), and ticks on after it.
-    QString why = waitForFace(1, Colon::Blue);
+    why = waitForFace(1, Colon::Blue);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForFace(1, Colon::Lime);
     QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -223,23 +169,24 @@ void SettingsFileTest::notAFileIsNeverWritten()
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
 
     // Nothing was written: the same nodes and link, no file, lock or temporary file beside them.
-    QCOMPARE(folderState(config_->path()), before);
+    QCOMPARE(folderState(settings_->path()), before);
 }
 
 void SettingsFileTest::dotfileLinkIsWrittenThrough()
 {
-    const QString dotfile = config_->filePath(QStringLiteral("dotfiles/sekaidokei.conf"));
+    const QString dotfile = settingsPath(QStringLiteral("dotfiles/sekaidokei.conf"));
     QVERIFY(QDir().mkpath(QFileInfo(dotfile).absolutePath()));
     {
         QFile file(dotfile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Face0]\nZone=3\n");
     }
-    QCOMPARE(symlink("../dotfiles/sekaidokei.conf", QFile::encodeName(settingsPath()).constData()), 0);
-    const QString link = describe(settingsPath());
+    QCOMPARE(symlink("../dotfiles/sekaidokei.conf", QFile::encodeName(settingsFile()).constData()), 0);
+    const QString link = describe(settingsFile());
 
-    QVERIFY(startClock());
-    QString why = waitForFace(3, Colon::Either);
+    QString why;
+    QVERIFY2(startClock(clockOptions(), &why), qPrintable(why));
+    why = waitForFace(3, Colon::Either);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the dotfile's zone: ") + why));
     QVERIFY(session_->click(kStartSpot + ExpectedFace::markCentre(6)));
     why = waitForFace(6, Colon::Either);
@@ -251,9 +198,9 @@ void SettingsFileTest::dotfileLinkIsWrittenThrough()
                  },
                  kPatienceMs),
              "the dotfile does not hold the zone picked");
-    QCOMPARE(describe(settingsPath()), link);
+    QCOMPARE(describe(settingsFile()), link);
     QVERIFY2(quitFromMenu(&why), qPrintable(why));
-    QCOMPARE(describe(settingsPath()), link);
+    QCOMPARE(describe(settingsFile()), link);
     QVERIFY(!clock_->output().contains(QStringLiteral("sekaidokei.conf")));
 }
 

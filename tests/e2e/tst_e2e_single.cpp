@@ -5,10 +5,8 @@
 //
 // The harness gives every start a runtime folder of its own, so that tests running side by side never reach each
 // other's clocks; the starts of one test here share a runtime folder and a settings folder, as one user's do.
-#include "ClockProcess.h"
-#include "ClockWindows.h"
 #include "DialogLayout.h"
-#include "XSession.h"
+#include "E2eTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,13 +18,7 @@
 
 using namespace e2e;
 
-namespace {
-
-// Deadlines for what the program and the window manager do: generous, since the machine may be busy.
-
-} // namespace
-
-class SingleTest : public QObject {
+class SingleTest : public E2eTest {
     Q_OBJECT
 
 private slots:
@@ -52,40 +44,33 @@ private:
     std::optional<int> run(const QStringList& arguments, QString* output, bool noRuntime = false);
     QStringList socketFiles() const;
 
-    std::unique_ptr<XSession> session_;
-    std::unique_ptr<SkinDir> skin_;
     std::unique_ptr<QTemporaryDir> runtime_;
-    std::unique_ptr<QTemporaryDir> config_;
 };
 
 void SingleTest::initTestCase()
 {
-    QString error;
-    session_ = XSession::start(QSize(1024, 768), &error);
-    QVERIFY2(session_, qPrintable(error));
-    skin_ = std::make_unique<SkinDir>();
-    QVERIFY(skin_->isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
 }
 
 void SingleTest::init()
 {
     // QTemporaryDir makes its folder 0700, as a runtime folder is.
     runtime_ = std::make_unique<QTemporaryDir>();
-    config_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(runtime_->isValid() && config_->isValid());
+    QVERIFY(runtime_->isValid() && newSettingsFolder());
 }
 
 void SingleTest::cleanup()
 {
     runtime_.reset();
-    config_.reset();
+    dropSettingsFolder();
 }
 
 std::unique_ptr<ClockProcess> SingleTest::start(const QStringList& arguments, bool noRuntime)
 {
     ClockProcess::Options options;
     options.workingDirectory = skin_->path();
-    options.configHome = config_->path();
+    options.configHome = settings_->path();
     options.arguments = arguments;
     if (noRuntime)
         options.unsetEnvironment.append(QStringLiteral("XDG_RUNTIME_DIR"));

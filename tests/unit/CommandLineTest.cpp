@@ -1,5 +1,5 @@
-// The program's own command line: what each combination of arguments makes it do, print and return, in English and
-// in the program's own Japanese.
+// The program's own command line: what each combination of arguments makes it do, print and return, in the
+// program's own Japanese and in English: every table runs in both.
 #include "app/CommandLine.h"
 #include "app/Translation.h"
 
@@ -17,10 +17,8 @@ private slots:
     void parse();
     void quit_data();
     void quit();
-    void handOverProblemInEachLanguage_data();
-    void handOverProblemInEachLanguage();
-    void refusalInEachLanguage_data();
-    void refusalInEachLanguage();
+    void handOverProblem_data();
+    void handOverProblem();
     void skin_data();
     void skin();
     void handedOverWithTheSkinFolder_data();
@@ -32,10 +30,6 @@ private slots:
     void usageNamesTheProgramItsOptionsAndPictures_data();
     void usageNamesTheProgramItsOptionsAndPictures();
     void programVersionIsDottedNumbers();
-
-private:
-    // The table of parse() is read in English.
-    app::Translations english_{QStringLiteral("en")};
 };
 
 namespace {
@@ -43,9 +37,46 @@ namespace {
 constexpr int kRun = int(app::ParsedCommandLine::Action::RunClock);
 constexpr int kExit = int(app::ParsedCommandLine::Action::Exit);
 
-QString rejection(const char* problem, const QString& argument)
+// The languages every table runs in.
+struct Language {
+    const char* name;
+    QString translation; // the program's translation, empty for its Japanese
+};
+const Language kLanguages[] = {{"Japanese", QString()}, {"English", QStringLiteral("en")}};
+
+// A row of a table whose first column is the language ("language", the translation): named "<language>: name".
+QTestData& newRowIn(const Language& language, const char* name)
 {
-    return QStringLiteral("sekaidokei: %1 '%2'\nTry 'sekaidokei --help'.\n").arg(QLatin1String(problem), argument);
+    return QTest::addRow("%s: %s", language.name, name) << language.translation;
+}
+
+// The text of a row in that language.
+QString inLanguage(const Language& language, const QString& japanese, const QString& english)
+{
+    return language.translation.isEmpty() ? japanese : english;
+}
+
+enum class Refusal { UnknownOption, UnexpectedArgument };
+
+// What the program prints for a refused argument, in that language: the refusal, then where to find help.
+QString refused(const Language& language, Refusal refusal, const QString& argument)
+{
+    const QString problem =
+        refusal == Refusal::UnknownOption
+            ? inLanguage(language, QStringLiteral("不明なオプション"), QStringLiteral("unknown option"))
+            : inLanguage(language, QStringLiteral("予期しない引数"), QStringLiteral("unexpected argument"));
+    const QString help = inLanguage(language, QStringLiteral("詳しくは 'sekaidokei --help' を実行してください。"),
+                                    QStringLiteral("Try 'sekaidokei --help'."));
+    return QStringLiteral("sekaidokei: %1 '%2'\n%3\n").arg(problem, argument, help);
+}
+
+// The arguments parsed as the program parses its command line, speaking through translation.
+app::ParsedCommandLine parseIn(const app::Translations& translation, const QStringList& arguments)
+{
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    return app::parseCommandLine(args, "9.8.7", &translation.program());
 }
 
 // The columns a terminal gives a text: two for a wide (East Asian) character, one for any other.
@@ -65,6 +96,7 @@ int terminalColumns(const QString& text)
 
 void CommandLineTest::parse_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("realZones");
@@ -72,90 +104,95 @@ void CommandLineTest::parse_data()
     QTest::addColumn<QString>("standardOutput");
     QTest::addColumn<QString>("standardError");
 
-    QVERIFY(english_.loaded());
-    const QString usage = QString::fromStdString(app::usageText(&english_.program()));
-    const QString version = QStringLiteral("sekaidokei 9.8.7\n");
+    for (const Language& language : kLanguages) {
+        const app::Translations translation(language.translation);
+        const QString usage = QString::fromStdString(app::usageText(&translation.program()));
+        const QString version = QStringLiteral("sekaidokei 9.8.7\n");
+        const auto row = [&](const char* name) -> QTestData& { return newRowIn(language, name); };
+        const auto unknown = [&](const QString& argument) {
+            return refused(language, Refusal::UnknownOption, argument);
+        };
+        const auto unexpected = [&](const QString& argument) {
+            return refused(language, Refusal::UnexpectedArgument, argument);
+        };
 
-    QTest::newRow("nothing") << QStringList{} << kRun << false << 0 << QString() << QString();
-    QTest::newRow("--real-zones") << QStringList{"--real-zones"} << kRun << true << 0 << QString() << QString();
-    QTest::newRow("--real-zones twice") << QStringList{"--real-zones", "--real-zones"} << kRun << true << 0 << QString()
-                                        << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << kExit << false << 0 << usage << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << kExit << false << 0 << version << QString();
-    QTest::newRow("--help after the other options")
-        << QStringList{"--real-zones", "--version", "--help"} << kExit << false << 0 << usage << QString();
-    QTest::newRow("--help before --version")
-        << QStringList{"--help", "--version"} << kExit << false << 0 << usage << QString();
-    QTest::newRow("--version with --real-zones")
-        << QStringList{"--real-zones", "--version"} << kExit << false << 0 << version << QString();
-
-    // "--" ends the options; the program takes no operands.
-    QTest::newRow("-- alone") << QStringList{"--"} << kRun << false << 0 << QString() << QString();
-    QTest::newRow("--real-zones --") << QStringList{"--real-zones", "--"} << kRun << true << 0 << QString()
-                                     << QString();
-    QTest::newRow("--help after --") << QStringList{"--", "--help"} << kExit << false << 2 << QString()
-                                     << rejection("unexpected argument", "--help");
-    QTest::newRow("-- twice") << QStringList{"--", "--"} << kExit << false << 2 << QString()
-                              << rejection("unexpected argument", "--");
-
-    // Anything unknown ends the program with 2, naming the first such argument, even beside --help.
-    QTest::newRow("unknown long option") << QStringList{"--bogus"} << kExit << false << 2 << QString()
-                                         << rejection("unknown option", "--bogus");
-    QTest::newRow("unknown option after --help") << QStringList{"--help", "--bogus"} << kExit << false << 2 << QString()
-                                                 << rejection("unknown option", "--bogus");
-    QTest::newRow("unknown option before --real-zones") << QStringList{"--bogus", "--real-zones"} << kExit << false << 2
-                                                        << QString() << rejection("unknown option", "--bogus");
-    QTest::newRow("option given a value") << QStringList{"--real-zones=yes"} << kExit << false << 2 << QString()
-                                          << rejection("unknown option", "--real-zones=yes");
-    QTest::newRow("shortened option") << QStringList{"--real"} << kExit << false << 2 << QString()
-                                      << rejection("unknown option", "--real");
-    QTest::newRow("single-dash letter") << QStringList{"-h"} << kExit << false << 2 << QString()
-                                        << rejection("unknown option", "-h");
-    // Qt's own options, with their values, do nothing; what follows them is read as ever.
-    QTest::newRow("Qt's -geometry") << QStringList{"-geometry", "100x100+0+0"} << kRun << false << 0 << QString()
-                                    << QString();
-    QTest::newRow("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kRun << true << 0 << QString()
-                                 << QString();
-    QTest::newRow("Qt's -style=value") << QStringList{"-style=fusion", "--real-zones"} << kRun << true << 0 << QString()
+        row("nothing") << QStringList{} << kRun << false << 0 << QString() << QString();
+        row("--real-zones") << QStringList{"--real-zones"} << kRun << true << 0 << QString() << QString();
+        row("--real-zones twice") << QStringList{"--real-zones", "--real-zones"} << kRun << true << 0 << QString()
+                                  << QString();
+        row("--help") << QStringList{"--help"} << kExit << false << 0 << usage << QString();
+        row("--version") << QStringList{"--version"} << kExit << false << 0 << version << QString();
+        row("--help after the other options")
+            << QStringList{"--real-zones", "--version", "--help"} << kExit << false << 0 << usage << QString();
+        row("--help before --version") << QStringList{"--help", "--version"} << kExit << false << 0 << usage
                                        << QString();
-    QTest::newRow("Qt's flags") << QStringList{"-reverse", "-title", "other", "-sync"} << kRun << false << 0
-                                << QString() << QString();
-    QTest::newRow("Qt's value that looks like an option")
-        << QStringList{"-title", "--bogus"} << kRun << false << 0 << QString() << QString();
-    QTest::newRow("after Qt's options, an unknown one") << QStringList{"-title", "x", "--bogus"} << kExit << false << 2
-                                                        << QString() << rejection("unknown option", "--bogus");
-    QTest::newRow("Qt's option without its value")
-        << QStringList{"--real-zones", "-geometry"} << kRun << true << 0 << QString() << QString();
-    QTest::newRow("Qt's options with two dashes")
-        << QStringList{"--style", "fusion", "--reverse"} << kRun << false << 0 << QString() << QString();
-    QTest::newRow("the first of two refused arguments: an operand")
-        << QStringList{"london", "--bogus"} << kExit << false << 2 << QString()
-        << rejection("unexpected argument", "london");
-    QTest::newRow("the first of two refused arguments: a value given to a flag")
-        << QStringList{"--real-zones=yes", "--bogus"} << kExit << false << 2 << QString()
-        << rejection("unknown option", "--real-zones=yes");
-    QTest::newRow("bare operand") << QStringList{"london"} << kExit << false << 2 << QString()
-                                  << rejection("unexpected argument", "london");
-    QTest::newRow("operand in Japanese") << QStringList{"--real-zones", "東京"} << kExit << false << 2 << QString()
-                                         << rejection("unexpected argument", "東京");
-    QTest::newRow("a lone dash") << QStringList{"-"} << kExit << false << 2 << QString()
-                                 << rejection("unexpected argument", "-");
-    QTest::newRow("an empty argument") << QStringList{""} << kExit << false << 2 << QString()
-                                       << rejection("unexpected argument", "");
+        row("--version with --real-zones")
+            << QStringList{"--real-zones", "--version"} << kExit << false << 0 << version << QString();
+
+        // "--" ends the options; the program takes no operands.
+        row("-- alone") << QStringList{"--"} << kRun << false << 0 << QString() << QString();
+        row("--real-zones --") << QStringList{"--real-zones", "--"} << kRun << true << 0 << QString() << QString();
+        row("--help after --") << QStringList{"--", "--help"} << kExit << false << 2 << QString()
+                               << unexpected("--help");
+        row("-- twice") << QStringList{"--", "--"} << kExit << false << 2 << QString() << unexpected("--");
+
+        // Anything unknown ends the program with 2, naming the first such argument, even beside --help.
+        row("unknown long option") << QStringList{"--bogus"} << kExit << false << 2 << QString() << unknown("--bogus");
+        row("unknown option after --help")
+            << QStringList{"--help", "--bogus"} << kExit << false << 2 << QString() << unknown("--bogus");
+        row("unknown option before --real-zones")
+            << QStringList{"--bogus", "--real-zones"} << kExit << false << 2 << QString() << unknown("--bogus");
+        row("option given a value") << QStringList{"--real-zones=yes"} << kExit << false << 2 << QString()
+                                    << unknown("--real-zones=yes");
+        row("shortened option") << QStringList{"--real"} << kExit << false << 2 << QString() << unknown("--real");
+        row("single-dash letter") << QStringList{"-h"} << kExit << false << 2 << QString() << unknown("-h");
+        // Qt's own options, with their values, do nothing; what follows them is read as ever.
+        row("Qt's -geometry") << QStringList{"-geometry", "100x100+0+0"} << kRun << false << 0 << QString()
+                              << QString();
+        row("Qt's -style") << QStringList{"--real-zones", "-style", "fusion"} << kRun << true << 0 << QString()
+                           << QString();
+        row("Qt's -style=value") << QStringList{"-style=fusion", "--real-zones"} << kRun << true << 0 << QString()
+                                 << QString();
+        row("Qt's flags") << QStringList{"-reverse", "-title", "other", "-sync"} << kRun << false << 0 << QString()
+                          << QString();
+        row("Qt's value that looks like an option")
+            << QStringList{"-title", "--bogus"} << kRun << false << 0 << QString() << QString();
+        row("after Qt's options, an unknown one")
+            << QStringList{"-title", "x", "--bogus"} << kExit << false << 2 << QString() << unknown("--bogus");
+        row("Qt's option without its value")
+            << QStringList{"--real-zones", "-geometry"} << kRun << true << 0 << QString() << QString();
+        row("Qt's options with two dashes")
+            << QStringList{"--style", "fusion", "--reverse"} << kRun << false << 0 << QString() << QString();
+        row("the first of two refused arguments: an operand")
+            << QStringList{"london", "--bogus"} << kExit << false << 2 << QString() << unexpected("london");
+        row("the first of two refused arguments: a value given to a flag")
+            << QStringList{"--real-zones=yes", "--bogus"} << kExit << false << 2 << QString()
+            << unknown("--real-zones=yes");
+        row("bare operand") << QStringList{"london"} << kExit << false << 2 << QString() << unexpected("london");
+        row("operand in Japanese") << QStringList{"--real-zones", "東京"} << kExit << false << 2 << QString()
+                                   << unexpected("東京");
+        row("operand in Japanese, alone")
+            << QStringList{"東京"} << kExit << false << 2 << QString() << unexpected("東京");
+        row("a lone dash") << QStringList{"-"} << kExit << false << 2 << QString() << unexpected("-");
+        row("an empty argument") << QStringList{""} << kExit << false << 2 << QString() << unexpected("");
+        // An argument that looks like a placeholder is printed as given.
+        row("%1 as an operand") << QStringList{"%1%2"} << kExit << false << 2 << QString() << unexpected("%1%2");
+        row("%1 as an option") << QStringList{"--%1"} << kExit << false << 2 << QString() << unknown("--%1");
+    }
 }
 
 void CommandLineTest::parse()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(bool, realZones);
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    const app::Translations translation(language);
+    QCOMPARE(translation.loaded(), !language.isEmpty());
+    const app::ParsedCommandLine parsed = parseIn(translation, arguments);
     QCOMPARE(int(parsed.action), action);
     QCOMPARE(parsed.realZones, realZones);
     QCOMPARE(parsed.exitCode, exitCode);
@@ -165,35 +202,38 @@ void CommandLineTest::parse()
 
 void CommandLineTest::quit_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode"); // -1: the program goes on (RunClock)
     QTest::addColumn<bool>("quit");
     QTest::addColumn<bool>("realZones");
 
-    QTest::newRow("none") << QStringList{} << -1 << false << false;
-    QTest::newRow("--quit") << QStringList{"--quit"} << -1 << true << false;
-    QTest::newRow("-quit") << QStringList{"-quit"} << -1 << true << false;
-    QTest::newRow("--quit with --real-zones") << QStringList{"--real-zones", "--quit"} << -1 << true << true;
-    QTest::newRow("--quit after Qt's option") << QStringList{"-title", "x", "--quit"} << -1 << true << false;
-    // --help and --version are answered by the start itself; the clock is left alone.
-    QTest::newRow("--quit --help") << QStringList{"--quit", "--help"} << 0 << false << false;
-    QTest::newRow("--version --quit") << QStringList{"--version", "--quit"} << 0 << false << false;
-    QTest::newRow("--quit given a value") << QStringList{"--quit=now"} << 2 << false << false;
-    QTest::newRow("--quit with an operand") << QStringList{"--quit", "now"} << 2 << false << false;
-    QTest::newRow("--quit after --") << QStringList{"--", "--quit"} << 2 << false << false;
-    QTest::newRow("shortened --qui") << QStringList{"--qui"} << 2 << false << false;
+    for (const Language& language : kLanguages) {
+        const auto row = [&](const char* name) -> QTestData& { return newRowIn(language, name); };
+        row("none") << QStringList{} << -1 << false << false;
+        row("--quit") << QStringList{"--quit"} << -1 << true << false;
+        row("-quit") << QStringList{"-quit"} << -1 << true << false;
+        row("--quit with --real-zones") << QStringList{"--real-zones", "--quit"} << -1 << true << true;
+        row("--quit after Qt's option") << QStringList{"-title", "x", "--quit"} << -1 << true << false;
+        // --help and --version are answered by the start itself; the clock is left alone.
+        row("--quit --help") << QStringList{"--quit", "--help"} << 0 << false << false;
+        row("--version --quit") << QStringList{"--version", "--quit"} << 0 << false << false;
+        row("--quit given a value") << QStringList{"--quit=now"} << 2 << false << false;
+        row("--quit with an operand") << QStringList{"--quit", "now"} << 2 << false << false;
+        row("--quit after --") << QStringList{"--", "--quit"} << 2 << false << false;
+        row("shortened --qui") << QStringList{"--qui"} << 2 << false << false;
+    }
 }
 
 void CommandLineTest::quit()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(bool, quit);
     QFETCH(bool, realZones);
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    const app::Translations translation(language);
+    const app::ParsedCommandLine parsed = parseIn(translation, arguments);
     QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
     if (exitCode >= 0)
         QCOMPARE(parsed.exitCode, exitCode);
@@ -203,30 +243,33 @@ void CommandLineTest::quit()
 
 void CommandLineTest::skin_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode"); // -1: the program goes on (RunClock)
     QTest::addColumn<QString>("skin"); // null: none given
 
-    QTest::newRow("none") << QStringList{} << -1 << QString();
-    QTest::newRow("a name") << QStringList{"--skin", "night"} << -1 << "night";
-    QTest::newRow("a folder with =") << QStringList{"--skin=/opt/skins/my skin"} << -1 << "/opt/skins/my skin";
-    QTest::newRow("one dash") << QStringList{"-skin", "./here"} << -1 << "./here";
-    QTest::newRow("the last one given") << QStringList{"--skin", "a", "--skin", "b"} << -1 << "b";
-    QTest::newRow("a value that looks like an option") << QStringList{"--skin", "--quit"} << -1 << "--quit";
-    QTest::newRow("with --real-zones") << QStringList{"--real-zones", "--skin", "日本"} << -1 << "日本";
-    QTest::newRow("without its value") << QStringList{"--skin"} << 2 << QString();
-    QTest::newRow("with an operand") << QStringList{"--skin", "a", "b"} << 2 << QString();
+    for (const Language& language : kLanguages) {
+        const auto row = [&](const char* name) -> QTestData& { return newRowIn(language, name); };
+        row("none") << QStringList{} << -1 << QString();
+        row("a name") << QStringList{"--skin", "night"} << -1 << "night";
+        row("a folder with =") << QStringList{"--skin=/opt/skins/my skin"} << -1 << "/opt/skins/my skin";
+        row("one dash") << QStringList{"-skin", "./here"} << -1 << "./here";
+        row("the last one given") << QStringList{"--skin", "a", "--skin", "b"} << -1 << "b";
+        row("a value that looks like an option") << QStringList{"--skin", "--quit"} << -1 << "--quit";
+        row("with --real-zones") << QStringList{"--real-zones", "--skin", "日本"} << -1 << "日本";
+        row("without its value") << QStringList{"--skin"} << 2 << QString();
+        row("with an operand") << QStringList{"--skin", "a", "b"} << 2 << QString();
+    }
 }
 
 void CommandLineTest::skin()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, skin);
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    const app::Translations translation(language);
+    const app::ParsedCommandLine parsed = parseIn(translation, arguments);
     QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
     if (exitCode >= 0) {
         QCOMPARE(parsed.exitCode, exitCode);
@@ -263,81 +306,84 @@ void CommandLineTest::handedOverWithTheSkinFolder()
 
 void CommandLineTest::alarmsAndTimers_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");  // -1: the program goes on (RunClock)
     QTest::addColumn<QString>("timer"); // "duration ms|label"; empty: none
     QTest::addColumn<QString>("alarm"); // "HH:MM|place|days|label"; empty: none
     QTest::addColumn<bool>("list");
 
-    QTest::newRow("a timer") << QStringList{"--timer", "25m"} << -1 << "1500000|"
+    for (const Language& language : kLanguages) {
+        const auto row = [&](const char* name) -> QTestData& { return newRowIn(language, name); };
+        row("a timer") << QStringList{"--timer", "25m"} << -1 << "1500000|"
+                       << "" << false;
+        row("a timer with a label") << QStringList{"--timer", "2m", "--label", "お茶"} << -1 << "120000|お茶"
+                                    << "" << false;
+        row("a timer as a clock's reading") << QStringList{"--timer=0:04:00"} << -1 << "240000|"
+                                            << "" << false;
+        row("the label first") << QStringList{"--label", "tea", "--timer", "90s"} << -1 << "90000|tea"
+                               << "" << false;
+        row("an alarm, local, once") << QStringList{"--alarm", "07:00"} << -1 << ""
+                                     << "07:00|local|once|" << false;
+        row("an alarm in New York on weekdays") << QStringList{"--alarm",  "9:00",    "--place", "America/New_York",
+                                                               "--repeat", "mon-fri", "--label", "stand-up"}
+                                                << -1 << ""
+                                                << "09:00|America/New_York|mon-fri|stand-up" << false;
+        row("an alarm at the weekend") << QStringList{"--alarm", "08:30", "--repeat", "sat,sun"} << -1 << ""
+                                       << "08:30|local|sat,sun|" << false;
+        row("a daily alarm, place local")
+            << QStringList{"--alarm", "23:59", "--place", "local", "--repeat", "daily"} << -1 << ""
+            << "23:59|local|daily|" << false;
+        row("an alarm and a timer share the label")
+            << QStringList{"--alarm", "07:00", "--timer", "1h30m", "--label", "x"} << -1 << "5400000|x"
+            << "07:00|local|once|x" << false;
+        row("a label that looks like an option")
+            << QStringList{"--timer", "1m", "--label", "--quit"} << -1 << "60000|--quit"
+            << "" << false;
+        row("--list") << QStringList{"--list"} << -1 << ""
+                      << "" << true;
+        row("--list --help") << QStringList{"--list", "--help"} << 0 << ""
                              << "" << false;
-    QTest::newRow("a timer with a label") << QStringList{"--timer", "2m", "--label", "お茶"} << -1 << "120000|お茶"
-                                          << "" << false;
-    QTest::newRow("a timer as a clock's reading") << QStringList{"--timer=0:04:00"} << -1 << "240000|"
-                                                  << "" << false;
-    QTest::newRow("the label first") << QStringList{"--label", "tea", "--timer", "90s"} << -1 << "90000|tea"
-                                     << "" << false;
-    QTest::newRow("an alarm, local, once") << QStringList{"--alarm", "07:00"} << -1 << ""
-                                           << "07:00|local|once|" << false;
-    QTest::newRow("an alarm in New York on weekdays")
-        << QStringList{"--alarm", "9:00", "--place", "America/New_York", "--repeat", "mon-fri", "--label", "stand-up"}
-        << -1 << ""
-        << "09:00|America/New_York|mon-fri|stand-up" << false;
-    QTest::newRow("an alarm at the weekend") << QStringList{"--alarm", "08:30", "--repeat", "sat,sun"} << -1 << ""
-                                             << "08:30|local|sat,sun|" << false;
-    QTest::newRow("a daily alarm, place local")
-        << QStringList{"--alarm", "23:59", "--place", "local", "--repeat", "daily"} << -1 << ""
-        << "23:59|local|daily|" << false;
-    QTest::newRow("an alarm and a timer share the label")
-        << QStringList{"--alarm", "07:00", "--timer", "1h30m", "--label", "x"} << -1 << "5400000|x"
-        << "07:00|local|once|x" << false;
-    QTest::newRow("a label that looks like an option")
-        << QStringList{"--timer", "1m", "--label", "--quit"} << -1 << "60000|--quit"
-        << "" << false;
-    QTest::newRow("--list") << QStringList{"--list"} << -1 << ""
-                            << "" << true;
-    QTest::newRow("--list --help") << QStringList{"--list", "--help"} << 0 << ""
-                                   << "" << false;
 
-    QTest::newRow("a duration without unit") << QStringList{"--timer", "25"} << 2 << ""
-                                             << "" << false;
-    QTest::newRow("a zero duration") << QStringList{"--timer", "0s"} << 2 << ""
-                                     << "" << false;
-    QTest::newRow("a timer without its value") << QStringList{"--timer"} << 2 << ""
-                                               << "" << false;
-    QTest::newRow("an hour 24") << QStringList{"--alarm", "24:00"} << 2 << ""
-                                << "" << false;
-    QTest::newRow("a time with seconds") << QStringList{"--alarm", "07:00:00"} << 2 << ""
+        row("a duration without unit") << QStringList{"--timer", "25"} << 2 << ""
+                                       << "" << false;
+        row("a zero duration") << QStringList{"--timer", "0s"} << 2 << ""
+                               << "" << false;
+        row("a timer without its value") << QStringList{"--timer"} << 2 << ""
                                          << "" << false;
-    QTest::newRow("an unknown place") << QStringList{"--alarm", "07:00", "--place", "Mars/Olympus"} << 2 << ""
-                                      << "" << false;
-    QTest::newRow("a place in the wrong case") << QStringList{"--alarm", "07:00", "--place", "asia/tokyo"} << 2 << ""
-                                               << "" << false;
-    QTest::newRow("bad days") << QStringList{"--alarm", "07:00", "--repeat", "fri-mon"} << 2 << ""
-                              << "" << false;
-    QTest::newRow("--place without --alarm") << QStringList{"--timer", "5m", "--place", "Asia/Tokyo"} << 2 << ""
-                                             << "" << false;
-    QTest::newRow("--repeat without --alarm") << QStringList{"--repeat", "daily"} << 2 << ""
-                                              << "" << false;
-    QTest::newRow("--label alone") << QStringList{"--label", "x"} << 2 << ""
+        row("an hour 24") << QStringList{"--alarm", "24:00"} << 2 << ""
+                          << "" << false;
+        row("a time with seconds") << QStringList{"--alarm", "07:00:00"} << 2 << ""
                                    << "" << false;
-    QTest::newRow("--list with a value") << QStringList{"--list=all"} << 2 << ""
+        row("an unknown place") << QStringList{"--alarm", "07:00", "--place", "Mars/Olympus"} << 2 << ""
+                                << "" << false;
+        row("a place in the wrong case") << QStringList{"--alarm", "07:00", "--place", "asia/tokyo"} << 2 << ""
                                          << "" << false;
-    QTest::newRow("a bad timer beside a good alarm") << QStringList{"--alarm", "07:00", "--timer", "soon"} << 2 << ""
-                                                     << "" << false;
+        row("bad days") << QStringList{"--alarm", "07:00", "--repeat", "fri-mon"} << 2 << ""
+                        << "" << false;
+        row("--place without --alarm") << QStringList{"--timer", "5m", "--place", "Asia/Tokyo"} << 2 << ""
+                                       << "" << false;
+        row("--repeat without --alarm") << QStringList{"--repeat", "daily"} << 2 << ""
+                                        << "" << false;
+        row("--label alone") << QStringList{"--label", "x"} << 2 << ""
+                             << "" << false;
+        row("--list with a value") << QStringList{"--list=all"} << 2 << ""
+                                   << "" << false;
+        row("a bad timer beside a good alarm") << QStringList{"--alarm", "07:00", "--timer", "soon"} << 2 << ""
+                                               << "" << false;
+    }
 }
 
 void CommandLineTest::alarmsAndTimers()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, timer);
     QFETCH(QString, alarm);
     QFETCH(bool, list);
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &english_.program());
+    const app::Translations translation(language);
+    const app::ParsedCommandLine parsed = parseIn(translation, arguments);
     QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
     if (exitCode >= 0) {
         QCOMPARE(parsed.exitCode, exitCode);
@@ -363,18 +409,25 @@ void CommandLineTest::refusedValueIsOneLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("English, duration") << "en" << QStringList{"--timer", "soon"}
-                                       << "sekaidokei: --timer: 'soon' is not a duration (e.g. 25m, 1h30m, 90s, "
-                                          "0:04:00)\n";
-    QTest::newRow("English, place") << "en" << QStringList{"--alarm", "7:00", "--place", "Nowhere"}
-                                    << "sekaidokei: --place: 'Nowhere' is neither a time zone id nor local\n";
-    QTest::newRow("Japanese, time") << "" << QStringList{"--alarm", "7時"}
-                                    << "sekaidokei: --alarm の '7時' は HH:MM の時刻ではありません\n";
-    QTest::newRow("Japanese, days") << "" << QStringList{"--alarm", "07:00", "--repeat", "weekdays"}
-                                    << "sekaidokei: --repeat の 'weekdays' は曜日ではありません (例: mon-fri、sat,sun、"
-                                       "daily)\n";
-    QTest::newRow("English, label alone")
-        << "en" << QStringList{"--label", "x"} << "sekaidokei: --label goes with --timer or --alarm\n";
+    for (const Language& language : kLanguages) {
+        const auto row = [&](const char* name, const QStringList& arguments, const QString& japanese,
+                             const QString& english) {
+            newRowIn(language, name) << arguments << inLanguage(language, japanese, english);
+        };
+        row("duration", {"--timer", "soon"},
+            "sekaidokei: --timer の 'soon' は時間の長さではありません (例: 25m、1h30m、90s、0:04:00)\n",
+            "sekaidokei: --timer: 'soon' is not a duration (e.g. 25m, 1h30m, 90s, 0:04:00)\n");
+        row("place", {"--alarm", "7:00", "--place", "Nowhere"},
+            "sekaidokei: --place の 'Nowhere' はタイムゾーンの ID でも local でもありません\n",
+            "sekaidokei: --place: 'Nowhere' is neither a time zone id nor local\n");
+        row("time", {"--alarm", "7時"}, "sekaidokei: --alarm の '7時' は HH:MM の時刻ではありません\n",
+            "sekaidokei: --alarm: '7時' is not a time HH:MM\n");
+        row("days", {"--alarm", "07:00", "--repeat", "weekdays"},
+            "sekaidokei: --repeat の 'weekdays' は曜日ではありません (例: mon-fri、sat,sun、daily)\n",
+            "sekaidokei: --repeat: 'weekdays' are no days (e.g. mon-fri, sat,sun, daily)\n");
+        row("label alone", {"--label", "x"}, "sekaidokei: --label は --timer か --alarm と使います\n",
+            "sekaidokei: --label goes with --timer or --alarm\n");
+    }
 }
 
 void CommandLineTest::refusedValueIsOneLine()
@@ -383,33 +436,34 @@ void CommandLineTest::refusedValueIsOneLine()
     QFETCH(QStringList, arguments);
     QFETCH(QString, line);
     const app::Translations translation(language);
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &translation.program());
+    const app::ParsedCommandLine parsed = parseIn(translation, arguments);
     QCOMPARE(parsed.exitCode, 2);
     QCOMPARE(QString::fromStdString(parsed.standardError), line);
     QVERIFY(parsed.standardOutput.empty());
 }
 
-void CommandLineTest::handOverProblemInEachLanguage_data()
+void CommandLineTest::handOverProblem_data()
 {
-    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("Japanese: none running") << QString() << int(app::HandOverProblem::NoClockRunning)
-                                            << QStringLiteral("sekaidokei: 動いている時計はありません\n");
-    QTest::newRow("English: none running") << QStringLiteral("en") << int(app::HandOverProblem::NoClockRunning)
-                                           << QStringLiteral("sekaidokei: no clock is running\n");
-    QTest::newRow("English: no runtime folder")
-        << QStringLiteral("en") << int(app::HandOverProblem::NoRuntimeFolder)
-        << QStringLiteral("sekaidokei: XDG_RUNTIME_DIR is not a usable folder, so no running clock can be reached\n");
-    QTest::newRow("English: not answering") << QStringLiteral("en") << int(app::HandOverProblem::NotAnswering)
-                                            << QStringLiteral("sekaidokei: the running clock does not answer\n");
+    for (const Language& language : kLanguages) {
+        const auto row = [&](const char* name, app::HandOverProblem problem, const QString& japanese,
+                             const QString& english) {
+            newRowIn(language, name) << int(problem) << inLanguage(language, japanese, english);
+        };
+        row("none running", app::HandOverProblem::NoClockRunning, "sekaidokei: 動いている時計はありません\n",
+            "sekaidokei: no clock is running\n");
+        row("no runtime folder", app::HandOverProblem::NoRuntimeFolder,
+            "sekaidokei: XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません\n",
+            "sekaidokei: XDG_RUNTIME_DIR is not a usable folder, so no running clock can be reached\n");
+        row("not answering", app::HandOverProblem::NotAnswering, "sekaidokei: 動いている時計が応答しません\n",
+            "sekaidokei: the running clock does not answer\n");
+    }
 }
 
-void CommandLineTest::handOverProblemInEachLanguage()
+void CommandLineTest::handOverProblem()
 {
     QFETCH(QString, language);
     QFETCH(int, problem);
@@ -419,63 +473,21 @@ void CommandLineTest::handOverProblemInEachLanguage()
              line);
 }
 
-void CommandLineTest::refusalInEachLanguage_data()
-{
-    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("standardError");
-
-    QTest::newRow("Japanese: unknown option")
-        << QString() << QStringList{"--bogus"}
-        << QStringLiteral(
-               "sekaidokei: 不明なオプション '--bogus'\n詳しくは 'sekaidokei --help' を実行してください。\n");
-    QTest::newRow("Japanese: operand")
-        << QString() << QStringList{"東京"}
-        << QStringLiteral("sekaidokei: 予期しない引数 '東京'\n詳しくは 'sekaidokei --help' を実行してください。\n");
-    QTest::newRow("English: unknown option")
-        << QStringLiteral("en") << QStringList{"--bogus"} << rejection("unknown option", QStringLiteral("--bogus"));
-    QTest::newRow("English: operand") << QStringLiteral("en") << QStringList{"東京"}
-                                      << rejection("unexpected argument", QStringLiteral("東京"));
-    // An argument that looks like a placeholder is printed as given.
-    QTest::newRow("English: %1 as an operand")
-        << QStringLiteral("en") << QStringList{"%1%2"} << rejection("unexpected argument", QStringLiteral("%1%2"));
-    QTest::newRow("Japanese: %1 as an option")
-        << QString() << QStringList{"--%1"}
-        << QStringLiteral("sekaidokei: 不明なオプション '--%1'\n詳しくは 'sekaidokei --help' を実行してください。\n");
-}
-
-void CommandLineTest::refusalInEachLanguage()
-{
-    QFETCH(QString, language);
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, standardError);
-    const app::Translations translation(language);
-    QCOMPARE(translation.loaded(), !language.isEmpty());
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    const app::ParsedCommandLine parsed = app::parseCommandLine(args, "9.8.7", &translation.program());
-    QCOMPARE(parsed.exitCode, 2);
-    QCOMPARE(QString::fromStdString(parsed.standardOutput), QString());
-    QCOMPARE(QString::fromStdString(parsed.standardError), standardError);
-}
-
 void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
 {
-    QTest::addColumn<QString>("language"); // the program's translation, empty for its Japanese
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("words");
 
-    QTest::newRow("Japanese") << QString() << QStringLiteral("使い方: sekaidokei")
-                              << QStringList{"世界時計", "--real-zones", "--skin",        "--timer",  "--alarm",
-                                             "--place",  "--repeat",     "--label",       "--list",   "--quit",
-                                             "--help",   "--version",    "bd.bmp",        "flag.bmp", "ns.bmp",
-                                             "nl.bmp",   "yo.bmp",       "作業フォルダー"};
-    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Usage: sekaidokei")
-                             << QStringList{"World Clock", "--real-zones", "--skin",        "--timer",  "--alarm",
-                                            "--place",     "--repeat",     "--label",       "--list",   "--quit",
-                                            "--help",      "--version",    "bd.bmp",        "flag.bmp", "ns.bmp",
-                                            "nl.bmp",      "yo.bmp",       "working folder"};
+    const QStringList optionsAndPictures = {"--real-zones", "--skin", "--timer", "--alarm", "--place",   "--repeat",
+                                            "--label",      "--list", "--quit",  "--help",  "--version", "bd.bmp",
+                                            "flag.bmp",     "ns.bmp", "nl.bmp",  "yo.bmp"};
+    for (const Language& language : kLanguages) {
+        newRowIn(language, "--help") << inLanguage(language, "使い方: sekaidokei", "Usage: sekaidokei")
+                                     << QStringList{inLanguage(language, "世界時計", "World Clock")} +
+                                            optionsAndPictures +
+                                            QStringList{inLanguage(language, "作業フォルダー", "working folder")};
+    }
 }
 
 void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures()

@@ -2,6 +2,7 @@
 // QSettings reads it, what stands at the path (only a regular file, or a link to one, is read and written), the
 // folders it is found in, that loading never writes, that saving writes what changed and the faces as one set, two
 // programs writing the one file at once, and every fuzzing seed loaded and saved.
+#include "SettingsFixtures.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
 #include "model/Settings.h"
@@ -29,20 +30,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace model {
-
-// Printed by QCOMPARE when two settings differ: the file's text of each.
-char* toString(const Settings& settings);
-char* toString(const Settings& settings)
-{
-    QStringList lines;
-    const SettingsValues values = valuesFromSettings(settings);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return qstrdup(lines.join(QStringLiteral("; ")).toUtf8().constData());
-}
-
-} // namespace model
+using fixture::draggedTo;
+using fixture::inCorner;
 
 namespace {
 
@@ -84,23 +73,6 @@ model::FaceSettings face(int zone)
     return settings;
 }
 
-model::FacePlacement draggedTo(int x, int y)
-{
-    model::FacePlacement placement;
-    placement.corner.reset();
-    placement.position = QPoint(x, y);
-    return placement;
-}
-
-model::FacePlacement inCorner(Qt::Corner corner, QPoint offset = {}, model::Monitor monitor = {})
-{
-    model::FacePlacement placement;
-    placement.corner = corner;
-    placement.offset = offset;
-    placement.monitor = monitor;
-    return placement;
-}
-
 double utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
     return model::dateTimeFromSecondsSince1970(model::secondsSince1970(year, month, day, hour, minute, second),
@@ -135,7 +107,6 @@ void writeFile(const QString& path, const QByteArray& content)
 } // namespace
 
 Q_DECLARE_METATYPE(FileState)
-Q_DECLARE_METATYPE(model::Settings)
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT

@@ -1,55 +1,14 @@
 // The settings and their file texts, without a file: exactly which keys and texts each kind of settings writes (the
 // format other programs and older files share), that what is written reads back as it was, every written key known
 // as a setting, and the remembered places at the ends of their ranges placed without any int overflow.
+#include "SettingsFixtures.h"
 #include "model/Settings.h"
 
 #include <QTest>
 
-namespace model {
-
-char* toString(const Settings& settings);
-char* toString(const Settings& settings)
-{
-    QStringList lines;
-    const SettingsValues values = valuesFromSettings(settings);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return qstrdup(lines.join(QStringLiteral("; ")).toUtf8().constData());
-}
-
-} // namespace model
-
-namespace {
-
-model::FacePlacement dragged(QPoint position)
-{
-    model::FacePlacement placement;
-    placement.corner.reset();
-    placement.position = position;
-    return placement;
-}
-
-model::FacePlacement cornered(Qt::Corner corner, QPoint offset, model::Monitor monitor = {})
-{
-    model::FacePlacement placement;
-    placement.corner = corner;
-    placement.offset = offset;
-    placement.monitor = monitor;
-    return placement;
-}
-
-// "key=text" lines, sorted by key.
-QStringList lines(const model::SettingsValues& values)
-{
-    QStringList result;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        result << it.key() + QLatin1Char('=') + it.value();
-    return result;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(model::Settings)
+using fixture::draggedTo;
+using fixture::inCorner;
+using fixture::settingsLines;
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -77,9 +36,9 @@ void SettingsTest::written_data()
 
     model::Settings everything;
     everything.zoneMode = model::ZoneMode::RealPlaces;
-    everything.faces[0] = {9, cornered(Qt::BottomRightCorner, {8, 26}, {"HDMI-1", QRect(1366, 0, 1920, 1080)}), true,
+    everything.faces[0] = {9, inCorner(Qt::BottomRightCorner, {8, 26}, {"HDMI-1", QRect(1366, 0, 1920, 1080)}), true,
                            true, true};
-    everything.faces.push_back({3, dragged({-50, 1000}), false, true, false});
+    everything.faces.push_back({3, draggedTo(-50, 1000), false, true, false});
     everything.messageText = QStringLiteral("お茶");
     everything.countdown = model::RunningCountdown{45298.37847222222, true, false};
     QTest::newRow("every key") << everything
@@ -119,7 +78,7 @@ void SettingsTest::written_data()
         << emptyMessage << QStringList{"Countdown/Message="} + QStringList{"Mode=fixed-offsets"} + defaultFace;
 
     model::Settings monitorWithoutName;
-    monitorWithoutName.faces[0].placement = cornered(Qt::TopLeftCorner, {}, {QString(), QRect(0, 0, 800, 600)});
+    monitorWithoutName.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QString(), QRect(0, 0, 800, 600)});
     QTest::newRow("a monitor known by its geometry only") << monitorWithoutName
                                                           << QStringList{"Face0/AllWorkspaces=false",
                                                                          "Face0/Corner=top-left",
@@ -137,7 +96,7 @@ void SettingsTest::written()
     QFETCH(model::Settings, settings);
     QFETCH(QStringList, written);
     written.sort();
-    QCOMPARE(lines(model::valuesFromSettings(settings)), written);
+    QCOMPARE(settingsLines(model::valuesFromSettings(settings)), written);
 }
 
 void SettingsTest::writtenReadsBack_data()
@@ -149,8 +108,8 @@ void SettingsTest::writtenReadsBack_data()
     nine.faces.clear();
     for (int i = 0; i < model::kMaxFaces; ++i)
         nine.faces.push_back({i % 9 + 1,
-                              i % 2 ? dragged({i * 100 - 1000000, 1000000 - i})
-                                    : cornered(Qt::Corner(i % 4), {i - 5, 5 - i}, {QStringLiteral("M%1").arg(i), {}}),
+                              i % 2 ? draggedTo(i * 100 - 1000000, 1000000 - i)
+                                    : inCorner(Qt::Corner(i % 4), {i - 5, 5 - i}, {QStringLiteral("M%1").arg(i), {}}),
                               i % 3 == 0, i % 3 == 1, i % 3 == 2});
     nine.messageText = QStringLiteral(" \"時間\"; a=b, c\\d # ");
     nine.countdown = model::RunningCountdown{80000.5, false, true};
@@ -165,8 +124,8 @@ void SettingsTest::writtenReadsBack_data()
     QTest::newRow("every size and opacity, a skin by name") << zoomed;
     model::Settings limits;
     limits.faces[0].placement =
-        cornered(Qt::BottomLeftCorner, {-185, 83}, {QStringLiteral("L"), QRect(-1000000, 1000000, 1000000, 1000000)});
-    limits.faces.push_back({1, dragged({1000000, -1000000}), false, false, false});
+        inCorner(Qt::BottomLeftCorner, {-185, 83}, {QStringLiteral("L"), QRect(-1000000, 1000000, 1000000, 1000000)});
+    limits.faces.push_back({1, draggedTo(1000000, -1000000), false, false, false});
     QTest::newRow("every number at its limit") << limits;
     for (const double due : {-693593.0, 2958465.9999999884}) {
         model::Settings countdown;

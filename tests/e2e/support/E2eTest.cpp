@@ -1,5 +1,8 @@
 #include "E2eTest.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 
@@ -42,12 +45,25 @@ QString E2eTest::settingsPath(const QString& name) const
     return settings_ ? settings_->filePath(name) : QString();
 }
 
+QString E2eTest::settingsFile() const
+{
+    return settingsPath(QStringLiteral("sekaidokei/sekaidokei.conf"));
+}
+
+bool E2eTest::writeSettings(const QByteArray& text) const
+{
+    if (!settings_ || !QDir().mkpath(QFileInfo(settingsFile()).path()))
+        return false;
+    QFile file(settingsFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
 QString E2eTest::remembered(const QString& key) const
 {
     if (!settings_)
         return {};
     // Made anew at each look: QSettings would otherwise keep what it read first.
-    const QSettings file(settingsPath(QStringLiteral("sekaidokei/sekaidokei.conf")), QSettings::IniFormat);
+    const QSettings file(settingsFile(), QSettings::IniFormat);
     const QVariant value = file.value(key);
     // QSettings writes a text with a comma in quotes ("300,200") and reads it back as that text, but reads a comma
     // outside quotes (a file written by hand, or by another writer) as a list: joined again, either gives the text.
@@ -78,6 +94,15 @@ ClockProcess::Options E2eTest::clockOptions() const
     return options;
 }
 
+ClockProcess::Options E2eTest::movableClockOptions(const QString& moment, const QString& zone) const
+{
+    ClockProcess::Options options = clockOptions();
+    options.timeZone = zone;
+    options.clock = FakeClock::frozenAt(moment);
+    options.movableClock = true;
+    return options;
+}
+
 bool E2eTest::launchClock(const ClockProcess::Options& options, QString* why)
 {
     clock_.reset();
@@ -102,6 +127,20 @@ bool E2eTest::endClock()
 {
     clock_.reset();
     return waitUntil([&] { return session_->stackingOrder().isEmpty(); }, kPatienceMs);
+}
+
+bool E2eTest::quitFromMenu(QString* why)
+{
+    const WindowGeometry clock = waitForClock(*session_, kPatienceMs);
+    if (openClockMenu(*session_, clock.client.topLeft() + kPlainFacePoint, kPatienceMs, why).isEmpty() ||
+        !chooseMenuItem(*session_, QStringLiteral("q"), kPatienceMs, why))
+        return false;
+    const std::optional<int> status = clock_->waitForExit(kPatienceMs);
+    if (status != 0) {
+        *why = QStringLiteral("after 時計終了, ") + clock_->report();
+        return false;
+    }
+    return true;
 }
 
 } // namespace e2e

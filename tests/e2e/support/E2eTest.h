@@ -12,6 +12,7 @@
 #include "ExpectedFace.h"
 #include "XSession.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -42,6 +43,10 @@ protected:
     void dropSettingsFolder();
     // A path in the settings folder, e.g. "autostart/sekaidokei.desktop"; empty without a settings folder.
     QString settingsPath(const QString& name) const;
+    // The settings file the program reads and writes in the settings folder; empty without a settings folder.
+    QString settingsFile() const;
+    // Writes text as the settings file (making its folder), for the next start to read; false when it could not.
+    bool writeSettings(const QByteArray& text) const;
     // One key of the settings file as the program wrote it ("" when it holds none): its text, also for a value
     // with a comma that QSettings reads back as a list of the parts.
     QString remembered(const QString& key) const;
@@ -51,6 +56,9 @@ protected:
     // The options of a start as a user makes it: in the skin folder, on the settings folder where there is one (else
     // on a fresh folder of the start's own), TZ=UTC, the clock frozen at kSundayMorning.
     ClockProcess::Options clockOptions() const;
+    // clockOptions() with the clock standing at moment, local time in zone, until ClockProcess::moveTo() moves it.
+    ClockProcess::Options movableClockOptions(const QString& moment = kSundayMorning,
+                                              const QString& zone = QStringLiteral("UTC")) const;
     // Starts the program with these options in place of the one before; false and *why when it could not start.
     bool launchClock(const ClockProcess::Options& options, QString* why);
     // launchClock, then waits until the clock window is shown: the window, or 0 and *why.
@@ -58,6 +66,9 @@ protected:
     // Ends the program and waits until no window is left on the screen, so that the next test starts on an empty
     // one; false when a window stayed.
     bool endClock();
+    // Ends the program as a user does, with 時計終了 in the menu of the clock's face, and waits for it to exit with
+    // status 0; false and *why when it did not.
+    bool quitFromMenu(QString* why);
 
     std::unique_ptr<XSession> session_;
     std::unique_ptr<SkinDir> skin_;
