@@ -176,6 +176,7 @@ private:
     QString flagCode_;
     bool flagStale_ = false; // the skin changed: its own flags may differ
     QImage flagPicture_;
+    QImage doubledFlagPicture_; // the same at twice its size, for the doubled face
     model::ZoneMode zoneMode_;
     bool titled_ = false;
     bool onTop_ = false;
