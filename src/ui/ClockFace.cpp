@@ -422,6 +422,17 @@ void ClockFace::setDoubledPictures(const face::FaceComposer* doubled)
     unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
 }
 
+void ClockFace::setSkinFolder(const QString& folder)
+{
+    if (folder == skinFolder_)
+        return;
+    skinFolder_ = folder;
+    // A place's flag may be the skin's own picture.
+    flagStale_ = true;
+    if (picturesLoaded_ && !markPlace(zone()).place.isEmpty())
+        platform::guarded([this] { unshown_ |= drawShownFlag(); });
+}
+
 QSize ClockFace::faceSize() const
 {
     return QSize(layout::kFaceWidth, layout::kFaceHeight) * model::zoomFactor(size_);
