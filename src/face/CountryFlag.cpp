@@ -23,9 +23,25 @@ bool isCountryCode(const QString& code)
            code[1] >= QLatin1Char('A') && code[1] <= QLatin1Char('Z');
 }
 
+// The skin's flag picture at path where it is there, readable and of the cell's size at scale, else null: a larger
+// one would cover the face, a smaller one leave gaps.
+QImage skinPicture(const QString& path, int scale)
+{
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    try {
+        const QImage picture = loadBmpFile(path);
+        if (picture.size() == QSize(layout::kFlagWidth * scale, layout::kFlagHeight * scale))
+            return picture;
+    } catch (const std::exception&) {
+        // A broken picture of a skin's own: the next choice stands in.
+    }
+    return QImage();
+}
+
 } // namespace
 
-QImage emojiFlag(const QString& code, QRgb background)
+QImage emojiFlag(const QString& code, QRgb background, int scale)
 {
     if (!isCountryCode(code) || !QFontDatabase::families().contains(kEmojiFamily))
         return QImage();
@@ -35,7 +51,8 @@ QImage emojiFlag(const QString& code, QRgb background)
         indicators += QStringView(QChar::fromUcs4(char32_t(0x1F1E6 + (letter.unicode() - 'A'))));
 
     // Drawn large, then cut to what the font painted and scaled down to fit the cell: the font's bitmaps come in
-    // one size, and its metrics do not say where the flag's edges fall.
+    // one size, and its metrics do not say where the flag's edges fall. At this size the flag is wider than the
+    // doubled cell too.
     constexpr int kDrawn = 128;
     QImage drawn(kDrawn * 2, kDrawn * 2, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
@@ -57,31 +74,30 @@ QImage emojiFlag(const QString& code, QRgb background)
     // No flag drawn, or two letters drawn apart (a code the font has no flag for): no flag.
     if (painted.isEmpty() || painted.width() > painted.height() * 2)
         return QImage();
-    const QImage fitted = drawn.copy(painted).scaled(layout::kFlagWidth, layout::kFlagHeight, Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation);
-    QImage cell(layout::kFlagWidth, layout::kFlagHeight, QImage::Format_RGB32);
+    const QSize cellSize(layout::kFlagWidth * scale, layout::kFlagHeight * scale);
+    const QImage fitted = drawn.copy(painted).scaled(cellSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage cell(cellSize, QImage::Format_RGB32);
     cell.fill(background);
     QPainter painter(&cell);
     painter.drawImage((cell.width() - fitted.width()) / 2, (cell.height() - fitted.height()) / 2, fitted);
     return cell;
 }
 
-QImage countryFlag(const QString& code, const QString& skinFolder, QRgb background)
+QImage countryFlag(const QString& code, const QString& skinFolder, QRgb background, int scale)
 {
     if (!isCountryCode(code))
         return QImage();
-    const QString path = QDir(skinFolder).filePath(QStringLiteral("flags/%1.bmp").arg(code));
-    if (QFileInfo(path).isFile()) {
-        try {
-            const QImage picture = loadBmpFile(path);
-            // Only a picture of the cell's size: a larger one would cover the face, a smaller one leave gaps.
-            if (picture.width() == layout::kFlagWidth && picture.height() == layout::kFlagHeight)
-                return picture;
-        } catch (const std::exception&) {
-            // A broken picture of a skin's own: the font's flag stands in.
-        }
+    const QDir folder(skinFolder);
+    if (scale == 2) {
+        const QImage doubled = skinPicture(folder.filePath(QStringLiteral("flags/%1@2x.bmp").arg(code)), 2);
+        if (!doubled.isNull())
+            return doubled;
     }
-    return emojiFlag(code, background);
+    const QImage single = skinPicture(folder.filePath(QStringLiteral("flags/%1.bmp").arg(code)), 1);
+    if (!single.isNull())
+        return scale == 1 ? single
+                          : single.scaled(single.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return emojiFlag(code, background, scale);
 }
 
 } // namespace face

@@ -143,7 +143,8 @@ QRect FaceComposer::drawFlagPicture(const QImage& picture)
 {
     if (face_.isNull())
         return {};
-    return copyRect(face_, layout::kFlag, picture, {0, 0, layout::kFlagWidth, layout::kFlagHeight});
+    return copyRect(face_, scaled(layout::kFlag, scale_), picture,
+                    {0, 0, layout::kFlagWidth * scale_, layout::kFlagHeight * scale_});
 }
 
 QRect FaceComposer::drawColon()

@@ -37,7 +37,8 @@ public:
 
     // The flag of zone (1..9); another zone number copies from outside the strip, which draws nothing.
     QRect drawFlag(std::int32_t zone);
-    // A flag picture of the flag cell's size (59 x 54) in the flag's place, for a place of one's own.
+    // A flag picture of the flag cell's size (59 x 54, twice that for the doubled composer) in the flag's place, for a
+    // place of one's own.
     QRect drawFlagPicture(const QImage& picture);
 
     // The face as composed, and the sheets it is drawn from; a null image for a sheet not made.

@@ -196,11 +196,22 @@ QRect ClockFace::drawShownFlag()
         flagCode_ = code;
         flagStale_ = false;
         // On the face's own colour around the flag cell.
-        const QRgb background = composer_.face().isNull()
-                                    ? qRgb(255, 255, 255)
-                                    : composer_.face().pixel(layout::kFlag.Left - 1, layout::kFlag.Top - 1);
+        const auto background = [](const face::FaceComposer& composer, int scale) {
+            return composer.face().isNull()
+                       ? qRgb(255, 255, 255)
+                       : composer.face().pixel(layout::kFlag.Left * scale - 1, layout::kFlag.Top * scale - 1);
+        };
         const QString skin = skinFolder_.isEmpty() ? QDir::currentPath() : skinFolder_;
-        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, skin, background);
+        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, skin, background(composer_, 1));
+        doubledFlagPicture_ =
+            code.isEmpty() || !hasDoubled_ ? QImage() : face::countryFlag(code, skin, background(doubled_, 2), 2);
+    }
+    // The doubled face, shown at 200 and 400 %, shows the same flag; what changed is the same part of the face.
+    if (hasDoubled_) {
+        if (!doubledFlagPicture_.isNull())
+            doubled_.drawFlagPicture(doubledFlagPicture_);
+        else
+            doubled_.drawFlag(zone());
     }
     if (!flagPicture_.isNull())
         return composer_.drawFlagPicture(flagPicture_);
@@ -237,8 +248,6 @@ void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
             previewDrawn_ = false; // a preview shows its moment in the new zone
         }
         unshown_ |= drawShownFlag();
-        if (hasDoubled_)
-            doubled_.drawFlag(zone());
         if (zoneChanged)
             emit changed();
     });
@@ -391,13 +400,7 @@ void ClockFace::setPictures(const face::FaceComposer& pictures, const face::Face
         picturesLoaded_ = true;
         zoneClock_.setZone(rememberedZone_);
     }
-    // The face picture shows the first zone's flag; another zone's, or a place's own, is drawn over it, from the new
-    // skin's flags. The whole face is new.
-    flagStale_ = true;
-    if (zone() != 1 || !markPlace(zone()).place.isEmpty())
-        drawShownFlag();
     previewDrawn_ = false;
-    unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
     setDoubledPictures(doubled);
 }
 
@@ -406,12 +409,26 @@ void ClockFace::setDoubledPictures(const face::FaceComposer* doubled)
     hasDoubled_ = doubled != nullptr;
     if (doubled) {
         doubled_.loadFrom(*doubled);
-        if (picturesLoaded_ && zone() != 1)
-            doubled_.drawFlag(zone());
         previewDrawn_ = false;
     }
+    // The face picture shows the first zone's flag; another zone's, or a place's own, is drawn over it, from the
+    // skin's flags at both sizes. The whole face is new.
+    flagStale_ = true;
+    if (picturesLoaded_ && (zone() != 1 || !markPlace(zone()).place.isEmpty()))
+        drawShownFlag();
     faceView_->setDoubledFace(hasDoubled_ ? &doubled_.face() : nullptr);
     unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
+}
+
+void ClockFace::setSkinFolder(const QString& folder)
+{
+    if (folder == skinFolder_)
+        return;
+    skinFolder_ = folder;
+    // A place's flag may be the skin's own picture.
+    flagStale_ = true;
+    if (picturesLoaded_ && !markPlace(zone()).place.isEmpty())
+        platform::guarded([this] { unshown_ |= drawShownFlag(); });
 }
 
 QSize ClockFace::faceSize() const

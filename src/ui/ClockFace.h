@@ -96,8 +96,8 @@ public slots:
     // pixels are an even number of screen pixels; none: the face's own pixels in blocks.
     void setDoubledPictures(const face::FaceComposer* doubled);
     const face::FaceComposer* doubledComposer() const { return hasDoubled_ ? &doubled_ : nullptr; }
-    // The folder of the skin the faces show, ticked in the menu.
-    void setSkinFolder(const QString& folder) { skinFolder_ = folder; }
+    // The folder of the skin the faces show, ticked in the menu; a place's flag is looked for there.
+    void setSkinFolder(const QString& folder);
     // The face's size, per cent (one of model::kFaceSizes): every face pixel a block of whole pixels, the small
     // button and clicks with it; a face in a corner stays in that corner.
     void setSizePercent(int percent);
@@ -176,6 +176,7 @@ private:
     QString flagCode_;
     bool flagStale_ = false; // the skin changed: its own flags may differ
     QImage flagPicture_;
+    QImage doubledFlagPicture_; // the same at twice its size, for the doubled face
     model::ZoneMode zoneMode_;
     bool titled_ = false;
     bool onTop_ = false;

@@ -384,7 +384,7 @@ void ClockProgram::openShowTime(ClockFace* face)
         showTimeFace_ = face;
         // The field starts at the time the face shows.
         const QTime shown = QTime::fromString(QString::fromStdString(face->composer().timeText()), u"hhmm");
-        showTimeWindow_->ask(face->whereText(), shown.isValid() ? shown : QTime(0, 0));
+        showTimeWindow_->ask(face->whereText(), shown.isValid() ? shown : QTime(0, 0), face);
     });
 }
 

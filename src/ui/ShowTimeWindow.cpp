@@ -1,5 +1,8 @@
 #include "ui/ShowTimeWindow.h"
 
+#include "ui/widgets/KeepOnScreen.h"
+#include "ui/widgets/WindowShowing.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -41,15 +44,18 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(whereLabel_);
     layout->addLayout(form);
     layout->addWidget(buttons);
+
+    keepOnScreen_ = new widgets::KeepOnScreen(this);
 }
 
-void ShowTimeWindow::ask(const QString& where, QTime time)
+void ShowTimeWindow::ask(const QString& where, QTime time, const QWidget* home)
 {
+    keepOnScreen_->setHome(home);
     //: Where the typed time is read: the zone's mark or the place's name.
     whereLabel_->setText(tr("%1の時刻で指定します").arg(where));
     timeEdit_->setTime(time);
     dayBox_->setCurrentIndex(0);
-    show();
+    widgets::showWindow(this);
     raise();
     activateWindow();
     timeEdit_->setFocus();

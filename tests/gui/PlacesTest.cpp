@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -32,6 +33,8 @@ private slots:
     void pickerRowsFollowTheClock();
     void flagOfThePlace_data();
     void flagOfThePlace();
+    void flagFromTheSkinShownAtStart_data();
+    void flagFromTheSkinShownAtStart();
     void tooltips_data();
     void tooltips();
     void tooltipFollowsTheTime();
@@ -375,6 +378,44 @@ void PlacesTest::flagOfThePlace()
     QCOMPARE(flagArea(f.clock()), flag);
     f.program().setMarkPlace(1, {});
     QCOMPARE(flagArea(f.clock()), markOne);
+}
+
+void PlacesTest::flagFromTheSkinShownAtStart_data()
+{
+    QTest::addColumn<bool>("doubled"); // the skin has doubled sheets, and the face is at 200 %
+    QTest::newRow("100 %") << false;
+    QTest::newRow("200 %, doubled sheets") << true;
+}
+
+void PlacesTest::flagFromTheSkinShownAtStart()
+{
+    // The skin remembered is another folder than the started-in one, and only it has India's flag.
+    QFETCH(bool, doubled);
+    QTemporaryDir skin;
+    const QDir skinDir(skin.path());
+    fixture::writeAllSheets(skin.path());
+    skinDir.mkdir(QStringLiteral("flags"));
+    QImage flag(layout::kFlagWidth, layout::kFlagHeight, QImage::Format_RGB32);
+    flag.fill(qRgb(0x12, 0x34, 0x56));
+    flag.setPixel(0, 0, qRgb(0xAB, 0xCD, 0xEF));
+    fixture::writeBmp24(flag, skinDir.filePath(QStringLiteral("flags/IN.bmp")));
+    if (doubled) {
+        fixture::writeBmp24(fixture::makeSheet(fixture::Face, 2 * layout::kFaceWidth, 2 * layout::kFaceHeight),
+                            skinDir.filePath(QStringLiteral("bd@2x.bmp")));
+    }
+    model::Settings remembered = withPlace(1, "Asia/Kolkata");
+    remembered.skin = skin.path();
+    remembered.faces[0].size = doubled ? 200 : 100;
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
+    QCOMPARE(f.program().skinFolder(), skin.path());
+    QCOMPARE(flagArea(f.clock()), flag);
+    if (doubled) {
+        const face::FaceComposer* big = f.clock().doubledComposer();
+        QVERIFY(big);
+        QCOMPARE(big->face().copy(2 * layout::kFlag.Left, 2 * layout::kFlag.Top, 2 * layout::kFlagWidth,
+                                  2 * layout::kFlagHeight),
+                 flag.scaled(flag.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
 }
 
 namespace {

@@ -3,11 +3,13 @@
 #include "GuiFixture.h"
 
 #include "FixtureSheets.h"
+#include "face/CountryFlag.h"
 #include "model/FaceLayout.h"
 #include "ui/AppearanceMenus.h"
 #include "ui/ClockMenu.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +26,30 @@ void choose(ClockFace& face, const char* menuName, int percent)
     auto* action = menu->findChild<QAction*>(QStringLiteral("percent%1").arg(percent));
     QVERIFY(action);
     action->trigger();
+}
+
+// The face's flag cell as the view shows it at k times the face's size.
+QImage shownFlag(GuiFixture& f, int k)
+{
+    const QImage shown = f.faceView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown.copy(layout::kFlag.Left * k, layout::kFlag.Top * k, layout::kFlagWidth * k, layout::kFlagHeight * k);
+}
+
+// picture with each of its pixels a block of k x k.
+QImage blocks(const QImage& picture, int k)
+{
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(picture.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A flag picture of size whose every pixel differs from its neighbours and from other pictures' (seed).
+QImage patterned(QSize size, int seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + seed) & 0xFF, (y * 5 + seed * 3) & 0xFF, (x + y + seed) & 0xFF));
+    return picture;
 }
 
 } // namespace
@@ -109,6 +135,88 @@ private slots:
         // the skin has no doubled digits.
         const QPoint digit(layout::kTimeDigitX[0] + 3, layout::kTimeDigitY + 3);
         QCOMPARE(shown.pixel(digit * k), f.clock().faceImage().pixel(digit));
+    }
+
+    void placeFlagAtEverySize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("skinFlags"); // the skin's flags/ for India: "IN@2x and IN", "IN" or none
+        for (const int percent : {100, 200, 400}) {
+            for (const char* flags : {"IN@2x and IN", "IN", ""})
+                QTest::addRow("%d %%, %s", percent, *flags ? flags : "the font's")
+                    << percent << QString::fromLatin1(flags);
+        }
+    }
+    void placeFlagAtEverySize()
+    {
+        // A skin with doubled sheets; mark 1 in Kolkata from the start. At 200 and 400 % the doubled face shows
+        // the place's flag, never the mark's own from the doubled flag sheet.
+        QFETCH(int, percent);
+        QFETCH(QString, skinFlags);
+        const int k = percent / 100;
+        const QImage single = patterned({layout::kFlagWidth, layout::kFlagHeight}, 1);
+        const QImage doubled = patterned({2 * layout::kFlagWidth, 2 * layout::kFlagHeight}, 2);
+        const QImage doubledSheet =
+            fixture::makeSheet(fixture::Flags, 2 * layout::kFlagsWidth, 2 * layout::kFlagsHeight);
+        model::Settings remembered;
+        remembered.marks[0].place = QStringLiteral("Asia/Kolkata");
+        remembered.faces[0].size = percent;
+        GuiFixture f(
+            [&](const QDir& dir) {
+                fixture::writeBmp24(fixture::makeSheet(fixture::Face, 2 * layout::kFaceWidth, 2 * layout::kFaceHeight),
+                                    dir.filePath(QStringLiteral("bd@2x.bmp")));
+                fixture::writeBmp24(doubledSheet, dir.filePath(QStringLiteral("flag@2x.bmp")));
+                dir.mkdir(QStringLiteral("flags"));
+                if (skinFlags.contains(QLatin1String("IN")))
+                    fixture::writeBmp24(single, dir.filePath(QStringLiteral("flags/IN.bmp")));
+                if (skinFlags.contains(QLatin1String("@2x")))
+                    fixture::writeBmp24(doubled, dir.filePath(QStringLiteral("flags/IN@2x.bmp")));
+            },
+            model::ZoneMode::FixedOffsets, remembered);
+        QVERIFY(f.clock().doubledComposer());
+        f.tick();
+
+        // What the cell shows: the picture for the face's pixels at 100 %, for the doubled face's at 200 and 400 %.
+        QImage expected;
+        if (skinFlags.isEmpty()) {
+            QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")),
+                     "the colour emoji font (fonts-noto-color-emoji) is not installed");
+            const face::FaceComposer& shownComposer = k == 1 ? f.clock().composer() : *f.clock().doubledComposer();
+            const int scale = k == 1 ? 1 : 2;
+            const QRgb background =
+                shownComposer.face().pixel(layout::kFlag.Left * scale - 1, layout::kFlag.Top * scale - 1);
+            expected = blocks(face::emojiFlag(QStringLiteral("IN"), background, scale), k / scale);
+            // Drawn at the doubled size, not the single flag in blocks.
+            if (k != 1)
+                QVERIFY(expected != blocks(face::emojiFlag(QStringLiteral("IN"), background, 1), k));
+        } else if (k == 1) {
+            expected = single;
+        } else {
+            expected = skinFlags.contains(QLatin1String("@2x")) ? blocks(doubled, k / 2) : blocks(single, k);
+        }
+        QCOMPARE(shownFlag(f, k), expected);
+
+        // Mark 2 shows its own flag (the doubled flag sheet's cell where the doubled face shows); back on mark 1,
+        // the place's flag again; reset, mark 1's own; given the place anew, its flag.
+        const auto ownFlag = [&](int zone) {
+            const model::Rect cell = layout::flagCell(zone);
+            if (k == 1)
+                return f.clock().composer().flags().copy(cell.Left, cell.Top, layout::kFlagWidth, layout::kFlagHeight);
+            return blocks(
+                doubledSheet.copy(2 * cell.Left, 2 * cell.Top, 2 * layout::kFlagWidth, 2 * layout::kFlagHeight), k / 2);
+        };
+        const auto pressMark = [&](int zone) {
+            QTest::mouseClick(&f.faceView(), Qt::LeftButton, {}, QPoint((5 + 16 * (zone - 1) + 8) * k, 70 * k));
+            QCOMPARE(f.clock().zone(), zone);
+        };
+        pressMark(2);
+        QCOMPARE(shownFlag(f, k), ownFlag(2));
+        pressMark(1);
+        QCOMPARE(shownFlag(f, k), expected);
+        f.program().setMarkPlace(1, {});
+        QCOMPARE(shownFlag(f, k), ownFlag(1));
+        f.program().setMarkPlace(1, {QStringLiteral("Asia/Kolkata"), QString()});
+        QCOMPARE(shownFlag(f, k), expected);
     }
 
     void cornerKept_data()
