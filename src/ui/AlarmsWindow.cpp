@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,6 +226,16 @@ void AlarmsWindow::showBeside(const QWidget* home)
     showTimers();
     timeLeftTimer_->start();
     widgets::showWindow(this);
+}
+
+void AlarmsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no control took (an open list or completion takes its own) closes the window, as it does a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AlarmsWindow::setMarkPlaces(const std::vector<NamedPlace>& places)

@@ -25,6 +25,7 @@ class AlarmsTest : public QObject {
 
 private slots:
     void timerRingsAtItsDueMoment();
+    void stopEndsTheRing_data();
     void stopEndsTheRing();
     void snoozeRingsAgainFiveMinutesLater();
     void soundStopsAfterFiveMinutes();
@@ -98,8 +99,17 @@ void AlarmsTest::timerRingsAtItsDueMoment()
     QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
 }
 
+void AlarmsTest::stopEndsTheRing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop") << QStringLiteral("stop");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("close box") << QStringLiteral("close");
+}
+
 void AlarmsTest::stopEndsTheRing()
 {
+    QFETCH(QString, how);
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
     f.program().alarmClock().addTimer(60 * 1000, QString(), nowMs(f));
@@ -109,7 +119,12 @@ void AlarmsTest::stopEndsTheRing()
     QPointer<RingWindow> ring = f.program().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("タイマー"));
     QSignalSpy stopped(ring.data(), &RingWindow::stopped);
-    QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+    if (how == QLatin1String("stop"))
+        QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(control<QPushButton>(*ring, "stopButton"), Qt::Key_Escape);
+    else
+        ring->close();
     QCOMPARE(stopped.count(), 1);
     QTRY_VERIFY(ring.isNull());
     QVERIFY(f.program().ringWindows().empty());
@@ -335,6 +350,10 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     QVERIFY(f.program().alarmClock().alarms().empty());
     QCOMPARE(list->topLevelItemCount(), 0);
     QVERIFY(f.program().settings().alarms.empty());
+
+    // Escape in a field closes the window, as a dialog's does.
+    QTest::keyClick(control<QLineEdit>(*window, "alarmLabelEdit"), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
