@@ -8,7 +8,11 @@
 #include "model/DateTime.h"
 #include "face/PictureErrors.h"
 #include "platform/ErrorReport.h"
+#include "ui/AlarmsWindow.h"
 #include "ui/ClockMenu.h"
+#include "ui/PlacePicker.h"
+#include "ui/ShowTimeWindow.h"
+#include "ui/widgets/WindowShowing.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -301,6 +305,8 @@ private slots:
     void runningCountdown();
     void nothingCut_data() { addTranslationRows(); }
     void nothingCut();
+    void titlesWhole_data() { addTranslationRows(); }
+    void titlesWhole();
     void laidOutAsJapanese_data() { addTranslationRows(); }
     void laidOutAsJapanese();
     void errorBox_data();
@@ -394,6 +400,34 @@ void LanguageTest::nothingCut()
             QVERIFY2(advanceAt(usage->font(), line, scale) <= room * scale, qPrintable(line));
     }
     f.messageWindow().hide();
+}
+
+// Each window opens wide enough for its whole title beside the title bar's icon and boxes.
+void LanguageTest::titlesWhole()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, translated);
+    const Speaking speaking(uiLanguages);
+    QCOMPARE(speaking.translated(), translated);
+    GuiFixture f;
+    ClockProgram& program = f.program();
+    program.openSettings(&f.clock());
+    program.openAlarms(&f.clock());
+    program.openPlacePicker(1);
+    program.openShowTime(&f.clock());
+    f.messageWindow().showMessage(f.dialog().messageText());
+    QStringList narrow;
+    for (QWidget* window : QList<QWidget*>{program.settingsDialog(), program.alarmsWindow(), program.placePicker(),
+                                           program.showTimeWindow(), &f.messageWindow()}) {
+        QVERIFY(window && window->isVisible());
+        const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + widgets::kTitleBarRoom;
+        if (window->width() < needs)
+            narrow << QStringLiteral("%1: %2 (%3 of %4 pixels)")
+                          .arg(window->objectName(), window->windowTitle())
+                          .arg(window->width())
+                          .arg(needs);
+    }
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QLatin1Char('\n'))));
 }
 
 // Where every control of the dialog and the message window stands, in each language as in Japanese: no label grew.
