@@ -133,6 +133,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     auto* alarmWays = new QHBoxLayout;
     alarmWays->addWidget(soundBox_);
     alarmWays->addWidget(messageBox_);
+    alarmWays->addStretch();
     alarmForm->addRow(alarmWays);
     auto* alarmButtons = new QHBoxLayout;
     alarmButtons->addWidget(addAlarmButton_);
