@@ -386,6 +386,10 @@
         <comment>city — country</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Places found</translation>
+    </message>
 </context>
 <context>
     <name>RingWindow</name>

@@ -479,22 +479,8 @@ void AlarmsTest::windowControlsHaveNames()
     AlarmsWindow* window = f.program().alarmsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Every control Tab reaches, reached in turn from the first, has a name assistive technology reads.
-    QStringList unnamed;
     int reached = 0;
-    QWidget* first = window->nextInFocusChain();
-    QWidget* w = first;
-    do {
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == window) {
-            ++reached;
-            // A field inside a spin box, time edit or combo box is read as the control it is part of.
-            QWidget* parent = w->parentWidget();
-            QWidget* named = qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ? parent : w;
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
-            if (!accessible || accessible->text(QAccessible::Name).isEmpty())
-                unnamed << named->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
-        }
-        w = w->nextInFocusChain();
-    } while (w != first && w != window);
+    const QStringList unnamed = unnamedTabStops(window, &reached);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls.
     QVERIFY2(reached >= 20, qPrintable(QString::number(reached)));
