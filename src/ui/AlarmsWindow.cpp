@@ -111,6 +111,11 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
         dayBoxes_[d]->setAccessibleName(tr(kDayNames[d]));
         days->addWidget(dayBoxes_[d]);
     }
+    // Tab goes through the form as it reads: the days, made after the other controls, between place and label.
+    QWidget::setTabOrder(findPlaceButton_, dayBoxes_[0]);
+    for (int d = 1; d < 7; ++d)
+        QWidget::setTabOrder(dayBoxes_[d - 1], dayBoxes_[d]);
+    QWidget::setTabOrder(dayBoxes_[6], alarmLabelEdit_);
     alarmLabelEdit_->setObjectName(QStringLiteral("alarmLabelEdit"));
     alarmLabelEdit_->setAccessibleName(tr("アラームの名前"));
     soundBox_->setObjectName(QStringLiteral("soundBox"));

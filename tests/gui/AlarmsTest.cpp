@@ -484,6 +484,21 @@ void AlarmsTest::windowControlsHaveNames()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls.
     QVERIFY2(reached >= 20, qPrintable(QString::number(reached)));
+    // Tab goes through the controls as the window reads, alarms first, row by row.
+    QStringList order;
+    QWidget* w = window->nextInFocusChain();
+    for (int i = 0; i < 200 && w != window; ++i, w = w->nextInFocusChain()) {
+        QWidget* named = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if ((w->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty() &&
+            !named->objectName().startsWith(QLatin1String("qt_")) && !order.contains(named->objectName()))
+            order << named->objectName();
+    }
+    QCOMPARE(order, (QStringList{"alarmList",         "alarmTimeEdit",  "placeCombo",       "findPlaceButton",
+                                 "dayBox0",           "dayBox1",        "dayBox2",          "dayBox3",
+                                 "dayBox4",           "dayBox5",        "dayBox6",          "alarmLabelEdit",
+                                 "soundBox",          "messageBox",     "addAlarmButton",   "changeAlarmButton",
+                                 "deleteAlarmButton", "timerList",      "hoursSpin",        "minutesSpin",
+                                 "secondsSpin",       "timerLabelEdit", "startTimerButton", "cancelTimerButton"}));
     // A label's Alt key reaches its control: a label with one has a buddy (without, the & would be shown).
     QStringList withoutBuddy;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
