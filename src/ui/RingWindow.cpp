@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,6 +64,7 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     soundLimit_->setInterval(kSoundMs);
     connect(soundLimit_, &QTimer::timeout, soundTimer_, &QTimer::stop);
 
+    setMinimumWidth(std::min(widgets::widthForTitle(this), kMostWidth));
     keepOnScreen_ = new widgets::KeepOnScreen(this, home);
     connect(notification_, &platform::DesktopNotification::actionInvoked, this,
             [this](const QString& key) { finish(key == QLatin1String("snooze")); });

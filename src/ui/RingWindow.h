@@ -28,6 +28,8 @@ public:
     // The sound is played again this often, and for no longer than kSoundMs in all.
     static constexpr int kSoundRepeatMs = 3000;
     static constexpr int kSoundMs = 5 * 60 * 1000;
+    // The window grows to show a long label whole in its title bar, up to this width.
+    static constexpr int kMostWidth = 600;
 
     RingWindow(const AlarmClock::Ring& ring, const QWidget* home);
 

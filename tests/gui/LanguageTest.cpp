@@ -11,6 +11,7 @@
 #include "ui/AlarmsWindow.h"
 #include "ui/ClockMenu.h"
 #include "ui/PlacePicker.h"
+#include "ui/RingWindow.h"
 #include "ui/ShowTimeWindow.h"
 #include "ui/widgets/WindowShowing.h"
 
@@ -402,7 +403,8 @@ void LanguageTest::nothingCut()
     f.messageWindow().hide();
 }
 
-// Each window opens wide enough for its whole title beside the title bar's icon and boxes.
+// Each window opens wide enough for its whole title beside the title bar's icon and boxes, a ringing window for a
+// label of a few words too.
 void LanguageTest::titlesWhole()
 {
     QFETCH(QStringList, uiLanguages);
@@ -416,9 +418,16 @@ void LanguageTest::titlesWhole()
     program.openPlacePicker(1);
     program.openShowTime(&f.clock());
     f.messageWindow().showMessage(f.dialog().messageText());
+    // A ringing timer is titled with its label, here one of several words.
+    program.alarmClock().addTimer(1000, QStringLiteral("オーブンからケーキを出す"),
+                                  model::millisecondsSince1970(f.now));
+    f.now += 2.0 / 86'400.0;
+    f.tick();
+    QCOMPARE(program.ringWindows().size(), std::size_t(1));
     QStringList narrow;
-    for (QWidget* window : QList<QWidget*>{program.settingsDialog(), program.alarmsWindow(), program.placePicker(),
-                                           program.showTimeWindow(), &f.messageWindow()}) {
+    for (QWidget* window :
+         QList<QWidget*>{program.settingsDialog(), program.alarmsWindow(), program.placePicker(),
+                         program.showTimeWindow(), &f.messageWindow(), program.ringWindows().front()}) {
         QVERIFY(window && window->isVisible());
         const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + widgets::kTitleBarRoom;
         if (window->width() < needs)
