@@ -15,8 +15,8 @@
 
 class AlarmClock;
 class QCheckBox;
-class QKeyEvent;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
