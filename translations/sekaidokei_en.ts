@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
-        <translation>was due at %1 (a timer of %2)</translation>
+        <translation>Was due at %1 (%2 timer)</translation>
     </message>
     <message>
         <source>%1 のタイマー</source>
-        <translation>a timer of %1</translation>
+        <translation>%1 timer</translation>
     </message>
     <message>
         <source>このコンピューターの時刻</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>%1 に鳴る予定でした (%2)</source>
-        <translation>was due at %1 (%2)</translation>
+        <translation>Was due at %1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>音を鳴らす(&amp;O)</source>
-        <translation>S&amp;ound</translation>
+        <translation>Play S&amp;ound</translation>
     </message>
     <message>
         <source>窓を出す(&amp;W)</source>
-        <translation>&amp;Window</translation>
+        <translation>Show a &amp;Window</translation>
     </message>
     <message>
         <source>追加(&amp;A)</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>取り消し(&amp;X)</source>
-        <translation>Cancel (&amp;X)</translation>
+        <translation>Cancel Time&amp;r</translation>
     </message>
     <message>
         <source>アラームとタイマー</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>この印の場所...(&amp;P)</source>
-        <translation>&amp;Place for This Mark...</translation>
+        <translation>Choose a &amp;Place for This Mark...</translation>
     </message>
 </context>
 <context>
@@ -386,6 +386,10 @@
         <comment>city — country</comment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Places found</translation>
+    </message>
 </context>
 <context>
     <name>RingWindow</name>
@@ -415,12 +419,12 @@
     <message>
         <source>今から</source>
         <extracomment>Shown in a space 49 pixels wide.</extracomment>
-        <translation>After</translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>時間</source>
         <extracomment>Shown in a space 33 pixels wide.</extracomment>
-        <translation>hrs</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>分後に</source>
@@ -654,7 +658,7 @@
     <message>
         <source>%1の時刻で指定します</source>
         <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>A time on the clock of %1</translation>
+        <translation>Enter the time in %1</translation>
     </message>
 </context>
 <context>
@@ -680,7 +684,7 @@
     </message>
     <message>
         <source>詳しくは &apos;%1 --help&apos; を実行してください。</source>
-        <translation>Try &apos;%1 --help&apos;.</translation>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
         <source>動いている時計はありません</source>
@@ -716,7 +720,7 @@
     </message>
     <message>
         <source>--repeat の &apos;%1&apos; は曜日ではありません (例: mon-fri、sat,sun、daily)</source>
-        <translation>--repeat: &apos;%1&apos; are no days (e.g. mon-fri, sat,sun, daily)</translation>
+        <translation>--repeat: &apos;%1&apos; is not a list of days (e.g. mon-fri, sat,sun, daily)</translation>
     </message>
     <message>
         <source>%1 は --alarm と使います</source>
@@ -805,7 +809,7 @@ Usage and Clock Placement dialog instead.
     </message>
     <message>
         <source>%1=%2 は曜日ではないため「once」とします</source>
-        <translation>%1=%2 are no days; once is used</translation>
+        <translation>%1=%2 is not a list of days; once is used</translation>
     </message>
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>

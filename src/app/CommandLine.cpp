@@ -255,7 +255,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                 return rejected(kUnknownOption, words[i], translation);
             if (!hasValue && takesValue(name)) {
                 // The clock's own option needs its value; Qt's, which do nothing, are let be.
-                if (i + 1 >= words.size() && skin.names().contains(name))
+                const bool own = std::any_of(options.begin(), options.end(), [&name](const QCommandLineOption& o) {
+                    return !(o.flags() & QCommandLineOption::HiddenFromHelp) && o.names().contains(name);
+                });
+                if (i + 1 >= words.size() && own)
                     return rejected(kMissingValue, words[i], translation);
                 ++i; // its value, whatever it looks like
             }

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,11 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
         dayBoxes_[d]->setAccessibleName(tr(kDayNames[d]));
         days->addWidget(dayBoxes_[d]);
     }
+    // Tab goes through the form as it reads: the days, made after the other controls, between place and label.
+    QWidget::setTabOrder(findPlaceButton_, dayBoxes_[0]);
+    for (int d = 1; d < 7; ++d)
+        QWidget::setTabOrder(dayBoxes_[d - 1], dayBoxes_[d]);
+    QWidget::setTabOrder(dayBoxes_[6], alarmLabelEdit_);
     alarmLabelEdit_->setObjectName(QStringLiteral("alarmLabelEdit"));
     alarmLabelEdit_->setAccessibleName(tr("アラームの名前"));
     soundBox_->setObjectName(QStringLiteral("soundBox"));
@@ -132,6 +138,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     auto* alarmWays = new QHBoxLayout;
     alarmWays->addWidget(soundBox_);
     alarmWays->addWidget(messageBox_);
+    alarmWays->addStretch();
     alarmForm->addRow(alarmWays);
     auto* alarmButtons = new QHBoxLayout;
     alarmButtons->addWidget(addAlarmButton_);
@@ -225,6 +232,16 @@ void AlarmsWindow::showBeside(const QWidget* home)
     showTimers();
     timeLeftTimer_->start();
     widgets::showWindow(this);
+}
+
+void AlarmsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no control took (an open list or completion takes its own) closes the window, as it does a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AlarmsWindow::setMarkPlaces(const std::vector<NamedPlace>& places)

@@ -2,7 +2,8 @@
 // The window アラームとタイマー (Alarms and Timers): the alarms, each with its time, place, days, label, what it does
 // (sound and/or message) and whether it is on, to add, change and delete; the timers that run, each with its time
 // left shown live, to start (hours, minutes, seconds and a label) and cancel. Every control is reached by the
-// keyboard and has an accessible name. It shows an AlarmClock and changes it; the clock's changed() is shown at once.
+// keyboard and has an accessible name; Escape closes the window. It shows an AlarmClock and changes it; the clock's
+// changed() is shown at once.
 //
 // The place is the machine's local time, the faces' and the other marks' places (as the program gives them), or any
 // place of the time-zone database: found through the place picker (場所を探す...), or its zone id typed with
@@ -15,6 +16,7 @@
 class AlarmClock;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -55,6 +57,9 @@ public:
 signals:
     // The user wants to find the alarm's place in the place picker; currentPlace is the place field's place.
     void placeChoiceRequested(const QString& currentPlace);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The name a place is offered and listed by: its name in the place field, else AlarmClock::placeName.

@@ -180,7 +180,7 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
     // A preview's own tooltip on the face stands while a moment is previewed.
     if (watched == faceView_ && event->type() == QEvent::ToolTip && !preview_ && zone() != 0) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        tipMark_ = model::zoneAt(help->pos().x(), help->pos().y());
+        tipMark_ = markAt(help->pos());
         tipPos_ = help->globalPos();
         QToolTip::showText(tipPos_, tipText(), faceView_);
         tipShown_ = true;
@@ -476,8 +476,14 @@ void ClockFace::setOpacityPercent(int percent)
 
 void ClockFace::openMenu(const QPoint& pos)
 {
-    menuMark_ = model::zoneAt(pos.x(), pos.y());
+    menuMark_ = markAt(faceView_->mapFrom(this, pos));
     menu()->popup(mapToGlobal(pos));
+}
+
+std::int32_t ClockFace::markAt(const QPoint& pos) const
+{
+    const QPoint pixel = model::facePixelAt(pos.x(), pos.y(), faceView_->factor());
+    return model::zoneAt(pixel.x(), pixel.y());
 }
 
 void ClockFace::contextMenuEvent(QContextMenuEvent* event)

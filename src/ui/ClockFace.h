@@ -140,6 +140,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The mark (1..9) under pos, a position on the face's view as it is shown (zoomed); 0 off the marks.
+    std::int32_t markAt(const QPoint& pos) const;
     // The window's flags for its title bar and stacking choices.
     Qt::WindowFlags windowFlagsNow() const;
     // Asks a window manager that has just framed the shown face for always on top and all workspaces where chosen.

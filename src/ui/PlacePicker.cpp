@@ -38,6 +38,7 @@ PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) :
     searchEdit_->installEventFilter(this);
     placeList_ = new QListWidget(this);
     placeList_->setObjectName(QStringLiteral("placeList"));
+    placeList_->setAccessibleName(tr("見つかった場所"));
     placeList_->setUniformItemSizes(true);
     placeList_->setMinimumSize(360, 240);
     placeList_->installEventFilter(this);

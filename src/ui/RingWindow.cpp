@@ -7,10 +7,13 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,7 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     soundLimit_->setInterval(kSoundMs);
     connect(soundLimit_, &QTimer::timeout, soundTimer_, &QTimer::stop);
 
+    setMinimumWidth(std::min(widgets::widthForTitle(this), kMostWidth));
     keepOnScreen_ = new widgets::KeepOnScreen(this, home);
     connect(notification_, &platform::DesktopNotification::actionInvoked, this,
             [this](const QString& key) { finish(key == QLatin1String("snooze")); });
@@ -97,4 +101,13 @@ void RingWindow::closeEvent(QCloseEvent* event)
 {
     finish(false);
     event->accept();
+}
+
+void RingWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

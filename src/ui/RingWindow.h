@@ -2,12 +2,13 @@
 // The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), above other
 // windows, centred on the monitor of its home window (the first face), telling the place's time it was set for,
 // with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's alarm-clock-elapsed) is played
-// again and again while it is shown, for at most kSoundMs. Closing it stops it as Stop does. Where the session has
-// a notification service, a desktop notification tells the same, with the same two actions.
+// again and again while it is shown, for at most kSoundMs. Closing it, or Escape, stops it as Stop does. Where the
+// session has a notification service, a desktop notification tells the same, with the same two actions.
 #include "ui/AlarmClock.h"
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -27,6 +28,8 @@ public:
     // The sound is played again this often, and for no longer than kSoundMs in all.
     static constexpr int kSoundRepeatMs = 3000;
     static constexpr int kSoundMs = 5 * 60 * 1000;
+    // The window grows to show a long label whole in its title bar, up to this width.
+    static constexpr int kMostWidth = 600;
 
     RingWindow(const AlarmClock::Ring& ring, const QWidget* home);
 
@@ -45,6 +48,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void finish(bool snooze);

@@ -45,6 +45,8 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
 
+    // Its controls alone would make it narrower than its title.
+    setMinimumWidth(widgets::widthForTitle(this));
     keepOnScreen_ = new widgets::KeepOnScreen(this);
 }
 

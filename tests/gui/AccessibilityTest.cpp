@@ -2,7 +2,11 @@
 // as text, told again only when one of them changes; the tiny button's purpose and the countdown's state; the
 // names of the dialog's and the message window's controls, which are their captions.
 #include "GuiFixture.h"
+#include "app/Translation.h"
 #include "model/DateTime.h"
+#include "ui/PlacePicker.h"
+#include "ui/RingWindow.h"
+#include "ui/ShowTimeWindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -61,6 +65,8 @@ private slots:
     void toldOnlyWhenZoneMinuteOrDayChange_data();
     void toldOnlyWhenZoneMinuteOrDayChange();
     void settingsButtonAndCountdownState();
+    void everyTabStopNamed_data();
+    void everyTabStopNamed();
     void controlNamesAreTheirCaptions_data();
     void controlNamesAreTheirCaptions();
 };
@@ -210,6 +216,53 @@ void AccessibilityTest::settingsButtonAndCountdownState()
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("簡易タイマー停止中"));
     // Its name never changes: it always opens the dialog.
     QCOMPARE(button->accessibleName(), atStart.name);
+}
+
+void AccessibilityTest::everyTabStopNamed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QStringList languages{QString()};
+    languages << app::availableTranslations();
+    for (const QString& language : languages) {
+        for (const char* window : {"mark's place", "alarm's place", "show a time", "ringing timer"})
+            QTest::addRow("%s: %s", language.isEmpty() ? "Japanese" : qPrintable(language), window)
+                << language << QString::fromLatin1(window);
+    }
+}
+
+// Every control Tab reaches in the smaller windows has a name assistive technology reads.
+void AccessibilityTest::everyTabStopNamed()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    app::Translations translations(language);
+    translations.install();
+    GuiFixture f;
+    ClockProgram& program = f.program();
+    QWidget* top = nullptr;
+    if (window == QLatin1String("mark's place")) {
+        program.openPlacePicker(3);
+        top = program.placePicker();
+    } else if (window == QLatin1String("alarm's place")) {
+        program.openAlarmPlacePicker(QStringLiteral("Asia/Tokyo"));
+        top = program.placePicker();
+    } else if (window == QLatin1String("show a time")) {
+        program.openShowTime(&f.clock());
+        top = program.showTimeWindow();
+    } else {
+        program.alarmClock().addTimer(1000, QString(), model::millisecondsSince1970(f.now));
+        f.now += 2.0 / 86'400.0;
+        f.tick();
+        QCOMPARE(program.ringWindows().size(), std::size_t(1));
+        top = program.ringWindows().front();
+    }
+    QVERIFY(top);
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    int reached = 0;
+    const QStringList unnamed = unnamedTabStops(top, &reached);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    QVERIFY2(reached >= 3, qPrintable(QString::number(reached)));
 }
 
 void AccessibilityTest::controlNamesAreTheirCaptions_data()

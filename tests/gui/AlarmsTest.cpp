@@ -25,6 +25,7 @@ class AlarmsTest : public QObject {
 
 private slots:
     void timerRingsAtItsDueMoment();
+    void stopEndsTheRing_data();
     void stopEndsTheRing();
     void snoozeRingsAgainFiveMinutesLater();
     void soundStopsAfterFiveMinutes();
@@ -98,8 +99,17 @@ void AlarmsTest::timerRingsAtItsDueMoment()
     QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
 }
 
+void AlarmsTest::stopEndsTheRing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop") << QStringLiteral("stop");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("close box") << QStringLiteral("close");
+}
+
 void AlarmsTest::stopEndsTheRing()
 {
+    QFETCH(QString, how);
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
     f.program().alarmClock().addTimer(60 * 1000, QString(), nowMs(f));
@@ -109,7 +119,12 @@ void AlarmsTest::stopEndsTheRing()
     QPointer<RingWindow> ring = f.program().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("タイマー"));
     QSignalSpy stopped(ring.data(), &RingWindow::stopped);
-    QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+    if (how == QLatin1String("stop"))
+        QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(control<QPushButton>(*ring, "stopButton"), Qt::Key_Escape);
+    else
+        ring->close();
     QCOMPARE(stopped.count(), 1);
     QTRY_VERIFY(ring.isNull());
     QVERIFY(f.program().ringWindows().empty());
@@ -335,6 +350,10 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     QVERIFY(f.program().alarmClock().alarms().empty());
     QCOMPARE(list->topLevelItemCount(), 0);
     QVERIFY(f.program().settings().alarms.empty());
+
+    // Escape in a field closes the window, as a dialog's does.
+    QTest::keyClick(control<QLineEdit>(*window, "alarmLabelEdit"), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
@@ -460,25 +479,26 @@ void AlarmsTest::windowControlsHaveNames()
     AlarmsWindow* window = f.program().alarmsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Every control Tab reaches, reached in turn from the first, has a name assistive technology reads.
-    QStringList unnamed;
     int reached = 0;
-    QWidget* first = window->nextInFocusChain();
-    QWidget* w = first;
-    do {
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == window) {
-            ++reached;
-            // A field inside a spin box, time edit or combo box is read as the control it is part of.
-            QWidget* parent = w->parentWidget();
-            QWidget* named = qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ? parent : w;
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
-            if (!accessible || accessible->text(QAccessible::Name).isEmpty())
-                unnamed << named->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
-        }
-        w = w->nextInFocusChain();
-    } while (w != first && w != window);
+    const QStringList unnamed = unnamedTabStops(window, &reached);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls.
     QVERIFY2(reached >= 20, qPrintable(QString::number(reached)));
+    // Tab goes through the controls as the window reads, alarms first, row by row.
+    QStringList order;
+    QWidget* w = window->nextInFocusChain();
+    for (int i = 0; i < 200 && w != window; ++i, w = w->nextInFocusChain()) {
+        QWidget* named = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if ((w->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty() &&
+            !named->objectName().startsWith(QLatin1String("qt_")) && !order.contains(named->objectName()))
+            order << named->objectName();
+    }
+    QCOMPARE(order, (QStringList{"alarmList",         "alarmTimeEdit",  "placeCombo",       "findPlaceButton",
+                                 "dayBox0",           "dayBox1",        "dayBox2",          "dayBox3",
+                                 "dayBox4",           "dayBox5",        "dayBox6",          "alarmLabelEdit",
+                                 "soundBox",          "messageBox",     "addAlarmButton",   "changeAlarmButton",
+                                 "deleteAlarmButton", "timerList",      "hoursSpin",        "minutesSpin",
+                                 "secondsSpin",       "timerLabelEdit", "startTimerButton", "cancelTimerButton"}));
     // A label's Alt key reaches its control: a label with one has a buddy (without, the & would be shown).
     QStringList withoutBuddy;
     for (const QLabel* label : window->findChildren<QLabel*>()) {

@@ -10,7 +10,10 @@
 #include "platform/WallClock.h"
 #include "ui/widgets/PlainLabel.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,4 +192,26 @@ QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace
             .arg(messageEdit)
             .arg(message);
     return {};
+}
+
+QStringList unnamedTabStops(QWidget* window, int* reached)
+{
+    QStringList unnamed;
+    int count = 0;
+    QWidget* first = window->nextInFocusChain();
+    QWidget* w = first;
+    do {
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == window) {
+            ++count;
+            QWidget* parent = w->parentWidget();
+            QWidget* named = qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ? parent : w;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
+            if (!accessible || accessible->text(QAccessible::Name).isEmpty())
+                unnamed << named->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+        }
+        w = w->nextInFocusChain();
+    } while (w != first && w != window);
+    if (reached)
+        *reached = count;
+    return unnamed;
 }

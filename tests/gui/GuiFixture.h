@@ -133,3 +133,8 @@ struct DialogControls {
 // The four invariants of the countdown between the clock and its dialog; an empty string when they hold, else what
 // is wrong.
 QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace& clock, const SettingsDialog& dialog);
+
+// The controls of window that Tab reaches, in turn from the first, without a name assistive technology reads (a
+// field inside a spin box, time edit or combo box read as the control it is part of), as "objectName Class";
+// reached, where given, counts the controls reached.
+QStringList unnamedTabStops(QWidget* window, int* reached = nullptr);

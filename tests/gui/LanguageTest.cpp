@@ -8,7 +8,12 @@
 #include "model/DateTime.h"
 #include "face/PictureErrors.h"
 #include "platform/ErrorReport.h"
+#include "ui/AlarmsWindow.h"
 #include "ui/ClockMenu.h"
+#include "ui/PlacePicker.h"
+#include "ui/RingWindow.h"
+#include "ui/ShowTimeWindow.h"
+#include "ui/widgets/WindowShowing.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -175,8 +180,8 @@ const Known kKnown[] = {
      "Open the usage, clock placement and quick timer settings"},
     {"clock", "settingsButton", "description", "簡易タイマー停止中", "Quick timer stopped"},
     {"dialog", "", "title", "使用法及び時計配置", "Usage and Clock Placement"},
-    {"dialog", "fromNowLabel", "text", "今から", "After"},
-    {"dialog", "hoursLabel", "text", "時間", "hrs"},
+    {"dialog", "fromNowLabel", "text", "今から", "In"},
+    {"dialog", "hoursLabel", "text", "時間", "h"},
     {"dialog", "minutesLaterLabel", "text", "分後に", "min"},
     {"dialog", "alarmSoundLabel", "text", "アラーム音を鳴らす", "Sound the alarm"},
     {"dialog", "showMessageLabel", "text", "MSGを表示する", "Show message"},
@@ -301,6 +306,8 @@ private slots:
     void runningCountdown();
     void nothingCut_data() { addTranslationRows(); }
     void nothingCut();
+    void titlesWhole_data() { addTranslationRows(); }
+    void titlesWhole();
     void laidOutAsJapanese_data() { addTranslationRows(); }
     void laidOutAsJapanese();
     void errorBox_data();
@@ -394,6 +401,42 @@ void LanguageTest::nothingCut()
             QVERIFY2(advanceAt(usage->font(), line, scale) <= room * scale, qPrintable(line));
     }
     f.messageWindow().hide();
+}
+
+// Each window opens wide enough for its whole title beside the title bar's icon and boxes, a ringing window for a
+// label of a few words too.
+void LanguageTest::titlesWhole()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, translated);
+    const Speaking speaking(uiLanguages);
+    QCOMPARE(speaking.translated(), translated);
+    GuiFixture f;
+    ClockProgram& program = f.program();
+    program.openSettings(&f.clock());
+    program.openAlarms(&f.clock());
+    program.openPlacePicker(1);
+    program.openShowTime(&f.clock());
+    f.messageWindow().showMessage(f.dialog().messageText());
+    // A ringing timer is titled with its label, here one of several words.
+    program.alarmClock().addTimer(1000, QStringLiteral("オーブンからケーキを出す"),
+                                  model::millisecondsSince1970(f.now));
+    f.now += 2.0 / 86'400.0;
+    f.tick();
+    QCOMPARE(program.ringWindows().size(), std::size_t(1));
+    QStringList narrow;
+    for (QWidget* window :
+         QList<QWidget*>{program.settingsDialog(), program.alarmsWindow(), program.placePicker(),
+                         program.showTimeWindow(), &f.messageWindow(), program.ringWindows().front()}) {
+        QVERIFY(window && window->isVisible());
+        const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + widgets::kTitleBarRoom;
+        if (window->width() < needs)
+            narrow << QStringLiteral("%1: %2 (%3 of %4 pixels)")
+                          .arg(window->objectName(), window->windowTitle())
+                          .arg(window->width())
+                          .arg(needs);
+    }
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QLatin1Char('\n'))));
 }
 
 // Where every control of the dialog and the message window stands, in each language as in Japanese: no label grew.

@@ -7,8 +7,13 @@
 #include "model/FaceLayout.h"
 #include "ui/AppearanceMenus.h"
 #include "ui/ClockMenu.h"
+#include "ui/PlacePicker.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFontDatabase>
 #include <QTest>
 #include <QWindow>
@@ -102,6 +107,35 @@ private slots:
         QCOMPARE(f.clock().childAt(button.bottomRight()), &f.settingsButton());
         QTest::mouseClick(&f.settingsButton(), Qt::LeftButton);
         QVERIFY(f.program().settingsDialog());
+    }
+
+    // The mark under the pointer is found where it is shown: its tooltip, and the place the menu opened on it asks
+    // for.
+    void marksPointedAt_data() { blocksAndClicks_data(); }
+    void marksPointedAt()
+    {
+        QFETCH(int, percent);
+        const int k = percent / 100;
+        GuiFixture f({}, model::ZoneMode::RealPlaces);
+        f.tick();
+        choose(f.clock(), "sizeMenu", percent);
+        QCOMPARE(f.clock().zone(), 1);
+        // The mark of zone 7 (face x 101..116, y 62..78), near its last block.
+        const QPoint mark(116 * k, 77 * k);
+        QHelpEvent help(QEvent::ToolTip, mark, f.faceView().mapToGlobal(mark));
+        QApplication::sendEvent(&f.faceView(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("ホノルル\n")), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, mark, f.faceView().mapToGlobal(mark));
+        QApplication::sendEvent(&f.faceView(), &menu);
+        f.clock().menu()->hide();
+        auto* place = f.clock().menu()->findChild<QAction*>(QStringLiteral("placeAction"));
+        QVERIFY(place);
+        place->trigger();
+        QVERIFY(f.program().placePicker());
+        QCOMPARE(f.program().placePicker()->mark(), 7);
     }
 
     void doubledSheetsShownAtEvenSizes_data()

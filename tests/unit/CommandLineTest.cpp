@@ -56,18 +56,28 @@ QString inLanguage(const Language& language, const QString& japanese, const QStr
     return language.translation.isEmpty() ? japanese : english;
 }
 
-enum class Refusal { UnknownOption, UnexpectedArgument };
+enum class Refusal { UnknownOption, UnexpectedArgument, MissingValue };
 
 // What the program prints for a refused argument, in that language: the refusal, then where to find help.
 QString refused(const Language& language, Refusal refusal, const QString& argument)
 {
-    const QString problem =
-        refusal == Refusal::UnknownOption
-            ? inLanguage(language, QStringLiteral("不明なオプション"), QStringLiteral("unknown option"))
-            : inLanguage(language, QStringLiteral("予期しない引数"), QStringLiteral("unexpected argument"));
+    QString problem;
+    switch (refusal) {
+    case Refusal::UnknownOption:
+        problem = inLanguage(language, QStringLiteral("不明なオプション '%1'"), QStringLiteral("unknown option '%1'"));
+        break;
+    case Refusal::UnexpectedArgument:
+        problem =
+            inLanguage(language, QStringLiteral("予期しない引数 '%1'"), QStringLiteral("unexpected argument '%1'"));
+        break;
+    case Refusal::MissingValue:
+        problem = inLanguage(language, QStringLiteral("オプション '%1' に値がありません"),
+                             QStringLiteral("option '%1' needs a value"));
+        break;
+    }
     const QString help = inLanguage(language, QStringLiteral("詳しくは 'sekaidokei --help' を実行してください。"),
-                                    QStringLiteral("Try 'sekaidokei --help'."));
-    return QStringLiteral("sekaidokei: %1 '%2'\n%3\n").arg(problem, argument, help);
+                                    QStringLiteral("Try 'sekaidokei --help' for more information."));
+    return QStringLiteral("sekaidokei: %1\n%2\n").arg(problem.arg(argument), help);
 }
 
 // The arguments parsed as the program parses its command line, speaking through translation.
@@ -115,6 +125,9 @@ void CommandLineTest::parse_data()
         const auto unexpected = [&](const QString& argument) {
             return refused(language, Refusal::UnexpectedArgument, argument);
         };
+        const auto noValue = [&](const QString& argument) {
+            return refused(language, Refusal::MissingValue, argument);
+        };
 
         row("nothing") << QStringList{} << kRun << false << 0 << QString() << QString();
         row("--real-zones") << QStringList{"--real-zones"} << kRun << true << 0 << QString() << QString();
@@ -161,6 +174,12 @@ void CommandLineTest::parse_data()
             << QStringList{"-title", "x", "--bogus"} << kExit << false << 2 << QString() << unknown("--bogus");
         row("Qt's option without its value")
             << QStringList{"--real-zones", "-geometry"} << kRun << true << 0 << QString() << QString();
+        // The clock's own options that take a value, given none at the end.
+        for (const char* option : {"--skin", "--timer", "--alarm", "--place", "--repeat", "--label"}) {
+            row(qPrintable(QStringLiteral("%1 without its value").arg(QLatin1String(option))))
+                << QStringList{"--timer", "5m", QString::fromLatin1(option)} << kExit << false << 2 << QString()
+                << noValue(QString::fromLatin1(option));
+        }
         row("Qt's options with two dashes")
             << QStringList{"--style", "fusion", "--reverse"} << kRun << false << 0 << QString() << QString();
         row("the first of two refused arguments: an operand")
@@ -424,7 +443,7 @@ void CommandLineTest::refusedValueIsOneLine_data()
             "sekaidokei: --alarm: '7時' is not a time HH:MM\n");
         row("days", {"--alarm", "07:00", "--repeat", "weekdays"},
             "sekaidokei: --repeat の 'weekdays' は曜日ではありません (例: mon-fri、sat,sun、daily)\n",
-            "sekaidokei: --repeat: 'weekdays' are no days (e.g. mon-fri, sat,sun, daily)\n");
+            "sekaidokei: --repeat: 'weekdays' is not a list of days (e.g. mon-fri, sat,sun, daily)\n");
         row("label alone", {"--label", "x"}, "sekaidokei: --label は --timer か --alarm と使います\n",
             "sekaidokei: --label goes with --timer or --alarm\n");
     }

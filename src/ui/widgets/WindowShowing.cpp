@@ -1,5 +1,7 @@
 #include "ui/widgets/WindowShowing.h"
 
+#include <QFontMetrics>
+
 namespace widgets {
 
 void showWindow(QWidget* window)
@@ -8,6 +10,11 @@ void showWindow(QWidget* window)
         window->show();
     else if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+int widthForTitle(const QWidget* window)
+{
+    return window->fontMetrics().horizontalAdvance(window->windowTitle()) + kTitleBarRoom;
 }
 
 } // namespace widgets

@@ -1,5 +1,5 @@
 #pragma once
-// Showing a dialog-like window that may already be shown.
+// Showing a dialog-like window that may already be shown, and wide enough for its title.
 #include <QWidget>
 
 namespace widgets {
@@ -8,5 +8,12 @@ namespace widgets {
 // (many offer it even to windows that ask for no minimise box) is brought back as it was, since showing it means
 // that the user is to see it.
 void showWindow(QWidget* window);
+
+// Room a title bar takes beside its title: the window's icon, its three boxes and the frame, in logical pixels.
+constexpr int kTitleBarRoom = 120;
+
+// The least width at which window's title bar shows the whole title: the title in the window's font (a window
+// manager's title font is seldom larger), and kTitleBarRoom.
+int widthForTitle(const QWidget* window);
 
 } // namespace widgets
