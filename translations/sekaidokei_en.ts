@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>このコンピューターの時刻</source>
-        <translation>this computer&apos;s time</translation>
+        <translation>This computer&apos;s time</translation>
     </message>
     <message>
         <source>%1 に鳴る予定でした (%2)</source>
