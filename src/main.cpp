@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/InstanceStart.h"
 #include "app/StartUp.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -41,8 +43,6 @@ int main(int argc, char* argv[])
     // window or display is opened. The running clock opens its dialog, shows the skin of --skin, or ends for --quit;
     // --real-zones chooses the marks of a clock that starts, and a running clock keeps its own.
     using platform::InstanceChannel;
-    const QString channelPath =
-        InstanceChannel::socketPath(QFileInfo(platform::SettingsStore::defaultPath()).absolutePath());
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -57,35 +57,12 @@ int main(int argc, char* argv[])
         }
         arguments = app::withSkinFolder(arguments, *runSkin);
     }
-    const auto handedOver = [&]() -> std::optional<int> {
-        QStringList answer;
-        switch (channelPath.isEmpty()
-                    ? InstanceChannel::HandOver::NoneRunning
-                    : InstanceChannel::handOver(channelPath, arguments, 800, options.list ? &answer : nullptr)) {
-        case InstanceChannel::HandOver::Taken:
-            // --list: the running clock's alarms and timers, one a line.
-            for (const QString& line : std::as_const(answer))
-                std::printf("%s\n", line.toLocal8Bit().constData());
-            return 0;
-        case InstanceChannel::HandOver::NotAnswered:
-            std::fputs(app::handOverProblemText(app::HandOverProblem::NotAnswering, &translations.program()).c_str(),
-                       stderr);
-            return 1;
-        case InstanceChannel::HandOver::NoneRunning:
-            break;
-        }
-        return std::nullopt;
-    };
-    if (const std::optional<int> exitCode = handedOver())
-        return *exitCode;
-    if (options.quit || options.list) {
-        std::fputs(app::handOverProblemText(channelPath.isEmpty() ? app::HandOverProblem::NoRuntimeFolder
-                                                                  : app::HandOverProblem::NoClockRunning,
-                                            &translations.program())
-                       .c_str(),
-                   stderr);
-        return 1;
-    }
+    const QString settingsPath = platform::SettingsStore::defaultPath();
+    app::InstanceStart instance = app::startInstance(
+        settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absolutePath(), InstanceChannel::runtimeFolder(),
+        arguments, options.quit || options.list, &translations.program());
+    if (instance.exitCode)
+        return *instance.exitCode;
 
     // The face is 186 x 84 pixels: sending its changes through X shared memory saves nothing, and every shared-memory
     // put wakes Qt's X event thread once more for its completion event, tripling the program's wake-ups at rest.
@@ -121,9 +98,8 @@ int main(int argc, char* argv[])
             malloc_trim(0);
         },
         Qt::QueuedConnection);
-    // Listening once the clock can act on what it is handed. A start that came in between, and listens first, is
-    // handed this command line instead, before any window shows.
-    // A timer or an alarm given to this start is the clock's own.
+    // Listening once the clock can act on what it is handed; a start that comes in between waits for it. A timer or
+    // an alarm given to this start is the clock's own.
     const auto takeAlarms = [&clock](const app::ParsedCommandLine& parsed) {
         const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
         if (parsed.timer)
@@ -163,10 +139,8 @@ int main(int argc, char* argv[])
             clock.openSettings(clock.faces().front());
         }
     });
-    if (!channelPath.isEmpty() && !channel.listen(channelPath)) {
-        if (const std::optional<int> exitCode = handedOver())
-            return *exitCode;
-    }
+    // This process holds the lock: whatever stands at the socket's path is left by a clock that is gone.
+    channel.listen(instance.socketPath);
     clock.show();
     return QApplication::exec();
 }

@@ -691,10 +691,6 @@
         <translation>no clock is running</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR is not a usable folder, so no running clock can be reached</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>the running clock does not answer</translation>
     </message>
@@ -784,6 +780,18 @@ read from the working folder, or from the folder of the skin chosen.
 While a clock is running, no second clock opens: the running one opens its
 Usage and Clock Placement dialog instead.
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>neither XDG_RUNTIME_DIR nor the fallback in the temporary folder is usable, so no running clock can be reached</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>a clock runs on these settings but cannot be reached within 2 s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>the running clock&apos;s answer cannot be read</translation>
     </message>
 </context>
 <context>

@@ -73,9 +73,13 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
 
 constexpr const char* kSkinNotFound = QT_TRANSLATE_NOOP("app::CommandLine", "スキン '%1' が見つかりません");
 constexpr const char* kNoClockRunning = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計はありません");
-constexpr const char* kNoRuntimeFolder =
-    QT_TRANSLATE_NOOP("app::CommandLine", "XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません");
+constexpr const char* kNoRuntimeFolder = QT_TRANSLATE_NOOP(
+    "app::CommandLine",
+    "XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません");
 constexpr const char* kNotAnswering = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計が応答しません");
+constexpr const char* kLockedButUnreachable =
+    QT_TRANSLATE_NOOP("app::CommandLine", "この設定フォルダーの時計が動いていますが、2 秒以内に届きません");
+constexpr const char* kAnswerUnreadable = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計の答えを読み取れません");
 
 // The options Qt's applications take on X11 and everywhere: a start with them still opens the clock, and they do
 // nothing (Qt is given none of them). The first ones take the next argument as their value; -name=value forms of
@@ -177,9 +181,23 @@ std::string usageText(const QTranslator* translation)
 
 std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation)
 {
-    const char* text = problem == HandOverProblem::NoClockRunning    ? kNoClockRunning
-                       : problem == HandOverProblem::NoRuntimeFolder ? kNoRuntimeFolder
-                                                                     : kNotAnswering;
+    const char* text = kNotAnswering;
+    switch (problem) {
+    case HandOverProblem::NoClockRunning:
+        text = kNoClockRunning;
+        break;
+    case HandOverProblem::NoRuntimeFolder:
+        text = kNoRuntimeFolder;
+        break;
+    case HandOverProblem::NotAnswering:
+        break;
+    case HandOverProblem::LockedButUnreachable:
+        text = kLockedButUnreachable;
+        break;
+    case HandOverProblem::AnswerUnreadable:
+        text = kAnswerUnreadable;
+        break;
+    }
     return problemLine(translated(translation, kContext, text)).toStdString();
 }
 

@@ -63,9 +63,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
 // Why a start could not hand its command line to a running clock, and the one line it prints for it (the program's
 // name first, a newline at the end), in Japanese or as translated by translation.
 enum class HandOverProblem {
-    NoClockRunning,  // --quit or --list, and no clock listens
-    NoRuntimeFolder, // --quit or --list, and there is no runtime folder to find a running clock in
-    NotAnswering,    // a clock listens but did not take the command line
+    NoClockRunning,       // --quit or --list, and no clock listens
+    NoRuntimeFolder,      // --quit or --list, and there is no runtime folder to find a running clock in
+    NotAnswering,         // a clock listens but did not take the command line
+    LockedButUnreachable, // a clock holds the settings folder, and its socket did not answer in time
+    AnswerUnreadable,     // the clock took the command line, and what it answered could not be read
 };
 std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation = nullptr);
 

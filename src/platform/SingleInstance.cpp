@@ -1,17 +1,20 @@
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 
 #include <algorithm>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -22,29 +25,29 @@ namespace {
 // A connection that has sent no whole message by then is dropped: nothing that connects and stays silent holds a
 // socket of the clock's for long.
 constexpr int kMessageWaitMs = 2000;
-// How long listen() waits for a clock that holds the socket file to answer before taking the file for one left.
-constexpr int kProbeMs = 200;
+// The longest answer a start reads: the clock's own lines, which have no cap of their own.
+constexpr qsizetype kMaxAnswerBytes = 64 * 1024 * 1024;
 
 const QByteArray kAnswer = QByteArrayLiteral("ok\n");
+const QString kArgumentsKey = QStringLiteral("arguments");
+const QString kUntilKey = QStringLiteral("until");
 
 int remainingMs(const QDeadlineTimer& deadline)
 {
-    return int(std::max<qint64>(0, deadline.remainingTime()));
+    return int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max()));
 }
 
-} // namespace
-
-QByteArray encodeCommand(const QStringList& arguments)
+QByteArray encodeLines(const QStringList& lines)
 {
-    return QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
+    return QJsonDocument(QJsonArray::fromStringList(lines)).toJson(QJsonDocument::Compact) + '\n';
 }
 
-bool decodeCommand(const QByteArray& message, QStringList* arguments)
+bool decodeLines(const QByteArray& text, QStringList* lines)
 {
-    if (message.size() > InstanceChannel::kMaxMessageBytes || !message.endsWith('\n'))
+    if (!text.endsWith('\n'))
         return false;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message.chopped(1), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text.chopped(1), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return false;
     QStringList words;
@@ -53,73 +56,163 @@ bool decodeCommand(const QByteArray& message, QStringList* arguments)
             return false;
         words.append(value.toString());
     }
-    *arguments = words;
+    *lines = words;
     return true;
+}
+
+bool isOwnUser(qintptr socketDescriptor)
+{
+    return peerUserId(socketDescriptor) == qint64(::geteuid());
+}
+
+} // namespace
+
+QByteArray encodeCommand(const QStringList& arguments, const QDeadlineTimer& until)
+{
+    const QJsonObject message{{kArgumentsKey, QJsonArray::fromStringList(arguments)},
+                              {kUntilKey, double(until.deadline())}};
+    return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool decodeCommand(const QByteArray& message, QStringList* arguments, QDeadlineTimer* until)
+{
+    if (message.size() > InstanceChannel::kMaxMessageBytes || !message.endsWith('\n'))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(message.chopped(1), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject object = document.object();
+    const QJsonValue words = object.value(kArgumentsKey);
+    const QJsonValue moment = object.value(kUntilKey);
+    if (!words.isArray() || !moment.isDouble())
+        return false;
+    QStringList list;
+    for (const QJsonValue& value : words.toArray()) {
+        if (!value.isString())
+            return false;
+        list.append(value.toString());
+    }
+    *arguments = list;
+    QDeadlineTimer deadline;
+    deadline.setDeadline(qint64(moment.toDouble()));
+    *until = deadline;
+    return true;
+}
+
+qint64 peerUserId(qintptr socketDescriptor)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (socketDescriptor < 0 ||
+        ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+        length != sizeof credentials)
+        return -1;
+    return qint64(credentials.uid);
+}
+
+bool InstanceChannel::isPrivateFolder(const QString& path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    // lstat: a link is refused whatever it leads to, since whoever owns it can turn it elsewhere.
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & S_IRWXU) == S_IRWXU &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+QString InstanceChannel::runtimeFolder(const QString& xdgRuntimeDir, const QString& tempDir)
+{
+    if (isPrivateFolder(xdgRuntimeDir))
+        return QDir::cleanPath(xdgRuntimeDir);
+    if (tempDir.isEmpty() || !QDir::isAbsolutePath(tempDir))
+        return {};
+    const QString fallback = QDir::cleanPath(tempDir + QStringLiteral("/sekaidokei-%1").arg(qulonglong(::geteuid())));
+    // Made for the user alone; one made by somebody else beforehand is refused by the check.
+    ::mkdir(QFile::encodeName(fallback).constData(), S_IRWXU);
+    return isPrivateFolder(fallback) ? fallback : QString();
+}
+
+QString InstanceChannel::runtimeFolder()
+{
+    return runtimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
 }
 
 QString InstanceChannel::socketPath(const QString& settingsFolder, const QString& runtimeDir)
 {
-    if (runtimeDir.isEmpty() || !QDir::isAbsolutePath(runtimeDir))
+    if (settingsFolder.isEmpty() || runtimeDir.isEmpty())
         return {};
-    // Only a folder no other user can enter: whoever can connect to the socket can end the clock.
-    const QFileInfo folder(runtimeDir);
-    constexpr QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                          QFile::WriteOther | QFile::ExeOther;
-    if (!folder.isDir() || folder.ownerId() != ::geteuid() || (folder.permissions() & owner) != owner ||
-        (folder.permissions() & others))
-        return {};
-    // The hash keeps the name short and the same for every spelling of the folder that cleans to the same path.
-    const QByteArray hash = QCryptographicHash::hash(QDir::cleanPath(QDir(settingsFolder).absolutePath()).toUtf8(),
-                                                     QCryptographicHash::Sha256)
-                                .toHex()
-                                .left(16);
-    const QString path =
-        QDir(folder.absoluteFilePath()).filePath(QStringLiteral("sekaidokei-%1").arg(QString::fromLatin1(hash)));
-    if (path.toLocal8Bit().size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
+    // The hash keeps the name short; the canonical path makes it the same for every way to the folder.
+    const QFileInfo folder(settingsFolder);
+    const QString canonical = folder.canonicalFilePath();
+    const QString name = canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QString path = QDir(runtimeDir).filePath(QStringLiteral("sekaidokei-%1").arg(QString::fromLatin1(hash)));
+    if (QFile::encodeName(path).size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
         return {};
     return path;
 }
 
 QString InstanceChannel::socketPath(const QString& settingsFolder)
 {
-    return socketPath(settingsFolder, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    return socketPath(settingsFolder, runtimeFolder());
 }
 
-InstanceChannel::HandOver InstanceChannel::handOver(const QString& path, const QStringList& arguments, int timeoutMs,
-                                                    QStringList* answer)
+QString InstanceChannel::lockPath(const QString& settingsFolder)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    return QDir(settingsFolder).filePath(QStringLiteral("sekaidokei.lock"));
+}
+
+InstanceChannel::HandOver InstanceChannel::handOver(const QString& path, const QStringList& arguments,
+                                                    const QDeadlineTimer& deadline, QStringList* answer)
+{
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(remainingMs(deadline))) {
         // A file that nobody listens on refuses at once; only a clock that does not accept makes the wait run out.
         return socket.error() == QLocalSocket::SocketTimeoutError ? HandOver::NotAnswered : HandOver::NoneRunning;
     }
-    socket.write(encodeCommand(arguments));
+    // Somebody else's listener is told nothing: no command line of ours goes to another user.
+    if (!isOwnUser(socket.socketDescriptor())) {
+        socket.abort();
+        return HandOver::NoneRunning;
+    }
+    socket.write(encodeCommand(arguments, deadline));
     socket.waitForBytesWritten(remainingMs(deadline));
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(remainingMs(deadline)))
+        if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline)))
             return HandOver::NotAnswered;
     }
     if (socket.readLine(kAnswer.size() + 1) != kAnswer)
         return HandOver::NotAnswered;
     if (answer) {
         // The lines follow at once, or the clock closes the connection: it has none.
-        while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState) {
+        while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
+               socket.bytesAvailable() <= kMaxAnswerBytes) {
             if (!socket.waitForReadyRead(remainingMs(deadline)))
                 break;
         }
-        QStringList lines;
-        if (socket.canReadLine() && decodeCommand(socket.readLine(kMaxMessageBytes + 1), &lines))
+        if (socket.canReadLine()) {
+            QStringList lines;
+            if (!decodeLines(socket.readLine(kMaxAnswerBytes + 1), &lines))
+                return HandOver::AnswerUnreadable;
             *answer = lines;
+        } else if (socket.bytesAvailable() > 0) {
+            return HandOver::AnswerUnreadable; // cut short, or longer than any answer
+        }
     }
     return HandOver::Taken;
 }
 
-InstanceChannel::InstanceChannel(QObject* parent) : QObject(parent), server_(new QLocalServer(this))
+InstanceChannel::InstanceChannel(QObject* parent)
+    : QObject(parent), server_(new QLocalServer(this)), watcher_(new QFileSystemWatcher(this))
 {
+    // For the user alone, whatever the umask: Qt makes the socket in a private folder and moves it into place.
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &InstanceChannel::accept);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &InstanceChannel::keepListening);
 }
 
 InstanceChannel::~InstanceChannel() = default;
@@ -128,17 +221,45 @@ bool InstanceChannel::listen(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (server_->listen(path))
-        return true;
-    if (server_->serverError() != QAbstractSocket::AddressInUseError)
+    path_ = path;
+    const bool listening = listenAgain();
+    watchFolder();
+    return listening;
+}
+
+bool InstanceChannel::listenAgain()
+{
+    server_->close();
+    if (!isPrivateFolder(QFileInfo(path_).absolutePath()))
         return false;
-    // The file is there: a clock that answers on it keeps it; one that was killed left it behind.
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    if (probe.waitForConnected(kProbeMs))
+    // What stands at the path is no other clock's: this process holds the lock. A folder there is left alone.
+    QFile::remove(path_);
+    if (!server_->listen(path_))
         return false;
-    QLocalServer::removeServer(path);
-    return server_->listen(path);
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path_).constData(), &status) == 0) {
+        socketDevice_ = status.st_dev;
+        socketInode_ = status.st_ino;
+    }
+    return true;
+}
+
+void InstanceChannel::watchFolder()
+{
+    // The runtime folder, and the folder above it for when the runtime folder is removed and made again (a logout).
+    const QString folder = QFileInfo(path_).absolutePath();
+    QStringList wanted{folder, QFileInfo(folder).absolutePath()};
+    const QStringList watched = watcher_->directories();
+    wanted.removeIf([&watched](const QString& path) { return watched.contains(path) || !QFileInfo::exists(path); });
+    if (!wanted.isEmpty())
+        watcher_->addPaths(wanted);
+}
+
+bool InstanceChannel::socketIsOurs() const
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path_).constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+           status.st_dev == socketDevice_ && status.st_ino == socketInode_;
 }
 
 bool InstanceChannel::isListening() const
@@ -146,9 +267,25 @@ bool InstanceChannel::isListening() const
     return server_->isListening();
 }
 
+void InstanceChannel::keepListening()
+{
+    watchFolder();
+    if (server_->isListening() && socketIsOurs())
+        return;
+    listenAgain();
+}
+
 void InstanceChannel::accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        // Over the cap, or another user's: closed at once, before anything is read.
+        if (connections_ >= kMaxConnections || !isOwnUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++connections_;
+        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
         // No more than a whole message is held: a longer one stops filling the buffer, and is dropped.
         socket->setReadBufferSize(kMaxMessageBytes + 1);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
@@ -161,6 +298,9 @@ void InstanceChannel::accept()
         if (socket->bytesAvailable() > 0)
             read(socket);
     }
+    // Qt stops listening for good when it cannot accept (no file descriptor left): listen again at once.
+    if (!server_->isListening())
+        listenAgain();
 }
 
 void InstanceChannel::read(QLocalSocket* socket)
@@ -171,19 +311,21 @@ void InstanceChannel::read(QLocalSocket* socket)
         return;
     }
     QStringList arguments;
-    if (!decodeCommand(socket->readLine(), &arguments)) {
+    QDeadlineTimer until;
+    if (!decodeCommand(socket->readLine(), &arguments, &until) || until.hasExpired()) {
+        // A command its start gave up on is not acted on: that start said the clock did not answer.
         socket->abort();
         return;
     }
-    // Answered before it is acted on: a command that ends the program still tells the sender it was taken.
+    // Acted on before it is answered: what the start is told was taken is done (and written) by then.
+    emit commandReceived(arguments);
     socket->write(kAnswer);
     if (answer_) {
         if (const QStringList lines = answer_(arguments); !lines.isEmpty())
-            socket->write(encodeCommand(lines));
+            socket->write(encodeLines(lines));
     }
     socket->flush();
     socket->disconnectFromServer();
-    emit commandReceived(arguments);
 }
 
 } // namespace platform

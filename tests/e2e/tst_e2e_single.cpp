@@ -1,7 +1,8 @@
 // One clock per user and settings folder, with the real program: a second start hands its command line to the
 // running clock, prints nothing and ends with 0, and the running clock opens its dialog; a bad option is refused by
 // the start itself; a socket file left by a killed clock does not stop the next start; --quit ends the running
-// clock, and says so in one line with exit code 1 where none runs; without a runtime folder the clock still starts.
+// clock, and says so in one line with exit code 1 where none runs; without a runtime folder the fallback in the
+// temporary folder serves, and where neither serves a second start says it cannot reach the clock, and starts none.
 //
 // The harness gives every start a runtime folder of its own, so that tests running side by side never reach each
 // other's clocks; the starts of one test here share a runtime folder and a settings folder, as one user's do.
@@ -9,12 +10,15 @@
 #include "E2eTest.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -33,18 +37,21 @@ private slots:
     void quitEndsTheRunningClock();
     void quitWithNoClock_data();
     void quitWithNoClock();
-    void withoutARuntimeFolderTheClockStarts();
+    void withoutARuntimeFolderTheFallbackServes();
+    void withNoFolderForTheSocketASecondStartStartsNone();
     void timersAndAlarmsHandedOverAndListed();
     void listWithNoClock();
 
 private:
-    // A start as this user's: the shared runtime and settings folders (runtime folder removed where noRuntime).
+    // A start as this user's: the shared runtime and settings folders. Where noRuntime, XDG_RUNTIME_DIR is unset and
+    // the temporary folder is the test's own (tmp_), which the fallback is made in.
     std::unique_ptr<ClockProcess> start(const QStringList& arguments, bool noRuntime = false);
     // A start that should end by itself: its exit code (nullopt when it did not end), and what it printed.
     std::optional<int> run(const QStringList& arguments, QString* output, bool noRuntime = false);
     QStringList socketFiles() const;
 
     std::unique_ptr<QTemporaryDir> runtime_;
+    std::unique_ptr<QTemporaryDir> tmp_;
 };
 
 void SingleTest::initTestCase()
@@ -57,12 +64,14 @@ void SingleTest::init()
 {
     // QTemporaryDir makes its folder 0700, as a runtime folder is.
     runtime_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(runtime_->isValid() && newSettingsFolder());
+    tmp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(runtime_->isValid() && tmp_->isValid() && newSettingsFolder());
 }
 
 void SingleTest::cleanup()
 {
     runtime_.reset();
+    tmp_.reset();
     dropSettingsFolder();
 }
 
@@ -72,10 +81,12 @@ std::unique_ptr<ClockProcess> SingleTest::start(const QStringList& arguments, bo
     options.workingDirectory = skin_->path();
     options.configHome = settings_->path();
     options.arguments = arguments;
-    if (noRuntime)
+    if (noRuntime) {
         options.unsetEnvironment.append(QStringLiteral("XDG_RUNTIME_DIR"));
-    else
+        options.extraEnvironment.insert(QStringLiteral("TMPDIR"), tmp_->path());
+    } else {
         options.extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    }
     auto clock = std::make_unique<ClockProcess>(*session_, options);
     if (!clock->start())
         qWarning("start: %s", qPrintable(clock->error()));
@@ -182,9 +193,8 @@ void SingleTest::quitWithNoClock_data()
     QTest::newRow("none ever ran") << false << false << QStringLiteral("sekaidokei: 動いている時計はありません\n");
     QTest::newRow("a killed one's socket")
         << false << true << QStringLiteral("sekaidokei: 動いている時計はありません\n");
-    QTest::newRow("no runtime folder")
-        << true << false
-        << QStringLiteral("sekaidokei: XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません\n");
+    QTest::newRow("no runtime folder, the fallback serves")
+        << true << false << QStringLiteral("sekaidokei: 動いている時計はありません\n");
 }
 
 void SingleTest::quitWithNoClock()
@@ -207,15 +217,39 @@ void SingleTest::quitWithNoClock()
     QCOMPARE(socketFiles().size(), staleSocket ? 1 : 0);
 }
 
-void SingleTest::withoutARuntimeFolderTheClockStarts()
+void SingleTest::withoutARuntimeFolderTheFallbackServes()
 {
     const std::unique_ptr<ClockProcess> first = start({}, true);
     QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
-    // No clock can be reached then, and none is: a second start is a clock of its own.
-    const std::unique_ptr<ClockProcess> second = start({}, true);
-    QCOMPARE(waitForClockFaces(*session_, 2, kPatienceMs).size(), 2);
-    QVERIFY(first->running() && second->running());
+    const QString fallback = tmp_->filePath(QStringLiteral("sekaidokei-%1").arg(::geteuid()));
+    QVERIFY(QFileInfo(fallback).isDir());
+    QCOMPARE(QFileInfo(fallback).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QDir(fallback).entryList({QStringLiteral("sekaidokei-*")}, QDir::System).size(), 1);
+    // A second start reaches the clock there.
+    QString output;
+    QCOMPARE(run({}, &output, true), std::optional<int>(0));
+    QVERIFY2(session_->waitForWindow(layout::dialogPattern(), kPatienceMs), qPrintable(first->output()));
+    QCOMPARE(waitForClockFaces(*session_, 1, kPatienceMs).size(), 1);
     QCOMPARE(socketFiles(), QStringList());
+}
+
+void SingleTest::withNoFolderForTheSocketASecondStartStartsNone()
+{
+    // The fallback's name taken by a file: the clock cannot be reached, and still it is the one clock of its
+    // settings folder.
+    QFile taken(tmp_->filePath(QStringLiteral("sekaidokei-%1").arg(::geteuid())));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const std::unique_ptr<ClockProcess> first = start({}, true);
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    QString output;
+    QCOMPARE(run({}, &output, true), std::optional<int>(1));
+    QCOMPARE(output,
+             QStringLiteral("sekaidokei: XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、"
+                            "動いている時計に届きません\n"));
+    QCOMPARE(waitForClockFaces(*session_, 1, kPatienceMs).size(), 1);
+    QVERIFY(first->running());
 }
 
 void SingleTest::timersAndAlarmsHandedOverAndListed()

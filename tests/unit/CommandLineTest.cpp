@@ -475,8 +475,16 @@ void CommandLineTest::handOverProblem_data()
         row("none running", app::HandOverProblem::NoClockRunning, "sekaidokei: 動いている時計はありません\n",
             "sekaidokei: no clock is running\n");
         row("no runtime folder", app::HandOverProblem::NoRuntimeFolder,
-            "sekaidokei: XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません\n",
-            "sekaidokei: XDG_RUNTIME_DIR is not a usable folder, so no running clock can be reached\n");
+            "sekaidokei: XDG_RUNTIME_DIR "
+            "も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません\n",
+            "sekaidokei: neither XDG_RUNTIME_DIR nor the fallback in the temporary folder is usable, so no running "
+            "clock can be reached\n");
+        row("locked but unreachable", app::HandOverProblem::LockedButUnreachable,
+            "sekaidokei: この設定フォルダーの時計が動いていますが、2 秒以内に届きません\n",
+            "sekaidokei: a clock runs on these settings but cannot be reached within 2 s\n");
+        row("answer unreadable", app::HandOverProblem::AnswerUnreadable,
+            "sekaidokei: 動いている時計の答えを読み取れません\n",
+            "sekaidokei: the running clock's answer cannot be read\n");
         row("not answering", app::HandOverProblem::NotAnswering, "sekaidokei: 動いている時計が応答しません\n",
             "sekaidokei: the running clock does not answer\n");
     }
