@@ -1125,14 +1125,6 @@ Usage and Clock Placement dialog instead.
         <translation>it cannot be read (%1); the defaults are used</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>it is not a settings file; the defaults are used</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>some of its lines are not settings</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>it cannot be written: changes will not be kept</translation>
     </message>
@@ -1194,16 +1186,44 @@ Usage and Clock Placement dialog instead.
         <translation>there is no settings folder (neither HOME nor XDG_CONFIG_HOME is an absolute path): the defaults are used and nothing is written</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>it is larger than %1 bytes and is not read: the defaults are used, and the file is replaced at the first change</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>and %1 more</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: not a file: nothing is written there</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>bytes that are not UTF-8 text are read as �: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>line %1 “%2”</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>lines that are not settings are not used: %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>it is larger than %1 bytes and is not read: the defaults are used, and the file is kept beside itself before the first change</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: %1 could not be read whole: it was kept as %2 before being written over</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: the settings would be larger than %2 bytes and are not written</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: %1 could not be read whole, and cannot be kept as %2: it is not written over</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,16 @@
 #include "platform/SettingsStore.h"
 
 #include "model/AlarmSettings.h"
-#include "platform/IniReader.h"
+#include "platform/IniFile.h"
 #include "platform/XdgPaths.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSet>
-#include <QSettings>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -75,17 +77,6 @@ Examined examine(const QString& path)
             examined.kind = Kind::Missing;
     }
     return examined;
-}
-
-// QSettings reads anything without complaint, binary junk included, and finds no settings in it: such a file is
-// told apart by bytes that no text file holds.
-bool isText(const QByteArray& bytes)
-{
-    if (bytes.contains('\0'))
-        return false;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    return !decoder.hasError();
 }
 
 // A regular file's bytes, read without blocking: opened with O_NONBLOCK and looked at again once open, so that what
@@ -172,19 +163,24 @@ QString SettingsStore::defaultPath()
 
 SettingsStore::Text SettingsStore::readText(const QByteArray& bytes)
 {
-    if (!isText(bytes)) {
-        model::CheckedSettings checked = model::settingsFromValues({});
-        checked.problems.prepend(tr("設定ファイルではないため、初期設定を使います"));
-        return {std::move(checked), {}};
-    }
-    const ini::Contents contents = ini::read(bytes);
+    const ini::Document document = ini::Document::parse(bytes);
     QStringList problems;
-    if (contents.badLines > 0)
-        problems << tr("設定ではない行があります");
+    if (!document.badBytes().isEmpty()) {
+        QStringList lines;
+        for (const ini::Flaw& flaw : document.badBytes())
+            lines << tr("%1 行目").arg(flaw.line);
+        problems << tr("%1 に UTF-8 の文字ではないバイトがあり、� として読みます").arg(model::namedList(lines));
+    }
+    if (!document.badLines().isEmpty()) {
+        QStringList lines;
+        for (const ini::Flaw& flaw : document.badLines())
+            lines << tr("%1 行目「%2」").arg(flaw.line).arg(model::shownText(flaw.text, 24));
+        problems << tr("設定ではない行 %1 は使いません").arg(model::namedList(lines));
+    }
     model::SettingsValues values;
     QStringList twice;
     QSet<QString> toldTwice;
-    for (const ini::Entry& entry : contents.entries) {
+    for (const ini::Entry& entry : document.entries()) {
         const auto it = values.find(entry.key);
         if (it == values.end()) {
             values.insert(entry.key, entry.text);
@@ -201,6 +197,28 @@ SettingsStore::Text SettingsStore::readText(const QByteArray& bytes)
     model::CheckedSettings checked = model::settingsFromValues(values);
     checked.problems = problems + checked.problems;
     return {std::move(checked), std::move(values)};
+}
+
+QByteArray SettingsStore::edited(const QByteArray& current, const model::SettingsValues& values,
+                                 const QSet<QString>& changed, const QStringList& removed, bool facesChanged)
+{
+    ini::Document document = ini::Document::parse(current);
+    document.dropBadLines();
+    const QStringList faces = faceGroups(document.groups());
+    const bool facesWhole = facesChanged || !numberedFromZero(faces);
+    if (facesWhole)
+        document.removeGroups(QSet<QString>(faces.cbegin(), faces.cend()));
+    ini::Document::Changes changes;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (changed.contains(it.key()) || (facesWhole && isFaceKey(it.key())))
+            changes.emplace_back(it.key(), it.value());
+    }
+    for (const QString& key : removed) {
+        if (!isFaceKey(key))
+            changes.emplace_back(key, std::nullopt);
+    }
+    document.apply(changes);
+    return document.text();
 }
 
 SettingsStore::Loaded SettingsStore::load()
@@ -262,7 +280,9 @@ SettingsStore::Loaded SettingsStore::load()
             break;
         case FileBytes::TooLarge:
             problems
-                << tr("%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます").arg(kMaxFileSize);
+                << tr("%1 "
+                      "バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します")
+                       .arg(kMaxFileSize);
             break;
         case FileBytes::Read:
             text = readText(file.bytes);
@@ -340,42 +360,86 @@ bool SettingsStore::save(const model::Settings& settings)
         return cannotWrite();
     if (at.kind != Kind::Missing && at.kind != Kind::Regular)
         return refuse();
-    // Through a link, the file it leads to is written: QSettings would put a file in the link's place.
+    // Through a link, the file it leads to is written, and the link stays.
     const QString target = at.kind == Kind::Regular ? at.target : path_;
-    // A file too large to read, or that is no text, is not merged into: it is emptied, and every value written anew.
-    bool whole = false;
-    if (at.kind == Kind::Regular) {
-        const FileBytes file = readRegularFile(target, kMaxFileSize);
-        if (file.status == FileBytes::NotRegular)
-            return refuse();
-        whole = file.status == FileBytes::TooLarge || (file.status == FileBytes::Read && !isText(file.bytes));
-    }
-    if (whole && !QFile::resize(target, 0))
+    if (at.kind == Kind::Missing && !QDir().mkpath(QFileInfo(target).absolutePath()))
+        return cannotWrite();
+    if (at.kind == Kind::Regular && !QFileInfo(target).isWritable())
         return cannotWrite();
 
-    // Made here and gone at the end: QSettings keeps the file's contents cached between uses, and reads the file
-    // again when another program changed it.
-    QSettings file(target, QSettings::IniFormat);
-    const QStringList faces = faceGroups(file.childGroups());
-    const bool facesWhole = whole || facesChanged || !numberedFromZero(faces);
-    if (facesWhole) {
-        for (const QString& group : faces)
-            file.remove(group);
+    // One program at a time reads, edits and writes the file: the lock QSettings takes for the same, so that earlier
+    // versions running beside this one keep to it too. A lock left by a program that was killed is taken over.
+    QLockFile lock(target + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return cannotWrite();
+
+    QByteArray current;
+    bool readWhole = true;
+    bool all = false;
+    if (QFileInfo::exists(target)) {
+        const FileBytes file = readRegularFile(target, kMaxFileSize);
+        switch (file.status) {
+        case FileBytes::NotRegular:
+            return refuse();
+        case FileBytes::Failed:
+            return cannotWrite();
+        case FileBytes::TooLarge:
+            readWhole = false;
+            all = true; // nothing of it is read: every value is written anew
+            break;
+        case FileBytes::Read:
+            current = file.bytes;
+            readWhole = ini::Document::parse(current).readWhole();
+            break;
+        }
     }
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (whole || changed.contains(it.key()) || (facesWhole && isFaceKey(it.key())))
-            file.setValue(it.key(), it.value());
+    // A file that could not be read whole is kept beside itself before it is written over, once.
+    if (!readWhole) {
+        const QString kept = keepBeside(target);
+        if (kept.isEmpty())
+            return false;
+        qWarning(
+            "%s",
+            qPrintable(
+                tr("sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました").arg(target, kept)));
     }
-    for (const QString& key : std::as_const(removed)) {
-        if (!isFaceKey(key))
-            file.remove(key);
+    if (all) {
+        changed.clear();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            changed.insert(it.key());
     }
-    file.sync();
-    // A FormatError here only says that the file replaced was not all settings; what was written is written.
-    if (file.status() == QSettings::AccessError)
+    const QByteArray text = edited(current, values, changed, removed, facesChanged || all);
+    // A file this large would not be read at the next start.
+    if (text.size() > kMaxFileSize) {
+        qWarning(
+            "%s",
+            qPrintable(tr("sekaidokei: %1: %2 バイトより大きくなるため書き込みません").arg(target).arg(kMaxFileSize)));
+        return false;
+    }
+    QSaveFile file(target);
+    // In a folder that cannot be written, the file itself is (as QSettings does).
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return cannotWrite();
     known_ = values;
     return true;
+}
+
+QString SettingsStore::keepBeside(const QString& path)
+{
+    const QString stem =
+        path + QStringLiteral(".bad-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = stem;
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = stem + QStringLiteral("-%1").arg(n);
+    if (!QFile::copy(path, kept)) {
+        qWarning(
+            "%s",
+            qPrintable(
+                tr("sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません").arg(path, kept)));
+        return QString();
+    }
+    return kept;
 }
 
 } // namespace platform

@@ -5,19 +5,26 @@
 // Only a regular file is read or written, or one is made where nothing is; a symbolic link to a regular file is read
 // and written through, and stays a link. Anything else at the path (a folder, a FIFO, a socket, a device, a link that
 // loops or leads nowhere) is named at start and never written; the program runs on with what it holds. The file is
-// only ever opened without blocking and looked at once open (QSettings opens it again to write, right after it was
-// found a regular file). A file over kMaxFileSize, or that is not text, is not read, and is replaced at the first
-// change.
+// only ever opened without blocking and looked at once open. Reading and writing share one grammar
+// (platform/IniFile.h).
 //
-// Reading never writes. Writing puts only the values that changed since the last read or write into the file, and at
-// once: a program killed later loses nothing, and two programs running at once each keep the other's values
-// (QSettings locks the file and merges what it writes into what is there). The faces are the exception: a change to
-// any face writes all of them as one set, Face0 to Face<n-1>, and takes away every other Face<N> group, so that the
-// file never holds a mix of two programs' faces or a gap.
+// Reading never writes, and never refuses a file whole: a byte that is not UTF-8 text is read as U+FFFD and a line
+// that is no setting is passed over, each named. A file over kMaxFileSize is not read. Before the first write over a
+// file that was not read whole, the file is kept beside itself as sekaidokei.conf.bad-YYYYMMDD-HHMMSS (said on
+// standard error); the file written then holds what was read, the bad lines left out.
+//
+// Writing puts only the values that changed since the last read or write into the file, and at once, editing the
+// text in place: comments, groups and keys the clock does not know stay as they were written. The file is written
+// whole and then renamed into place (QSaveFile), under the lock file QSettings also takes: a program killed later
+// loses nothing, a program killed while writing leaves the old file, and two programs running at once each keep the
+// other's values. The faces are the exception: a change to any face writes all of them as one set, Face0 to
+// Face<n-1>, and takes away every other Face<N> group, so that the file never holds a mix of two programs' faces or
+// a gap. A file that would grow over kMaxFileSize is not written.
 #include "model/Settings.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -64,8 +71,19 @@ public:
     // What the bytes of a settings file hold, read as load() reads a file once it has it: the text checks, the INI
     // reading, a key given twice, and the settings' own checks.
     static Text readText(const QByteArray& bytes);
+    // The text a save writes over current: the keys changed set to their values, those removed taken away (the
+    // faces written as one set where facesChanged or they have a gap), the bad lines left out, every other line as
+    // it was.
+    static QByteArray edited(const QByteArray& current, const model::SettingsValues& values,
+                             const QSet<QString>& changed, const QStringList& removed, bool facesChanged);
 
 private:
+    // How long a save waits for another program's write to end.
+    static constexpr int kLockWaitMs = 5000;
+    // Copies the file at path beside itself, as path.bad-YYYYMMDD-HHMMSS; the copy's path, or empty (said) where it
+    // cannot be made.
+    static QString keepBeside(const QString& path);
+
     QString path_;
     // What the file is known to hold for each setting: as read, or as last written; a setting the file did not
     // hold counts as holding the value read for it, so that it is only written when it changes.

@@ -7,7 +7,7 @@
 #include "model/DateTime.h"
 #include "model/Settings.h"
 #include "model/ShiftJis.h"
-#include "platform/IniReader.h"
+#include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/XdgPaths.h"
 
@@ -133,6 +133,8 @@ private slots:
     void firstChangeClosesAGap();
     void firstSaveMendsTheFile();
     void tooLargeIsReplacedAtTheFirstChange();
+    void fileNotReadWholeIsKeptBeforeItIsWrittenOver_data();
+    void fileNotReadWholeIsKeptBeforeItIsWrittenOver();
     void reportStaysShort();
     void dropsWhatNoLongerApplies();
     void saveThatCannotWriteWarns();
@@ -197,17 +199,34 @@ void SettingsStoreTest::load_data()
 
     QTest::newRow("no file: today's clock") << FileState::Missing << QByteArray() << todaysClock() << QStringList();
     QTest::newRow("empty file") << FileState::Text << QByteArray() << todaysClock() << QStringList();
+    // What can be read is read: a bad byte is U+FFFD, a line that is no setting is passed over, each named.
     QTest::newRow("binary junk") << FileState::Text
                                  << QByteArray("\x7f"
                                                "ELF\x02\x01\x01") +
                                         QByteArray(3, '\0') + "[Face0]\nZone=3\n"
-                                 << todaysClock() << QStringList{"not a settings file"};
-    QTest::newRow("text that is not UTF-8")
-        << FileState::Text << QByteArray("[Face0]\nZone=3\n[Countdown]\nMessage=caf\xe9\n") << todaysClock()
-        << QStringList{"not a settings file"};
+                                 << todaysClock()
+                                 << QStringList{"bytes that are not UTF-8 text are read as \uFFFD: line 1",
+                                                "lines that are not settings are not used: line 1 \u201C?ELF",
+                                                "keys the clock does not know are not used: Zone"};
+    QTest::newRow("text that is not UTF-8: the rest of its line is read")
+        << FileState::Text << QByteArray("[Face0]\nZone=3\n[Countdown]\nMessage=caf\xe9\n") << changed([](auto& s) {
+               s.faces[0].zone = 3;
+               s.messageText = QStringLiteral("caf\uFFFD");
+           })
+        << QStringList{"bytes that are not UTF-8 text are read as \uFFFD: line 4"};
+    QTest::newRow("a NUL byte and bad bytes on several lines")
+        << FileState::Text << QByteArray("[Face0]\nZone=4\x00\n[Countdown]\nMessage=a\xff\xfe\n", 40)
+        << changed([](auto& s) { s.messageText = QStringLiteral("a\uFFFD\uFFFD"); })
+        << QStringList{"bytes that are not UTF-8 text are read as \uFFFD: line 2, line 4",
+                       "Face0/Zone=4\uFFFD is not a zone"};
     QTest::newRow("lines that are not settings: the rest is used")
-        << FileState::Text << QByteArray("[Face0]\nZone=4\nthis is no setting\n")
-        << changed([](auto& s) { s.faces[0].zone = 4; }) << QStringList{"lines are not settings"};
+        << FileState::Text << QByteArray("[Face0]\nZone=4\nthis is no setting\n[Face1\nZone=5\n")
+        << changed([](auto& s) {
+               s.faces[0].zone = 4;
+               s.faces.push_back(face(5));
+           })
+        << QStringList{"lines that are not settings are not used: line 3 \u201Cthis is no setting\u201D, line 4 "
+                       "\u201C[Face1\u201D"};
     QTest::newRow("unreadable") << FileState::Unreadable << oneFace << todaysClock() << QStringList{"cannot be read"};
     QTest::newRow("read-only: used, and told that changes are not kept")
         << FileState::ReadOnly << oneFace << changed([](auto& s) {
@@ -449,8 +468,8 @@ void SettingsStoreTest::load_data()
     QTest::newRow("a file over 1 MiB is not read")
         << FileState::Text << oneMebibyte + "\n"
         << todaysClock()
-        << QStringList{"is larger than 1048576 bytes and is not read: the defaults are used, and the file is replaced "
-                       "at the first change"};
+        << QStringList{"is larger than 1048576 bytes and is not read: the defaults are used, and the file is kept "
+                       "beside itself before the first change"};
     QTest::newRow("several problems, each told")
         << FileState::Text << QByteArray("[General]\nMode=x\n[Face0]\nZone=12\nCorner=middle\n[Countdown]\nDue=x\n")
         << todaysClock() << QStringList{"Mode=x", "Face0/Zone=12", "Face0/Corner=middle", "Countdown/Due=x"};
@@ -545,7 +564,7 @@ void SettingsStoreTest::iniTextReadsAsQSettingsReadsIt()
     for (const platform::ini::Entry& entry : contents.entries)
         read.insert(entry.key, entry.text);
     QCOMPARE(read, expected);
-    QCOMPARE(contents.badLines > 0, file.status() == QSettings::FormatError);
+    QCOMPARE(!contents.badLines.isEmpty(), file.status() == QSettings::FormatError);
 }
 
 void SettingsStoreTest::valuesQSettingsWritesReadBack_data()
@@ -585,7 +604,7 @@ void SettingsStoreTest::valuesQSettingsWritesReadBack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     const platform::ini::Contents contents = platform::ini::read(text);
-    QCOMPARE(contents.badLines, 0);
+    QVERIFY(contents.badLines.isEmpty());
     QCOMPARE(contents.entries.size(), std::size_t(1));
     QCOMPARE(contents.entries[0].key, key);
     QCOMPARE(contents.entries[0].text, value);
@@ -1010,6 +1029,66 @@ void SettingsStoreTest::tooLargeIsReplacedAtTheFirstChange()
     const platform::SettingsStore::Loaded again = platform::SettingsStore().load();
     QCOMPARE(again.problems, QStringList());
     QCOMPARE(again.settings, settings);
+}
+
+void SettingsStoreTest::fileNotReadWholeIsKeptBeforeItIsWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // What the file holds after the change, with onTop set; the message's text where one was read.
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a byte that is not UTF-8")
+        << QByteArray("[Face0]\nZone=3\n[Countdown]\nMessage=caf\xe9\n[Mine]\nKept=1\n") << 3
+        << QStringLiteral("caf\uFFFD");
+    QTest::newRow("a NUL") << QByteArray("[Face0]\nZone=4\n[Countdown]\nMessage=a\0b\n", 39) << 4
+                           << QStringLiteral("a\uFFFDb");
+    QTest::newRow("a line that is no setting")
+        << QByteArray("[Face0]\nZone=5\nnot a setting\n[Countdown]\nMessage=m\n") << 5 << QStringLiteral("m");
+    QTest::newRow("larger than 1 MiB") << "[Face0]\nZone=6\n" + QByteArray(platform::SettingsStore::kMaxFileSize, ';')
+                                       << 1 << QString();
+}
+
+// A file that was not read whole is kept beside itself, byte for byte, before the first change writes over it, and
+// that is said on standard error; the file then written reads whole, with what was read and the change. The next
+// change keeps nothing more.
+void SettingsStoreTest::fileNotReadWholeIsKeptBeforeItIsWrittenOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, zone);
+    QFETCH(QString, message);
+    writeFile(settingsPath(), content);
+    const QDir folder(QFileInfo(settingsPath()).absolutePath());
+    const QStringList keptPattern{QStringLiteral("sekaidokei.conf.bad-*")};
+
+    platform::SettingsStore store;
+    const platform::SettingsStore::Loaded loaded = store.load();
+    QVERIFY(!loaded.problems.isEmpty());
+    QCOMPARE(folder.entryList(keptPattern, QDir::Files), QStringList());
+
+    model::Settings settings = loaded.settings;
+    settings.faces[0].onTop = true;
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("could not be read whole: it was kept as .*/sekaidokei\\.conf"
+                                                        "\\.bad-\\d{8}-\\d{6} before being written over$")));
+    QVERIFY(store.save(settings));
+    const QStringList kept = folder.entryList(keptPattern, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^sekaidokei\\.conf\\.bad-\\d{8}-\\d{6}$")).match(kept[0]).hasMatch(),
+             qPrintable(kept[0]));
+    QFile keptFile(folder.filePath(kept[0]));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QVERIFY(keptFile.readAll() == content);
+
+    const platform::SettingsStore::Loaded again = platform::SettingsStore().load();
+    const QStringList unknown{"keys the clock does not know are not used: Mine/Kept"};
+    QCOMPARE(again.problems, content.contains("[Mine]") ? unknown : QStringList());
+    QCOMPARE(again.settings.faces[0].zone, zone);
+    QVERIFY(again.settings.faces[0].onTop);
+    QCOMPARE(again.settings.messageText.value_or(QString()), message);
+
+    settings.faces[0].titled = true;
+    QVERIFY(store.save(settings));
+    QCOMPARE(folder.entryList(keptPattern, QDir::Files), kept);
 }
 
 // However many problems a file holds, the line at start names a few and counts the rest.
