@@ -1,6 +1,7 @@
 #include "model/AlarmSettings.h"
 
 #include "model/Duration.h"
+#include "model/UtcMoment.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -41,20 +42,6 @@ std::map<int, QString> groups(const QMap<QString, QString>& values, const QStrin
     return found;
 }
 
-QString momentText(std::int64_t ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs);
-}
-
-std::optional<std::int64_t> momentOf(const QString& text)
-{
-    const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    // A moment without a zone would be read in whatever zone the machine is in today.
-    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
-        return std::nullopt;
-    return moment.toMSecsSinceEpoch();
-}
-
 bool readFlag(const QMap<QString, QString>& values, const QString& key, bool fallback, QStringList& problems)
 {
     const auto it = values.constFind(key);
@@ -87,7 +74,7 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
         Alarm& alarm = scheduled.alarm;
         const std::optional<QTime> time = parseTimeOfDay(values.value(prefix + QLatin1String("Time")));
         const QString place = values.value(prefix + QLatin1String("Place"), kLocalPlace);
-        const std::optional<std::int64_t> due = momentOf(values.value(prefix + QLatin1String("Due")));
+        const std::optional<std::int64_t> due = utcMomentOf(values.value(prefix + QLatin1String("Due")));
         if (!time || !isKnownPlace(place) || !due) {
             problems << Problem::tr("[%1] の Time、Place か Due が使えないため、このアラームは使いません").arg(group);
             continue;
@@ -112,7 +99,7 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
         if (int(timers.size()) == kMaxTimers)
             break;
         const QString prefix = group + QLatin1Char('/');
-        const std::optional<std::int64_t> due = momentOf(values.value(prefix + QLatin1String("Due")));
+        const std::optional<std::int64_t> due = utcMomentOf(values.value(prefix + QLatin1String("Due")));
         const std::optional<std::int64_t> duration = parseDuration(values.value(prefix + QLatin1String("Duration")));
         if (!due || !duration) {
             problems << Problem::tr("[%1] の Due か Duration が使えないため、このタイマーは使いません").arg(group);
@@ -136,11 +123,11 @@ void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vect
         values.insert(prefix + QLatin1String("Sound"), boolText(alarm.sound));
         values.insert(prefix + QLatin1String("Message"), boolText(alarm.message));
         values.insert(prefix + QLatin1String("On"), boolText(alarm.on));
-        values.insert(prefix + QLatin1String("Due"), momentText(alarms[i].dueMs));
+        values.insert(prefix + QLatin1String("Due"), utcMomentText(alarms[i].dueMs));
     }
     for (std::size_t i = 0; i < timers.size(); ++i) {
         const QString prefix = QStringLiteral("Timer%1/").arg(i);
-        values.insert(prefix + QLatin1String("Due"), momentText(timers[i].dueMs));
+        values.insert(prefix + QLatin1String("Due"), utcMomentText(timers[i].dueMs));
         values.insert(prefix + QLatin1String("Duration"), durationText(timers[i].durationMs));
         if (!timers[i].label.isEmpty())
             values.insert(prefix + QLatin1String("Label"), timers[i].label);

@@ -4,6 +4,7 @@
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "model/ShiftJis.h"
+#include "model/UtcMoment.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -83,7 +84,7 @@ std::optional<Anchor> cornerNamed(const QString& name)
 
 QString dueText(double dueTime)
 {
-    return QDateTime::fromMSecsSinceEpoch(millisecondsSince1970(dueTime), QTimeZone::utc()).toString(Qt::ISODateWithMs);
+    return utcMomentText(millisecondsSince1970(dueTime));
 }
 
 // UTC milliseconds since 1970 as a date-time value.
@@ -370,14 +371,11 @@ const std::array<Key, 19> kKeys{{
          return dueText(s.countdown->dueTime);
      },
      [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
-         const QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-         // A moment without a zone would be read in whatever zone the machine is in today.
-         // The years the file's form can write back.
-         const int year = moment.isValid() ? moment.toUTC().date().year() : 0;
-         if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime || year < 1 || year > 9999)
+         const std::optional<std::int64_t> moment = utcMomentOf(text);
+         if (!moment)
              return notA(key, text, Problem::tr("2024-01-07T09:05:00.000Z のような時刻"),
                          Problem::tr("簡易タイマーなし"));
-         s.countdown = RunningCountdown{dateTimeFromUtcMilliseconds(moment.toMSecsSinceEpoch()), false, false};
+         s.countdown = RunningCountdown{dateTimeFromUtcMilliseconds(*moment), false, false};
          return std::nullopt;
      }},
     // Countdown/SoundAlarm, Countdown/ShowMessage=true | false  with Due: what the countdown does when it runs out

@@ -1,6 +1,8 @@
 // Alarms and timers in the settings file: written as [Alarm<N>] and [Timer<N>] and read back the same, and values
 // that cannot be used: a group left out or a value defaulted, each said once, and never taken for an unknown key.
+#include "model/DateTime.h"
 #include "model/Settings.h"
+#include "model/UtcMoment.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -12,6 +14,10 @@ private slots:
     void writtenAndReadBack();
     void read_data();
     void read();
+    void dueMomentsOfEveryYear_data();
+    void dueMomentsOfEveryYear();
+    void dueTextsRefused_data();
+    void dueTextsRefused();
 };
 
 namespace {
@@ -109,6 +115,89 @@ void AlarmSettingsTest::read()
                           a.on ? QStringLiteral("on") : QStringLiteral("off"), a.label),
                  listed);
     }
+}
+
+void AlarmSettingsTest::dueMomentsOfEveryYear_data()
+{
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("text");
+    const auto at = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+    };
+    QTest::newRow("1970") << at(1970, 1, 1, 0, 0, 0, 0) << "1970-01-01T00:00:00.000+00:00";
+    QTest::newRow("the year 1") << at(1, 1, 1, 0, 0, 0, 0) << "0001-01-01T00:00:00.000+00:00";
+    QTest::newRow("the last moment of 9999") << at(9999, 12, 31, 23, 59, 59, 999) << "9999-12-31T23:59:59.999+00:00";
+    QTest::newRow("10000") << at(10000, 1, 1, 0, 0, 0, 0) << "+10000-01-01T00:00:00.000+00:00";
+    QTest::newRow("a leap day of 10400") << at(10400, 2, 29, 7, 5, 3, 21) << "+10400-02-29T07:05:03.021+00:00";
+    QTest::newRow("99999") << at(99999, 6, 30, 23, 59, 59, 999) << "+99999-06-30T23:59:59.999+00:00";
+}
+
+// An alarm and a timer due at any moment of those years are written with it and read back with it; so is the
+// countdown, as far as its value reaches.
+void AlarmSettingsTest::dueMomentsOfEveryYear()
+{
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, text);
+    const std::int64_t ms = moment.toMSecsSinceEpoch();
+    QCOMPARE(model::utcMomentText(ms), text);
+    QCOMPARE(model::utcMomentOf(text), std::optional<std::int64_t>(ms));
+
+    model::Settings settings;
+    model::ScheduledAlarm alarm;
+    alarm.dueMs = ms;
+    settings.alarms = {alarm};
+    settings.timers = {{ms, 60000, QString()}};
+    const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    settings.countdown =
+        model::RunningCountdown{model::dateTimeFromSecondsSince1970(seconds, int(ms - seconds * 1000)), true, false};
+    const model::SettingsValues values = model::valuesFromSettings(settings);
+    QCOMPARE(values.value(QStringLiteral("Alarm0/Due")), text);
+    QCOMPARE(values.value(QStringLiteral("Timer0/Due")), text);
+    const model::CheckedSettings read = model::settingsFromValues(values);
+    QCOMPARE(read.problems, QStringList());
+    QCOMPARE(read.settings.alarms, settings.alarms);
+    QCOMPARE(read.settings.timers, settings.timers);
+    QVERIFY(read.settings.countdown);
+    // The countdown's date-time value reaches to about the year 29000 (model/DateTime.h).
+    if (moment.date().year() < 29000)
+        QCOMPARE(values.value(QStringLiteral("Countdown/Due")), text);
+
+    // The next ring of a daily alarm in Berlin set then, on the zone's rules for then, is written and read too.
+    model::ScheduledAlarm berlin;
+    berlin.alarm.time = QTime(7, 0);
+    berlin.alarm.place = QStringLiteral("Europe/Berlin");
+    berlin.alarm.days = 0x7f;
+    berlin.dueMs = model::nextRing(berlin.alarm, ms, QTimeZone::utc());
+    QVERIFY(berlin.dueMs > ms && berlin.dueMs <= ms + 86400000);
+    settings.alarms = {berlin};
+    const model::CheckedSettings again = model::settingsFromValues(model::valuesFromSettings(settings));
+    QCOMPARE(again.problems, QStringList());
+    QCOMPARE(again.settings.alarms, settings.alarms);
+}
+
+void AlarmSettingsTest::dueTextsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no offset") << "2024-07-10T13:00:00.000";
+    QTest::newRow("five digits without a sign") << "10000-01-01T00:00:00.000Z";
+    QTest::newRow("six digits") << "+100000-01-01T00:00:00.000Z";
+    QTest::newRow("past 99999 once in UTC") << "+99999-12-31T23:00:00.000-05:00";
+    QTest::newRow("a month 13") << "+10000-13-01T00:00:00.000Z";
+    QTest::newRow("no 29 February in 10100") << "+10100-02-29T00:00:00.000Z";
+    QTest::newRow("an hour 24") << "+10000-01-01T24:00:00.000Z";
+    QTest::newRow("an offset of a day") << "+10000-01-01T00:00:00.000+24:00";
+    QTest::newRow("empty, as an earlier version wrote year 10000") << "";
+}
+
+void AlarmSettingsTest::dueTextsRefused()
+{
+    QFETCH(QString, text);
+    QCOMPARE(model::utcMomentOf(text), std::nullopt);
+    model::SettingsValues values{{QStringLiteral("Alarm0/Time"), QStringLiteral("07:00")},
+                                 {QStringLiteral("Alarm0/Due"), text}};
+    const model::CheckedSettings read = model::settingsFromValues(values);
+    QVERIFY(read.settings.alarms.empty());
+    QCOMPARE(read.problems.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(AlarmSettingsTest)

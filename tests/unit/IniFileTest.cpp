@@ -139,8 +139,8 @@ void IniFileTest::editsInPlace_data()
                                              << QByteArray("\xef\xbb\xbf[General]\nMode=m\n\n[Face0]\nZone=1\n");
     QTest::newRow("a key given twice: its last line is written, the others go")
         << QByteArray("[S]\nA=1\nB=2\nA=3\n") << QStringList{"S/A=4"} << QByteArray("[S]\nB=2\nA=4\n");
-    QTest::newRow("a key removed takes its line") << QByteArray("[S]\nA=1\nB=2\nA=3\n") << QStringList{"-S/A"}
-                                                  << QByteArray("[S]\nB=2\n");
+    QTest::newRow("a key removed takes its line")
+        << QByteArray("[S]\nA=1\nB=2\nA=3\n") << QStringList{"-S/A"} << QByteArray("[S]\nB=2\n");
     QTest::newRow("a group removed takes its lines")
         << QByteArray("[Countdown]\nMessage=x\n\n[Face0]\nZone=1\n\n[Face1]\nZone=2\n") << QStringList{"-[Face0]"}
         << QByteArray("[Countdown]\nMessage=x\n\n[Face1]\nZone=2\n");
@@ -150,8 +150,8 @@ void IniFileTest::editsInPlace_data()
     QTest::newRow("new groups in the order of their numbers")
         << QByteArray() << QStringList{"Alarm10/Time=c", "Alarm2/Time=b", "Alarm1/Time=a"}
         << QByteArray("[Alarm1]\nTime=a\n\n[Alarm2]\nTime=b\n\n[Alarm10]\nTime=c\n");
-    QTest::newRow("line ends as they were") << QByteArray("[S]\r\nA=1\r\nB=2\r\n") << QStringList{"S/A=5", "-S/B"}
-                                            << QByteArray("[S]\r\nA=5\r\n");
+    QTest::newRow("line ends as they were")
+        << QByteArray("[S]\r\nA=1\r\nB=2\r\n") << QStringList{"S/A=5", "-S/B"} << QByteArray("[S]\r\nA=5\r\n");
     QTest::newRow("odd group names as they were written")
         << QByteArray("[Alarm+1]\nTime=07:00\n[時計]\nキー=値\n") << QStringList{"Alarm+1/Time=08:00", "My notes/x=1"}
         << QByteArray("[Alarm+1]\nTime=08:00\n[時計]\nキー=値\n\n[My notes]\nx=1\n");
