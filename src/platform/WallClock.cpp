@@ -16,6 +16,12 @@ ClockFunction& override()
     return f;
 }
 
+ElapsedClockFunction& elapsedOverride()
+{
+    static ElapsedClockFunction f;
+    return f;
+}
+
 } // namespace
 
 double systemNow()
@@ -69,6 +75,22 @@ double now()
 ClockFunction setClock(ClockFunction clock)
 {
     return std::exchange(override(), std::move(clock));
+}
+
+std::int64_t elapsedMs()
+{
+    if (elapsedOverride())
+        return elapsedOverride()();
+    if (override())
+        return model::millisecondsSince1970(override()());
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+ElapsedClockFunction setElapsedClock(ElapsedClockFunction clock)
+{
+    return std::exchange(elapsedOverride(), std::move(clock));
 }
 
 } // namespace platform

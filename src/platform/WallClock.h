@@ -23,6 +23,16 @@ QTimeZone localTimeZone();
 // Replaces the clock, for tests; returns the previous one. An empty function restores the system clock.
 ClockFunction setClock(ClockFunction clock);
 
+using ElapsedClockFunction = std::function<std::int64_t()>;
+
+// The machine's elapsed time in milliseconds from an arbitrary start: CLOCK_BOOTTIME, which nobody sets and which
+// also counts the time the machine was suspended. Timers run on it, so that setting the machine's clock moves no
+// timer. With a test clock set and no elapsed clock of the test's own, the test clock's UTC milliseconds: the two
+// then never part, as if nobody set the clock.
+std::int64_t elapsedMs();
+// Replaces the elapsed clock, for tests; returns the previous one. An empty function restores the system's.
+ElapsedClockFunction setElapsedClock(ElapsedClockFunction clock);
+
 // The system's local time, read once, as a date-time value.
 double systemNow();
 

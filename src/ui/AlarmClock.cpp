@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -136,11 +137,38 @@ void AlarmClock::snooze(const Ring& ring, std::int64_t nowMs)
     addTimer(kSnoozeMs, ring.title(), nowMs);
 }
 
-void AlarmClock::check(std::int64_t nowMs)
+void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
 {
     const bool first = !std::exchange(checked_, true);
     startedMs_ = std::min(startedMs_, nowMs);
     bool moved = false;
+    if (first) {
+        wallAheadMs_ = nowMs - elapsedMs;
+        // A due moment beyond the timer's length (the clock was set back while the program was not running) would
+        // count more than the timer was set for.
+        for (model::RunningTimer& t : timers_) {
+            if (t.dueMs - nowMs > t.durationMs) {
+                t.dueMs = nowMs + t.durationMs;
+                moved = true;
+            }
+        }
+    } else if (const std::int64_t jump = (nowMs - elapsedMs) - wallAheadMs_; std::abs(jump) >= kClockJumpMs) {
+        wallAheadMs_ += jump;
+        for (model::RunningTimer& t : timers_) {
+            t.dueMs += jump;
+            moved = true;
+        }
+        if (jump < 0) {
+            const QTimeZone local = localZone();
+            for (model::ScheduledAlarm& a : alarms_) {
+                if (!a.alarm.on)
+                    continue;
+                const std::int64_t due = model::nextRing(a.alarm, nowMs, local);
+                moved = moved || due != a.dueMs;
+                a.dueMs = due;
+            }
+        }
+    }
     // An alarm at the local time follows the machine's zone: read in the new zone from the last check on.
     const bool anyLocal = std::any_of(alarms_.begin(), alarms_.end(), [](const model::ScheduledAlarm& a) {
         return a.alarm.on && a.alarm.place == model::kLocalPlace;

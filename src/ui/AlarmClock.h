@@ -4,6 +4,13 @@
 // place's wall clock, one that rings once is turned off, and a timer that ran out is gone. What fell due while the
 // program was not running rings at the first check, once, as late. Every change to what is remembered says
 // changed().
+//
+// An alarm is a moment on a wall clock; a timer is a length of time. The check is given the wall clock and the
+// machine's elapsed time, and a jump of one against the other is the machine's clock being set: each timer's due
+// moment moves with the jump, so that its time left stays what it was; after a jump back every alarm that is on
+// reads its next ring anew from now (else a daily alarm would wait for the ring it had before the jump); after a
+// jump forward what the jump passed rings once, as anything due does. A remembered timer runs on across a restart
+// with the time its due moment leaves, never more than its length.
 #include "model/Alarm.h"
 
 #include <QObject>
@@ -63,8 +70,12 @@ public:
     // ring rings again kSnoozeMs after now, as a timer of that length with its title.
     void snooze(const Ring& ring, std::int64_t nowMs);
 
-    // Rings whatever is due by nowMs.
-    void check(std::int64_t nowMs);
+    // How far the wall clock must move against the elapsed time between two checks to be taken as set: more than
+    // the two clocks part by between being read, less than anyone would notice on a timer.
+    static constexpr std::int64_t kClockJumpMs = 1000;
+
+    // Rings whatever is due by nowMs (UTC), the machine's elapsed time then being elapsedMs (platform::elapsedMs).
+    void check(std::int64_t nowMs, std::int64_t elapsedMs);
 
     // One line for each alarm and then each running timer, as --list prints them: "alarm 07:00 America/New_York
     // mon-fri on stand-up", "timer 0:01:59 お茶" (the time left).
@@ -91,4 +102,6 @@ private:
     QByteArray localZoneId_;
     std::int64_t zoneCheckedMs_ = 0;
     std::int64_t lastCheckMs_ = 0;
+    // How far the wall clock was ahead of the elapsed time when the clock was last found set (or first checked).
+    std::int64_t wallAheadMs_ = 0;
 };

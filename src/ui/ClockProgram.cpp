@@ -439,7 +439,7 @@ void ClockProgram::tick()
 {
     drawFaces();
     platform::guarded([this] { countdown_->check(); });
-    platform::guarded([this] { alarmClock_->check(utcNowMs()); });
+    platform::guarded([this] { alarmClock_->check(utcNowMs(), platform::elapsedMs()); });
 }
 
 void ClockProgram::alarmRang(const AlarmClock::Ring& ring)

@@ -1,11 +1,13 @@
-// Alarms and timers with the real program and a faked clock: `--timer 2m --label お茶` rings at its due moment in a
-// window titled お茶, with its sound; `--alarm 07:00 --place America/New_York` rings at 11:00 UTC in July and at
-// 12:00 UTC in January, whatever zone the machine is in; an alarm that fell due while the program was not running
-// rings once when it starts, and a daily one then goes on to its next day.
+// Alarms and timers with the real program and a faked clock: `--timer 4s --label お茶` rings four seconds later in
+// a window titled お茶, with its sound, though the machine's clock is set back an hour meanwhile;
+// `--alarm 07:00 --place America/New_York` rings at 11:00 UTC in July and at 12:00 UTC in January, whatever zone the
+// machine is in; an alarm that fell due while the program was not running rings once when it starts, and a daily
+// one then goes on to its next day.
 #include "ClockProcess.h"
 #include "E2eTest.h"
 #include "XSession.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace e2e;
@@ -75,22 +77,28 @@ QList<qulonglong> AlarmsTest::ringWindows(const QString& title) const
 
 void AlarmsTest::timerRingsAtItsDueMoment()
 {
+    // A timer is a length of time: the machine's clock set back an hour while it runs leaves it its four seconds.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QString why;
     QVERIFY2(
         startAt(kSundayMorning, QStringLiteral("UTC"),
-                {QStringLiteral("--timer"), QStringLiteral("2m"), QStringLiteral("--label"), QStringLiteral("お茶")},
+                {QStringLiteral("--timer"), QStringLiteral("4s"), QStringLiteral("--label"), QStringLiteral("お茶")},
                 &why),
         qPrintable(why));
-    QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QStringLiteral("2024-01-07T09:07:30.000+00:00")),
-             QString());
+    QVERIFY2(waitUntil([&] { return !remembered(QStringLiteral("Timer0/Due")).isEmpty(); }, kPatienceMs),
+             qPrintable(clock_->report()));
     QCOMPARE(remembered(QStringLiteral("Timer0/Label")), QStringLiteral("お茶"));
-    // A second before: nothing, for a few ticks.
-    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:07:29"))));
-    QTest::qWait(1500);
-    QVERIFY2(ringWindows(QStringLiteral("お茶")).isEmpty(), "rang before its due moment");
-    QVERIFY(!sound_->played());
-    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:07:30"))));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 08:05:30"))));
+    // Written again on the clock as it now is: an hour earlier than it was first written.
+    QVERIFY2(
+        waitUntil(
+            [&] { return remembered(QStringLiteral("Timer0/Due")).startsWith(QLatin1String("2024-01-07T08:05:3")); },
+            kPatienceMs),
+        qPrintable(remembered(QStringLiteral("Timer0/Due"))));
     QVERIFY2(session_->waitForWindow(QStringLiteral("^お茶$"), kPatienceMs), qPrintable(clock_->report()));
+    QVERIFY2(sinceStart.elapsed() >= 4000,
+             qPrintable(QStringLiteral("rang %1 ms after the start").arg(sinceStart.elapsed())));
     QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
     // Gone from what is remembered once it rang.
     QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QString()), QString());

@@ -10,6 +10,7 @@
 #include "ui/PlacePicker.h"
 #include "ui/ClockMenu.h"
 #include "ui/RingWindow.h"
+#include "platform/WallClock.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -34,6 +35,11 @@ private slots:
     void missedAlarmRingsOnceAtStart();
     void missedTimerRingsOnceAtStart();
     void machineZoneChange();
+    void clockSetUnderAlarmsAndTimers_data();
+    void clockSetUnderAlarmsAndTimers();
+    void rememberedTimerRunsNoLongerThanItsLength_data();
+    void rememberedTimerRunsNoLongerThanItsLength();
+    void timerInTheProgramRunsOnElapsedTime();
     void windowAddsChangesAndDeletesAlarms();
     void windowOffersFacesPlacesAndFindsAnyPlace();
     void windowRunsTimersSideBySide();
@@ -66,6 +72,20 @@ QStringList offeredPlaces(const QComboBox& places)
         offered << places.itemText(i) + QLatin1Char('=') + places.itemData(i).toString();
     return offered;
 }
+
+std::int64_t utcMs(const QString& iso)
+{
+    return QDateTime::fromString(iso, Qt::ISODateWithMs).toMSecsSinceEpoch();
+}
+
+QString utcText(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs);
+}
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+constexpr qint64 kHourMs = 60 * kMinuteMs;
+constexpr qint64 kDayMs = 24 * kHourMs;
 
 int alarmSounds(const GuiFixture& f)
 {
@@ -273,23 +293,155 @@ void AlarmsTest::machineZoneChange()
     local.days = tokyo.days = model::kEveryDay;
     clock.addAlarm(local, at(10, 0, 0));
     clock.addAlarm(tokyo, at(10, 0, 0));
-    clock.check(at(10, 0, 0));
+    // Nobody sets the machine's clock here: the elapsed time keeps pace with it.
+    const auto check = [&clock](std::int64_t ms) { clock.check(ms, ms); };
+    check(at(10, 0, 0));
     QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
     QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
     machine = QTimeZone("America/New_York");
     QSignalSpy changed(&clock, &AlarmClock::changed);
-    clock.check(at(10, 0, 0) + 59'999); // not looked at again yet
+    check(at(10, 0, 0) + 59'999); // not looked at again yet
     QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
-    clock.check(at(10, 0, 1));
+    check(at(10, 0, 1));
     QCOMPARE(clock.alarms()[0].dueMs, at(10, 11, 0));
     QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
     QCOMPARE(changed.count(), 1); // and remembered
     // 05:00 UTC, Berlin's 07:00, is no longer a ring.
     QSignalSpy rang(&clock, &AlarmClock::rang);
-    clock.check(at(10, 5, 0));
+    check(at(10, 5, 0));
     QCOMPARE(rang.count(), 0);
-    clock.check(at(10, 11, 0));
+    check(at(10, 11, 0));
     QCOMPARE(rang.count(), 1);
+}
+
+void AlarmsTest::clockSetUnderAlarmsAndTimers_data()
+{
+    // A daily 07:00 alarm on a UTC machine, or a 10-minute timer, set at start; two minutes later the machine's
+    // clock is set by jumpMs while the elapsed time stands.
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<qint64>("jumpMs");
+    QTest::addColumn<QString>("dueAfter");
+    QTest::addColumn<int>("rings");
+
+    const QString morning = QStringLiteral("2024-07-10T09:00:00.000Z");
+    QTest::newRow("timer, clock set back an hour") << "timer" << morning << -kHourMs << "2024-07-10T08:10:00.000Z" << 0;
+    QTest::newRow("timer, clock set forward an hour")
+        << "timer" << morning << kHourMs << "2024-07-10T10:10:00.000Z" << 0;
+    QTest::newRow("timer, clock set forward past its due moment")
+        << "timer" << morning << 3 * kDayMs << "2024-07-13T09:10:00.000Z" << 0;
+    QTest::newRow("timer, clocks parting by less than a jump")
+        << "timer" << morning << qint64(AlarmClock::kClockJumpMs - 1) << "2024-07-10T09:10:00.000Z" << 0;
+    QTest::newRow("daily alarm that rang, clock set back a day")
+        << "daily" << QStringLiteral("2024-07-10T08:00:00.000Z") << -kDayMs << "2024-07-10T07:00:00.000Z" << 0;
+    QTest::newRow("daily alarm, clock set back a year after running a year ahead")
+        << "daily" << QStringLiteral("2025-07-10T08:00:00.000Z") << -365 * kDayMs << "2024-07-11T07:00:00.000Z" << 0;
+    QTest::newRow("daily alarm, clock set back an hour before its ring")
+        << "daily" << QStringLiteral("2024-07-10T06:00:00.000Z") << -kHourMs << "2024-07-10T07:00:00.000Z" << 0;
+    QTest::newRow("daily alarm, clock set forward past two rings: rings once")
+        << "daily" << QStringLiteral("2024-07-10T08:00:00.000Z") << 2 * kDayMs << "2024-07-13T07:00:00.000Z" << 1;
+}
+
+void AlarmsTest::clockSetUnderAlarmsAndTimers()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, start);
+    QFETCH(qint64, jumpMs);
+    QFETCH(QString, dueAfter);
+    QFETCH(int, rings);
+    AlarmClock clock({}, {}, [] { return QTimeZone::utc(); });
+    const bool timer = what == QLatin1String("timer");
+    const auto due = [&] { return timer ? clock.timers().front().dueMs : clock.alarms().front().dueMs; };
+    std::int64_t wall = utcMs(start);
+    std::int64_t elapsed = 5'000'000; // the machine's elapsed time starts anywhere
+    if (timer) {
+        clock.addTimer(10 * kMinuteMs, QStringLiteral("お茶"), wall);
+    } else {
+        model::Alarm daily;
+        daily.days = model::kEveryDay;
+        clock.addAlarm(daily, wall);
+    }
+    clock.check(wall, elapsed);
+    wall += 2 * kMinuteMs;
+    elapsed += 2 * kMinuteMs;
+    clock.check(wall, elapsed);
+    const std::int64_t dueBefore = due();
+
+    QSignalSpy rang(&clock, &AlarmClock::rang);
+    QSignalSpy changed(&clock, &AlarmClock::changed);
+    wall += jumpMs;
+    clock.check(wall, elapsed);
+    QCOMPARE(utcText(due()), utcText(utcMs(dueAfter)));
+    QCOMPARE(rang.count(), rings);
+    // Remembered when anything moved, and only then.
+    QCOMPARE(changed.count(), (due() != dueBefore || rings > 0) ? 1 : 0);
+    if (!timer)
+        return;
+    // Eight minutes left, whatever the clock says; it rings when the wall clock, now running with the elapsed time,
+    // reaches its due moment.
+    QCOMPARE(clock.listing(wall), QStringList{QStringLiteral("timer 0:08:00 お茶")});
+    const std::int64_t left = due() - wall;
+    clock.check(wall + left - 1, elapsed + left - 1);
+    QCOMPARE(rang.count(), 0);
+    clock.check(wall + left, elapsed + left);
+    QCOMPARE(rang.count(), 1);
+    QVERIFY(clock.timers().empty());
+}
+
+void AlarmsTest::rememberedTimerRunsNoLongerThanItsLength_data()
+{
+    QTest::addColumn<qint64>("dueInMs"); // the remembered due moment, from the first check
+    QTest::addColumn<QString>("left");
+
+    QTest::newRow("due within its length") << 4 * kMinuteMs << "timer 0:04:00";
+    QTest::newRow("due at its length") << 10 * kMinuteMs << "timer 0:10:00";
+    QTest::newRow("due beyond its length: the clock was set back while the program was not running")
+        << 70 * kMinuteMs << "timer 0:10:00";
+    QTest::newRow("due thousands of years away") << 69'889'779 * kHourMs << "timer 0:10:00";
+}
+
+void AlarmsTest::rememberedTimerRunsNoLongerThanItsLength()
+{
+    QFETCH(qint64, dueInMs);
+    QFETCH(QString, left);
+    const std::int64_t now = utcMs(QStringLiteral("2024-07-10T12:00:00.000Z"));
+    AlarmClock clock({}, {{now + dueInMs, 10 * kMinuteMs, QString()}});
+    QSignalSpy changed(&clock, &AlarmClock::changed);
+    clock.check(now, 0);
+    QCOMPARE(clock.listing(now), QStringList{left});
+    QCOMPARE(clock.timers().front().dueMs, now + std::min<std::int64_t>(dueInMs, 10 * kMinuteMs));
+    QCOMPARE(changed.count(), dueInMs > 10 * kMinuteMs ? 1 : 0); // the due moment kept to its length is written
+}
+
+void AlarmsTest::timerInTheProgramRunsOnElapsedTime()
+{
+    // The program reads the machine's elapsed time beside its wall clock: setting the machine's clock back an hour
+    // leaves a 10-minute timer its time, and the file its due moment on the clock as it now is.
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 9, 0, 0);
+    f.tick();
+    // From here the elapsed time is the test's own, starting where the wall clock stands.
+    std::int64_t elapsed = nowMs(f);
+    platform::setElapsedClock([&elapsed] { return elapsed; });
+    const auto restore = qScopeGuard([] { platform::setElapsedClock({}); });
+    f.program().alarmClock().addTimer(10 * kMinuteMs, QStringLiteral("お茶"), nowMs(f));
+    f.tick();
+    advance(f, 2 * kMinuteMs);
+    elapsed += 2 * kMinuteMs;
+    f.tick();
+    advance(f, -kHourMs);
+    f.tick();
+    QCOMPARE(utcText(f.program().settings().timers.front().dueMs),
+             utcText(utcMs(QStringLiteral("2024-07-10T08:10:00Z"))));
+    advance(f, 8 * kMinuteMs - 1);
+    elapsed += 8 * kMinuteMs - 1;
+    f.tick();
+    QVERIFY(f.program().ringWindows().empty());
+    advance(f, 1);
+    elapsed += 1;
+    f.tick();
+    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
 }
 
 void AlarmsTest::windowAddsChangesAndDeletesAlarms()

@@ -1,5 +1,6 @@
 // The system clock as the clock reads it: the local wall time of the process's time zone, to the millisecond,
-// agreeing with Qt's own reading of the local time.
+// agreeing with Qt's own reading of the local time; and the machine's elapsed time, the clock nobody sets, which a
+// test clock carries along unless the test sets one of its own.
 #include "model/DateTime.h"
 #include "platform/WallClock.h"
 
@@ -17,6 +18,8 @@ private slots:
     void readsLocalWallTimeToTheMillisecond();
     void followsAChangeOfZoneUnderARunningClock_data();
     void followsAChangeOfZoneUnderARunningClock();
+    void elapsedTimeIsTheBootClock();
+    void elapsedTimeUnderTestClocks();
     void cleanup();
 };
 
@@ -86,8 +89,44 @@ void SystemClockTest::readsLocalWallTimeToTheMillisecond()
                                                                          .arg(after, 0, 'f', 10)));
 }
 
+void SystemClockTest::elapsedTimeIsTheBootClock()
+{
+    const auto boot = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_BOOTTIME, &ts);
+        return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    };
+    const std::int64_t before = boot();
+    const std::int64_t read = platform::elapsedMs();
+    const std::int64_t after = boot();
+    QVERIFY2(before <= read && read <= after,
+             qPrintable(QStringLiteral("%1 <= %2 <= %3").arg(before).arg(read).arg(after)));
+}
+
+void SystemClockTest::elapsedTimeUnderTestClocks()
+{
+    double wall = model::encodeDateTime(2024, 7, 10, 9, 0, 0, 0);
+    platform::setClock([&wall] { return wall; });
+    const std::int64_t nineOClock = model::millisecondsSince1970(wall);
+    // The test clock alone: the elapsed time is its moment, and moves with it.
+    QCOMPARE(platform::elapsedMs(), nineOClock);
+    wall = model::encodeDateTime(2024, 7, 10, 8, 0, 0, 0);
+    QCOMPARE(platform::elapsedMs(), nineOClock - 3'600'000);
+    // An elapsed clock of the test's own: the wall clock no longer moves it.
+    std::int64_t elapsed = 42;
+    platform::setElapsedClock([&elapsed] { return elapsed; });
+    wall = model::encodeDateTime(2030, 1, 1, 0, 0, 0, 0);
+    QCOMPARE(platform::elapsedMs(), std::int64_t(42));
+    elapsed = 43;
+    QCOMPARE(platform::elapsedMs(), std::int64_t(43));
+    platform::setElapsedClock({});
+    platform::setClock({});
+}
+
 void SystemClockTest::cleanup()
 {
+    platform::setElapsedClock({});
+    platform::setClock({});
     qunsetenv("TZ");
     tzset();
 }
