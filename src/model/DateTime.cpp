@@ -135,7 +135,7 @@ void appendPadded(std::string& out, int value, int digits)
 std::string formatDate8(const DecodedDateTime& t)
 {
     std::string s;
-    appendPadded(s, t.date.year, 4);
+    appendPadded(s, t.date.year > 9999 ? t.date.year % 10000 : t.date.year, 4);
     appendPadded(s, t.date.month, 2);
     appendPadded(s, t.date.day, 2);
     return s;

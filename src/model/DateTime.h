@@ -46,7 +46,8 @@ std::int64_t roundToMilliseconds(double value);
 
 DecodedDateTime decodeDateTime(double value);
 
-// "yyyymmdd" and "hhnn" of a date-time value.
+// "yyyymmdd" and "hhnn" of a date-time value. The year has four places: one of five digits (10000 on) gives its
+// last four, so that the month and the day keep theirs.
 std::string formatDate8(const DecodedDateTime& t);
 std::string formatTime4(const DecodedDateTime& t);
 

@@ -205,6 +205,9 @@ void ClockFaceTest::tick_data()
     // Zone 8 (-17 h) at a moment whose texts hold all ten digits: Saturday 2089-07-16 23:45.
     QTest::newRow("every digit, zone 8") << QList<int>{2089, 7, 17, 16, 45, 30} << 8 << 7 << "20890716"
                                          << "2345";
+    // A five-digit year shows its last four digits; month and day stay in their cells. 10000-01-01 is a Saturday.
+    QTest::newRow("year 10000, zone 5") << QList<int>{10000, 1, 1, 9, 5, 30} << 5 << 7 << "00000101"
+                                        << "0905";
 }
 
 void ClockFaceTest::tick()

@@ -195,6 +195,15 @@ void DateTimeTest::texts_data()
                                        << "1200";
     QTest::newRow("2099-12-31 23:59") << encodeDateTime(2099, 12, 31, 23, 59, 0, 0) << "20991231"
                                       << "2359";
+    // The face has four cells for the year: a year of five digits shows its last four, and the month and day stay
+    // in their own cells.
+    QTest::newRow("9999-12-31 23:59, the last four-digit year")
+        << encodeDateTime(9999, 12, 31, 23, 59, 0, 0) << "99991231"
+        << "2359";
+    QTest::newRow("10000-01-01 00:00") << encodeDateTime(10000, 1, 1, 0, 0, 0, 0) << "00000101"
+                                       << "0000";
+    QTest::newRow("12345-06-07 08:09") << encodeDateTime(12345, 6, 7, 8, 9, 0, 0) << "23450607"
+                                       << "0809";
 }
 
 void DateTimeTest::texts()
