@@ -45,9 +45,8 @@ InstanceStart::InstanceStart() = default;
 InstanceStart::InstanceStart(InstanceStart&&) noexcept = default;
 InstanceStart::~InstanceStart() = default;
 
-InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder,
-                            const QStringList& arguments, bool clockOnly, const QTranslator* translation,
-                            std::FILE* out, std::FILE* err)
+InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder, const QStringList& arguments,
+                            bool clockOnly, const QTranslator* translation, std::FILE* out, std::FILE* err)
 {
     using platform::InstanceChannel;
     InstanceStart start;
@@ -67,8 +66,9 @@ InstanceStart startInstance(const QString& settingsFolder, const QString& runtim
     const QDeadlineTimer deadline(kReachMs);
     for (;;) {
         QStringList answer;
-        switch (start.socketPath.isEmpty() ? InstanceChannel::HandOver::NoneRunning
-                                           : InstanceChannel::handOver(start.socketPath, arguments, deadline, &answer)) {
+        switch (start.socketPath.isEmpty()
+                    ? InstanceChannel::HandOver::NoneRunning
+                    : InstanceChannel::handOver(start.socketPath, arguments, deadline, &answer)) {
         case InstanceChannel::HandOver::Taken:
             for (const QString& line : std::as_const(answer))
                 std::fprintf(out, "%s\n", model::escapedControls(line).toLocal8Bit().constData());

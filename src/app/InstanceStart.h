@@ -37,8 +37,8 @@ constexpr int kReachMs = 2000;
 // clockOnly: the command is for a running clock alone (--quit, --list): none is started for it. What the clock
 // answers (the lines of --list) is printed on out, its control characters escaped; why a start ends without the
 // clock's answer is said in one line on err. Blocks; called before any application object exists.
-InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder,
-                            const QStringList& arguments, bool clockOnly, const QTranslator* translation,
-                            std::FILE* out = stdout, std::FILE* err = stderr);
+InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder, const QStringList& arguments,
+                            bool clockOnly, const QTranslator* translation, std::FILE* out = stdout,
+                            std::FILE* err = stderr);
 
 } // namespace app

@@ -67,12 +67,12 @@ bool leaveLockOfAGoneProcess(const QString& path)
 
 void InstanceStartTest::lockDecides_data()
 {
-    QTest::addColumn<QString>("holder");  // of the lock: none, this (another lock of a running program), gone
-    QTest::addColumn<bool>("runtime");    // a private runtime folder for the socket
-    QTest::addColumn<bool>("settings");   // a settings folder
-    QTest::addColumn<bool>("clockOnly");  // --quit or --list
-    QTest::addColumn<int>("exitCode");    // -1: this start is the clock
-    QTest::addColumn<int>("problem");     // the line said, an app::HandOverProblem; -1: none
+    QTest::addColumn<QString>("holder"); // of the lock: none, this (another lock of a running program), gone
+    QTest::addColumn<bool>("runtime");   // a private runtime folder for the socket
+    QTest::addColumn<bool>("settings");  // a settings folder
+    QTest::addColumn<bool>("clockOnly"); // --quit or --list
+    QTest::addColumn<int>("exitCode");   // -1: this start is the clock
+    QTest::addColumn<int>("problem");    // the line said, an app::HandOverProblem; -1: none
 
     const int none = -1;
     const int noClock = int(app::HandOverProblem::NoClockRunning);
@@ -122,8 +122,8 @@ void InstanceStartTest::lockDecides()
     std::fclose(err);
 
     QCOMPARE(start.exitCode.value_or(-1), exitCode);
-    QCOMPARE(said, problem < 0 ? QString()
-                               : QString::fromStdString(app::handOverProblemText(app::HandOverProblem(problem))));
+    QCOMPARE(said,
+             problem < 0 ? QString() : QString::fromStdString(app::handOverProblemText(app::HandOverProblem(problem))));
     if (exitCode >= 0) {
         // A start that ends holds nothing; the lock of a clock that runs stays its holder's.
         QVERIFY(!start.lock);

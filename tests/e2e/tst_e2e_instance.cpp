@@ -1,0 +1,335 @@
+// One clock per settings folder, however it is started, with the real program on Qt's offscreen platform (what is
+// handed over needs no display): twenty starts at once with no clock running agree on one clock and every alarm
+// they were told was taken is there once, also after a restart; a clock killed again and again while starts hand it
+// alarms loses none it acknowledged; and another user's process can neither reach the clock nor, where the folder
+// and the socket were opened to everybody, have a command taken.
+#include "platform/SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class InstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void manyStartsAtOnceAgreeOnOneClock();
+    void killedClockLosesNoAcknowledgedAlarm();
+    void anotherUserIsNotTaken_data();
+    void anotherUserIsNotTaken();
+    void startTellsAnotherUsersListenerNothing();
+
+private:
+    // A start of the program with the test's settings and runtime folders.
+    std::unique_ptr<QProcess> start(const QStringList& arguments);
+    // Runs a start that ends by itself; its exit code, or -1 where it did not end in time.
+    int run(const QStringList& arguments, QString* output = nullptr);
+    // The labels of the alarms the running clock lists; fails the test where none answers.
+    QStringList listedLabels();
+    // A clock started with no command and reachable (its --list answers).
+    std::unique_ptr<QProcess> startClock();
+    // The process id written in the settings folder's lock file; 0 where there is none.
+    qint64 lockHolder() const;
+    QString runtimeFolder() const { return top_->filePath(QStringLiteral("runtime")); }
+    QString socketPath() const;
+
+    std::unique_ptr<QTemporaryDir> top_;
+    QString configHome_; // XDG_CONFIG_HOME of the starts
+    std::vector<std::unique_ptr<QProcess>> left_; // ended at cleanup, whatever happened
+};
+
+namespace {
+
+// How long a start that should end is waited for: generous for a machine busy with other tests.
+constexpr int kPatienceMs = 20000;
+
+QString label(const QString& line)
+{
+    // "alarm 07:00 local once on LABEL"
+    return line.section(QLatin1Char(' '), 5);
+}
+
+void end(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(kPatienceMs);
+    }
+}
+
+} // namespace
+
+void InstanceTest::init()
+{
+    // Under the temporary folder, not the test's HOME: the folder above the runtime folder must be one another
+    // user can enter for the tests of another user.
+    top_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sekaidokei-instance-XXXXXX"));
+    QVERIFY(top_->isValid());
+    configHome_ = top_->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkdir(runtimeFolder()));
+    QVERIFY(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void InstanceTest::cleanup()
+{
+    for (const std::unique_ptr<QProcess>& process : left_)
+        end(*process);
+    left_.clear();
+    QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    top_.reset();
+}
+
+std::unique_ptr<QProcess> InstanceTest::start(const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(QStringLiteral(SEKAIDOKEI_SKIN));
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QStringLiteral(SEKAIDOKEI_PROGRAM), arguments);
+    process->waitForStarted(kPatienceMs);
+    return process;
+}
+
+int InstanceTest::run(const QStringList& arguments, QString* output)
+{
+    std::unique_ptr<QProcess> process = start(arguments);
+    if (!process->waitForFinished(kPatienceMs)) {
+        end(*process);
+        return -1;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process->readAll());
+    return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+}
+
+QStringList InstanceTest::listedLabels()
+{
+    QString output;
+    if (run({QStringLiteral("--list")}, &output) != 0) {
+        qWarning("--list: %s", qPrintable(output));
+        return {QStringLiteral("(no answer)")};
+    }
+    QStringList labels;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        labels << label(line);
+    labels.sort();
+    return labels;
+}
+
+std::unique_ptr<QProcess> InstanceTest::startClock()
+{
+    std::unique_ptr<QProcess> clock = start({});
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!deadline.hasExpired() && clock->state() != QProcess::NotRunning) {
+        if (run({QStringLiteral("--list")}) == 0)
+            return clock;
+    }
+    qWarning("the clock is not reachable: %s", clock->readAll().constData());
+    return clock;
+}
+
+qint64 InstanceTest::lockHolder() const
+{
+    QFile lock(platform::InstanceChannel::lockPath(configHome_ + QStringLiteral("/sekaidokei")));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+QString InstanceTest::socketPath() const
+{
+    return platform::InstanceChannel::socketPath(configHome_ + QStringLiteral("/sekaidokei"), runtimeFolder());
+}
+
+void InstanceTest::manyStartsAtOnceAgreeOnOneClock()
+{
+    constexpr int kStarts = 20;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i)
+        starts.push_back(start({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"),
+                                QStringLiteral("start-%1").arg(i, 2, 10, QLatin1Char('0'))}));
+    // All but the one that became the clock end by themselves.
+    const auto ended = [&starts] {
+        return std::count_if(starts.begin(), starts.end(),
+                             [](const std::unique_ptr<QProcess>& p) { return p->state() == QProcess::NotRunning; });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(kStarts - 1), kPatienceMs);
+    QStringList acknowledged;
+    QProcess* clock = nullptr;
+    for (int i = 0; i < kStarts; ++i) {
+        QProcess& process = *starts[i];
+        const QString name = QStringLiteral("start-%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (process.state() != QProcess::NotRunning) {
+            clock = &process;
+            acknowledged << name; // the clock's own, taken before it listened
+            continue;
+        }
+        const QString said = QString::fromLocal8Bit(process.readAll());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        if (process.exitCode() == 0) {
+            QCOMPARE(said, QString());
+            acknowledged << name;
+        } else {
+            // Not taken in time on a busy machine: said so, never silently.
+            QCOMPARE(process.exitCode(), 1);
+            QVERIFY2(said.startsWith(QLatin1String("sekaidokei: ")) && said.count(QLatin1Char('\n')) == 1,
+                     qPrintable(said));
+        }
+    }
+    QVERIFY(clock);
+    QCOMPARE(lockHolder(), clock->processId());
+    qInfo("%lld of %d starts acknowledged", qlonglong(acknowledged.size()), kStarts);
+    acknowledged.sort();
+    QStringList listed = listedLabels();
+    QCOMPARE(listed, acknowledged);
+
+    // What the clock holds is what it wrote: a restart lists the same, each once.
+    QCOMPARE(run({QStringLiteral("--quit")}), 0);
+    QVERIFY(clock->waitForFinished(kPatienceMs));
+    QCOMPARE(clock->exitCode(), 0);
+    left_.push_back(startClock());
+    QCOMPARE(listedLabels(), acknowledged);
+}
+
+void InstanceTest::killedClockLosesNoAcknowledgedAlarm()
+{
+    constexpr int kRounds = 50;
+    constexpr int kAddsEachRound = 5;
+    // A settings folder of its own for every ten rounds, so that what is remembered stays far below the file's
+    // limits on alarms whatever they are.
+    constexpr int kRoundsEachFolder = 10;
+    qlonglong acknowledgedInAll = 0;
+    for (int folder = 0; folder < kRounds / kRoundsEachFolder; ++folder) {
+        configHome_ = top_->filePath(QStringLiteral("config-%1").arg(folder));
+        QStringList acknowledged;
+        for (int round = folder * kRoundsEachFolder; round < (folder + 1) * kRoundsEachFolder; ++round) {
+            std::unique_ptr<QProcess> clock = startClock();
+            QVERIFY2(clock->state() == QProcess::Running, clock->readAll().constData());
+            std::vector<std::unique_ptr<QProcess>> adds;
+            for (int k = 0; k < kAddsEachRound; ++k)
+                adds.push_back(start({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"),
+                                      QStringLiteral("round-%1-%2").arg(round).arg(k)}));
+            // Killed as soon as one start was told "ok": the others are on their way, at any step of it.
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(adds.begin(), adds.end(),
+                                                 [](const std::unique_ptr<QProcess>& p) {
+                                                     return p->state() == QProcess::NotRunning;
+                                                 }),
+                                     kPatienceMs);
+            QCOMPARE(::kill(pid_t(clock->processId()), SIGKILL), 0);
+            QVERIFY(clock->waitForFinished(kPatienceMs));
+            // A start that came after the kill took the lock and is the clock now; it is killed in turn.
+            const auto settled = [&adds, this] {
+                return std::all_of(adds.begin(), adds.end(), [this](const std::unique_ptr<QProcess>& p) {
+                    return p->state() == QProcess::NotRunning || lockHolder() == p->processId();
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), kPatienceMs);
+            for (int k = 0; k < kAddsEachRound; ++k) {
+                QProcess& add = *adds[k];
+                if (add.state() == QProcess::NotRunning) {
+                    if (add.exitStatus() == QProcess::NormalExit && add.exitCode() == 0)
+                        acknowledged << QStringLiteral("round-%1-%2").arg(round).arg(k);
+                } else {
+                    end(add);
+                }
+            }
+        }
+        acknowledgedInAll += acknowledged.size();
+        std::unique_ptr<QProcess> clock = startClock();
+        const QStringList listed = listedLabels();
+        for (const QString& name : std::as_const(acknowledged))
+            QVERIFY2(listed.count(name) == 1, qPrintable(name + QStringLiteral(" listed ") +
+                                                         QString::number(listed.count(name)) +
+                                                         QStringLiteral(" times: ") + listed.join(QLatin1Char(' '))));
+        // Nor is any alarm there twice, acknowledged or not.
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());
+        end(*clock);
+    }
+    qInfo("%lld alarms acknowledged over %d rounds", acknowledgedInAll, kRounds);
+}
+
+void InstanceTest::anotherUserIsNotTaken_data()
+{
+    QTest::addColumn<bool>("opened"); // the runtime folder made enterable and the socket writable by everybody
+    QTest::addColumn<int>("peerExit");
+    QTest::newRow("the folder as it is: no connection") << false << 3;
+    QTest::newRow("folder and socket opened to all: connected, and dropped unanswered") << true << 4;
+}
+
+void InstanceTest::anotherUserIsNotTaken()
+{
+    QFETCH(bool, opened);
+    QFETCH(int, peerExit);
+    if (::geteuid() != 0)
+        QSKIP("running as another user needs root (setpriv --reuid): these tests do not run as root");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv (util-linux) is not installed");
+    left_.push_back(startClock());
+    QVERIFY(QFile::setPermissions(top_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ExeGroup | QFile::ExeOther));
+    if (opened) {
+        QVERIFY(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                           QFile::ExeGroup | QFile::ExeOther));
+        QCOMPARE(::chmod(QFile::encodeName(socketPath()).constData(), 0777), 0);
+    }
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::MergedChannels);
+    peer.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QStringLiteral(SEKAIDOKEI_INSTANCE_PEER),
+                         QStringLiteral("send"), socketPath(), QStringLiteral("intruder")});
+    QVERIFY(peer.waitForFinished(kPatienceMs));
+    QCOMPARE(peer.exitCode(), peerExit);
+    // The clock runs on, took nothing, and still answers its own user.
+    QVERIFY(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(left_.back()->state() == QProcess::Running);
+    QCOMPARE(listedLabels(), QStringList());
+}
+
+void InstanceTest::startTellsAnotherUsersListenerNothing()
+{
+    if (::geteuid() != 0)
+        QSKIP("running as another user needs root (setpriv --reuid): these tests do not run as root");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv (util-linux) is not installed");
+    // A folder anybody may write in, where another user listens at the path a start would use.
+    const QString open = top_->filePath(QStringLiteral("open"));
+    QVERIFY(QDir().mkdir(open));
+    QCOMPARE(::chmod(QFile::encodeName(top_->path()).constData(), 0711), 0);
+    QCOMPARE(::chmod(QFile::encodeName(open).constData(), 01777), 0);
+    const QString path = platform::InstanceChannel::socketPath(top_->filePath(QStringLiteral("config")), open);
+    QProcess listener;
+    listener.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups"), QStringLiteral(SEKAIDOKEI_INSTANCE_PEER),
+                             QStringLiteral("listen"), path});
+    QTRY_VERIFY_WITH_TIMEOUT(listener.canReadLine(), kPatienceMs);
+    QCOMPARE(listener.readLine(), QByteArray("listening\n"));
+    QCOMPARE(platform::InstanceChannel::handOver(path, {QStringLiteral("--label"), QStringLiteral("secret")},
+                                                 QDeadlineTimer(2000)),
+             platform::InstanceChannel::HandOver::NoneRunning);
+    QVERIFY(listener.waitForFinished(kPatienceMs));
+    QCOMPARE(listener.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(InstanceTest)
+#include "tst_e2e_instance.moc"
