@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
+#include "model/TerminalText.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/SkinSearch.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
@@ -58,9 +60,10 @@ int main(int argc, char* argv[])
         arguments = app::withSkinFolder(arguments, *runSkin);
     }
     const QString settingsPath = platform::SettingsStore::defaultPath();
-    app::InstanceStart instance = app::startInstance(
-        settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absolutePath(), InstanceChannel::runtimeFolder(),
-        arguments, options.quit || options.list, &translations.program());
+    app::InstanceStart instance =
+        app::startInstance(settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absolutePath(),
+                           InstanceChannel::runtimeFolder(), arguments, options.quit || options.list,
+                           &translations.program(), stdout, stderr, !options.list && (options.timer || options.alarm));
     if (instance.exitCode)
         return *instance.exitCode;
 
@@ -100,14 +103,19 @@ int main(int argc, char* argv[])
         Qt::QueuedConnection);
     // Listening once the clock can act on what it is handed; a start that comes in between waits for it. A timer or
     // an alarm given to this start is the clock's own.
+    // What is not taken (a limit reached) is said, one line each.
     const auto takeAlarms = [&clock](const app::ParsedCommandLine& parsed) {
         const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
+        QStringList refused;
         if (parsed.timer)
-            clock.alarmClock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
+            refused << clock.alarmClock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
         if (parsed.alarm)
-            clock.alarmClock().addAlarm(*parsed.alarm, now);
+            refused << clock.alarmClock().addAlarm(*parsed.alarm, now);
+        refused.removeAll(QString());
+        return refused;
     };
-    takeAlarms(options);
+    for (const QString& line : takeAlarms(options))
+        std::fprintf(stderr, "sekaidokei: %s\n", model::escapedControls(line).toLocal8Bit().constData());
     const auto parse = [](const QStringList& command) {
         std::vector<std::string> words;
         for (const QString& word : command)
@@ -115,11 +123,15 @@ int main(int argc, char* argv[])
         return app::parseCommandLine(words);
     };
     InstanceChannel channel;
-    // --list is answered with the lines to print.
-    channel.setAnswer([&clock, &parse](const QStringList& command) {
+    // Why the alarm or timer of the command just acted on was not taken, for its answer.
+    QStringList refused;
+    // --list is answered with the lines to print, an alarm or a timer not taken with why.
+    channel.setAnswer([&clock, &parse, &refused](const QStringList& command) {
         const app::ParsedCommandLine parsed = parse(command);
-        if (parsed.action != app::ParsedCommandLine::Action::RunClock || !parsed.list)
+        if (parsed.action != app::ParsedCommandLine::Action::RunClock)
             return QStringList();
+        if (!parsed.list)
+            return std::exchange(refused, {});
         return clock.alarmClock().listing(model::millisecondsSince1970(platform::utcNow()));
     });
     QObject::connect(&channel, &InstanceChannel::commandReceived, &clock, [&](const QStringList& command) {
@@ -127,7 +139,7 @@ int main(int argc, char* argv[])
         const app::ParsedCommandLine parsed = parse(command);
         if (parsed.action != app::ParsedCommandLine::Action::RunClock)
             return;
-        takeAlarms(parsed);
+        refused = takeAlarms(parsed);
         if (parsed.quit) {
             clock.quit();
         } else if (parsed.skin) {

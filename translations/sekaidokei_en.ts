@@ -823,6 +823,18 @@ Usage and Clock Placement dialog instead.
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>[%1]&apos;s Due or Duration cannot be used; the timer is not used</translation>
     </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>a label is at most %1 characters long (this one has %2)</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>there can be at most %1 alarms: delete one before adding another</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>there can be at most %1 timers: cancel one before starting another</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>

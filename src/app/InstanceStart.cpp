@@ -46,7 +46,7 @@ InstanceStart::InstanceStart(InstanceStart&&) noexcept = default;
 InstanceStart::~InstanceStart() = default;
 
 InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder, const QStringList& arguments,
-                            bool clockOnly, const QTranslator* translation, std::FILE* out, std::FILE* err)
+                            bool clockOnly, const QTranslator* translation, std::FILE* out, std::FILE* err, bool adds)
 {
     using platform::InstanceChannel;
     InstanceStart start;
@@ -71,8 +71,9 @@ InstanceStart startInstance(const QString& settingsFolder, const QString& runtim
                     : InstanceChannel::handOver(start.socketPath, arguments, deadline, &answer)) {
         case InstanceChannel::HandOver::Taken:
             for (const QString& line : std::as_const(answer))
-                std::fprintf(out, "%s\n", model::escapedControls(line).toLocal8Bit().constData());
-            start.exitCode = 0;
+                std::fprintf(adds ? err : out, adds ? "sekaidokei: %s\n" : "%s\n",
+                             model::escapedControls(line).toLocal8Bit().constData());
+            start.exitCode = adds && !answer.isEmpty() ? 1 : 0;
             start.lock.reset();
             return start;
         case InstanceChannel::HandOver::NotAnswered:

@@ -36,9 +36,11 @@ constexpr int kReachMs = 2000;
 // every start is then a clock of its own. runtimeFolder: where the sockets are (InstanceChannel::runtimeFolder()).
 // clockOnly: the command is for a running clock alone (--quit, --list): none is started for it. What the clock
 // answers (the lines of --list) is printed on out, its control characters escaped; why a start ends without the
-// clock's answer is said in one line on err. Blocks; called before any application object exists.
+// clock's answer is said in one line on err. adds: the command adds an alarm or a timer, and lines answered say why
+// the clock did not take it: they are printed on err, and the start ends with status 1. Blocks; called before any
+// application object exists.
 InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder, const QStringList& arguments,
                             bool clockOnly, const QTranslator* translation, std::FILE* out = stdout,
-                            std::FILE* err = stderr);
+                            std::FILE* err = stderr, bool adds = false);
 
 } // namespace app

@@ -67,8 +67,6 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
                      std::vector<RunningTimer>& timers, QStringList& problems)
 {
     for (const auto& [number, group] : groups(values, QStringLiteral("Alarm"))) {
-        if (int(alarms.size()) == kMaxAlarms)
-            break;
         const QString prefix = group + QLatin1Char('/');
         ScheduledAlarm scheduled;
         Alarm& alarm = scheduled.alarm;
@@ -96,8 +94,6 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
         alarms.push_back(scheduled);
     }
     for (const auto& [number, group] : groups(values, QStringLiteral("Timer"))) {
-        if (int(timers.size()) == kMaxTimers)
-            break;
         const QString prefix = group + QLatin1Char('/');
         const std::optional<std::int64_t> due = utcMomentOf(values.value(prefix + QLatin1String("Due")));
         const std::optional<std::int64_t> duration = parseDuration(values.value(prefix + QLatin1String("Duration")));
@@ -132,6 +128,27 @@ void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vect
         if (!timers[i].label.isEmpty())
             values.insert(prefix + QLatin1String("Label"), timers[i].label);
     }
+}
+
+QString labelRefusal(const QString& label)
+{
+    if (label.size() <= kMaxLabelLength)
+        return QString();
+    return Problem::tr("ラベルは %1 文字までです (%2 文字あります)").arg(kMaxLabelLength).arg(label.size());
+}
+
+QString alarmRefusal(std::size_t alarms, const QString& label)
+{
+    if (alarms >= std::size_t(kMaxAlarms))
+        return Problem::tr("アラームは %1 個までです。追加する前にどれかを削除してください").arg(kMaxAlarms);
+    return labelRefusal(label);
+}
+
+QString timerRefusal(std::size_t timers, const QString& label)
+{
+    if (timers >= std::size_t(kMaxTimers))
+        return Problem::tr("タイマーは %1 個までです。追加する前にどれかを取り消してください").arg(kMaxTimers);
+    return labelRefusal(label);
 }
 
 bool isAlarmSettingsKey(const QString& key)

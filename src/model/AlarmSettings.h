@@ -14,9 +14,19 @@
 
 namespace model {
 
-// The most alarms and timers the file holds; groups beyond them are not used.
-constexpr int kMaxAlarms = 100;
-constexpr int kMaxTimers = 100;
+// The most alarms and timers the clock keeps, and the longest label, each checked when one is added: sized so that
+// the settings file, every alarm and timer at its longest, stays well under the 1 MiB it is read up to
+// (tests/unit/SettingsStoreTest.cpp writes one). A file holds whatever groups it has: all are read.
+constexpr int kMaxAlarms = 500;
+constexpr int kMaxTimers = 500;
+constexpr int kMaxLabelLength = 100; // UTF-16 units, as QLineEdit::maxLength counts
+
+// Why an alarm or a timer with the label cannot be added to the `alarms` (or `timers`) there are, in one line in the
+// language the program speaks ("there can be at most 500 alarms: delete one before adding another"); empty where it
+// can. A label alone is checked the same for an alarm that is changed.
+QString alarmRefusal(std::size_t alarms, const QString& label);
+QString timerRefusal(std::size_t timers, const QString& label);
+QString labelRefusal(const QString& label);
 
 // The alarms and timers the values hold. A group whose Time, Place or Due (an alarm's), or Due or Duration (a
 // timer's) cannot be used is left out, with a problem; another value that cannot be used is its default, with a

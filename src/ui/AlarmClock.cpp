@@ -1,5 +1,6 @@
 #include "ui/AlarmClock.h"
 
+#include "model/AlarmSettings.h"
 #include "model/Duration.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
@@ -88,22 +89,28 @@ void AlarmClock::updateNextDue()
         nextDueMs_ = std::min(nextDueMs_, t.dueMs);
 }
 
-void AlarmClock::addAlarm(const model::Alarm& alarm, std::int64_t nowMs)
+QString AlarmClock::addAlarm(const model::Alarm& alarm, std::int64_t nowMs)
 {
+    if (QString refusal = model::alarmRefusal(alarms_.size(), alarm.label); !refusal.isEmpty())
+        return refusal;
     startedMs_ = std::min(startedMs_, nowMs);
     alarms_.push_back({alarm, model::nextRing(alarm, nowMs, localZone())});
     updateNextDue();
     emit changed();
+    return QString();
 }
 
-void AlarmClock::setAlarm(std::size_t index, const model::Alarm& alarm, std::int64_t nowMs)
+QString AlarmClock::setAlarm(std::size_t index, const model::Alarm& alarm, std::int64_t nowMs)
 {
     if (index >= alarms_.size() || alarms_[index].alarm == alarm)
-        return;
+        return QString();
+    if (QString refusal = model::labelRefusal(alarm.label); !refusal.isEmpty())
+        return refusal;
     startedMs_ = std::min(startedMs_, nowMs);
     alarms_[index] = {alarm, model::nextRing(alarm, nowMs, localZone())};
     updateNextDue();
     emit changed();
+    return QString();
 }
 
 void AlarmClock::removeAlarm(std::size_t index)
@@ -115,7 +122,15 @@ void AlarmClock::removeAlarm(std::size_t index)
     emit changed();
 }
 
-void AlarmClock::addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs)
+QString AlarmClock::addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs)
+{
+    if (QString refusal = model::timerRefusal(timers_.size(), label); !refusal.isEmpty())
+        return refusal;
+    startTimer(durationMs, label, nowMs);
+    return QString();
+}
+
+void AlarmClock::startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs)
 {
     startedMs_ = std::min(startedMs_, nowMs);
     timers_.push_back({nowMs + durationMs, durationMs, label});
@@ -134,7 +149,7 @@ void AlarmClock::cancelTimer(std::size_t index)
 
 void AlarmClock::snooze(const Ring& ring, std::int64_t nowMs)
 {
-    addTimer(kSnoozeMs, ring.title(), nowMs);
+    startTimer(kSnoozeMs, ring.title(), nowMs);
 }
 
 void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)

@@ -61,13 +61,16 @@ public:
     const std::vector<model::ScheduledAlarm>& alarms() const { return alarms_; }
     const std::vector<model::RunningTimer>& timers() const { return timers_; }
 
-    void addAlarm(const model::Alarm& alarm, std::int64_t nowMs);
+    // Adds an alarm, or tells why it is not added (model::alarmRefusal): the line is empty where it was.
+    QString addAlarm(const model::Alarm& alarm, std::int64_t nowMs);
     // The alarm at index changed (its time, place, days, label, what it does, on or off); its next ring is read anew.
-    void setAlarm(std::size_t index, const model::Alarm& alarm, std::int64_t nowMs);
+    // A label over the limit is refused, with the line that says why.
+    QString setAlarm(std::size_t index, const model::Alarm& alarm, std::int64_t nowMs);
     void removeAlarm(std::size_t index);
-    void addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs);
+    // Starts a timer, or tells why it is not started (model::timerRefusal).
+    QString addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs);
     void cancelTimer(std::size_t index);
-    // ring rings again kSnoozeMs after now, as a timer of that length with its title.
+    // ring rings again kSnoozeMs after now, as a timer of that length with its title; a snooze is never refused.
     void snooze(const Ring& ring, std::int64_t nowMs);
 
     // How far the wall clock must move against the elapsed time between two checks to be taken as set: more than
@@ -87,6 +90,7 @@ signals:
 
 private:
     QTimeZone localZone() const;
+    void startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs);
     // The earliest due moment of what is on; the check does nothing before it.
     void updateNextDue();
 

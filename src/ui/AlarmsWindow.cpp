@@ -1,6 +1,7 @@
 #include "ui/AlarmsWindow.h"
 
 #include "model/Alarm.h"
+#include "model/AlarmSettings.h"
 #include "model/Duration.h"
 #include "model/DateTime.h"
 #include "model/PlaceSearch.h"
@@ -67,7 +68,9 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
       timerLabelEdit_(new QLineEdit(this)),
       startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
       cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)),
-      timeLeftTimer_(new QTimer(this))
+      timeLeftTimer_(new QTimer(this)),
+      alarmRefusal_(new QLabel(this)),
+      timerRefusal_(new QLabel(this))
 {
     setObjectName(QStringLiteral("alarmsWindow"));
     setWindowTitle(tr("アラームとタイマー"));
@@ -118,6 +121,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     QWidget::setTabOrder(dayBoxes_[6], alarmLabelEdit_);
     alarmLabelEdit_->setObjectName(QStringLiteral("alarmLabelEdit"));
     alarmLabelEdit_->setAccessibleName(tr("アラームの名前"));
+    alarmLabelEdit_->setMaxLength(model::kMaxLabelLength);
     soundBox_->setObjectName(QStringLiteral("soundBox"));
     soundBox_->setChecked(true);
     messageBox_->setObjectName(QStringLiteral("messageBox"));
@@ -150,6 +154,13 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     alarmsLayout->addWidget(alarmList_);
     alarmsLayout->addLayout(alarmForm);
     alarmsLayout->addLayout(alarmButtons);
+    for (QLabel* refusal : {alarmRefusal_, timerRefusal_}) {
+        refusal->setWordWrap(true);
+        refusal->hide();
+    }
+    alarmRefusal_->setObjectName(QStringLiteral("alarmRefusal"));
+    timerRefusal_->setObjectName(QStringLiteral("timerRefusal"));
+    alarmsLayout->addWidget(alarmRefusal_);
 
     // Timers.
     timerList_->setObjectName(QStringLiteral("timerList"));
@@ -166,6 +177,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     spin(secondsSpin_, "secondsSpin", 59, tr("秒"));
     timerLabelEdit_->setObjectName(QStringLiteral("timerLabelEdit"));
     timerLabelEdit_->setAccessibleName(tr("タイマーの名前"));
+    timerLabelEdit_->setMaxLength(model::kMaxLabelLength);
     startTimerButton_->setObjectName(QStringLiteral("startTimerButton"));
     cancelTimerButton_->setObjectName(QStringLiteral("cancelTimerButton"));
     auto* length = new QHBoxLayout;
@@ -189,6 +201,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     timersLayout->addWidget(timerList_);
     timersLayout->addLayout(timerForm);
     timersLayout->addLayout(timerButtons);
+    timersLayout->addWidget(timerRefusal_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(alarmsGroup, 3);
@@ -397,8 +410,16 @@ void AlarmsWindow::addAlarm()
 {
     if (chosenPlace().isEmpty())
         return;
-    clock_.addAlarm(editedAlarm(), nowMs());
-    alarmList_->setCurrentItem(alarmList_->topLevelItem(alarmList_->topLevelItemCount() - 1));
+    const QString refusal = clock_.addAlarm(editedAlarm(), nowMs());
+    showRefusal(alarmRefusal_, refusal);
+    if (refusal.isEmpty())
+        alarmList_->setCurrentItem(alarmList_->topLevelItem(alarmList_->topLevelItemCount() - 1));
+}
+
+void AlarmsWindow::showRefusal(QLabel* label, const QString& refusal)
+{
+    label->setText(refusal);
+    label->setVisible(!refusal.isEmpty());
 }
 
 void AlarmsWindow::changeAlarm()
@@ -406,7 +427,8 @@ void AlarmsWindow::changeAlarm()
     QTreeWidgetItem* item = alarmList_->currentItem();
     if (!item || chosenPlace().isEmpty())
         return;
-    clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(), nowMs());
+    showRefusal(alarmRefusal_,
+                clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(), nowMs()));
 }
 
 void AlarmsWindow::deleteAlarm()
@@ -421,7 +443,7 @@ void AlarmsWindow::startTimer()
         ((std::int64_t(hoursSpin_->value()) * 60 + minutesSpin_->value()) * 60 + secondsSpin_->value()) * 1000;
     if (ms <= 0)
         return;
-    clock_.addTimer(ms, timerLabelEdit_->text(), nowMs());
+    showRefusal(timerRefusal_, clock_.addTimer(ms, timerLabelEdit_->text(), nowMs()));
 }
 
 void AlarmsWindow::cancelTimer()

@@ -17,6 +17,7 @@ class AlarmClock;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -73,6 +74,7 @@ private:
     void alarmSelected();
     model::Alarm editedAlarm() const;
     void addAlarm();
+    static void showRefusal(QLabel* label, const QString& refusal);
     void changeAlarm();
     void deleteAlarm();
     void startTimer();
@@ -98,6 +100,9 @@ private:
     QPushButton* startTimerButton_;
     QPushButton* cancelTimerButton_;
     QTimer* timeLeftTimer_;
+    // Why the last alarm or timer asked for was not taken (a limit reached); hidden while there is nothing to say.
+    QLabel* alarmRefusal_;
+    QLabel* timerRefusal_;
     widgets::KeepOnScreen* keepOnScreen_;
     bool showing_ = false; // the lists are being filled: their item changes are not the user's
 };

@@ -40,6 +40,8 @@ private slots:
     void withoutARuntimeFolderTheFallbackServes();
     void withNoFolderForTheSocketASecondStartStartsNone();
     void timersAndAlarmsHandedOverAndListed();
+    void addPastTheLimitIsRefusedWithWhy_data();
+    void addPastTheLimitIsRefusedWithWhy();
     void listWithNoClock();
 
 private:
@@ -280,6 +282,47 @@ void SingleTest::timersAndAlarmsHandedOverAndListed()
              qPrintable(lines[1]));
     // None of these opened the dialog.
     QVERIFY(session_->findWindows(layout::dialogPattern()).isEmpty());
+    QVERIFY(first->running());
+}
+
+void SingleTest::addPastTheLimitIsRefusedWithWhy_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QByteArray>("keys"); // of each group, after its head
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+    const QByteArray due = "Due=2100-01-01T00:00:00.000Z\n";
+    QTest::newRow("the 501st timer") << "Timer"
+                                     << "Duration=1:00:00\n" + due
+                                     << QStringList{QStringLiteral("--timer"), QStringLiteral("5m")}
+                                     << QStringLiteral("sekaidokei: タイマーは 500 個までです。");
+    QTest::newRow("the 501st alarm") << "Alarm"
+                                     << "Time=07:00\n" + due
+                                     << QStringList{QStringLiteral("--alarm"), QStringLiteral("08:00")}
+                                     << QStringLiteral("sekaidokei: アラームは 500 個までです。");
+}
+
+// A clock holding as many alarms (or timers) as it keeps refuses one more from the command line: the start says why
+// in one line and ends with 1; the clock and its file hold what they held.
+void SingleTest::addPastTheLimitIsRefusedWithWhy()
+{
+    QFETCH(QString, group);
+    QFETCH(QByteArray, keys);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+    QByteArray file;
+    for (int i = 0; i < 500; ++i)
+        file += '[' + group.toLatin1() + QByteArray::number(i) + "]\n" + keys;
+    QVERIFY(writeSettings(file));
+    const std::unique_ptr<ClockProcess> first = start({});
+    QVERIFY2(first->waitForClockWindow(kPatienceMs), qPrintable(first->output()));
+    QString output;
+    QCOMPARE(run(arguments, &output), std::optional<int>(1));
+    QVERIFY2(output.startsWith(why) && output.count(QLatin1Char('\n')) == 1, qPrintable(output));
+    QCOMPARE(run({QStringLiteral("--list")}, &output), std::optional<int>(0));
+    QCOMPARE(output.count(QLatin1Char('\n')), 500);
+    QVERIFY(!remembered(group + QStringLiteral("499/Due")).isEmpty());
+    QCOMPARE(remembered(group + QStringLiteral("500/Due")), QString());
     QVERIFY(first->running());
 }
 

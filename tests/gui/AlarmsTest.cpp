@@ -4,6 +4,7 @@
 // next day. The window アラームとタイマー: its controls add, change, turn off and delete alarms, and start several
 // timers with their time left shown live and cancel them, every control named for assistive technology.
 #include "GuiFixture.h"
+#include "model/AlarmSettings.h"
 #include "model/DateTime.h"
 #include "ui/AlarmClock.h"
 #include "ui/AlarmsWindow.h"
@@ -44,6 +45,7 @@ private slots:
     void windowOffersFacesPlacesAndFindsAnyPlace();
     void windowRunsTimersSideBySide();
     void windowControlsHaveNames();
+    void windowSaysWhyPastTheLimits();
 };
 
 namespace {
@@ -658,6 +660,50 @@ void AlarmsTest::windowControlsHaveNames()
             withoutBuddy << label->text();
     }
     QVERIFY2(withoutBuddy.isEmpty(), qPrintable(withoutBuddy.join(QStringLiteral(", "))));
+}
+
+// A clock holding as many alarms and timers as it keeps: the window takes no label longer than the longest, and an
+// alarm or a timer more is not taken, the window saying why; once one is deleted, the next is taken and the line
+// goes.
+void AlarmsTest::windowSaysWhyPastTheLimits()
+{
+    model::ScheduledAlarm alarm;
+    alarm.dueMs = QDateTime(QDate(2100, 1, 1), QTime(7, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    AlarmClock clock(std::vector<model::ScheduledAlarm>(model::kMaxAlarms, alarm),
+                     std::vector<model::RunningTimer>(model::kMaxTimers, {alarm.dueMs, 60000, QString()}),
+                     [] { return QTimeZone::utc(); });
+    AlarmsWindow window(clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* alarmLabel = control<QLineEdit>(window, "alarmLabelEdit");
+    auto* timerLabel = control<QLineEdit>(window, "timerLabelEdit");
+    for (QLineEdit* edit : {alarmLabel, timerLabel}) {
+        QTest::keyClicks(edit, QString(model::kMaxLabelLength + 5, QLatin1Char('x')));
+        QCOMPARE(edit->text().size(), model::kMaxLabelLength);
+    }
+    auto* alarmRefusal = control<QLabel>(window, "alarmRefusal");
+    auto* timerRefusal = control<QLabel>(window, "timerRefusal");
+    QVERIFY(!alarmRefusal->isVisible() && !timerRefusal->isVisible());
+
+    QTest::mouseClick(control<QPushButton>(window, "addAlarmButton"), Qt::LeftButton);
+    QCOMPARE(int(clock.alarms().size()), model::kMaxAlarms);
+    QVERIFY(alarmRefusal->isVisible());
+    QCOMPARE(alarmRefusal->text(), model::alarmRefusal(clock.alarms().size(), QString()));
+    control<QSpinBox>(window, "minutesSpin")->setValue(5);
+    QTest::mouseClick(control<QPushButton>(window, "startTimerButton"), Qt::LeftButton);
+    QCOMPARE(int(clock.timers().size()), model::kMaxTimers);
+    QVERIFY(timerRefusal->isVisible());
+    QCOMPARE(timerRefusal->text(), model::timerRefusal(clock.timers().size(), QString()));
+
+    clock.removeAlarm(0);
+    clock.cancelTimer(0);
+    alarmLabel->setText(QString(model::kMaxLabelLength, QLatin1Char('x')));
+    QTest::mouseClick(control<QPushButton>(window, "addAlarmButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "startTimerButton"), Qt::LeftButton);
+    QCOMPARE(int(clock.alarms().size()), model::kMaxAlarms);
+    QCOMPARE(int(clock.timers().size()), model::kMaxTimers);
+    QCOMPARE(clock.alarms().back().alarm.label, QString(model::kMaxLabelLength, QLatin1Char('x')));
+    QVERIFY(!alarmRefusal->isVisible() && !timerRefusal->isVisible());
 }
 
 QTEST_MAIN(AlarmsTest)

@@ -1,5 +1,7 @@
 // Alarms and timers in the settings file: written as [Alarm<N>] and [Timer<N>] and read back the same, and values
 // that cannot be used: a group left out or a value defaulted, each said once, and never taken for an unknown key.
+#include "app/Translation.h"
+#include "model/AlarmSettings.h"
 #include "model/DateTime.h"
 #include "model/Settings.h"
 #include "model/UtcMoment.h"
@@ -18,6 +20,9 @@ private slots:
     void dueMomentsOfEveryYear();
     void dueTextsRefused_data();
     void dueTextsRefused();
+    void limits_data();
+    void limits();
+    void everyGroupIsRead();
 };
 
 namespace {
@@ -198,6 +203,60 @@ void AlarmSettingsTest::dueTextsRefused()
     const model::CheckedSettings read = model::settingsFromValues(values);
     QVERIFY(read.settings.alarms.empty());
     QCOMPARE(read.problems.size(), 1);
+}
+
+void AlarmSettingsTest::limits_data()
+{
+    QTest::addColumn<int>("count"); // alarms or timers there are
+    QTest::addColumn<int>("labelLength");
+    QTest::addColumn<QString>("alarmRefusal");
+    QTest::addColumn<QString>("timerRefusal");
+    const QString labelTooLong = QStringLiteral("a label is at most 100 characters long (this one has 101)");
+    QTest::newRow("none yet") << 0 << 0 << QString() << QString();
+    QTest::newRow("the last one kept, its label at the longest") << 499 << 100 << QString() << QString();
+    QTest::newRow("one past the most")
+        << 500 << 0 << QStringLiteral("there can be at most 500 alarms: delete one before adding another")
+        << QStringLiteral("there can be at most 500 timers: cancel one before starting another");
+    QTest::newRow("a label one character too long") << 0 << 101 << labelTooLong << labelTooLong;
+    QTest::newRow("far past the most, a label far too long")
+        << 100000 << 100000 << QStringLiteral("there can be at most 500 alarms: delete one before adding another")
+        << QStringLiteral("there can be at most 500 timers: cancel one before starting another");
+}
+
+// One alarm or timer more is taken up to the most the clock keeps, with a label up to its longest; past them, the
+// one line says why, in the language the program speaks.
+void AlarmSettingsTest::limits()
+{
+    QFETCH(int, count);
+    QFETCH(int, labelLength);
+    QFETCH(QString, alarmRefusal);
+    QFETCH(QString, timerRefusal);
+    app::Translations english(QStringLiteral("en"));
+    QVERIFY(english.loaded());
+    english.install();
+    const QString label(labelLength, QLatin1Char('x'));
+    QCOMPARE(model::alarmRefusal(std::size_t(count), label), alarmRefusal);
+    QCOMPARE(model::timerRefusal(std::size_t(count), label), timerRefusal);
+    QCOMPARE(model::labelRefusal(label).isEmpty(), labelLength <= model::kMaxLabelLength);
+}
+
+// However many groups a file holds, every one is read: none is dropped for a cap on reading.
+void AlarmSettingsTest::everyGroupIsRead()
+{
+    model::SettingsValues values;
+    const int many = 3 * model::kMaxAlarms;
+    for (int i = 0; i < many; ++i) {
+        values.insert(QStringLiteral("Alarm%1/Time").arg(i), QStringLiteral("07:00"));
+        values.insert(QStringLiteral("Alarm%1/Due").arg(i), QStringLiteral("2024-07-10T13:00:00.000Z"));
+        values.insert(QStringLiteral("Timer%1/Due").arg(i), QStringLiteral("2024-07-10T13:00:00.000Z"));
+        values.insert(QStringLiteral("Timer%1/Duration").arg(i), QStringLiteral("0:25:00"));
+        values.insert(QStringLiteral("Timer%1/Label").arg(i), QString::number(i));
+    }
+    const model::CheckedSettings read = model::settingsFromValues(values);
+    QCOMPARE(read.problems, QStringList());
+    QCOMPARE(int(read.settings.alarms.size()), many);
+    QCOMPARE(int(read.settings.timers.size()), many);
+    QCOMPARE(read.settings.timers.back().label, QString::number(many - 1));
 }
 
 QTEST_GUILESS_MAIN(AlarmSettingsTest)

@@ -4,6 +4,7 @@
 // programs writing the one file at once, and every fuzzing seed loaded and saved.
 #include "SettingsFixtures.h"
 #include "app/Translation.h"
+#include "model/AlarmSettings.h"
 #include "model/DateTime.h"
 #include "model/Settings.h"
 #include "model/ShiftJis.h"
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <chrono>
 #include <functional>
@@ -133,6 +135,8 @@ private slots:
     void firstChangeClosesAGap();
     void firstSaveMendsTheFile();
     void tooLargeIsReplacedAtTheFirstChange();
+    void fullestFileStaysWellUnderItsCap_data();
+    void fullestFileStaysWellUnderItsCap();
     void fileNotReadWholeIsKeptBeforeItIsWrittenOver_data();
     void fileNotReadWholeIsKeptBeforeItIsWrittenOver();
     void reportStaysShort();
@@ -1029,6 +1033,63 @@ void SettingsStoreTest::tooLargeIsReplacedAtTheFirstChange()
     const platform::SettingsStore::Loaded again = platform::SettingsStore().load();
     QCOMPARE(again.problems, QStringList());
     QCOMPARE(again.settings, settings);
+}
+
+void SettingsStoreTest::fullestFileStaysWellUnderItsCap_data()
+{
+    // The character of every label and name: the ones that take the most bytes as the file writes them.
+    QTest::addColumn<QString>("character");
+    QTest::newRow("a half of a surrogate pair alone (\\xdc00)") << QString(QChar(0xdc00));
+    QTest::newRow("a control character before a hex digit (\\x1\\x61)") << QStringLiteral("\x01"
+                                                                                          "a");
+    QTest::newRow("Japanese (three bytes)") << QStringLiteral("時");
+    QTest::newRow("a quote (escaped)") << QStringLiteral("\"");
+}
+
+// Every alarm and timer the clock keeps, each label at its longest in the costliest characters, due in the year
+// 10000 at the longest zone id, with nine faces and every mark named: the file written stays under three quarters
+// of the size it is read up to, and reads back whole.
+void SettingsStoreTest::fullestFileStaysWellUnderItsCap()
+{
+    QFETCH(QString, character);
+    QString label;
+    while (label.size() < model::kMaxLabelLength)
+        label += character;
+    label.truncate(model::kMaxLabelLength);
+    QString longestZone;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        if (id.size() > longestZone.size())
+            longestZone = QString::fromLatin1(id);
+    }
+    const std::int64_t year10000 = QDateTime(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+
+    model::Settings settings = todaysClock();
+    model::FaceSettings farFace;
+    farFace.placement = draggedTo(-999999, -999999);
+    settings.faces.assign(model::kMaxFaces, farFace);
+    // A mark's name holds no control character (model::cleanedMarkName): its costliest is three bytes.
+    for (model::MarkSettings& mark : settings.marks)
+        mark = {longestZone, QString(model::kMarkNameMaxLength, QChar(0x6642))};
+    settings.messageText = QString(22, QChar(0x6642));
+    settings.skin = QString(200, QLatin1Char('s'));
+    model::ScheduledAlarm alarm;
+    alarm.alarm.place = longestZone;
+    alarm.alarm.days = 0b1010101; // sun,tue,thu,sat: the longest list of days
+    alarm.alarm.label = label;
+    alarm.alarm.sound = alarm.alarm.message = alarm.alarm.on = false;
+    alarm.dueMs = year10000;
+    settings.alarms.assign(model::kMaxAlarms, alarm);
+    settings.timers.assign(model::kMaxTimers, {year10000, 99 * 3600 * 1000, label});
+
+    platform::SettingsStore store;
+    QVERIFY(store.save(settings));
+    const qint64 size = QFileInfo(settingsPath()).size();
+    qInfo("the fullest file: %lld bytes, %.0f %% of the cap", size,
+          100.0 * double(size) / double(platform::SettingsStore::kMaxFileSize));
+    QVERIFY2(size < platform::SettingsStore::kMaxFileSize * 3 / 4, qPrintable(QString::number(size)));
+    const platform::SettingsStore::Loaded loaded = platform::SettingsStore().load();
+    QCOMPARE(loaded.problems, QStringList());
+    QCOMPARE(loaded.settings, settings);
 }
 
 void SettingsStoreTest::fileNotReadWholeIsKeptBeforeItIsWrittenOver_data()
