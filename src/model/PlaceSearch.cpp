@@ -26,6 +26,13 @@ QString signedHoursText(int offsetSeconds)
     return text;
 }
 
+QString clockText(const QTime& time)
+{
+    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QString weekdayText(int dayOfWeek)
 {
     static constexpr std::array<const char*, 7> kWeekdays{
@@ -35,13 +42,6 @@ QString weekdayText(int dayOfWeek)
         QT_TRANSLATE_NOOP("model::PlaceSearch", "日")};
     return Words::tr(kWeekdays[std::size_t(std::clamp(dayOfWeek, 1, 7) - 1)]);
 }
-
-QString clockText(const QTime& time)
-{
-    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 QString foldedForSearch(const QString& text)
 {

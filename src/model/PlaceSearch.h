@@ -90,6 +90,9 @@ struct MarkTip {
 // before a summer-time change; a fixed-offset mark's third line is "現地時刻 -9:00" (from the machine's local time).
 QString markTipText(const MarkTip& tip);
 
+// A weekday's short name for Qt::DayOfWeek d (Monday 1): "月", in the language the program speaks.
+QString weekdayText(int dayOfWeek);
+
 // A place's date and time on one line: "2024年10月20日(日) 14:35".
 QString placeDateTimeText(const QDateTime& wallClock);
 
