@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/InstanceStart.h"
+#include "app/MeetingTimes.h"
 #include "app/StartUp.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
@@ -40,6 +41,9 @@ int main(int argc, char* argv[])
         std::fputs(options.standardError.c_str(), stderr);
         return options.exitCode;
     }
+    // --meeting-times prints and ends: no display, no running clock.
+    if (options.meetingTimes)
+        return app::printMeetingTimes(*options.meetingTimes, options.realZones);
 
     // One clock per settings folder: where one runs, this start hands it the command line and ends, before any
     // window or display is opened. The running clock opens its dialog, shows the skin of --skin, or ends for --quit;

@@ -38,8 +38,13 @@ constexpr const char* kBadPlace =
     QT_TRANSLATE_NOOP("app::CommandLine", "--place の '%1' はタイムゾーンの ID でも local でもありません");
 constexpr const char* kBadDays =
     QT_TRANSLATE_NOOP("app::CommandLine", "--repeat の '%1' は曜日ではありません (例: mon-fri、sat,sun、daily)");
+constexpr const char* kBadDate =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--date の '%1' は YYYY-MM-DD の日付ではありません");
+constexpr const char* kBadPlaces =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--places の '%1' はタイムゾーンの ID ではありません");
 // An option without the one it goes with (%1: the option).
 constexpr const char* kNeedsAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --alarm と使います");
+constexpr const char* kNeedsMeetingTimes = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --meeting-times と使います");
 constexpr const char* kNeedsTimerOrAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --timer か --alarm と使います");
 
 // The text of --help, lines of at most 80 columns (a Japanese character takes two).
@@ -62,6 +67,11 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
                         "                指定しないときは一度だけ)\n"
                         "  --label 名前  --timer か --alarm の名前\n"
                         "  --list        動いている時計のアラームとタイマーを一行ずつ表示する\n"
+                        "  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する\n"
+                        "                (時計は開かない。重ならないときは no overlap と次に重なる日)\n"
+                        "  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)\n"
+                        "  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London\n"
+                        "                などのタイムゾーンの ID。指定しないときは時計が表示する場所)\n"
                         "  --quit        動いている時計を終了する\n"
                         "  --help        この使い方を表示して終了する\n"
                         "  --version     バージョンを表示して終了する\n"
@@ -240,9 +250,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     const QCommandLineOption place(QStringLiteral("place"), QString(), QStringLiteral("zone"));
     const QCommandLineOption repeat(QStringLiteral("repeat"), QString(), QStringLiteral("days"));
     const QCommandLineOption label(QStringLiteral("label"), QString(), QStringLiteral("text"));
-    const QList<QCommandLineOption> options =
-        QList<QCommandLineOption>{help, showVersion, realZones, quit, skin, list, timer, alarm, place, repeat, label} +
-        qtOptions();
+    const QCommandLineOption meetingTimes(QStringLiteral("meeting-times"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("date"));
+    const QCommandLineOption places(QStringLiteral("places"), QString(), QStringLiteral("zones"));
+    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help,  showVersion,  realZones, quit,  skin,
+                                                                        list,  timer,        alarm,     place, repeat,
+                                                                        label, meetingTimes, date,      places} +
+                                              qtOptions();
 
     QCommandLineParser parser;
     // A name after one dash is an option's name, as Qt's own options are written (-geometry).
@@ -330,6 +344,26 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         }
         if (parser.isSet(label) && !parser.isSet(timer) && !parser.isSet(alarm))
             return refusedValue(kNeedsTimerOrAlarm, QStringLiteral("--label"), translation);
+        if (parser.isSet(meetingTimes)) {
+            ParsedCommandLine::MeetingTimes request;
+            if (parser.isSet(date)) {
+                request.date = QDate::fromString(parser.value(date), QStringLiteral("yyyy-MM-dd"));
+                if (!request.date.isValid())
+                    return refusedValue(kBadDate, parser.value(date), translation);
+            }
+            if (parser.isSet(places)) {
+                for (const QString& zone : parser.value(places).split(QLatin1Char(','))) {
+                    // "local" is no place of the database: its zone is whatever the machine keeps.
+                    if (zone == model::kLocalPlace || !model::isKnownPlace(zone))
+                        return refusedValue(kBadPlaces, zone, translation);
+                    request.places << zone;
+                }
+            }
+            result.meetingTimes = request;
+        } else if (parser.isSet(date) || parser.isSet(places)) {
+            const QString named = parser.isSet(date) ? QStringLiteral("--date") : QStringLiteral("--places");
+            return refusedValue(kNeedsMeetingTimes, named, translation);
+        }
     }
     return result;
 }

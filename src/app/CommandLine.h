@@ -3,6 +3,7 @@
 // (-geometry, -style, -title and the like, with their values) are taken and do nothing.
 #include "model/Alarm.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -36,6 +37,12 @@ struct ParsedCommandLine {
     std::optional<Timer> timer;
     // --alarm HH:MM [--place ZONE] [--repeat DAYS] [--label TEXT]
     std::optional<model::Alarm> alarm;
+    // --meeting-times [--date YYYY-MM-DD] [--places ZONE,...]: print when the places can meet; start no clock.
+    struct MeetingTimes {
+        QDate date;         // invalid: today
+        QStringList places; // zone ids; none: the faces' places
+    };
+    std::optional<MeetingTimes> meetingTimes;
     std::string standardOutput;
     std::string standardError;
     int exitCode = 0;

@@ -162,8 +162,8 @@ QString overlapText(const MeetingPlace& first, const std::vector<Span>& overlap)
     QStringList windows;
     for (const Span& span : overlap) {
         windows << Words::tr("%1–%2 (%3)", "from, to, length")
-                       .arg(clockText(wallClockAt(first, span.from).time()), clockText(wallClockAt(first, span.to).time()),
-                            lengthText(span.lengthMs()));
+                       .arg(clockText(wallClockAt(first, span.from).time()),
+                            clockText(wallClockAt(first, span.to).time()), lengthText(span.lengthMs()));
     }
     return Words::tr("重なる時間: %1").arg(windows.join(Words::tr("、")));
 }
@@ -183,8 +183,9 @@ QString windowLine(const std::vector<MeetingPlace>& places, Span window)
 {
     QStringList parts;
     for (const MeetingPlace& place : places) {
-        parts << QStringLiteral("%1-%2 %3").arg(clockText(wallClockAt(place, window.from).time()),
-                                                clockText(wallClockAt(place, window.to).time()), place.name);
+        parts << QStringLiteral("%1-%2 %3")
+                     .arg(clockText(wallClockAt(place, window.from).time()),
+                          clockText(wallClockAt(place, window.to).time()), place.name);
     }
     return parts.join(QStringLiteral(" = "));
 }

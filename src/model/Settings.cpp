@@ -224,7 +224,7 @@ MarkSettings& markOf(Settings& s, const FaceSettings& f)
     return s.marks[std::size_t(f.zone - 1)];
 }
 
-const std::array<Key, 19> kKeys{{
+const std::array<Key, 22> kKeys{{
     // Mode=fixed-offsets | real-places
     {Group::General, "Mode", When::Always, nullptr,
      [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
@@ -245,6 +245,25 @@ const std::array<Key, 19> kKeys{{
      [](const QString&, const QString& text, Settings& s, FaceSettings&) -> Result {
          if (!text.isEmpty())
              s.skin = text;
+         return std::nullopt;
+     }},
+    // PlannerPlaces=the meeting planner's places besides the faces': zone ids separated by commas
+    {Group::General, "PlannerPlaces", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
+         if (s.plannerPlaces.isEmpty())
+             return std::nullopt;
+         return s.plannerPlaces.join(QLatin1Char(','));
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings&) -> Result {
+         QStringList places;
+         for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+             const QByteArray id = part.trimmed().toLatin1();
+             if (id != "UTC" && !QTimeZone::isTimeZoneIdAvailable(id))
+                 return notA(key, text, Problem::tr("時間帯データベースの場所をコンマで区切ったもの"),
+                             Problem::tr("なし"));
+             places << QString::fromLatin1(id);
+         }
+         s.plannerPlaces = places;
          return std::nullopt;
      }},
     // Face<N>/Zone=1..9
@@ -414,6 +433,32 @@ const std::array<Key, 19> kKeys{{
              return Problem::tr("%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます")
                  .arg(key)
                  .arg(kMarkNameMaxLength);
+         return std::nullopt;
+     }},
+    // Mark<Z>/WorkHours=09:00-18:00, or past midnight 22:00-06:00
+    {Group::Mark, "WorkHours", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings& f) -> std::optional<QString> {
+         const std::optional<HoursOfDay>& hours = s.marks[std::size_t(f.zone - 1)].workHours;
+         return hours ? std::optional<QString>(workHoursText(hours->start, hours->end)) : std::nullopt;
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings& f) -> Result {
+         const std::optional<HoursOfDay> hours = parseWorkHours(text.trimmed());
+         if (!hours)
+             return notA(key, text, Problem::tr("08:30-17:00 のような勤務時間"), QStringLiteral("09:00-18:00"));
+         markOf(s, f).workHours = hours;
+         return std::nullopt;
+     }},
+    // Mark<Z>/WorkDays=mon-fri, sun-thu, sat,sun: the days the place works
+    {Group::Mark, "WorkDays", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings& f) -> std::optional<QString> {
+         const std::optional<WorkDays>& days = s.marks[std::size_t(f.zone - 1)].workDays;
+         return days ? std::optional<QString>(workDaysText(*days)) : std::nullopt;
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings& f) -> Result {
+         const std::optional<WorkDays> days = parseWorkDays(text.trimmed());
+         if (!days)
+             return notA(key, text, Problem::tr("mon-fri、sun-thu のような曜日"), Problem::tr("その国の勤務日"));
+         markOf(s, f).workDays = days;
          return std::nullopt;
      }},
 }};

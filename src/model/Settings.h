@@ -7,6 +7,7 @@
 // mark Z (1..9) given a place or a name of one's own; the alarms and timers in [Alarm<N>] and [Timer<N>]
 // (model/AlarmSettings.h).
 #include "model/Alarm.h"
+#include "model/WorkHours.h"
 #include "model/ScreenPlacement.h"
 #include "model/Zones.h"
 
@@ -55,6 +56,9 @@ struct FaceSettings {
 struct MarkSettings {
     QString place;
     QString name;
+    // The mark's place's working hours and days of one's own; none: 09:00 to 18:00 on its country's working days.
+    std::optional<HoursOfDay> workHours;
+    std::optional<WorkDays> workDays;
     friend bool operator==(const MarkSettings&, const MarkSettings&) = default;
 };
 
@@ -82,6 +86,8 @@ struct Settings {
     std::vector<RunningTimer> timers;
     // Mark z (1..9) is marks[z - 1], for every face.
     std::array<MarkSettings, kZoneCount> marks;
+    // The places the meeting planner shows after the faces' places: zone ids of the time-zone database, in order.
+    QStringList plannerPlaces;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -40,6 +40,7 @@ inline QTime sleepEnd()
 struct HoursOfDay {
     QTime start;
     QTime end;
+    friend bool operator==(const HoursOfDay&, const HoursOfDay&) = default;
 };
 std::optional<HoursOfDay> parseWorkHours(QStringView text);
 // "09:00-18:00".

@@ -24,8 +24,7 @@ QByteArray invitationText(const Invitation& invitation)
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()),
         icalproperty_new_dtstamp(utcTime(invitation.stampUtcMs)),
         icalproperty_new_dtstart(utcTime(invitation.startUtcMs)),
-        icalproperty_new_dtend(utcTime(invitation.startUtcMs + invitation.durationMs)),
-        static_cast<void*>(nullptr));
+        icalproperty_new_dtend(utcTime(invitation.startUtcMs + invitation.durationMs)), static_cast<void*>(nullptr));
     // A property without a value is no valid iCalendar: an empty summary or description is left out.
     if (!summary.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_summary(summary.constData()));

@@ -13,7 +13,7 @@ struct Invitation {
     QString description;
     std::int64_t startUtcMs = 0;
     std::int64_t durationMs = 0;
-    QString uid;              // unique for each invitation
+    QString uid;                 // unique for each invitation
     std::int64_t stampUtcMs = 0; // when it was made
 };
 

@@ -446,6 +446,25 @@ void CommandLineTest::refusedValueIsOneLine_data()
             "sekaidokei: --repeat: 'weekdays' is not a list of days (e.g. mon-fri, sat,sun, daily)\n");
         row("label alone", {"--label", "x"}, "sekaidokei: --label は --timer か --alarm と使います\n",
             "sekaidokei: --label goes with --timer or --alarm\n");
+        row("meeting date", {"--meeting-times", "--date", "2024-02-30"},
+            "sekaidokei: --date の '2024-02-30' は YYYY-MM-DD の日付ではありません\n",
+            "sekaidokei: --date: '2024-02-30' is not a date YYYY-MM-DD\n");
+        row("meeting date written otherwise", {"--meeting-times", "--date", "8.1.2024"},
+            "sekaidokei: --date の '8.1.2024' は YYYY-MM-DD の日付ではありません\n",
+            "sekaidokei: --date: '8.1.2024' is not a date YYYY-MM-DD\n");
+        row("meeting place", {"--meeting-times", "--places", "Asia/Tokyo,Mars/Olympus"},
+            "sekaidokei: --places の 'Mars/Olympus' はタイムゾーンの ID ではありません\n",
+            "sekaidokei: --places: 'Mars/Olympus' is not a time zone id\n");
+        row("meeting place left empty", {"--meeting-times", "--places", "Asia/Tokyo,"},
+            "sekaidokei: --places の '' はタイムゾーンの ID ではありません\n",
+            "sekaidokei: --places: '' is not a time zone id\n");
+        row("meeting place local", {"--meeting-times", "--places", "local"},
+            "sekaidokei: --places の 'local' はタイムゾーンの ID ではありません\n",
+            "sekaidokei: --places: 'local' is not a time zone id\n");
+        row("date alone", {"--date", "2024-01-08"}, "sekaidokei: --date は --meeting-times と使います\n",
+            "sekaidokei: --date goes with --meeting-times\n");
+        row("places alone", {"--places", "UTC"}, "sekaidokei: --places は --meeting-times と使います\n",
+            "sekaidokei: --places goes with --meeting-times\n");
     }
 }
 
@@ -506,9 +525,10 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("words");
 
-    const QStringList optionsAndPictures = {"--real-zones", "--skin", "--timer", "--alarm", "--place",   "--repeat",
-                                            "--label",      "--list", "--quit",  "--help",  "--version", "bd.bmp",
-                                            "flag.bmp",     "ns.bmp", "nl.bmp",  "yo.bmp"};
+    const QStringList optionsAndPictures = {"--real-zones", "--skin",          "--timer", "--alarm",  "--place",
+                                            "--repeat",     "--label",         "--list",  "--quit",   "--help",
+                                            "--version",    "--meeting-times", "--date",  "--places", "bd.bmp",
+                                            "flag.bmp",     "ns.bmp",          "nl.bmp",  "yo.bmp"};
     for (const Language& language : kLanguages) {
         newRowIn(language, "--help") << inLanguage(language, "使い方: sekaidokei", "Usage: sekaidokei")
                                      << QStringList{inLanguage(language, "世界時計", "World Clock")} +

@@ -43,11 +43,14 @@ void InvitationTest::readBack_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("duration");
-    QTest::newRow("half an hour") << "定例会議" << "1月8日(月) 16:00 東京\n1月8日(月) 07:00 ロンドン"
+    QTest::newRow("half an hour") << "定例会議"
+                                  << "1月8日(月) 16:00 東京\n1月8日(月) 07:00 ロンドン"
                                   << qint64(utc("2024-01-08T07:00:00")) << qint64(30 * 60000);
-    QTest::newRow("four hours, over midnight") << "Planning; review, and more" << "a, b; c\\d"
-                                               << qint64(utc("2024-03-10T22:30:00")) << qint64(4 * 3600000);
-    QTest::newRow("nothing typed") << "" << "" << qint64(utc("2024-01-08T07:00:00")) << qint64(60 * 60000);
+    QTest::newRow("four hours, over midnight")
+        << "Planning; review, and more"
+        << "a, b; c\\d" << qint64(utc("2024-03-10T22:30:00")) << qint64(4 * 3600000);
+    QTest::newRow("nothing typed") << ""
+                                   << "" << qint64(utc("2024-01-08T07:00:00")) << qint64(60 * 60000);
     QTest::newRow("long summary") << QString(120, QChar(0x4f1a)) << "" << qint64(utc("2027-01-04T09:00:00"))
                                   << qint64(90 * 60000);
 }
@@ -58,8 +61,8 @@ void InvitationTest::readBack()
     QFETCH(QString, description);
     QFETCH(qint64, start);
     QFETCH(qint64, duration);
-    const platform::Invitation invitation{summary, description, start, duration, QStringLiteral("uid-1@sekaidokei"),
-                                          utc("2024-01-01T00:00:00")};
+    const platform::Invitation invitation{
+        summary, description, start, duration, QStringLiteral("uid-1@sekaidokei"), utc("2024-01-01T00:00:00")};
     const QByteArray text = platform::invitationText(invitation);
     const Component calendar(icalparser_parse_string(text.constData()), icalcomponent_free);
     QVERIFY(calendar);
@@ -67,8 +70,9 @@ void InvitationTest::readBack()
     QCOMPARE(icalcomponent_count_components(calendar.get(), ICAL_VEVENT_COMPONENT), 1);
     QCOMPARE(icalcomponent_count_errors(calendar.get()), 0);
     QVERIFY(icalcomponent_get_first_property(calendar.get(), ICAL_PRODID_PROPERTY));
-    QCOMPARE(QByteArray(icalproperty_get_version(icalcomponent_get_first_property(calendar.get(), ICAL_VERSION_PROPERTY))),
-             QByteArray("2.0"));
+    QCOMPARE(
+        QByteArray(icalproperty_get_version(icalcomponent_get_first_property(calendar.get(), ICAL_VERSION_PROPERTY))),
+        QByteArray("2.0"));
     icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
     const icaltimetype dtstart = icalcomponent_get_dtstart(event);
     const icaltimetype dtend = icalcomponent_get_dtend(event);
@@ -83,8 +87,9 @@ void InvitationTest::readBack()
 
 void InvitationTest::linesAreFoldedAndEnded()
 {
-    const platform::Invitation invitation{QString(120, QChar(0x4f1a)), QStringLiteral("x"), utc("2024-01-08T07:00:00"),
-                                          30 * 60000, QStringLiteral("uid-2@sekaidokei"), utc("2024-01-01T00:00:00")};
+    const platform::Invitation invitation{QString(120, QChar(0x4f1a)),        QStringLiteral("x"),
+                                          utc("2024-01-08T07:00:00"),         30 * 60000,
+                                          QStringLiteral("uid-2@sekaidokei"), utc("2024-01-01T00:00:00")};
     const QByteArray text = platform::invitationText(invitation);
     QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
     QVERIFY(text.contains("DTSTART:20240108T070000Z\r\n"));

@@ -15,6 +15,10 @@ private slots:
     void readsValues();
     void cleansNames_data();
     void cleansNames();
+    void workHours_data();
+    void workHours();
+    void plannerPlaces_data();
+    void plannerPlaces();
 };
 
 void MarkSettingsTest::writesOnlyMarksOfOwn()
@@ -133,6 +137,98 @@ void MarkSettingsTest::cleansNames()
     QFETCH(QString, name);
     QFETCH(QString, cleaned);
     QCOMPARE(model::cleanedMarkName(name), cleaned);
+}
+
+void MarkSettingsTest::workHours_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hours");   // as written back; empty: none of one's own
+    QTest::addColumn<QString>("days");    // as written back; empty: none of one's own
+    QTest::addColumn<QString>("problem"); // a word the one problem holds; empty: no problem
+    QTest::newRow("hours") << "Mark2/WorkHours"
+                           << "8:30-17:00"
+                           << "08:30-17:00"
+                           << ""
+                           << "";
+    QTest::newRow("a night shift") << "Mark2/WorkHours"
+                                   << "22:00-06:00"
+                                   << "22:00-06:00"
+                                   << ""
+                                   << "";
+    QTest::newRow("days through Sunday") << "Mark2/WorkDays"
+                                         << "sun-thu"
+                                         << ""
+                                         << "sun-thu"
+                                         << "";
+    QTest::newRow("hours out of range") << "Mark2/WorkHours"
+                                        << "09:00-25:00"
+                                        << ""
+                                        << ""
+                                        << "Mark2/WorkHours=09:00-25:00";
+    QTest::newRow("hours without an end") << "Mark2/WorkHours"
+                                          << "09:00"
+                                          << ""
+                                          << ""
+                                          << "09:00-18:00";
+    QTest::newRow("no length") << "Mark2/WorkHours"
+                               << "09:00-09:00"
+                               << ""
+                               << ""
+                               << "Mark2/WorkHours";
+    QTest::newRow("days unknown") << "Mark2/WorkDays"
+                                  << "mon-fry"
+                                  << ""
+                                  << ""
+                                  << "Mark2/WorkDays=mon-fry";
+}
+
+void MarkSettingsTest::workHours()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, hours);
+    QFETCH(QString, days);
+    QFETCH(QString, problem);
+    const model::CheckedSettings read = model::settingsFromValues({{key, text}});
+    const model::MarkSettings& mark = read.settings.marks[1];
+    QCOMPARE(mark.workHours ? model::workHoursText(mark.workHours->start, mark.workHours->end) : QString(), hours);
+    QCOMPARE(mark.workDays ? model::workDaysText(*mark.workDays) : QString(), days);
+    for (std::size_t z = 0; z < read.settings.marks.size(); ++z) {
+        if (z != 1)
+            QVERIFY(read.settings.marks[z] == model::MarkSettings{});
+    }
+    if (problem.isEmpty()) {
+        QCOMPARE(read.problems, QStringList());
+        // And written back as read.
+        const model::SettingsValues written = model::valuesFromSettings(read.settings);
+        QCOMPARE(written.value(key), hours.isEmpty() ? days : hours);
+    } else {
+        QCOMPARE(read.problems.size(), 1);
+        QVERIFY2(read.problems[0].contains(problem), qPrintable(read.problems[0]));
+    }
+}
+
+void MarkSettingsTest::plannerPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("places");
+    QTest::addColumn<bool>("problem");
+    QTest::newRow("two places") << "Asia/Kolkata,Europe/Paris" << QStringList{"Asia/Kolkata", "Europe/Paris"} << false;
+    QTest::newRow("spaces and UTC") << " UTC , Asia/Tokyo" << QStringList{"UTC", "Asia/Tokyo"} << false;
+    QTest::newRow("an unknown zone: none") << "Asia/Kolkata,Mars/Olympus" << QStringList{} << true;
+}
+
+void MarkSettingsTest::plannerPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, places);
+    QFETCH(bool, problem);
+    const model::CheckedSettings read = model::settingsFromValues({{QStringLiteral("PlannerPlaces"), text}});
+    QCOMPARE(read.settings.plannerPlaces, places);
+    QCOMPARE(read.problems.size(), problem ? 1 : 0);
+    if (!problem)
+        QCOMPARE(model::settingsFromValues(model::valuesFromSettings(read.settings)).settings.plannerPlaces, places);
 }
 
 QTEST_GUILESS_MAIN(MarkSettingsTest)

@@ -79,8 +79,8 @@ void MeetingPlanTest::overlap_data()
     QTest::newRow("London + New York, Europe back, America not yet")
         << londonNewYork << QDate(2024, 10, 28)
         << QStringList{"13:00-18:00 Europe/London = 09:00-14:00 America/New_York"} << "重なる時間: 13:00–18:00 (5時間)";
-    QTest::newRow("London + New York on a Saturday") << londonNewYork << QDate(2024, 1, 13) << QStringList{}
-                                                     << "重なる時間はありません";
+    QTest::newRow("London + New York on a Saturday")
+        << londonNewYork << QDate(2024, 1, 13) << QStringList{} << "重なる時間はありません";
 
     const QStringList tokyoLondon{"Asia/Tokyo", "Europe/London"};
     QTest::newRow("Tokyo + London in winter: they only touch")
@@ -107,12 +107,12 @@ void MeetingPlanTest::overlap_data()
                        "14:00-17:00 Africa/Lagos = 09:00-12:00 America/New_York"}
         << "重なる時間: 14:00–17:00 (3時間)";
 
-    QTest::newRow("India's half hour")
-        << QStringList{"Asia/Tokyo", "Asia/Kolkata"} << QDate(2024, 1, 8)
-        << QStringList{"12:30-18:00 Asia/Tokyo = 09:00-14:30 Asia/Kolkata"} << "重なる時間: 12:30–18:00 (5時間30分)";
-    QTest::newRow("Nepal's 45 minutes")
-        << QStringList{"Asia/Kathmandu", "Asia/Tokyo"} << QDate(2024, 1, 8)
-        << QStringList{"09:00-14:45 Asia/Kathmandu = 12:15-18:00 Asia/Tokyo"} << "重なる時間: 09:00–14:45 (5時間45分)";
+    QTest::newRow("India's half hour") << QStringList{"Asia/Tokyo", "Asia/Kolkata"} << QDate(2024, 1, 8)
+                                       << QStringList{"12:30-18:00 Asia/Tokyo = 09:00-14:30 Asia/Kolkata"}
+                                       << "重なる時間: 12:30–18:00 (5時間30分)";
+    QTest::newRow("Nepal's 45 minutes") << QStringList{"Asia/Kathmandu", "Asia/Tokyo"} << QDate(2024, 1, 8)
+                                        << QStringList{"09:00-14:45 Asia/Kathmandu = 12:15-18:00 Asia/Tokyo"}
+                                        << "重なる時間: 09:00–14:45 (5時間45分)";
     QTest::newRow("night shift in Tokyo meets London's day")
         << QStringList{"Europe/London", "Asia/Tokyo 22:00-06:00"} << QDate(2024, 1, 8)
         << QStringList{"13:00-18:00 Europe/London = 22:00-03:00 Asia/Tokyo"} << "重なる時間: 13:00–18:00 (5時間)";
@@ -180,14 +180,13 @@ void MeetingPlanTest::columns_data()
     QTest::newRow("whole hours") << QStringList{"Europe/London", "America/New_York"} << QDate(2024, 1, 8) << 60 << 24
                                  << QStringList{"14:00", "15:00", "16:00", "17:00"};
     QTest::newRow("India: half hours") << QStringList{"Asia/Tokyo", "Asia/Kolkata"} << QDate(2024, 1, 8) << 30 << 48
-                                       << QStringList{"12:30", "13:00", "13:30", "14:00", "14:30", "15:00", "15:30",
-                                                      "16:00", "16:30", "17:00", "17:30"};
+                                       << QStringList{"12:30", "13:00", "13:30", "14:00", "14:30", "15:00",
+                                                      "15:30", "16:00", "16:30", "17:00", "17:30"};
     // 12:15 to 18:00 in Tokyo: the half hour from 12:00 is only partly within it.
-    QTest::newRow("Nepal: half hours wholly within") << QStringList{"Asia/Tokyo", "Asia/Kathmandu"}
-                                                     << QDate(2024, 1, 8) << 30 << 48
-                                                     << QStringList{"12:30", "13:00", "13:30", "14:00", "14:30",
-                                                                    "15:00", "15:30", "16:00", "16:30", "17:00",
-                                                                    "17:30"};
+    QTest::newRow("Nepal: half hours wholly within")
+        << QStringList{"Asia/Tokyo", "Asia/Kathmandu"} << QDate(2024, 1, 8) << 30 << 48
+        << QStringList{"12:30", "13:00", "13:30", "14:00", "14:30", "15:00",
+                       "15:30", "16:00", "16:30", "17:00", "17:30"};
     QTest::newRow("the day London loses an hour")
         << QStringList{"Europe/London 09:00-18:00 mon-sun"} << QDate(2024, 3, 31) << 60 << 23
         << QStringList{"09:00", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00", "16:00", "17:00"};
@@ -226,8 +225,9 @@ void MeetingPlanTest::fixedOffsetPlace()
     behind.zone = QTimeZone("Asia/Tokyo");
     behind.aheadMs = -9 * 3600 * 1000;
     const std::vector<model::MeetingPlace> rows{placeOf(QStringLiteral("Europe/London")), behind};
-    QCOMPARE(model::wallClockAt(behind, QDateTime(QDate(2024, 1, 8), QTime(0, 30), QTimeZone::utc()).toMSecsSinceEpoch()),
-             QDateTime(QDate(2024, 1, 8), QTime(0, 30), QTimeZone::utc()));
+    QCOMPARE(
+        model::wallClockAt(behind, QDateTime(QDate(2024, 1, 8), QTime(0, 30), QTimeZone::utc()).toMSecsSinceEpoch()),
+        QDateTime(QDate(2024, 1, 8), QTime(0, 30), QTimeZone::utc()));
     QCOMPARE(model::momentAt(behind, QDate(2024, 1, 8), QTime(9, 0)),
              QDateTime(QDate(2024, 1, 8), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
     QCOMPARE(windowLines(rows, model::overlapOn(rows, QDate(2024, 7, 8))),

@@ -22,15 +22,24 @@ void WorkHoursTest::hours_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("read"); // as written back; empty: refused
-    QTest::newRow("day") << "09:00-18:00" << "09:00-18:00";
-    QTest::newRow("one-digit hour, spaces") << "8:30 - 17:00" << "08:30-17:00";
-    QTest::newRow("night shift") << "22:00-06:00" << "22:00-06:00";
-    QTest::newRow("start is end") << "09:00-09:00" << "";
-    QTest::newRow("hour 24") << "09:00-24:00" << "";
-    QTest::newRow("minutes 60") << "09:60-18:00" << "";
-    QTest::newRow("no dash") << "09:00" << "";
-    QTest::newRow("words") << "nine-five" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("day") << "09:00-18:00"
+                         << "09:00-18:00";
+    QTest::newRow("one-digit hour, spaces") << "8:30 - 17:00"
+                                            << "08:30-17:00";
+    QTest::newRow("night shift") << "22:00-06:00"
+                                 << "22:00-06:00";
+    QTest::newRow("start is end") << "09:00-09:00"
+                                  << "";
+    QTest::newRow("hour 24") << "09:00-24:00"
+                             << "";
+    QTest::newRow("minutes 60") << "09:60-18:00"
+                                << "";
+    QTest::newRow("no dash") << "09:00"
+                             << "";
+    QTest::newRow("words") << "nine-five"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void WorkHoursTest::hours()
@@ -86,30 +95,40 @@ void WorkHoursTest::states_data()
     const QDate monday(2024, 1, 8);
     const QDate saturday(2024, 1, 13);
     using S = model::LocalState;
-    QTest::newRow("start of work") << "09:00-18:00" << "mon-fri" << monday << QTime(9, 0) << S::Working << monday;
-    QTest::newRow("last minute") << "09:00-18:00" << "mon-fri" << monday << QTime(17, 59) << S::Working << monday;
-    QTest::newRow("end of work") << "09:00-18:00" << "mon-fri" << monday << QTime(18, 0) << S::Awake << QDate();
-    QTest::newRow("morning") << "09:00-18:00" << "mon-fri" << monday << QTime(7, 0) << S::Awake << QDate();
-    QTest::newRow("before waking") << "09:00-18:00" << "mon-fri" << monday << QTime(6, 59) << S::Asleep << QDate();
-    QTest::newRow("bedtime") << "09:00-18:00" << "mon-fri" << monday << QTime(23, 0) << S::Asleep << QDate();
-    QTest::newRow("saturday") << "09:00-18:00" << "mon-fri" << saturday << QTime(11, 0) << S::DayOff << QDate();
-    QTest::newRow("saturday night") << "09:00-18:00" << "mon-fri" << saturday << QTime(1, 0) << S::Asleep << QDate();
-    QTest::newRow("friday off") << "09:00-18:00" << "sat-thu" << QDate(2024, 1, 12) << QTime(11, 0) << S::DayOff
-                                << QDate();
-    QTest::newRow("saturday worked") << "09:00-18:00" << "sat-thu" << saturday << QTime(11, 0) << S::Working
-                                     << saturday;
-    QTest::newRow("night shift evening") << "22:00-06:00" << "mon-fri" << monday << QTime(23, 30) << S::Working
-                                         << monday;
-    QTest::newRow("night shift morning after") << "22:00-06:00" << "mon-fri" << monday.addDays(1) << QTime(5, 59)
-                                               << S::Working << monday;
-    QTest::newRow("night shift ends") << "22:00-06:00" << "mon-fri" << monday.addDays(1) << QTime(6, 0) << S::Asleep
-                                      << QDate();
-    QTest::newRow("friday's shift runs into saturday") << "22:00-06:00" << "mon-fri" << saturday << QTime(3, 0)
-                                                       << S::Working << QDate(2024, 1, 12);
-    QTest::newRow("no shift sunday night") << "22:00-06:00" << "mon-fri" << QDate(2024, 1, 7) << QTime(23, 0)
-                                           << S::Asleep << QDate();
-    QTest::newRow("monday morning, no sunday shift") << "22:00-06:00" << "mon-fri" << monday << QTime(3, 0)
-                                                     << S::Asleep << QDate();
+    QTest::newRow("start of work") << "09:00-18:00"
+                                   << "mon-fri" << monday << QTime(9, 0) << S::Working << monday;
+    QTest::newRow("last minute") << "09:00-18:00"
+                                 << "mon-fri" << monday << QTime(17, 59) << S::Working << monday;
+    QTest::newRow("end of work") << "09:00-18:00"
+                                 << "mon-fri" << monday << QTime(18, 0) << S::Awake << QDate();
+    QTest::newRow("morning") << "09:00-18:00"
+                             << "mon-fri" << monday << QTime(7, 0) << S::Awake << QDate();
+    QTest::newRow("before waking") << "09:00-18:00"
+                                   << "mon-fri" << monday << QTime(6, 59) << S::Asleep << QDate();
+    QTest::newRow("bedtime") << "09:00-18:00"
+                             << "mon-fri" << monday << QTime(23, 0) << S::Asleep << QDate();
+    QTest::newRow("saturday") << "09:00-18:00"
+                              << "mon-fri" << saturday << QTime(11, 0) << S::DayOff << QDate();
+    QTest::newRow("saturday night") << "09:00-18:00"
+                                    << "mon-fri" << saturday << QTime(1, 0) << S::Asleep << QDate();
+    QTest::newRow("friday off") << "09:00-18:00"
+                                << "sat-thu" << QDate(2024, 1, 12) << QTime(11, 0) << S::DayOff << QDate();
+    QTest::newRow("saturday worked") << "09:00-18:00"
+                                     << "sat-thu" << saturday << QTime(11, 0) << S::Working << saturday;
+    QTest::newRow("night shift evening") << "22:00-06:00"
+                                         << "mon-fri" << monday << QTime(23, 30) << S::Working << monday;
+    QTest::newRow("night shift morning after")
+        << "22:00-06:00"
+        << "mon-fri" << monday.addDays(1) << QTime(5, 59) << S::Working << monday;
+    QTest::newRow("night shift ends") << "22:00-06:00"
+                                      << "mon-fri" << monday.addDays(1) << QTime(6, 0) << S::Asleep << QDate();
+    QTest::newRow("friday's shift runs into saturday")
+        << "22:00-06:00"
+        << "mon-fri" << saturday << QTime(3, 0) << S::Working << QDate(2024, 1, 12);
+    QTest::newRow("no shift sunday night") << "22:00-06:00"
+                                           << "mon-fri" << QDate(2024, 1, 7) << QTime(23, 0) << S::Asleep << QDate();
+    QTest::newRow("monday morning, no sunday shift") << "22:00-06:00"
+                                                     << "mon-fri" << monday << QTime(3, 0) << S::Asleep << QDate();
 }
 
 void WorkHoursTest::states()

@@ -17,14 +17,22 @@ void WorkWeekTest::countries_data()
 {
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("days");
-    QTest::newRow("Japan") << "JP" << "mon-fri";
-    QTest::newRow("United States") << "US" << "mon-fri";
-    QTest::newRow("Saudi Arabia") << "SA" << "sun-thu";
-    QTest::newRow("Israel") << "IL" << "sun-thu";
-    QTest::newRow("Iran") << "IR" << "sat-thu";
-    QTest::newRow("lower case") << "sa" << "sun-thu";
-    QTest::newRow("no country") << "" << "mon-fri";
-    QTest::newRow("not a code") << "Japan" << "mon-fri";
+    QTest::newRow("Japan") << "JP"
+                           << "mon-fri";
+    QTest::newRow("United States") << "US"
+                                   << "mon-fri";
+    QTest::newRow("Saudi Arabia") << "SA"
+                                  << "sun-thu";
+    QTest::newRow("Israel") << "IL"
+                            << "sun-thu";
+    QTest::newRow("Iran") << "IR"
+                          << "sat-thu";
+    QTest::newRow("lower case") << "sa"
+                                << "sun-thu";
+    QTest::newRow("no country") << ""
+                                << "mon-fri";
+    QTest::newRow("not a code") << "Japan"
+                                << "mon-fri";
 }
 
 void WorkWeekTest::countries()
