@@ -727,6 +727,30 @@
         <translation>%1 goes with --timer or --alarm</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>neither XDG_RUNTIME_DIR nor the fallback in the temporary folder is usable, so no running clock can be reached</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>a clock runs on these settings but cannot be reached within 2 s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>the running clock&apos;s answer cannot be read</translation>
+    </message>
+    <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date: &apos;%1&apos; is not a date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places: &apos;%1&apos; is not a time zone id</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 goes with --meeting-times</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -745,6 +769,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -771,6 +800,13 @@ World Clock (sekaidokei): a small desktop world clock.
                 without it, once)
   --label NAME  the name of --timer or --alarm
   --list        print the running clock&apos;s alarms and timers, one a line
+  --meeting-times  print when everyone&apos;s working hours overlap that day, one
+                window a line (no clock opens; without one: no overlap and the
+                next day with one)
+  --date YYYY-MM-DD  the day of --meeting-times (without it, today)
+  --places ZONE,...  the places of --meeting-times (time zone ids such as
+                Asia/Tokyo,Europe/London; without it, the places the clock
+                shows)
   --quit        end the running clock
   --help        show this help and exit
   --version     show the version and exit
@@ -780,18 +816,6 @@ read from the working folder, or from the folder of the skin chosen.
 While a clock is running, no second clock opens: the running one opens its
 Usage and Clock Placement dialog instead.
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>neither XDG_RUNTIME_DIR nor the fallback in the temporary folder is usable, so no running clock can be reached</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>a clock runs on these settings but cannot be reached within 2 s</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>the running clock&apos;s answer cannot be read</translation>
     </message>
 </context>
 <context>
@@ -834,6 +858,48 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>there can be at most %1 timers: cancel one before starting another</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%3 %1/%2</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>No hours in common</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>Hours in common: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1107,22 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 is longer than %2 characters or holds control characters; it is cut and cleaned</translation>
+    </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>places of the time zone database separated by commas</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>working hours such as 08:30-17:00</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>days such as mon-fri, sun-thu</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>the country&apos;s working days</translation>
     </message>
 </context>
 <context>

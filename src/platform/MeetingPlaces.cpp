@@ -60,8 +60,7 @@ std::vector<model::MeetingPlace> facePlaces(const model::Settings& settings, mod
         if (std::find(marks.begin(), marks.end(), face.zone) != marks.end())
             continue;
         marks.push_back(face.zone);
-        places.push_back(
-            meetingPlaceOfMark(face.zone, mode, settings.marks[std::size_t(face.zone - 1)], localZone));
+        places.push_back(meetingPlaceOfMark(face.zone, mode, settings.marks[std::size_t(face.zone - 1)], localZone));
     }
     return places;
 }

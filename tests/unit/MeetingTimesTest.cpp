@@ -48,8 +48,8 @@ void MeetingTimesTest::parsed_data()
                             << QStringList{};
     QTest::newRow("places, with =") << QStringList{"--meeting-times", "--places=Asia/Tokyo,UTC"} << QDate()
                                     << QStringList{"Asia/Tokyo", "UTC"};
-    QTest::newRow("one dash, places first") << QStringList{"-places", "Europe/London", "-meeting-times"} << QDate()
-                                            << QStringList{"Europe/London"};
+    QTest::newRow("one dash, places first")
+        << QStringList{"-places", "Europe/London", "-meeting-times"} << QDate() << QStringList{"Europe/London"};
 }
 
 void MeetingTimesTest::parsed()
@@ -72,8 +72,8 @@ void MeetingTimesTest::printed_data()
     const QStringList three{"Asia/Tokyo", "Europe/London", "America/New_York"};
     const QStringList two{"Europe/London", "America/New_York"};
     // Tokyo works 00:00-09:00 UTC in winter, London 09:00-18:00, New York 14:00-23:00: never all three.
-    QTest::newRow("Tokyo, London, New York on a Monday") << three << QDate(2024, 1, 8)
-                                                         << "no overlap (none within 14 days)\n";
+    QTest::newRow("Tokyo, London, New York on a Monday")
+        << three << QDate(2024, 1, 8) << "no overlap (none within 14 days)\n";
     QTest::newRow("London + New York on a Monday")
         << two << QDate(2024, 1, 8) << "14:00-18:00 Europe/London = 09:00-13:00 America/New_York\n";
     QTest::newRow("London + New York on a Saturday") << two << QDate(2024, 1, 13) << "no overlap (next: 2024-01-15)\n";
@@ -104,15 +104,15 @@ void MeetingTimesTest::facePlaces_data()
     QTest::addColumn<QString>("firstHours");
     // The real places: 1 London ... 5 Tokyo ... 9 New York.
     QTest::newRow("real places in the faces' order")
-        << QList<int>{5, 1, 9} << true << "" << "" << QStringList{"Asia/Tokyo", "Europe/London", "America/New_York"}
-        << "09:00-18:00";
-    QTest::newRow("a mark shown twice, once") << QList<int>{1, 1} << true << "" << "" << QStringList{"Europe/London"}
-                                              << "09:00-18:00";
+        << QList<int>{5, 1, 9} << true << ""
+        << "" << QStringList{"Asia/Tokyo", "Europe/London", "America/New_York"} << "09:00-18:00";
+    QTest::newRow("a mark shown twice, once") << QList<int>{1, 1} << true << ""
+                                              << "" << QStringList{"Europe/London"} << "09:00-18:00";
     QTest::newRow("fixed offsets from the machine's zone")
-        << QList<int>{5, 1, 6} << false << "" << "" << QStringList{"local", "local-09:00", "local+01:00"}
-        << "09:00-18:00";
-    QTest::newRow("a place and hours of one's own")
-        << QList<int>{1} << false << "Asia/Kolkata" << "08:30-17:00" << QStringList{"Asia/Kolkata"} << "08:30-17:00";
+        << QList<int>{5, 1, 6} << false << ""
+        << "" << QStringList{"local", "local-09:00", "local+01:00"} << "09:00-18:00";
+    QTest::newRow("a place and hours of one's own") << QList<int>{1} << false << "Asia/Kolkata"
+                                                    << "08:30-17:00" << QStringList{"Asia/Kolkata"} << "08:30-17:00";
 }
 
 void MeetingTimesTest::facePlaces()
