@@ -31,6 +31,9 @@ private:
     bool startAt(const QString& moment, const QString& zone, const QStringList& arguments, QString* why);
     // The ringing windows titled exactly title.
     QList<qulonglong> ringWindows(const QString& title) const;
+    // Waits until a tick has read the clock after it was moved, and one more has passed: what the first did is on
+    // the screen. Empty when they came.
+    QString waitForTicksAfterMove() const;
 
     std::unique_ptr<SoundCapture> sound_;
 };
@@ -73,6 +76,14 @@ bool AlarmsTest::startAt(const QString& moment, const QString& zone, const QStri
 QList<qulonglong> AlarmsTest::ringWindows(const QString& title) const
 {
     return session_->findWindows(QLatin1Char('^') + title + QLatin1Char('$'));
+}
+
+QString AlarmsTest::waitForTicksAfterMove() const
+{
+    const qulonglong window = session_->waitForWindow(ClockProcess::clockWindowPattern());
+    if (!window)
+        return QStringLiteral("no clock window; ") + clock_->report();
+    return waitForTicks(*session_, session_->geometry(window).client.topLeft(), 3, kPatienceMs);
 }
 
 void AlarmsTest::timerRingsAtItsDueMoment()
@@ -141,7 +152,7 @@ void AlarmsTest::alarmRingsByThePlacesClock()
              qPrintable(why));
     QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/Due"), due), QString());
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(before)));
-    QTest::qWait(1500);
+    QCOMPARE(waitForTicksAfterMove(), QString());
     QVERIFY2(ringWindows(QStringLiteral("アラーム")).isEmpty(), "rang before its due moment");
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(at)));
     QVERIFY2(session_->waitForWindow(QStringLiteral("^アラーム$"), kPatienceMs), qPrintable(clock_->report()));
@@ -168,7 +179,7 @@ void AlarmsTest::missedAlarmRingsOnceAtStart()
              QString());
     QCOMPARE(remembered(QStringLiteral("Alarm0/On")), QStringLiteral("true"));
     // Once: a few ticks later there is still the one window.
-    QTest::qWait(1500);
+    QCOMPARE(waitForTicksAfterMove(), QString());
     QCOMPARE(ringWindows(QStringLiteral("朝")).size(), 1);
 }
 

@@ -114,9 +114,12 @@ bool SkinsTest::chooseInSubmenu(const QString& menu, int down, QString* why)
 {
     if (openClockMenu(*session_, onScreen(kPlainFacePoint.x(), kPlainFacePoint.y()), kPatienceMs, why).isEmpty())
         return false;
-    // The mnemonic opens the submenu with its first item selected.
+    // The mnemonic opens the submenu with its first item selected: a second popup beside the menu.
     session_->key(menu);
-    QTest::qWait(300);
+    if (!waitUntil([&] { return session_->popupWindows().size() >= 2; }, kPatienceMs)) {
+        *why = QStringLiteral("the submenu did not open");
+        return false;
+    }
     for (int i = 0; i < down; ++i)
         session_->key(QStringLiteral("Down"));
     return chooseMenuItem(*session_, QStringLiteral("Return"), kPatienceMs, why);

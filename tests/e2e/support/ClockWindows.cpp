@@ -259,6 +259,16 @@ QString waitForNextTick(const XSession& session, QPoint clockClientTopLeft, int 
         timeoutMs);
 }
 
+QString waitForTicks(const XSession& session, QPoint clockClientTopLeft, int count, int timeoutMs)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString why = waitForNextTick(session, clockClientTopLeft, timeoutMs);
+        if (!why.isEmpty())
+            return QStringLiteral("tick %1 of %2: %3").arg(i + 1).arg(count).arg(why);
+    }
+    return {};
+}
+
 QString waitForIndicator(const XSession& session, QPoint clockClientTopLeft, bool shown, int timeoutMs)
 {
     const QRect area = layout::indicatorArea(clockClientTopLeft);

@@ -81,6 +81,11 @@ bool startCountdownFrom(const XSession& session, QPoint clockClientTopLeft, cons
 // Waits until the colon of the face whose client top-left is clockClientTopLeft has changed colour once more: a
 // tick that began before has run to its end. Empty when it did, else why not.
 QString waitForNextTick(const XSession& session, QPoint clockClientTopLeft, int timeoutMs);
+// Waits for the colon to change colour count times. The ticks run one at a time, 450 ms apart, so from the second
+// change on they began after this was called: with count 2, a tick has read the clock after whatever the test did
+// before (a clock moved, a file changed) and run to its end; each more change gives what it did (a window shown) a
+// tick's time to reach the screen. The way to see that something does not happen. Empty when they came.
+QString waitForTicks(const XSession& session, QPoint clockClientTopLeft, int count, int timeoutMs);
 
 // Waits until the clock's button, its client top-left at clockClientTopLeft, shows "■" (a countdown runs) or shows
 // no caption. Empty when it did, else what the button showed.

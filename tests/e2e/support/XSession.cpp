@@ -212,15 +212,10 @@ std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, List
                                        session->environment()))
         return fail(session->windowManager_.error());
     // openbox manages the screen once it has set the root's _NET_SUPPORTING_WM_CHECK.
-    const bool managing = waitUntil(
-        [&] {
-            const CommandResult r = session->run(QStringLiteral("xprop"),
-                                                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            return r.ok() && r.out.contains("window id");
-        },
-        20000, 100);
-    if (!managing)
-        return fail(QStringLiteral("openbox did not take over the screen: ") + session->windowManager_.output());
+    QString lastAnswer;
+    if (!session->waitForWindowManagerCheck(&lastAnswer))
+        return fail(QStringLiteral("openbox did not take over the screen of %1 (xprop -root said: %2); openbox %3")
+                        .arg(session->display_, lastAnswer, session->windowManager_.report()));
     // The first key xdotool sends switches the server's keyboard to the XTEST device, and openbox, told that the
     // keyboard map changed, reloads its bindings. A right press that reached openbox's grab on a client while it did
     // so was seen by openbox and never handed on to the program. One key here, before anything else, makes that
@@ -273,18 +268,25 @@ bool XSession::startWindowManager(QString* error)
         return fail(QStringLiteral("a window manager runs already"));
     if (!windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, environment()))
         return fail(windowManager_.error());
-    const bool managing = waitUntil(
-        [&] {
-            const CommandResult r =
-                run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            return r.ok() && r.out.contains("window id");
-        },
-        20000, 100);
-    if (!managing)
-        return fail(QStringLiteral("openbox did not take over the screen: ") + windowManager_.output());
+    QString lastAnswer;
+    if (!waitForWindowManagerCheck(&lastAnswer))
+        return fail(QStringLiteral("openbox did not take over the screen of %1 (xprop -root said: %2); openbox %3")
+                        .arg(display_, lastAnswer, windowManager_.report()));
     if (!waitForWindowManagerReady(30000))
         return fail(QStringLiteral("openbox did not manage a probe window: ") + windowManager_.output());
     return true;
+}
+
+bool XSession::waitForWindowManagerCheck(QString* lastAnswer) const
+{
+    return waitUntil(
+        [&] {
+            const CommandResult r =
+                run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            *lastAnswer = QString::fromLocal8Bit(r.out + r.err).trimmed();
+            return r.ok() && r.out.contains("window id");
+        },
+        kPatienceMs, 100);
 }
 
 bool XSession::waitForWindowManagerReady(int timeoutMs)

@@ -178,6 +178,9 @@ public:
 
 private:
     XSession() = default;
+    // Waits until the window manager has set the root's _NET_SUPPORTING_WM_CHECK; *lastAnswer is what xprop last
+    // said of it.
+    bool waitForWindowManagerCheck(QString* lastAnswer) const;
     // Waits until the window manager manages newly mapped windows.
     bool waitForWindowManagerReady(int timeoutMs);
 
