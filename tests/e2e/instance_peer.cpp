@@ -19,9 +19,8 @@ int send(const QString& path, const QString& label)
     socket.connectToServer(path);
     if (!socket.waitForConnected(2000))
         return 3;
-    socket.write(platform::encodeCommand({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"),
-                                          label},
-                                         QDeadlineTimer(5000)));
+    socket.write(platform::encodeCommand(
+        {QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"), label}, QDeadlineTimer(5000)));
     socket.waitForBytesWritten(2000);
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(3000))

@@ -48,7 +48,7 @@ private:
     QString socketPath() const;
 
     std::unique_ptr<QTemporaryDir> top_;
-    QString configHome_; // XDG_CONFIG_HOME of the starts
+    QString configHome_;                          // XDG_CONFIG_HOME of the starts
     std::vector<std::unique_ptr<QProcess>> left_; // ended at cleanup, whatever happened
 };
 
@@ -229,11 +229,10 @@ void InstanceTest::killedClockLosesNoAcknowledgedAlarm()
                 adds.push_back(start({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"),
                                       QStringLiteral("round-%1-%2").arg(round).arg(k)}));
             // Killed as soon as one start was told "ok": the others are on their way, at any step of it.
-            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(adds.begin(), adds.end(),
-                                                 [](const std::unique_ptr<QProcess>& p) {
-                                                     return p->state() == QProcess::NotRunning;
-                                                 }),
-                                     kPatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                std::any_of(adds.begin(), adds.end(),
+                            [](const std::unique_ptr<QProcess>& p) { return p->state() == QProcess::NotRunning; }),
+                kPatienceMs);
             QCOMPARE(::kill(pid_t(clock->processId()), SIGKILL), 0);
             QVERIFY(clock->waitForFinished(kPatienceMs));
             // A start that came after the kill took the lock and is the clock now; it is killed in turn.
@@ -257,9 +256,9 @@ void InstanceTest::killedClockLosesNoAcknowledgedAlarm()
         std::unique_ptr<QProcess> clock = startClock();
         const QStringList listed = listedLabels();
         for (const QString& name : std::as_const(acknowledged))
-            QVERIFY2(listed.count(name) == 1, qPrintable(name + QStringLiteral(" listed ") +
-                                                         QString::number(listed.count(name)) +
-                                                         QStringLiteral(" times: ") + listed.join(QLatin1Char(' '))));
+            QVERIFY2(listed.count(name) == 1,
+                     qPrintable(name + QStringLiteral(" listed ") + QString::number(listed.count(name)) +
+                                QStringLiteral(" times: ") + listed.join(QLatin1Char(' '))));
         // Nor is any alarm there twice, acknowledged or not.
         QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());
         end(*clock);
@@ -319,9 +318,9 @@ void InstanceTest::startTellsAnotherUsersListenerNothing()
     QCOMPARE(::chmod(QFile::encodeName(open).constData(), 01777), 0);
     const QString path = platform::InstanceChannel::socketPath(top_->filePath(QStringLiteral("config")), open);
     QProcess listener;
-    listener.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                             QStringLiteral("--clear-groups"), QStringLiteral(SEKAIDOKEI_INSTANCE_PEER),
-                             QStringLiteral("listen"), path});
+    listener.start(setpriv,
+                   {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                    QStringLiteral(SEKAIDOKEI_INSTANCE_PEER), QStringLiteral("listen"), path});
     QTRY_VERIFY_WITH_TIMEOUT(listener.canReadLine(), kPatienceMs);
     QCOMPARE(listener.readLine(), QByteArray("listening\n"));
     QCOMPARE(platform::InstanceChannel::handOver(path, {QStringLiteral("--label"), QStringLiteral("secret")},
