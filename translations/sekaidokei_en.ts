@@ -817,6 +817,14 @@ While a clock is running, no second clock opens: the running one opens its
 Usage and Clock Placement dialog instead.
 </translation>
     </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>the value of %1 holds a control character</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -42,6 +42,10 @@ constexpr const char* kBadDate =
     QT_TRANSLATE_NOOP("app::CommandLine", "--date の '%1' は YYYY-MM-DD の日付ではありません");
 constexpr const char* kBadPlaces =
     QT_TRANSLATE_NOOP("app::CommandLine", "--places の '%1' はタイムゾーンの ID ではありません");
+// An option of the clock's own given more than once, and a value with a control character in it (a line break
+// left by a script, say) (%1: the option).
+constexpr const char* kGivenTwice = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は一度だけ指定できます");
+constexpr const char* kControlCharacter = QT_TRANSLATE_NOOP("app::CommandLine", "%1 の値に制御文字があります");
 // An option without the one it goes with (%1: the option).
 constexpr const char* kNeedsAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --alarm と使います");
 constexpr const char* kNeedsMeetingTimes = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --meeting-times と使います");
@@ -307,6 +311,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         result.action = ParsedCommandLine::Action::Exit;
         result.standardOutput.append(kProgramName).append(" ").append(version).append("\n");
     } else {
+        // Each of these is one thing: a second one is refused, not taken over the first.
+        for (const QCommandLineOption* option : {&timer, &alarm, &place, &repeat, &label}) {
+            const QString name = QStringLiteral("--") + option->names().constFirst();
+            const QStringList given = parser.values(*option);
+            if (given.size() > 1)
+                return refusedValue(kGivenTwice, name, translation);
+            if (!given.isEmpty() && std::any_of(given.front().begin(), given.front().end(),
+                                                [](QChar c) { return c.category() == QChar::Other_Control; }))
+                return refusedValue(kControlCharacter, name, translation);
+        }
         result.realZones = parser.isSet(realZones);
         result.quit = parser.isSet(quit);
         if (parser.isSet(skin))

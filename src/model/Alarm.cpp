@@ -1,6 +1,7 @@
 #include "model/Alarm.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -88,7 +89,17 @@ std::optional<QTime> parseTimeOfDay(QStringView text)
 
 bool isKnownPlace(const QString& place)
 {
-    return place == kLocalPlace || QTimeZone::isTimeZoneIdAvailable(place.toUtf8());
+    if (place == kLocalPlace || QTimeZone::isTimeZoneIdAvailable(place.toUtf8()))
+        return true;
+    // Every zone of the system's database, also the ones its lists leave out (Etc/GMT+12, US/Eastern): a file of
+    // the database by that name. An id is only ever a name in the database, never a way out of it; and a name the
+    // database lacks is refused, though Qt would read it as a rule of its own ("Nowhere" as UTC).
+    static const QRegularExpression zoneId(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
+    if (!zoneId.match(place).hasMatch() || place.contains(QLatin1String("..")))
+        return false;
+    const QString database = qEnvironmentVariableIsEmpty("TZDIR") ? QStringLiteral("/usr/share/zoneinfo")
+                                                                  : qEnvironmentVariable("TZDIR");
+    return QFileInfo(database + QLatin1Char('/') + place).isFile() && QTimeZone(place.toUtf8()).isValid();
 }
 
 QTimeZone placeZone(const QString& place, const QTimeZone& localZone)

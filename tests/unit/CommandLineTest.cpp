@@ -388,6 +388,35 @@ void CommandLineTest::alarmsAndTimers_data()
                              << "" << false;
         row("--list with a value") << QStringList{"--list=all"} << 2 << ""
                                    << "" << false;
+        row("a zone the database serves but does not list")
+            << QStringList{"--alarm", "07:00", "--place", "Etc/GMT+12"} << -1 << ""
+            << "07:00|Etc/GMT+12|once|" << false;
+        row("an old zone name") << QStringList{"--alarm", "07:00", "--place", "US/Eastern"} << -1 << ""
+                                << "07:00|US/Eastern|once|" << false;
+        row("a path out of the zone database")
+            << QStringList{"--alarm", "07:00", "--place", "../../../etc/localtime"} << 2 << ""
+            << "" << false;
+        row("an absolute path") << QStringList{"--alarm", "07:00", "--place", "/etc/localtime"} << 2 << ""
+                                << "" << false;
+        row("a timer with a trailing line break") << QStringList{"--timer", "25m\n"} << 2 << ""
+                                                  << "" << false;
+        row("an alarm with a trailing line break") << QStringList{"--alarm", "07:00\n"} << 2 << ""
+                                                   << "" << false;
+        row("a place with a trailing line break")
+            << QStringList{"--alarm", "07:00", "--place", "Asia/Tokyo\n"} << 2 << ""
+            << "" << false;
+        row("days with a tab") << QStringList{"--alarm", "07:00", "--repeat", "mon\t"} << 2 << ""
+                               << "" << false;
+        row("a label with an escape") << QStringList{"--timer", "1m", "--label", "a\x1b[31m"} << 2 << ""
+                                      << "" << false;
+        row("two timers") << QStringList{"--timer", "5m", "--timer", "10m"} << 2 << ""
+                          << "" << false;
+        row("two alarms") << QStringList{"--alarm", "07:00", "--alarm=08:00"} << 2 << ""
+                          << "" << false;
+        row("two places") << QStringList{"--alarm", "07:00", "--place", "Asia/Tokyo", "--place", "local"} << 2 << ""
+                          << "" << false;
+        row("two labels") << QStringList{"--timer", "1m", "--label", "a", "--label", "b"} << 2 << ""
+                          << "" << false;
         row("a bad timer beside a good alarm") << QStringList{"--alarm", "07:00", "--timer", "soon"} << 2 << ""
                                                << "" << false;
     }
@@ -465,6 +494,10 @@ void CommandLineTest::refusedValueIsOneLine_data()
             "sekaidokei: --date goes with --meeting-times\n");
         row("places alone", {"--places", "UTC"}, "sekaidokei: --places は --meeting-times と使います\n",
             "sekaidokei: --places goes with --meeting-times\n");
+        row("given twice", {"--timer", "5m", "--timer", "10m"}, "sekaidokei: --timer は一度だけ指定できます\n",
+            "sekaidokei: --timer may be given only once\n");
+        row("a line break in a value", {"--timer", "25m\n"}, "sekaidokei: --timer の値に制御文字があります\n",
+            "sekaidokei: the value of --timer holds a control character\n");
     }
 }
 
