@@ -825,6 +825,10 @@ Usage and Clock Placement dialog instead.
         <source>%1 の値に制御文字があります</source>
         <translation>the value of %1 holds a control character</translation>
     </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label takes at most %1 characters (this one has %2)</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Translation.h"
+#include "model/AlarmSettings.h"
 #include "model/Duration.h"
 
 #include <QCommandLineOption>
@@ -46,6 +47,9 @@ constexpr const char* kBadPlaces =
 // left by a script, say) (%1: the option).
 constexpr const char* kGivenTwice = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は一度だけ指定できます");
 constexpr const char* kControlCharacter = QT_TRANSLATE_NOOP("app::CommandLine", "%1 の値に制御文字があります");
+// A label longer than an alarm or a timer may have (%1: the most characters, %2: how many it has).
+constexpr const char* kLabelTooLong =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--label は %1 文字までです (%2 文字あります)");
 // An option without the one it goes with (%1: the option).
 constexpr const char* kNeedsAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --alarm と使います");
 constexpr const char* kNeedsMeetingTimes = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --meeting-times と使います");
@@ -321,6 +325,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                                                 [](QChar c) { return c.category() == QChar::Other_Control; }))
                 return refusedValue(kControlCharacter, name, translation);
         }
+        // Refused here, before it is sent: the running clock would refuse it all the same.
+        if (const QString text = parser.value(label); text.size() > model::kMaxLabelLength)
+            return refusal(problemLine(
+                translated(translation, kContext, kLabelTooLong).arg(model::kMaxLabelLength).arg(text.size())));
         result.realZones = parser.isSet(realZones);
         result.quit = parser.isSet(quit);
         if (parser.isSet(skin))

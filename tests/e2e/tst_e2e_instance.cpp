@@ -3,6 +3,7 @@
 // they were told was taken is there once, also after a restart; a clock killed again and again while starts hand it
 // alarms loses none it acknowledged; and another user's process can neither reach the clock nor, where the folder
 // and the socket were opened to everybody, have a command taken.
+#include "model/AlarmSettings.h"
 #include "platform/SingleInstance.h"
 
 #include <QDeadlineTimer>
@@ -29,6 +30,7 @@ private slots:
 
     void manyStartsAtOnceAgreeOnOneClock();
     void killedClockLosesNoAcknowledgedAlarm();
+    void listLongerThanAMessageIsPrintedWhole();
     void anotherUserIsNotTaken_data();
     void anotherUserIsNotTaken();
     void startTellsAnotherUsersListenerNothing();
@@ -264,6 +266,35 @@ void InstanceTest::killedClockLosesNoAcknowledgedAlarm()
         end(*clock);
     }
     qInfo("%lld alarms acknowledged over %d rounds", acknowledgedInAll, kRounds);
+}
+
+void InstanceTest::listLongerThanAMessageIsPrintedWhole()
+{
+    // As many alarms as the clock keeps, each with the longest label (in Japanese, three bytes a character), one
+    // with a terminal's escape in it: far more than a message may hold, all printed, and nothing that drives the
+    // terminal.
+    QByteArray file;
+    for (int i = 0; i < model::kMaxAlarms; ++i) {
+        QString text = QStringLiteral("label-%1-").arg(i, 3, 10, QLatin1Char('0'));
+        text += QString(model::kMaxLabelLength - text.size(), QChar(0x6771));
+        if (i == 7)
+            text.replace(10, 5, QStringLiteral("\x1b[31m"));
+        file += "[Alarm" + QByteArray::number(i) +
+                "]\nTime=07:00\nPlace=local\nDue=2100-01-01T00:00:00.000Z\nLabel=" + text.toUtf8() + "\n";
+    }
+    QVERIFY(QDir().mkpath(configHome_ + QStringLiteral("/sekaidokei")));
+    QFile settings(configHome_ + QStringLiteral("/sekaidokei/sekaidokei.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(file) == file.size());
+    settings.close();
+    left_.push_back(startClock());
+    QString output;
+    QCOMPARE(run({QStringLiteral("--list")}, &output), 0);
+    QVERIFY2(output.toUtf8().size() > platform::InstanceChannel::kMaxMessageBytes,
+             qPrintable(QString::number(output.toUtf8().size())));
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), qsizetype(model::kMaxAlarms));
+    QVERIFY2(lines.last().contains(QLatin1String("label-499-")), qPrintable(lines.last()));
+    QVERIFY(!output.contains(QChar(0x1b)));
 }
 
 void InstanceTest::anotherUserIsNotTaken_data()

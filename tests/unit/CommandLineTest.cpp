@@ -2,6 +2,7 @@
 // program's own Japanese and in English: every table runs in both.
 #include "app/CommandLine.h"
 #include "app/Translation.h"
+#include "model/AlarmSettings.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -409,6 +410,13 @@ void CommandLineTest::alarmsAndTimers_data()
                                << "" << false;
         row("a label with an escape") << QStringList{"--timer", "1m", "--label", "a\x1b[31m"} << 2 << ""
                                       << "" << false;
+        row("the longest label") << QStringList{"--timer", "1m", "--label", QString(model::kMaxLabelLength, 'x')} << -1
+                                 << QStringLiteral("60000|") + QString(model::kMaxLabelLength, 'x') << "" << false;
+        row("a label one character too long")
+            << QStringList{"--alarm", "07:00", "--label", QString(model::kMaxLabelLength + 1, 'x')} << 2 << ""
+            << "" << false;
+        row("a label of 100,000 characters") << QStringList{"--timer", "1m", "--label", QString(100000, 'x')} << 2 << ""
+                                             << "" << false;
         row("two timers") << QStringList{"--timer", "5m", "--timer", "10m"} << 2 << ""
                           << "" << false;
         row("two alarms") << QStringList{"--alarm", "07:00", "--alarm=08:00"} << 2 << ""
@@ -494,6 +502,13 @@ void CommandLineTest::refusedValueIsOneLine_data()
             "sekaidokei: --date goes with --meeting-times\n");
         row("places alone", {"--places", "UTC"}, "sekaidokei: --places は --meeting-times と使います\n",
             "sekaidokei: --places goes with --meeting-times\n");
+        row("label too long", {"--timer", "1m", "--label", QString(model::kMaxLabelLength + 5, QChar(0x6771))},
+            QStringLiteral("sekaidokei: --label は %1 文字までです (%2 文字あります)\n")
+                .arg(model::kMaxLabelLength)
+                .arg(model::kMaxLabelLength + 5),
+            QStringLiteral("sekaidokei: --label takes at most %1 characters (this one has %2)\n")
+                .arg(model::kMaxLabelLength)
+                .arg(model::kMaxLabelLength + 5));
         row("given twice", {"--timer", "5m", "--timer", "10m"}, "sekaidokei: --timer は一度だけ指定できます\n",
             "sekaidokei: --timer may be given only once\n");
         row("a line break in a value", {"--timer", "25m\n"}, "sekaidokei: --timer の値に制御文字があります\n",
