@@ -173,7 +173,7 @@ void setAlarmsAndTimers(ClockProgram& program)
     AlarmClock& alarms = program.alarmClock();
     if (!alarms.alarms().empty())
         return;
-    const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
+    const std::int64_t now = platform::utcNowMs();
     const char* places[] = {"local",          "local",
                             "local",          "local",
                             "Asia/Tokyo",     "America/New_York",

@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     // an alarm given to this start is the clock's own.
     // What is not taken (a limit reached) is said, one line each.
     const auto takeAlarms = [&clock](const app::ParsedCommandLine& parsed) {
-        const std::int64_t now = model::millisecondsSince1970(platform::utcNow());
+        const std::int64_t now = platform::utcNowMs();
         QStringList refused;
         if (parsed.timer)
             refused << clock.alarmClock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
             return QStringList();
         if (!parsed.list)
             return std::exchange(refused, {});
-        return clock.alarmClock().listing(model::millisecondsSince1970(platform::utcNow()));
+        return clock.alarmClock().listing(platform::utcNowMs());
     });
     QObject::connect(&channel, &InstanceChannel::commandReceived, &clock, [&](const QStringList& command) {
         // A start refuses a bad command line itself; anything else is no start's.

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayProbe.h"
 #include "platform/Fonts.h"
+#include "ui/ErrorBox.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -157,6 +158,7 @@ void configureApplication()
     // whenever a window closes with no other shown.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
+    ui::installErrorBox();
 }
 
 } // namespace app

@@ -25,7 +25,7 @@ void avoidSessionBusAutolaunch();
 std::string sessionBusAddressToSet(const std::string& current, const std::string& runtimeDir, bool busSocketExists,
                                    bool dbusLaunchFound);
 
-// After the QApplication exists: names, fonts.
+// After the QApplication exists: names, fonts, and error boxes for what escapes a handler.
 void configureApplication();
 
 // What choosePlatform decides, kept apart from the process environment so that it can be tested. The last four

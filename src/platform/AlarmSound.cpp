@@ -1,6 +1,6 @@
 #include "platform/AlarmSound.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <utility>
@@ -107,14 +107,14 @@ int play(ca_context* c, AlarmSound sound)
                            CA_PROP_EVENT_DESCRIPTION, description.constData(), nullptr);
 }
 
-void playSystemSound(AlarmSound sound)
+bool playSystemSound(AlarmSound sound)
 {
     static ca_context* desktop = openSoundContext(nullptr);
     if (play(desktop, sound) == CA_SUCCESS)
-        return;
+        return true;
     static ca_context* alsa = openSoundContext("alsa");
     if (play(alsa, sound) == CA_SUCCESS)
-        return;
+        return true;
     // Once, in our own words: every alarm after the first would say the same.
     static bool told = false;
     if (!std::exchange(told, true)) {
@@ -122,17 +122,17 @@ void playSystemSound(AlarmSound sound)
             AlarmText::tr("sekaidokei: アラームを鳴らせませんでした。サウンドサーバーもサウンドデバイスも応答しません");
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     }
-    QApplication::beep(); // the X bell, where no sound can be played
+    return false;
 }
 
 } // namespace
 
-void playAlarmSound(AlarmSound sound)
+bool playAlarmSound(AlarmSound sound)
 {
-    if (override())
-        override()(sound);
-    else
-        playSystemSound(sound);
+    if (!override())
+        return playSystemSound(sound);
+    override()(sound);
+    return true;
 }
 
 AlarmSoundPlayer setAlarmSoundPlayer(AlarmSoundPlayer f)

@@ -7,7 +7,9 @@ namespace platform {
 
 enum class AlarmSound { Plain, Warning, AlarmClock };
 
-void playAlarmSound(AlarmSound sound);
+// Whether the sound was handed to a player: false where neither the sound server nor a sound device plays it (said
+// once on stderr), and the caller may ring the display's bell instead.
+bool playAlarmSound(AlarmSound sound);
 
 // Replaces the sound player, for tests; returns the previous one. An empty function restores the system sounds.
 using AlarmSoundPlayer = std::function<void(AlarmSound sound)>;

@@ -1,11 +1,9 @@
 #include "platform/ErrorReport.h"
 
 #include "model/Errors.h"
-#include "platform/WindowIcon.h"
+#include <QCoreApplication>
 
-#include <QApplication>
-#include <QMessageBox>
-
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -13,14 +11,9 @@ namespace platform {
 
 namespace {
 
-void showMessageBox(const QString& message)
+void writeLine(const QString& message)
 {
-    installWindowIcon(); // the box may come before the clock's first frame, which installs it otherwise
-    // Captioned with the application title itself, not through Qt's application display name, which Qt would
-    // also append to the caption of every other window.
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("platform::ErrorReport", "世界時計"),
-                    message + QStringLiteral("."), QMessageBox::Ok);
-    box.exec();
+    std::fprintf(stderr, "%s\n", (message + QStringLiteral(".")).toLocal8Bit().constData());
 }
 
 ErrorReporter& reporter()
@@ -36,7 +29,7 @@ void reportError(const QString& message)
     if (reporter())
         reporter()(message);
     else
-        showMessageBox(message);
+        writeLine(message);
 }
 
 ErrorReporter setErrorReporter(ErrorReporter r)

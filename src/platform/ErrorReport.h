@@ -1,6 +1,7 @@
 #pragma once
-// The one place that tells the user about an error that escaped a handler: a message box captioned with the
-// application title, the message followed by ".", a critical icon and an OK button. The program then goes on.
+// The one place that tells the user about an error that escaped a handler, through the reporter in force: the
+// program's windows install a message box (ui/ErrorBox.h); until one is installed the message goes to stderr in one
+// line. The program then goes on.
 #include <QString>
 
 #include <functional>
@@ -12,7 +13,7 @@ using ErrorReporter = std::function<void(const QString& message)>;
 // Shows the report (through the reporter in force).
 void reportError(const QString& message);
 
-// Replaces the reporter, for tests; returns the previous one. An empty function restores the message box.
+// Replaces the reporter; returns the previous one. An empty function restores the line on stderr.
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 // Reports the exception being handled; call only inside a catch block.

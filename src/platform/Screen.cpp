@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
+#include <utility>
 
 namespace platform {
 
@@ -12,13 +12,13 @@ QRect screenGeometry()
     return screen ? screen->geometry() : QRect();
 }
 
-QRect screenGeometry(const QWidget* window)
+QRect screenGeometry(const QScreen* screen)
 {
-    const QScreen* screen = window->screen();
     return screen ? screen->geometry() : screenGeometry();
 }
 
-ScreenWatcher::ScreenWatcher(QWidget* window) : QObject(window), window_(window)
+ScreenWatcher::ScreenWatcher(QObject* owner, std::function<const QScreen*()> screenOfWindow)
+    : QObject(owner), screenOfWindow_(std::move(screenOfWindow))
 {
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
@@ -34,7 +34,7 @@ void ScreenWatcher::watch(QScreen* screen)
         if (geometry.isEmpty() || geometry == old)
             return;
         geometries_.insert(screen, geometry);
-        if (window_->screen() == screen)
+        if (screenOfWindow_() == screen)
             emit geometryChanged(old, geometry);
     });
 }
@@ -45,7 +45,7 @@ void ScreenWatcher::screenRemoved(QScreen* screen)
     // where it stands (perhaps far outside it).
     const QRect old = geometries_.take(screen);
     const QScreen* primary = QGuiApplication::primaryScreen();
-    if (window_->screen() != screen || !primary || primary == screen || primary->geometry().isEmpty())
+    if (screenOfWindow_() != screen || !primary || primary == screen || primary->geometry().isEmpty())
         return;
     emit geometryChanged(old, primary->geometry());
 }

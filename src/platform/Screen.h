@@ -6,16 +6,18 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QScreen;
-class QWidget;
 
 namespace platform {
 
 // The whole primary monitor in pixels with its place among the monitors, read afresh at each call; no task bar or
 // panel is subtracted. Empty where there is no screen.
 QRect screenGeometry();
-// The same for the monitor that window is on (Qt's record of it: where most of the window is).
-QRect screenGeometry(const QWidget* window);
+// The same for a monitor (a window's screen(): Qt's record of where most of the window is); the primary monitor's
+// for none.
+QRect screenGeometry(const QScreen* screen);
 
 // Tells when the geometry of the monitor a window is on changes, with the geometry before and after; and when that
 // monitor goes away, as a change from its geometry to the primary monitor's. Nothing when a monitor keeps its
@@ -24,7 +26,8 @@ class ScreenWatcher : public QObject {
     Q_OBJECT
 
 public:
-    explicit ScreenWatcher(QWidget* window);
+    // screenOfWindow: the monitor the window is on now. The watcher is owned by owner.
+    ScreenWatcher(QObject* owner, std::function<const QScreen*()> screenOfWindow);
 
 signals:
     void geometryChanged(const QRect& oldGeometry, const QRect& newGeometry);
@@ -33,7 +36,7 @@ private:
     void watch(QScreen* screen);
     void screenRemoved(QScreen* screen);
 
-    QWidget* window_;
+    std::function<const QScreen*()> screenOfWindow_;
     // The last real geometry of each monitor: a monitor without one (switched off) leaves nowhere to keep a window.
     QHash<QScreen*, QRect> geometries_;
 };

@@ -49,6 +49,11 @@ double utcNow()
     return model::dateTimeFromSecondsSince1970(ts.tv_sec, static_cast<int>(ts.tv_nsec / 1000000));
 }
 
+std::int64_t utcNowMs()
+{
+    return model::millisecondsSince1970(utcNow());
+}
+
 double localTimeAt(std::int64_t utcMs)
 {
     const std::int64_t ms = ((utcMs % 1000) + 1000) % 1000;

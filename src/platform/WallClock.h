@@ -13,6 +13,8 @@ using ClockFunction = std::function<double()>;
 double now();
 // The same moment in UTC. With a test clock set, the test clock's time: tests keep the machine in UTC.
 double utcNow();
+// The same in milliseconds since 1970-01-01 00:00 UTC, the unit of due moments and previewed moments.
+std::int64_t utcNowMs();
 
 // The machine's local time at the UTC moment utcMs (milliseconds since 1970-01-01 00:00 UTC), as a date-time value,
 // read as now() reads it; with a test clock set, UTC, as the test clock's now() is.

@@ -1,6 +1,6 @@
 #include "platform/WindowIcon.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -9,7 +9,7 @@ namespace platform {
 
 void installWindowIcon()
 {
-    if (!QApplication::windowIcon().isNull())
+    if (!QGuiApplication::windowIcon().isNull())
         return;
     // Window managers show a window's own icon at most 128 pixels large; launchers take the installed icons by the
     // desktop file. A 256-pixel image here would cost a quarter of a megabyte of memory for as long as it runs.
@@ -23,7 +23,7 @@ void installWindowIcon()
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }
-    QApplication::setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(icon);
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/WorkspaceHints.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -104,7 +103,8 @@ bool isOnAllWorkspaces(QWindow* window)
     return wmDesktop != XCB_ATOM_NONE && cardinal(connection, xcb_window_t(window->winId()), wmDesktop) == kAllDesktops;
 }
 
-WindowManagerWatcher::WindowManagerWatcher(QWidget* window) : QObject(window), window_(window)
+WindowManagerWatcher::WindowManagerWatcher(QObject* owner, std::function<WId()> windowId)
+    : QObject(owner), windowId_(std::move(windowId))
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -134,7 +134,7 @@ bool WindowManagerWatcher::nativeEventFilter(const QByteArray& eventType, void* 
     case XCB_REPARENT_NOTIFY: {
         const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
         // Handled by Qt after this filter: the signal goes out once Qt has taken the frame in.
-        if (started_ && reparent->window == xcb_window_t(window_->internalWinId()) && reparent->parent != root_) {
+        if (started_ && reparent->window == xcb_window_t(windowId_()) && reparent->parent != root_) {
             started_ = false;
             QMetaObject::invokeMethod(this, &WindowManagerWatcher::windowManagerAppeared, Qt::QueuedConnection);
         }

@@ -4,10 +4,12 @@
 // manager that starts managing a window shown while none ran, which then knows none of the states asked for.
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QtGui/qwindowdefs.h>
 
 #include <cstdint>
 
-class QWidget;
+#include <functional>
+
 class QWindow;
 
 namespace platform {
@@ -29,7 +31,8 @@ class WindowManagerWatcher : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
-    explicit WindowManagerWatcher(QWidget* window);
+    // windowId: the native window as it is now (a window may be made anew). The watcher is owned by owner.
+    WindowManagerWatcher(QObject* owner, std::function<WId()> windowId);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -37,7 +40,7 @@ signals:
     void windowManagerAppeared();
 
 private:
-    QWidget* window_;
+    std::function<WId()> windowId_;
     std::uint32_t supportingCheck_ = 0; // the atom _NET_SUPPORTING_WM_CHECK
     std::uint32_t root_ = 0;
     bool started_ = false; // a window manager started and has not framed the window yet

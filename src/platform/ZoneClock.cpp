@@ -40,9 +40,9 @@ void ZoneClock::setZone(std::int32_t zone)
 double ZoneClock::timeNow(model::ZoneMode mode)
 {
     if (!ownPlace().isEmpty())
-        return ownClock_.timeAt(zone_, model::millisecondsSince1970(utcNow()))->dateTime;
+        return ownClock_.timeAt(zone_, utcNowMs())->dateTime;
     if (mode == model::ZoneMode::RealPlaces) {
-        if (const auto place = placeClock_.timeAt(zone_, model::millisecondsSince1970(utcNow())))
+        if (const auto place = placeClock_.timeAt(zone_, utcNowMs()))
             return place->dateTime;
     }
     return model::zoneTimeAt(now(), offset_).toDouble();

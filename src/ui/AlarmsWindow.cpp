@@ -36,11 +36,6 @@ namespace {
 // The time left is shown anew this often while the window is open.
 constexpr int kTimeLeftMs = 250;
 
-std::int64_t nowMs()
-{
-    return model::millisecondsSince1970(platform::utcNow());
-}
-
 QString daysShown(model::RepeatDays days)
 {
     return days == 0 ? AlarmsWindow::tr("一度だけ") : model::repeatDaysText(days);
@@ -216,7 +211,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
             return;
         model::Alarm alarm = clock_.alarms()[index].alarm;
         alarm.on = item->checkState(0) == Qt::Checked;
-        clock_.setAlarm(index, alarm, nowMs());
+        clock_.setAlarm(index, alarm, platform::utcNowMs());
     });
     connect(addAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::addAlarm);
     connect(changeAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::changeAlarm);
@@ -360,7 +355,7 @@ void AlarmsWindow::showTimers()
 
 void AlarmsWindow::showTimeLeft()
 {
-    const std::int64_t now = nowMs();
+    const std::int64_t now = platform::utcNowMs();
     const auto& timers = clock_.timers();
     for (int i = 0; i < timerList_->topLevelItemCount() && std::size_t(i) < timers.size(); ++i)
         timerList_->topLevelItem(i)->setText(0, model::durationText(timers[std::size_t(i)].dueMs - now));
@@ -410,7 +405,7 @@ void AlarmsWindow::addAlarm()
 {
     if (chosenPlace().isEmpty())
         return;
-    const QString refusal = clock_.addAlarm(editedAlarm(), nowMs());
+    const QString refusal = clock_.addAlarm(editedAlarm(), platform::utcNowMs());
     showRefusal(alarmRefusal_, refusal);
     if (refusal.isEmpty())
         alarmList_->setCurrentItem(alarmList_->topLevelItem(alarmList_->topLevelItemCount() - 1));
@@ -428,7 +423,7 @@ void AlarmsWindow::changeAlarm()
     if (!item || chosenPlace().isEmpty())
         return;
     showRefusal(alarmRefusal_,
-                clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(), nowMs()));
+                clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(), platform::utcNowMs()));
 }
 
 void AlarmsWindow::deleteAlarm()
@@ -443,7 +438,7 @@ void AlarmsWindow::startTimer()
         ((std::int64_t(hoursSpin_->value()) * 60 + minutesSpin_->value()) * 60 + secondsSpin_->value()) * 1000;
     if (ms <= 0)
         return;
-    showRefusal(timerRefusal_, clock_.addTimer(ms, timerLabelEdit_->text(), nowMs()));
+    showRefusal(timerRefusal_, clock_.addTimer(ms, timerLabelEdit_->text(), platform::utcNowMs()));
 }
 
 void AlarmsWindow::cancelTimer()

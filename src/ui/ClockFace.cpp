@@ -119,8 +119,8 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     }
 
     // A window manager that starts while the face is shown knows nothing of what was asked for without one.
-    connect(new platform::WindowManagerWatcher(this), &platform::WindowManagerWatcher::windowManagerAppeared, this,
-            &ClockFace::askWindowStatesAgain);
+    connect(new platform::WindowManagerWatcher(this, [this] { return internalWinId(); }),
+            &platform::WindowManagerWatcher::windowManagerAppeared, this, &ClockFace::askWindowStatesAgain);
 
     // Where it was left, on today's monitors.
     positioner_ = new FacePositioner(this, remembered.placement);

@@ -104,7 +104,6 @@ public slots:
     int sizePercent() const { return size_; }
     // The window's opacity, per cent (one of model::kFaceOpacities).
     void setOpacityPercent(int percent);
-    int opacityPercent() const { return opacity_; }
 
 signals:
     // Something remembered of the face changed (its zone, title bar, corner, stacking or workspaces).

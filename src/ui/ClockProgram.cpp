@@ -2,7 +2,7 @@
 
 #include "model/FaceSet.h"
 #include "model/Places.h"
-#include "platform/AlarmSound.h"
+#include "ui/AlarmBell.h"
 #include "platform/ErrorReport.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/Screen.h"
@@ -40,11 +40,6 @@ constexpr int kTickMs = 450;
 constexpr int kRestMs = 400;
 // A preview goes back to now this long after the last notch or typed moment.
 constexpr int kPreviewReturnMs = 10'000;
-
-std::int64_t utcNowMs()
-{
-    return model::millisecondsSince1970(platform::utcNow());
-}
 
 } // namespace
 
@@ -254,7 +249,7 @@ ClockFace* ClockProgram::makeFace(const model::FaceSettings& settings)
     if (countdown_->isRunning())
         face->showCountdownRunning(true);
     if (preview_)
-        face->showPreview(preview_, utcNowMs());
+        face->showPreview(preview_, platform::utcNowMs());
     return face;
 }
 
@@ -291,8 +286,8 @@ ClockFace* ClockProgram::addFace(ClockFace* from)
             titleBar = window->frameMargins().top();
     }
     settings.placement.corner.reset();
-    settings.placement.position =
-        model::placeNewFace(from->frameGeometry(), shownFaces, size, platform::screenGeometry(from), titleBar);
+    settings.placement.position = model::placeNewFace(from->frameGeometry(), shownFaces, size,
+                                                      platform::screenGeometry(from->screen()), titleBar);
     ClockFace* face = makeFace(settings);
     facesCountChanged();
     face->show();
@@ -340,7 +335,7 @@ void ClockProgram::stepPreview(int notches, bool wholeHours)
 {
     if (!facesTicking_ || notches == 0)
         return;
-    const std::int64_t from = preview_.value_or(utcNowMs());
+    const std::int64_t from = preview_.value_or(platform::utcNowMs());
     // A notch with Shift moves the moment by a whole hour, on the quarter or off it.
     showPreview(wholeHours ? from + notches * std::int64_t(3'600'000) : model::stepQuarters(from, notches));
 }
@@ -350,7 +345,7 @@ void ClockProgram::showPreview(std::int64_t utcMs)
     if (!facesTicking_)
         return;
     preview_ = utcMs;
-    const std::int64_t now = utcNowMs();
+    const std::int64_t now = platform::utcNowMs();
     for (ClockFace* face : faces_)
         face->showPreview(preview_, now);
     drawFaces();
@@ -375,11 +370,11 @@ void ClockProgram::openShowTime(ClockFace* face)
     platform::guarded([&] {
         if (!showTimeWindow_) {
             showTimeWindow_ = std::make_unique<ShowTimeWindow>();
-            connect(showTimeWindow_.get(), &ShowTimeWindow::showRequested, this,
-                    [this](model::PreviewDay day, QTime time) {
-                        if (showTimeFace_)
-                            showPreview(showTimeFace_->zoneClock().typedMoment(zoneMode_, utcNowMs(), day, time));
-                    });
+            connect(
+                showTimeWindow_.get(), &ShowTimeWindow::showRequested, this, [this](model::PreviewDay day, QTime time) {
+                    if (showTimeFace_)
+                        showPreview(showTimeFace_->zoneClock().typedMoment(zoneMode_, platform::utcNowMs(), day, time));
+                });
         }
         showTimeFace_ = face;
         // The field starts at the time the face shows.
@@ -439,7 +434,7 @@ void ClockProgram::tick()
 {
     drawFaces();
     platform::guarded([this] { countdown_->check(); });
-    platform::guarded([this] { alarmClock_->check(utcNowMs(), platform::elapsedMs()); });
+    platform::guarded([this] { alarmClock_->check(platform::utcNowMs(), platform::elapsedMs()); });
 }
 
 void ClockProgram::alarmRang(const AlarmClock::Ring& ring)
@@ -447,11 +442,11 @@ void ClockProgram::alarmRang(const AlarmClock::Ring& ring)
     // Without its window an alarm is a sound alone, played once: nothing would be there to stop a repeated one.
     if (!ring.message) {
         if (ring.sound)
-            platform::playAlarmSound(platform::AlarmSound::AlarmClock);
+            ui::soundAlarm(platform::AlarmSound::AlarmClock);
         return;
     }
     auto* window = new RingWindow(ring, faces_.empty() ? nullptr : faces_.front());
-    connect(window, &RingWindow::snoozed, this, [this, ring] { alarmClock_->snooze(ring, utcNowMs()); });
+    connect(window, &RingWindow::snoozed, this, [this, ring] { alarmClock_->snooze(ring, platform::utcNowMs()); });
     std::erase_if(ringWindows_, [](const QPointer<RingWindow>& w) { return w.isNull(); });
     ringWindows_.emplace_back(window);
     window->ring();
@@ -527,8 +522,8 @@ void ClockProgram::countdownRanOut(bool alarm, bool message)
     // Both are decided at the same moment: a countdown that runs out with both wanted sounds the alarm first and
     // then shows the message.
     if (alarm) {
-        platform::playAlarmSound(platform::AlarmSound::Plain);
-        platform::playAlarmSound(platform::AlarmSound::Warning);
+        ui::soundAlarm(platform::AlarmSound::Plain);
+        ui::soundAlarm(platform::AlarmSound::Warning);
     }
     if (message) {
         makeMessageWindow();
@@ -574,7 +569,7 @@ void ClockProgram::openPlacePicker(std::int32_t mark)
         const model::MarkSettings& current = settings_.marks[std::size_t(mark - 1)];
         // What the mark is called without a name of one's own: its place's city, or its own place's name.
         QString ownName = QCoreApplication::translate("model::Places", model::placeOfZone(mark)->japaneseName);
-        if (const auto place = placeDirectory_->place(current.place.toLatin1(), utcNowMs()))
+        if (const auto place = placeDirectory_->place(current.place.toLatin1(), platform::utcNowMs()))
             ownName = place->city;
         picker.ask(mark, current, ownName);
     });

@@ -17,8 +17,8 @@ FacePositioner::FacePositioner(QWidget* window, const model::FacePlacement& reme
     placedAt_ = model::restoredTopLeft(remembered, window->size(), monitors, platform::screenGeometry());
     window->move(placedAt_);
     window->installEventFilter(this);
-    connect(new platform::ScreenWatcher(window), &platform::ScreenWatcher::geometryChanged, this,
-            &FacePositioner::followScreen);
+    connect(new platform::ScreenWatcher(window, [window] { return window->screen(); }),
+            &platform::ScreenWatcher::geometryChanged, this, &FacePositioner::followScreen);
 }
 
 model::FacePlacement FacePositioner::placement() const
@@ -33,7 +33,7 @@ void FacePositioner::moveToCorner(Qt::Corner corner)
     // The whole monitor the clock is on counts, panels included, and nothing is clamped: the clock's outer edges go
     // onto the monitor's edges. Sideways first, then up or down.
     const QRect outer = window_->frameGeometry();
-    const QPoint target = model::anchoredTopLeft(corner, platform::screenGeometry(window_), outer.size());
+    const QPoint target = model::anchoredTopLeft(corner, platform::screenGeometry(window_->screen()), outer.size());
     corner_ = corner;
     placedAt_ = target;
     // A titled window hears of the first step's move too, after both steps: it is the program's, not a drag.
@@ -55,7 +55,7 @@ void FacePositioner::placeOnceFramed()
     const QWindow* handle = window_->windowHandle();
     if (!handle || handle->frameMargins().isNull())
         return;
-    const QRect screen = platform::screenGeometry(window_);
+    const QRect screen = platform::screenGeometry(window_->screen());
     const QSize outer = window_->frameGeometry().size();
     QPoint at = placedAt_;
     if (corner_ && *corner_ != Qt::TopLeftCorner) {

@@ -29,7 +29,7 @@ model::MarkTip tipOf(std::int32_t mark, model::ZoneMode mode, const model::MarkS
     model::MarkTip tip;
     if (mark < 1 || mark > model::kZoneCount)
         return tip;
-    const std::int64_t utcMs = model::millisecondsSince1970(platform::utcNow());
+    const std::int64_t utcMs = platform::utcNowMs();
     QByteArray zoneId;
     if (!own.place.isEmpty())
         zoneId = own.place.toLatin1();

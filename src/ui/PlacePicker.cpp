@@ -17,15 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::int64_t utcNowMs()
-{
-    return model::millisecondsSince1970(platform::utcNow());
-}
-
-} // namespace
-
 PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) : QDialog(parent), directory_(directory)
 {
     setObjectName(QStringLiteral("placePicker"));
@@ -97,7 +88,7 @@ void PlacePicker::askPlace(const QString& currentZone)
 void PlacePicker::open(const model::MarkSettings& current)
 {
     current_ = current;
-    search_.emplace(directory_.places(utcNowMs()));
+    search_.emplace(directory_.places(platform::utcNowMs()));
     nameEdit_->setText(current.name);
     nameForm_->setRowVisible(nameEdit_, asksForMark());
     resetButton_->setVisible(asksForMark());
@@ -156,7 +147,7 @@ void PlacePicker::search()
         return;
     found_ = search_->find(searchEdit_->text());
     placeList_->clear();
-    const std::int64_t now = utcNowMs();
+    const std::int64_t now = platform::utcNowMs();
     for (const std::size_t i : found_)
         placeList_->addItem(rowText(search_->places()[i], directory_.offsetAt(i, now), now));
     if (!found_.empty())
@@ -165,7 +156,7 @@ void PlacePicker::search()
 
 void PlacePicker::updateRows()
 {
-    const std::int64_t now = utcNowMs();
+    const std::int64_t now = platform::utcNowMs();
     for (std::size_t row = 0; row < found_.size(); ++row) {
         const std::size_t i = found_[row];
         const QString text = rowText(search_->places()[i], directory_.offsetAt(i, now), now);

@@ -1,6 +1,6 @@
 #include "ui/RingWindow.h"
 
-#include "platform/AlarmSound.h"
+#include "ui/AlarmBell.h"
 #include "platform/DesktopNotification.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
@@ -59,7 +59,7 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
 
     soundTimer_->setObjectName(QStringLiteral("soundTimer"));
     soundTimer_->setInterval(kSoundRepeatMs);
-    connect(soundTimer_, &QTimer::timeout, this, [] { platform::playAlarmSound(platform::AlarmSound::AlarmClock); });
+    connect(soundTimer_, &QTimer::timeout, this, [] { ui::soundAlarm(platform::AlarmSound::AlarmClock); });
     soundLimit_->setSingleShot(true);
     soundLimit_->setInterval(kSoundMs);
     connect(soundLimit_, &QTimer::timeout, soundTimer_, &QTimer::stop);
@@ -77,7 +77,7 @@ void RingWindow::ring()
     notification_->show(ring_.title(), ring_.description(),
                         {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"), tr("5分後に再通知")});
     if (ring_.sound) {
-        platform::playAlarmSound(platform::AlarmSound::AlarmClock);
+        ui::soundAlarm(platform::AlarmSound::AlarmClock);
         soundTimer_->start();
         soundLimit_->start();
     }

@@ -16,8 +16,6 @@ public:
 
     // Watches folder (and its subfolder language, where there is one) from now on, instead of what was watched.
     void watch(const QString& folder, const QString& language);
-    // The timer that waits for the folder to be still.
-    QTimer* settleTimer() const { return settle_; }
 
 signals:
     // Something in the skin changed, and has been still since.

@@ -10,6 +10,7 @@
 #include "platform/ErrorReport.h"
 #include "ui/AlarmsWindow.h"
 #include "ui/ClockMenu.h"
+#include "ui/ErrorBox.h"
 #include "ui/PlacePicker.h"
 #include "ui/RingWindow.h"
 #include "ui/ShowTimeWindow.h"
@@ -492,7 +493,7 @@ void LanguageTest::errorBox()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     const Speaking speaking(uiLanguages);
-    const platform::ErrorReporter previous = platform::setErrorReporter({}); // the real message box
+    const platform::ErrorReporter previous = platform::setErrorReporter(&ui::showErrorBox); // the real message box
     QString shownCaption;
     QString shownText;
     QStringList buttons;

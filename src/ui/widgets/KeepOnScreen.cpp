@@ -14,8 +14,8 @@ namespace widgets {
 KeepOnScreen::KeepOnScreen(QWidget* window, const QWidget* home) : QObject(window), window_(window), home_(home)
 {
     window->installEventFilter(this);
-    connect(new platform::ScreenWatcher(window), &platform::ScreenWatcher::geometryChanged, this,
-            [this](const QRect&, const QRect& screen) {
+    connect(new platform::ScreenWatcher(window, [window] { return window->screen(); }),
+            &platform::ScreenWatcher::geometryChanged, this, [this](const QRect&, const QRect& screen) {
                 if (window_->isVisible())
                     keepWhole(screen);
             });
@@ -48,7 +48,7 @@ void KeepOnScreen::centre()
     if (frameKnown_)
         frame_ = frame;
     const QSize outer = window_->size().grownBy(frame);
-    const QRect screen = home_ ? platform::screenGeometry(home_) : platform::screenGeometry();
+    const QRect screen = home_ ? platform::screenGeometry(home_->screen()) : platform::screenGeometry();
     // Integer division truncates toward zero; a window larger than the screen stands at the screen's edge.
     const int left = screen.x() + std::max((screen.width() - outer.width()) / 2, 0);
     const int top = screen.y() + std::max((screen.height() - outer.height()) / 2, 0);
@@ -79,7 +79,7 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
                 if (!frameKnown_)
                     centre();
                 else
-                    keepWhole(platform::screenGeometry(window_));
+                    keepWhole(platform::screenGeometry(window_->screen()));
                 reframed_ = true;
             }
         }

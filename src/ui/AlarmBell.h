@@ -1,0 +1,10 @@
+#pragma once
+// An alarm's sound as the program's windows sound it: the sound theme's, or the display's bell where no sound can
+// be played.
+#include "platform/AlarmSound.h"
+
+namespace ui {
+
+void soundAlarm(platform::AlarmSound sound);
+
+} // namespace ui
