@@ -8,7 +8,7 @@
 #include "model/DateTime.h"
 #include "platform/WallClock.h"
 #include "ui/ClockFace.h"
-#include "ui/ClockProgram.h"
+#include "app/ClockApplication.h"
 #include "ui/PlacePicker.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +27,7 @@ namespace {
 
 double wallClock = model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0);
 
-std::unique_ptr<ClockProgram> makeProgram(bool ownPlace, model::ZoneMode mode)
+std::unique_ptr<app::ClockApplication> makeProgram(bool ownPlace, model::ZoneMode mode)
 {
     QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
     platform::setClock([] { return wallClock; });
@@ -35,16 +35,16 @@ std::unique_ptr<ClockProgram> makeProgram(bool ownPlace, model::ZoneMode mode)
     settings.zoneMode = mode;
     if (ownPlace)
         settings.marks[0].place = QStringLiteral("Asia/Kolkata");
-    auto program = std::make_unique<ClockProgram>(settings);
+    auto program = std::make_unique<app::ClockApplication>(settings);
     program->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
-    ClockFace* face = program->faces().front();
+    ClockFace* face = program->faces().faces().front();
     face->show();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     return program;
 }
 
-void tick(ClockProgram& program)
+void tick(app::ClockApplication& program)
 {
     wallClock += 0.45 / 86400.0;
     program.tick();
@@ -58,7 +58,7 @@ void BM_Tick(benchmark::State& state)
 }
 BENCHMARK(BM_Tick)->ArgNames({"own", "mode"})->ArgsProduct({{0, 1}, {0, 1}});
 
-__attribute__((noinline)) void runTicks(ClockProgram& program, long n)
+__attribute__((noinline)) void runTicks(app::ClockApplication& program, long n)
 {
     for (long i = 0; i < n; ++i)
         tick(program);
@@ -70,9 +70,9 @@ void timePicker()
     for (const char* which : {"first", "again"}) {
         QElapsedTimer opening;
         opening.start();
-        program->openPlacePicker(1);
+        program->places().openPlacePicker(1);
         const qint64 ns = opening.nsecsElapsed();
-        PlacePicker* picker = program->placePicker();
+        PlacePicker* picker = program->places().placePicker();
         std::printf("place picker, %s opening: %.1f ms, %d places listed\n", which, double(ns) / 1e6,
                     picker->findChild<QListWidget*>(QStringLiteral("placeList"))->count());
         picker->reject();

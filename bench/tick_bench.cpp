@@ -10,7 +10,7 @@
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
-#include "ui/ClockProgram.h"
+#include "app/ClockApplication.h"
 #include "ui/ClockFace.h"
 #include "ui/FaceView.h"
 
@@ -25,12 +25,12 @@
 
 namespace {
 
-ClockProgram* clockProgram()
+app::ClockApplication* clockProgram()
 {
-    static ClockProgram* program = [] {
+    static app::ClockApplication* program = [] {
         QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
         platform::setClock([] { return model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
-        auto* p = new ClockProgram;
+        auto* p = new app::ClockApplication;
         p->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
         return p;
     }();
@@ -40,7 +40,7 @@ ClockProgram* clockProgram()
 ClockFace* clockWindow()
 {
     static ClockFace* form = [] {
-        ClockFace* f = clockProgram()->faces().front();
+        ClockFace* f = clockProgram()->faces().faces().front();
         f->show();
         for (int i = 0; i < 10; ++i) // let the window be exposed, so that presents really paint
             QCoreApplication::processEvents();
@@ -161,16 +161,16 @@ BENCHMARK(BM_PresentFace);
 void BM_WholeTick(benchmark::State& state)
 {
     clockWindow();
-    ClockProgram& program = *clockProgram();
+    app::ClockApplication& program = *clockProgram();
     for (auto _ : state)
         program.tick();
 }
 BENCHMARK(BM_WholeTick);
 
 // Ten alarms (four at the machine's own time, six in places; none due) and five running timers.
-void setAlarmsAndTimers(ClockProgram& program)
+void setAlarmsAndTimers(app::ClockApplication& program)
 {
-    AlarmClock& alarms = program.alarmClock();
+    AlarmClock& alarms = program.alarms().clock();
     if (!alarms.alarms().empty())
         return;
     const std::int64_t now = platform::utcNowMs();
@@ -192,7 +192,7 @@ void setAlarmsAndTimers(ClockProgram& program)
 
 void BM_WholeTickWithAlarms(benchmark::State& state)
 {
-    ClockProgram& program = *clockProgram();
+    app::ClockApplication& program = *clockProgram();
     clockWindow();
     setAlarmsAndTimers(program);
     for (auto _ : state)
@@ -207,7 +207,7 @@ extern "C" {
 void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments, int n);
 void runLoopPresent(ClockFace& f, int n);
 void runLoopFloor(RowCopies& floor, int n);
-void runLoopTick(ClockProgram& program, int n);
+void runLoopTick(app::ClockApplication& program, int n);
 }
 
 extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments,
@@ -229,7 +229,7 @@ extern "C" __attribute__((noinline)) void runLoopFloor(RowCopies& floor, int n)
         floor.run();
 }
 
-extern "C" __attribute__((noinline)) void runLoopTick(ClockProgram& program, int n)
+extern "C" __attribute__((noinline)) void runLoopTick(app::ClockApplication& program, int n)
 {
     for (int i = 0; i < n; ++i)
         program.tick();

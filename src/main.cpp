@@ -1,3 +1,4 @@
+#include "app/ClockApplication.h"
 #include "app/CommandLine.h"
 #include "app/InstanceStart.h"
 #include "app/MeetingTimes.h"
@@ -11,7 +12,10 @@
 #include "platform/WallClock.h"
 #include "platform/WindowIcon.h"
 #include "ui/AlarmClock.h"
-#include "ui/ClockProgram.h"
+#include "ui/AlarmsController.h"
+#include "ui/CountdownController.h"
+#include "ui/FacesController.h"
+#include "ui/SkinController.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -93,13 +97,14 @@ int main(int argc, char* argv[])
     if (!remembered.report.isEmpty())
         std::fprintf(stderr, "%s\n", remembered.report.toLocal8Bit().constData());
     // --real-zones chooses real places for this run only.
-    ClockProgram clock(remembered.settings,
-                       options.realZones ? std::optional(model::ZoneMode::RealPlaces) : std::nullopt, &store, runSkin);
+    app::ClockApplication clock(remembered.settings,
+                                options.realZones ? std::optional(model::ZoneMode::RealPlaces) : std::nullopt, &store,
+                                runSkin);
     // The window icon is no part of the first frame: it is decoded and set right after it (window managers follow
     // the change). Then what start-up read and decoded (picture files, the icon's pictures) has been freed; its
     // pages go back to the system instead of staying for allocations a clock at rest never makes.
     QObject::connect(
-        &clock, &ClockProgram::firstPainted, &clock,
+        &clock, &app::ClockApplication::firstPainted, &clock,
         [] {
             platform::installWindowIcon();
             malloc_trim(0);
@@ -112,9 +117,9 @@ int main(int argc, char* argv[])
         const std::int64_t now = platform::utcNowMs();
         QStringList refused;
         if (parsed.timer)
-            refused << clock.alarmClock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
+            refused << clock.alarms().clock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
         if (parsed.alarm)
-            refused << clock.alarmClock().addAlarm(*parsed.alarm, now);
+            refused << clock.alarms().clock().addAlarm(*parsed.alarm, now);
         refused.removeAll(QString());
         return refused;
     };
@@ -136,7 +141,7 @@ int main(int argc, char* argv[])
             return QStringList();
         if (!parsed.list)
             return std::exchange(refused, {});
-        return clock.alarmClock().listing(platform::utcNowMs());
+        return clock.alarms().clock().listing(platform::utcNowMs());
     });
     QObject::connect(&channel, &InstanceChannel::commandReceived, &clock, [&](const QStringList& command) {
         // A start refuses a bad command line itself; anything else is no start's.
@@ -150,9 +155,9 @@ int main(int argc, char* argv[])
             // The start found the folder; a name is looked up here all the same.
             const QString text = QString::fromLocal8Bit(*parsed.skin);
             if (const std::optional<QString> folder = platform::skinFolderNamed(text, platform::findSkins()))
-                clock.showSkin(*folder);
-        } else if (!parsed.list && !parsed.timer && !parsed.alarm && !clock.faces().empty()) {
-            clock.openSettings(clock.faces().front());
+                clock.skin().showSkin(*folder);
+        } else if (!parsed.list && !parsed.timer && !parsed.alarm) {
+            clock.countdown().openSettings(clock.faces().faces().front());
         }
     });
     // This process holds the lock: whatever stands at the socket's path is left by a clock that is gone.

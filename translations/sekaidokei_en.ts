@@ -245,10 +245,6 @@
 <context>
     <name>ClockMenu</name>
     <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>Show &amp;Real Local Times</translation>
-    </message>
-    <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>Always on &amp;Top</translation>
     </message>
@@ -261,51 +257,12 @@
         <translation>Start at &amp;Login</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>&amp;Add a Clock</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>&amp;Close This Clock</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>U&amp;sage and Clock Placement...</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>&amp;Quit Clock</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Show a T&amp;ime...</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>Back to &amp;Now</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>Si&amp;ze</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacity</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>Alar&amp;ms and Timers...</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>Choose a &amp;Place for This Mark...</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>the skin %1 cannot be read: %2</translation>
     </message>
 </context>
 <context>
@@ -670,6 +627,13 @@
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>Open Skins Folder</translation>
+    </message>
+</context>
+<context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>&amp;Quit Clock</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1294,60 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: %1 could not be read whole, and cannot be kept as %2: it is not written over</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>Alar&amp;ms and Timers...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>U&amp;sage and Clock Placement...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>&amp;Add a Clock</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>&amp;Close This Clock</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>Show &amp;Real Local Times</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>Choose a &amp;Place for This Mark...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>Show a T&amp;ime...</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>Back to &amp;Now</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>the skin %1 cannot be read: %2</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "platform/PlaceDirectory.h"
 #include "platform/WorkspaceHints.h"
 #include "ui/ClockMenu.h"
+#include "ui/ClockState.h"
 #include "ui/FaceDescription.h"
 #include "ui/FacePositioner.h"
 #include "ui/FaceView.h"
@@ -50,10 +51,11 @@ const QRegion& visibleFace()
 
 } // namespace
 
-ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, const model::FaceSettings& remembered,
-                     model::ZoneMode mode)
+ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::FaceSettings& remembered,
+                     const ui::ClockState& state, const ui::ClockCommands& commands)
     : QWidget(nullptr, kBorderlessFlags),
-      zoneMode_(mode),
+      state_(state),
+      commands_(commands),
       titled_(remembered.titled),
       onTop_(remembered.onTop),
       allWorkspaces_(remembered.allWorkspaces),
@@ -62,7 +64,7 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
     setWindowFlags(windowFlagsNow());
 
-    faceView_ = new FaceView(composer_.face(), this);
+    faceView_ = new FaceView(skin_.pictures.face(), this);
     faceView_->installEventFilter(this);
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
@@ -101,13 +103,13 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
     settingsButton_->setAutoDefault(false);
     settingsButton_->setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
     updateButtonAccessibleText();
-    connect(settingsButton_, &QPushButton::clicked, this, &ClockFace::settingsRequested);
+    connect(settingsButton_, &QPushButton::clicked, this, [this] { trigger(commands_.settings); });
     size_ = remembered.size;
     applySize();
 
     // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
     // ticks.
-    composer_.loadFrom(pictures);
+    skin_.pictures.loadFrom(skin.pictures);
     picturesLoaded_ = picturesLoaded;
     if (remembered.opacity != 100)
         setOpacityPercent(remembered.opacity);
@@ -117,6 +119,24 @@ ClockFace::ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, co
         if (zone() != 1)
             platform::guarded([this] { drawShownFlag(); });
     }
+
+    setOwnCities();
+    if (picturesLoaded && skin.doubled) {
+        skin_.doubled.emplace();
+        skin_.doubled->loadFrom(*skin.doubled);
+        platform::guarded([this] { showNewSkin(); });
+    }
+    if (state_.countdownRunning())
+        showCountdownRunning(true);
+    if (state_.previewedMoment())
+        followPreview();
+    connect(&state_, &ui::ClockState::zoneModeChanged, this, [this] {
+        previewDrawn_ = false;
+        accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
+    });
+    connect(&state_, &ui::ClockState::markPlacesChanged, this, &ClockFace::followMarkPlaces);
+    connect(&state_, &ui::ClockState::previewChanged, this, &ClockFace::followPreview);
+    connect(&state_, &ui::ClockState::countdownRunningChanged, this, &ClockFace::showCountdownRunning);
 
     // A window manager that starts while the face is shown knows nothing of what was asked for without one.
     connect(new platform::WindowManagerWatcher(this, [this] { return internalWinId(); }),
@@ -131,40 +151,46 @@ ClockFace::~ClockFace() = default;
 
 const model::MarkSettings& ClockFace::markPlace(std::int32_t zone) const
 {
-    static const model::MarkSettings none;
-    if (zone < 1 || zone > model::kZoneCount)
-        return none;
-    return marks_[std::size_t(zone - 1)];
+    return state_.markPlace(zone);
 }
 
-void ClockFace::setMarkPlaces(const std::array<model::MarkSettings, model::kZoneCount>& marks)
+model::ZoneMode ClockFace::zoneMode() const
 {
-    const model::MarkSettings shownBefore = markPlace(zone());
-    marks_ = marks;
+    return state_.zoneMode();
+}
+
+void ClockFace::setOwnCities()
+{
     std::array<QByteArray, model::kZoneCount> ids;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        ids[i] = marks[i].place.toLatin1();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = state_.markPlaces()[i].place.toLatin1();
         ownCities_[i] = ids[i].isEmpty() ? QString() : platform::PlaceDirectory::cityName(ids[i]);
     }
     zoneClock_.setOwnPlaces(ids);
+}
+
+void ClockFace::followMarkPlaces()
+{
+    // The shown mark's flag is drawn anew where its place changed, and its time from the next tick on.
+    setOwnCities();
     if (zone() == 0)
         return;
     previewDrawn_ = false;
     accessibleZone_ = -1;
-    if (markPlace(zone()).place != shownBefore.place)
+    if (markPlace(zone()).place != flagPlace_)
         platform::guarded([this] { unshown_ |= drawShownFlag(); });
 }
 
 QString ClockFace::markTipText(std::int32_t zone) const
 {
-    return markTip(zone, zoneMode_, markPlace(zone),
+    return markTip(zone, zoneMode(), markPlace(zone),
                    zone >= 1 && zone <= model::kZoneCount ? ownCities_[std::size_t(zone - 1)] : QString());
 }
 
 QString ClockFace::placeLine() const
 {
     const std::int32_t z = zone();
-    return markLine(z, zoneMode_, markPlace(z),
+    return markLine(z, zoneMode(), markPlace(z),
                     z >= 1 && z <= model::kZoneCount ? ownCities_[std::size_t(z - 1)] : QString());
 }
 
@@ -191,7 +217,8 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
 
 QRect ClockFace::drawShownFlag()
 {
-    const QString code = platform::PlaceDirectory::countryCode(markPlace(zone()).place.toLatin1());
+    flagPlace_ = markPlace(zone()).place;
+    const QString code = platform::PlaceDirectory::countryCode(flagPlace_.toLatin1());
     if (code != flagCode_ || flagStale_) {
         flagCode_ = code;
         flagStale_ = false;
@@ -202,20 +229,21 @@ QRect ClockFace::drawShownFlag()
                        : composer.face().pixel(layout::kFlag.Left * scale - 1, layout::kFlag.Top * scale - 1);
         };
         const QString skin = skinFolder_.isEmpty() ? QDir::currentPath() : skinFolder_;
-        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, skin, background(composer_, 1));
-        doubledFlagPicture_ =
-            code.isEmpty() || !hasDoubled_ ? QImage() : face::countryFlag(code, skin, background(doubled_, 2), 2);
+        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, skin, background(skin_.pictures, 1));
+        doubledFlagPicture_ = code.isEmpty() || !skin_.doubled
+                                  ? QImage()
+                                  : face::countryFlag(code, skin, background(*skin_.doubled, 2), 2);
     }
     // The doubled face, shown at 200 and 400 %, shows the same flag; what changed is the same part of the face.
-    if (hasDoubled_) {
+    if (skin_.doubled) {
         if (!doubledFlagPicture_.isNull())
-            doubled_.drawFlagPicture(doubledFlagPicture_);
+            skin_.doubled->drawFlagPicture(doubledFlagPicture_);
         else
-            doubled_.drawFlag(zone());
+            skin_.doubled->drawFlag(zone());
     }
     if (!flagPicture_.isNull())
-        return composer_.drawFlagPicture(flagPicture_);
-    return composer_.drawFlag(zone());
+        return skin_.pictures.drawFlagPicture(flagPicture_);
+    return skin_.pictures.drawFlag(zone());
 }
 
 std::optional<Qt::Corner> ClockFace::corner() const
@@ -327,61 +355,15 @@ void ClockFace::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void ClockFace::setZoneMode(model::ZoneMode mode)
-{
-    if (mode == zoneMode_)
-        return;
-    zoneMode_ = mode;
-    previewDrawn_ = false;
-    accessibleZone_ = -1; // the place's name is told instead of the mark, or the other way round
-}
-
-void ClockFace::setCanAdd(bool can)
-{
-    canAdd_ = can;
-}
-
-void ClockFace::setCanClose(bool can)
-{
-    canClose_ = can;
-}
-
 ClockMenu* ClockFace::menu()
 {
     if (!menu_) {
-        menu_ = new ClockMenu(this);
+        menu_ = new ClockMenu(this, commands_);
         connect(menu_, &QMenu::aboutToShow, this, [this] {
-            ClockMenu::Ticks ticks;
-            ticks.realPlaces = zoneMode_ == model::ZoneMode::RealPlaces;
-            ticks.onTop = onTop_;
-            ticks.allWorkspaces = allWorkspaces_;
-            ticks.startAtLogin = platform::isAutostartOn();
-            ticks.canAddFace = canAdd_;
-            ticks.canCloseFace = canClose_;
-            ticks.previewing = preview_.has_value();
-            ticks.skinFolder = skinFolder_;
-            ticks.size = size_;
-            ticks.opacity = opacity_;
-            menu_->setTicks(ticks);
-        });
-        connect(menu_, &ClockMenu::realPlacesToggled, this, [this](bool on) {
-            emit zoneModeRequested(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
+            menu_->setTicks({onTop_, allWorkspaces_, size_, opacity_});
         });
         connect(menu_, &ClockMenu::onTopToggled, this, &ClockFace::setOnTop);
         connect(menu_, &ClockMenu::allWorkspacesToggled, this, &ClockFace::setOnAllWorkspaces);
-        connect(menu_, &ClockMenu::startAtLoginToggled, this, [](bool on) { platform::setAutostart(on); });
-        connect(menu_, &ClockMenu::addFaceRequested, this, &ClockFace::addFaceRequested);
-        connect(menu_, &ClockMenu::closeFaceRequested, this, &ClockFace::closeRequested);
-        connect(menu_, &ClockMenu::showTimeRequested, this, &ClockFace::showTimeRequested);
-        connect(menu_, &ClockMenu::alarmsRequested, this, &ClockFace::alarmsRequested);
-        // For the mark the menu was opened on, else for the mark the face shows.
-        connect(menu_, &ClockMenu::placeRequested, this,
-                [this] { emit placeChoiceRequested(menuMark_ != 0 ? menuMark_ : zone()); });
-        connect(menu_, &ClockMenu::backToNowRequested, this, &ClockFace::backToNowRequested);
-        connect(menu_, &ClockMenu::settingsRequested, this, &ClockFace::settingsRequested);
-        connect(menu_, &ClockMenu::quitRequested, this, &ClockFace::quitRequested);
-        connect(menu_, &ClockMenu::skinChosen, this, &ClockFace::skinRequested);
-        connect(menu_, &ClockMenu::openSkinsFolderRequested, this, &ClockFace::openSkinsFolderRequested);
         connect(menu_, &ClockMenu::sizeChosen, this, &ClockFace::setSizePercent);
         connect(menu_, &ClockMenu::opacityChosen, this, [this](int percent) {
             if (percent == opacity_)
@@ -393,30 +375,31 @@ ClockMenu* ClockFace::menu()
     return menu_;
 }
 
-void ClockFace::setPictures(const face::FaceComposer& pictures, const face::FaceComposer* doubled)
+void ClockFace::trigger(QAction* command)
 {
-    composer_.loadFrom(pictures);
+    ui::setCommandFace(command, this);
+    command->trigger();
+}
+
+void ClockFace::setPictures(const face::Skin& skin)
+{
+    skin_.loadFrom(skin);
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         zoneClock_.setZone(rememberedZone_);
     }
     previewDrawn_ = false;
-    setDoubledPictures(doubled);
+    showNewSkin();
 }
 
-void ClockFace::setDoubledPictures(const face::FaceComposer* doubled)
+void ClockFace::showNewSkin()
 {
-    hasDoubled_ = doubled != nullptr;
-    if (doubled) {
-        doubled_.loadFrom(*doubled);
-        previewDrawn_ = false;
-    }
     // The face picture shows the first zone's flag; another zone's, or a place's own, is drawn over it, from the
     // skin's flags at both sizes. The whole face is new.
     flagStale_ = true;
     if (picturesLoaded_ && (zone() != 1 || !markPlace(zone()).place.isEmpty()))
         drawShownFlag();
-    faceView_->setDoubledFace(hasDoubled_ ? &doubled_.face() : nullptr);
+    faceView_->setDoubledFace(skin_.doubled ? &skin_.doubled->face() : nullptr);
     unshown_ = QRect(0, 0, layout::kFaceWidth, layout::kFaceHeight);
 }
 
@@ -499,7 +482,7 @@ void ClockFace::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape && preview_) {
-        emit backToNowRequested();
+        commands_.backToNow->trigger();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -511,17 +494,17 @@ void ClockFace::tickFace()
     const bool drawPreview = preview_ && !previewDrawn_;
     std::optional<model::DecodedDateTime> t;
     if (drawPreview) {
-        t = model::decodeDateTime(zoneClock_.timeAt(zoneMode_, *preview_));
-        unshown_ |= composer_.compose(*t, true);
-        if (hasDoubled_)
-            doubled_.compose(*t, true);
+        t = model::decodeDateTime(zoneClock_.timeAt(zoneMode(), *preview_));
+        unshown_ |= skin_.pictures.compose(*t, true);
+        if (skin_.doubled)
+            skin_.doubled->compose(*t, true);
         previewDrawn_ = true;
     } else if (!preview_) {
         // Weekday, date and time all come from the one zone time, so they always agree.
-        t = model::decodeDateTime(zoneClock_.timeNow(zoneMode_));
-        unshown_ |= composer_.compose(*t);
-        if (hasDoubled_)
-            doubled_.compose(*t);
+        t = model::decodeDateTime(zoneClock_.timeNow(zoneMode()));
+        unshown_ |= skin_.pictures.compose(*t);
+        if (skin_.doubled)
+            skin_.doubled->compose(*t);
     }
     if (!unshown_.isEmpty()) {
         faceView_->showNow(visibleFace() & unshown_);
@@ -541,10 +524,10 @@ void ClockFace::tickFace()
     }
 }
 
-void ClockFace::showPreview(std::optional<std::int64_t> utcMs, std::int64_t nowUtcMs)
+void ClockFace::followPreview()
 {
-    preview_ = utcMs;
-    previewNow_ = nowUtcMs;
+    preview_ = state_.previewedMoment();
+    previewNow_ = state_.previewChosenAt();
     previewDrawn_ = false;
     accessibleZone_ = -1; // what is shown is told anew
     if (!preview_)
@@ -563,19 +546,20 @@ void ClockFace::closeEvent(QCloseEvent* event)
     // The close box: the program closes this face among several, or ends with the only one. Either way the program
     // decides, after this event.
     event->ignore();
-    emit closeRequested();
+    trigger(commands_.closeFace);
 }
 
 void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
 {
     // Checked first, without building any text, so that a tick that changes neither minute, day nor zone
     // allocates nothing and listeners hear of no change.
-    if (zone() == accessibleZone_ && composer_.dateText() == accessibleDate_ && composer_.timeText() == accessibleTime_)
+    if (zone() == accessibleZone_ && skin_.pictures.dateText() == accessibleDate_ &&
+        skin_.pictures.timeText() == accessibleTime_)
         return;
     accessibleZone_ = zone();
-    accessibleDate_ = composer_.dateText();
-    accessibleTime_ = composer_.timeText();
-    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(zone()) : nullptr;
+    accessibleDate_ = skin_.pictures.dateText();
+    accessibleTime_ = skin_.pictures.timeText();
+    const model::Place* place = zoneMode() == model::ZoneMode::RealPlaces ? model::placeOfZone(zone()) : nullptr;
     const QString where = whereText();
     FaceDescription d = describeFace(QLocale(), where, place ? QString::fromUtf8(place->timeZoneId) : QString(), t);
     if (preview_) {
@@ -600,7 +584,7 @@ QString ClockFace::whereText() const
     if (const model::MarkSettings& own = markPlace(z); !own.place.isEmpty())
         return own.name.isEmpty() ? ownCities_[std::size_t(z - 1)] : own.name;
     const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
-    const model::Place* place = zoneMode_ == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
+    const model::Place* place = zoneMode() == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
     return place  ? QCoreApplication::translate("model::Places", place->japaneseName)
            : mark ? QCoreApplication::translate("model::Zones", mark->mark)
                   : QString();

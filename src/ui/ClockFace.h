@@ -1,12 +1,13 @@
 #pragma once
 // One clock face on the screen: the face, the small settings button over its lower right corner, the zone it shows,
-// its title bar, its place (through FacePositioner), its stacking and workspaces, and its context menu. It knows
-// nothing of the program that made it: it tells what the user asked by its signals, and is told the state the faces
-// share (the marks' mode, whether a face may be added or closed, whether the countdown runs, the moment previewed).
-#include "face/FaceComposer.h"
+// its title bar, its place (through FacePositioner), its stacking and workspaces, and its context menu. It reads
+// what the faces share (the marks' mode and places, whether the countdown runs, the moment previewed) from the
+// ui::ClockState it is given and follows its changes; the program's commands are the actions it is given.
+#include "face/Skin.h"
 #include "model/Settings.h"
 #include "model/Zones.h"
 #include "platform/ZoneClock.h"
+#include "ui/ClockCommands.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -21,22 +22,26 @@ class ClockMenu;
 class FacePositioner;
 class FaceView;
 
+namespace ui {
+class ClockState;
+} // namespace ui
+
 class ClockFace : public QWidget {
     Q_OBJECT
 
 public:
-    // A face drawn from pictures, as remembered; picturesLoaded false: the pictures could not all be read, and the
-    // face shows what was read, selects no zone (zone 0) and is never ticked.
-    ClockFace(const face::FaceComposer& pictures, bool picturesLoaded, const model::FaceSettings& remembered,
-              model::ZoneMode mode);
+    // A face drawn from skin, as remembered; picturesLoaded false: the pictures could not all be read, and the face
+    // shows what was read, selects no zone (zone 0) and is never ticked.
+    ClockFace(const face::Skin& skin, bool picturesLoaded, const model::FaceSettings& remembered,
+              const ui::ClockState& state, const ui::ClockCommands& commands);
     ~ClockFace() override;
 
     // The face as composed (a null image where bd.bmp was never made).
-    const QImage& faceImage() const { return composer_.face(); }
-    const face::FaceComposer& composer() const { return composer_; }
+    const QImage& faceImage() const { return skin_.pictures.face(); }
+    const face::FaceComposer& composer() const { return skin_.pictures; }
     std::int32_t zone() const { return zoneClock_.zone(); }
     const platform::ZoneClock& zoneClock() const { return zoneClock_; }
-    model::ZoneMode zoneMode() const { return zoneMode_; }
+    model::ZoneMode zoneMode() const;
     bool isTitled() const { return titled_; }
     bool isOnTop() const { return onTop_; }
     bool isOnAllWorkspaces() const { return allWorkspaces_; }
@@ -48,16 +53,15 @@ public:
     QString whereText() const;
     // The context menu (made on first use).
     ClockMenu* menu();
+    // The mark (1..9) the menu was last opened on, else the one the face shows.
+    std::int32_t menuMark() const { return menuMark_ != 0 ? menuMark_ : zone(); }
     // What a tooltip on mark z (1..9) says now, and this face's line of the list of every face's place and time.
     QString markTipText(std::int32_t zone) const;
     QString placeLine() const;
     // What the tooltip away from the marks says: every face's place and time, as the program lists them.
     void setFacesListing(std::function<QString()> listing) { facesListing_ = std::move(listing); }
-    // Mark z's (1..9) place of one's own and name, as the program last gave them.
+    // Mark z's (1..9) place of one's own and name.
     const model::MarkSettings& markPlace(std::int32_t zone) const;
-    // The marks' places of one's own, which every face shows; the shown mark's flag is drawn anew where its place
-    // changed, and its time from the next tick on.
-    void setMarkPlaces(const std::array<model::MarkSettings, model::kZoneCount>& marks);
 
     // The zone time now drawn and put on the screen; while a moment is previewed, that moment, drawn once (and again
     // when the zone or the marks' mode changes). Throws what drawing throws.
@@ -73,29 +77,18 @@ public slots:
     void toggleTitleBar();
     // Puts the window's outer edges on the edges of the monitor it is on, at that corner.
     void moveToCorner(Qt::Corner corner);
-    // The marks' mode the faces show, from the next tick on.
-    void setZoneMode(model::ZoneMode mode);
-    // Whether the menu offers to add a face, and to close this one.
-    void setCanAdd(bool can);
-    void setCanClose(bool can);
-    // From the next tick on, shows the UTC moment utcMs instead of now, with the colon standing still in lime, and
-    // tells how far it lies from nowUtcMs; none: shows now again.
-    void showPreview(std::optional<std::int64_t> utcMs, std::int64_t nowUtcMs = 0);
-    // Shows the running countdown's mark on the settings button, or takes it away.
-    void showCountdownRunning(bool running);
     // Keeps the clock above ordinary windows, or not, where it stands.
     void setOnTop(bool onTop);
     // Shows the clock on every workspace, or on the current one.
     void setOnAllWorkspaces(bool on);
     // Opens the context menu with its top-left corner at pos (window coordinates).
     void openMenu(const QPoint& pos);
-    // Draws the face anew from other pictures (another skin, or the same skin's sheets changed), shown at the next
-    // tick; a face that could not be drawn before selects its remembered zone and can be ticked from now on.
-    void setPictures(const face::FaceComposer& pictures, const face::FaceComposer* doubled = nullptr);
-    // The skin's sheets at twice their size (FaceComposer::loadDoubled), drawn alongside and shown where the face's
-    // pixels are an even number of screen pixels; none: the face's own pixels in blocks.
-    void setDoubledPictures(const face::FaceComposer* doubled);
-    const face::FaceComposer* doubledComposer() const { return hasDoubled_ ? &doubled_ : nullptr; }
+    // Draws the face anew from another skin (or the same skin's sheets changed), shown at the next tick; a face that
+    // could not be drawn before selects its remembered zone and can be ticked from now on. The skin's sheets at
+    // twice their size, where it has them, are drawn alongside and shown where the face's pixels are an even number
+    // of screen pixels; else the face's own pixels in blocks.
+    void setPictures(const face::Skin& skin);
+    const face::FaceComposer* doubledComposer() const { return skin_.doubledPictures(); }
     // The folder of the skin the faces show, ticked in the menu; a place's flag is looked for there.
     void setSkinFolder(const QString& folder);
     // The face's size, per cent (one of model::kFaceSizes): every face pixel a block of whole pixels, the small
@@ -112,24 +105,8 @@ signals:
     void dragged();
     // The face has been on the screen for the first time.
     void firstPainted();
-    // What the user asked of the program through this face.
-    void addFaceRequested();
-    void closeRequested();
-    void quitRequested();
-    void settingsRequested();
-    void zoneModeRequested(model::ZoneMode mode);
-    // The previewed moment moved by notches of the wheel (to the quarter hours, or whole hours with Shift), a typed
-    // moment asked for, or now.
+    // The previewed moment moved by notches of the wheel (to the quarter hours, or whole hours with Shift).
     void previewStepRequested(int notches, bool wholeHours);
-    void showTimeRequested();
-    // The window of alarms and timers was asked for.
-    void alarmsRequested();
-    void backToNowRequested();
-    // Another skin chosen in the menu (its folder), and the user's skins folder asked to be opened.
-    void skinRequested(const QString& folder);
-    void openSkinsFolderRequested();
-    // The user asked to choose the place of a mark (1..9).
-    void placeChoiceRequested(std::int32_t mark);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +123,15 @@ private:
     // Asks a window manager that has just framed the shown face for always on top and all workspaces where chosen.
     void askWindowStatesAgain();
     void updateAccessibleText(const model::DecodedDateTime& t);
+    // What the shared state's changes mean for this face.
+    void setOwnCities();
+    // The whole face drawn anew from the skin now held, the shown flag with it.
+    void showNewSkin();
+    void followMarkPlaces();
+    void followPreview();
+    void showCountdownRunning(bool running);
+    // Triggers command, chosen on this face.
+    void trigger(QAction* command);
 
     void updateButtonAccessibleText();
     // The window, the face and the small button at the size chosen.
@@ -156,16 +142,15 @@ private:
     // Draws the shown mark's flag into the face: its place of one's own's where it has one, else the mark's own.
     QRect drawShownFlag();
 
-    face::FaceComposer composer_;
-    face::FaceComposer doubled_;
-    bool hasDoubled_ = false;
+    const ui::ClockState& state_;
+    const ui::ClockCommands& commands_;
+    face::Skin skin_;
     FaceView* faceView_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
     ClockMenu* menu_ = nullptr;
     FacePositioner* positioner_ = nullptr;
 
     platform::ZoneClock zoneClock_;
-    std::array<model::MarkSettings, model::kZoneCount> marks_;
     std::array<QString, model::kZoneCount> ownCities_; // the city of each mark's place of one's own
     std::function<QString()> facesListing_;
     // The tooltip shown on the face: the mark it is for (0: the list of faces), where it stands; updated by the tick
@@ -178,13 +163,11 @@ private:
     bool flagStale_ = false; // the skin changed: its own flags may differ
     QImage flagPicture_;
     QImage doubledFlagPicture_; // the same at twice its size, for the doubled face
-    model::ZoneMode zoneMode_;
+    QString flagPlace_;         // the place of one's own whose flag is drawn; empty: the mark's own
     bool titled_ = false;
     bool onTop_ = false;
     bool allWorkspaces_ = false;
     bool painted_ = false;
-    bool canAdd_ = true;
-    bool canClose_ = false;
     bool countdownRunning_ = false;
     std::int32_t menuMark_ = 0;   // the mark the menu was opened on; 0: elsewhere
     std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read

@@ -239,23 +239,23 @@ void AccessibilityTest::everyTabStopNamed()
     app::Translations translations(language);
     translations.install();
     GuiFixture f;
-    ClockProgram& program = f.program();
+    app::ClockApplication& program = f.program();
     QWidget* top = nullptr;
     if (window == QLatin1String("mark's place")) {
-        program.openPlacePicker(3);
-        top = program.placePicker();
+        program.places().openPlacePicker(3);
+        top = program.places().placePicker();
     } else if (window == QLatin1String("alarm's place")) {
-        program.openAlarmPlacePicker(QStringLiteral("Asia/Tokyo"));
-        top = program.placePicker();
+        program.places().openZonePicker(QStringLiteral("Asia/Tokyo"));
+        top = program.places().placePicker();
     } else if (window == QLatin1String("show a time")) {
-        program.openShowTime(&f.clock());
-        top = program.showTimeWindow();
+        program.preview().openShowTime(&f.clock());
+        top = program.preview().showTimeWindow();
     } else {
-        program.alarmClock().addTimer(1000, QString(), model::millisecondsSince1970(f.now));
+        program.alarms().clock().addTimer(1000, QString(), model::millisecondsSince1970(f.now));
         f.now += 2.0 / 86'400.0;
         f.tick();
-        QCOMPARE(program.ringWindows().size(), std::size_t(1));
-        top = program.ringWindows().front();
+        QCOMPARE(program.alarms().ringWindows().size(), std::size_t(1));
+        top = program.alarms().ringWindows().front();
     }
     QVERIFY(top);
     QVERIFY(QTest::qWaitForWindowExposed(top));

@@ -100,15 +100,15 @@ void AlarmsTest::timerRingsAtItsDueMoment()
 {
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
-    f.program().alarmClock().addTimer(2 * 60 * 1000, QStringLiteral("お茶"), nowMs(f));
+    f.program().alarms().clock().addTimer(2 * 60 * 1000, QStringLiteral("お茶"), nowMs(f));
     advance(f, 2 * 60 * 1000 - 1);
     f.tick();
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     QCOMPARE(alarmSounds(f), 0);
     advance(f, 1);
     f.tick(); // due, not yet past: a timer rings at its moment
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    RingWindow* ring = f.program().ringWindows().front();
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    RingWindow* ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("お茶"));
     QVERIFY(ring->isVisible());
     QVERIFY(ring->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -116,9 +116,9 @@ void AlarmsTest::timerRingsAtItsDueMoment()
     QVERIFY(ring->soundTimer()->isActive());
     ring->soundTimer()->setInterval(1); // again and again, sooner
     QTRY_VERIFY(alarmSounds(f) >= 3);
-    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().alarms().clock().timers().empty());
     f.tick(); // rung once only
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
 }
 
 void AlarmsTest::stopEndsTheRing_data()
@@ -134,11 +134,11 @@ void AlarmsTest::stopEndsTheRing()
     QFETCH(QString, how);
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
-    f.program().alarmClock().addTimer(60 * 1000, QString(), nowMs(f));
+    f.program().alarms().clock().addTimer(60 * 1000, QString(), nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    QPointer<RingWindow> ring = f.program().ringWindows().front();
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QPointer<RingWindow> ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("タイマー"));
     QSignalSpy stopped(ring.data(), &RingWindow::stopped);
     if (how == QLatin1String("stop"))
@@ -149,13 +149,13 @@ void AlarmsTest::stopEndsTheRing()
         ring->close();
     QCOMPARE(stopped.count(), 1);
     QTRY_VERIFY(ring.isNull());
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     const int sounds = alarmSounds(f);
     advance(f, 10 * 60 * 1000);
     f.tick();
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     QCOMPARE(alarmSounds(f), sounds);
-    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().alarms().clock().timers().empty());
 }
 
 void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
@@ -166,33 +166,33 @@ void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
     alarm.time = QTime(7, 0);
     alarm.place = QStringLiteral("UTC");
     alarm.label = QStringLiteral("起きる");
-    f.program().alarmClock().addAlarm(alarm, nowMs(f));
+    f.program().alarms().clock().addAlarm(alarm, nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    QPointer<RingWindow> ring = f.program().ringWindows().front();
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QPointer<RingWindow> ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("起きる"));
     QVERIFY(control<QLabel>(*ring, "ringText")->text().contains(QStringLiteral("07:00")));
     // Rung once: it is off now.
-    QVERIFY(!f.program().alarmClock().alarms().front().alarm.on);
+    QVERIFY(!f.program().alarms().clock().alarms().front().alarm.on);
     QTest::mouseClick(control<QPushButton>(*ring, "snoozeButton"), Qt::LeftButton);
     QTRY_VERIFY(ring.isNull());
     advance(f, AlarmClock::kSnoozeMs - 1);
     f.tick();
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     advance(f, 1);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("起きる"));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().front()->windowTitle(), QStringLiteral("起きる"));
 }
 
 void AlarmsTest::soundStopsAfterFiveMinutes()
 {
     GuiFixture f;
-    f.program().alarmClock().addTimer(1000, QString(), nowMs(f));
+    f.program().alarms().clock().addTimer(1000, QString(), nowMs(f));
     advance(f, 1000);
     f.tick();
-    RingWindow* ring = f.program().ringWindows().front();
+    RingWindow* ring = f.program().alarms().ringWindows().front();
     QTimer* limit = ring->soundLimitTimer();
     QVERIFY(limit->isActive());
     QCOMPARE(limit->interval(), 5 * 60 * 1000);
@@ -211,10 +211,10 @@ void AlarmsTest::soundWithoutWindowPlaysOnce()
     model::Alarm alarm;
     alarm.place = QStringLiteral("UTC");
     alarm.message = false;
-    f.program().alarmClock().addAlarm(alarm, nowMs(f));
+    f.program().alarms().clock().addAlarm(alarm, nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     QCOMPARE(alarmSounds(f), 1);
     advance(f, 60 * 1000);
     f.tick();
@@ -249,17 +249,17 @@ void AlarmsTest::missedAlarmRingsOnceAtStart()
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
     f.setNow(2024, 7, 11, 12, 0, 0);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    const QString text = control<QLabel>(*f.program().ringWindows().front(), "ringText")->text();
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    const QString text = control<QLabel>(*f.program().alarms().ringWindows().front(), "ringText")->text();
     QVERIFY2(text.startsWith(QStringLiteral("07:00 に鳴る予定でした")), qPrintable(text));
-    const model::ScheduledAlarm& after = f.program().alarmClock().alarms().front();
+    const model::ScheduledAlarm& after = f.program().alarms().clock().alarms().front();
     QCOMPARE(after.alarm.on, onAfter);
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(after.dueMs, QTimeZone::utc()).toString(Qt::ISODateWithMs), nextDue);
     // What is remembered follows.
     QCOMPARE(f.program().settings().alarms.front(), after);
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
 }
 
 void AlarmsTest::missedTimerRingsOnceAtStart()
@@ -270,14 +270,14 @@ void AlarmsTest::missedTimerRingsOnceAtStart()
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
     f.setNow(2024, 7, 11, 12, 0, 0);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
-    QCOMPARE(control<QLabel>(*f.program().ringWindows().front(), "ringText")->text(),
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
+    QCOMPARE(control<QLabel>(*f.program().alarms().ringWindows().front(), "ringText")->text(),
              QStringLiteral("09:25 に鳴る予定でした (0:25:00 のタイマー)"));
-    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().alarms().clock().timers().empty());
     QVERIFY(f.program().settings().timers.empty());
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
 }
 
 void AlarmsTest::machineZoneChange()
@@ -450,8 +450,8 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
 {
     GuiFixture f;
     f.setNow(2024, 7, 10, 0, 0, 0);
-    f.clock().menu()->findChild<QAction*>(QStringLiteral("alarmsAction"))->trigger();
-    AlarmsWindow* window = f.program().alarmsWindow();
+    menuAction(f.clock(), QStringLiteral("alarmsAction"))->trigger();
+    AlarmsWindow* window = f.program().alarms().alarmsWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("アラームとタイマー"));
 
@@ -468,19 +468,19 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     control<QLineEdit>(*window, "alarmLabelEdit")->setText(QStringLiteral("朝会"));
     control<QCheckBox>(*window, "messageBox")->setChecked(false);
     QTest::mouseClick(control<QPushButton>(*window, "addAlarmButton"), Qt::LeftButton);
-    QCOMPARE(f.program().alarmClock().listing(nowMs(f)),
+    QCOMPARE(f.program().alarms().clock().listing(nowMs(f)),
              QStringList{QStringLiteral("alarm 09:00 America/New_York mon-fri on 朝会")});
-    QCOMPARE(f.program().alarmClock().alarms().front().dueMs,
+    QCOMPARE(f.program().alarms().clock().alarms().front().dueMs,
              QDateTime(QDate(2024, 7, 10), QTime(13, 0), QTimeZone::utc()).toMSecsSinceEpoch());
-    QVERIFY(!f.program().alarmClock().alarms().front().alarm.message);
+    QVERIFY(!f.program().alarms().clock().alarms().front().alarm.message);
     QCOMPARE(list->topLevelItemCount(), 1);
     // It rings next at 13:00 on the machine's clock (UTC here).
     QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("2024年7月10日(水) 13:00"));
     QCOMPARE(f.program().settings().alarms.size(), std::size_t(1)); // remembered at once
     // A label of several lines is listed on one.
-    f.program().alarmClock().addTimer(60 * 1000, QStringLiteral("a\nb\tc"), nowMs(f));
-    QCOMPARE(f.program().alarmClock().listing(nowMs(f)).back(), QStringLiteral("timer 0:01:00 a b c"));
-    f.program().alarmClock().cancelTimer(0);
+    f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("a\nb\tc"), nowMs(f));
+    QCOMPARE(f.program().alarms().clock().listing(nowMs(f)).back(), QStringLiteral("timer 0:01:00 a b c"));
+    f.program().alarms().clock().cancelTimer(0);
 
     // One of the marks' places, chosen from the list, changes the selected alarm.
     list->setCurrentItem(list->topLevelItem(0));
@@ -489,19 +489,19 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     place->setCurrentIndex(tokyo);
     time->setTime(QTime(7, 30));
     QTest::mouseClick(control<QPushButton>(*window, "changeAlarmButton"), Qt::LeftButton);
-    QCOMPARE(f.program().alarmClock().listing(nowMs(f)),
+    QCOMPARE(f.program().alarms().clock().listing(nowMs(f)),
              QStringList{QStringLiteral("alarm 07:30 Asia/Tokyo mon-fri on 朝会")});
 
     // Off by its box in the list, and deleted.
     list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    QVERIFY(!f.program().alarmClock().alarms().front().alarm.on);
+    QVERIFY(!f.program().alarms().clock().alarms().front().alarm.on);
     QCOMPARE(list->topLevelItem(0)->text(5), QString()); // an alarm that is off rings at no time
     f.setNow(2024, 7, 10, 23, 0, 0);                     // past 07:30 Tokyo: an alarm that is off does not ring
     f.tick();
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     list->setCurrentItem(list->topLevelItem(0));
     QTest::mouseClick(control<QPushButton>(*window, "deleteAlarmButton"), Qt::LeftButton);
-    QVERIFY(f.program().alarmClock().alarms().empty());
+    QVERIFY(f.program().alarms().clock().alarms().empty());
     QCOMPARE(list->topLevelItemCount(), 0);
     QVERIFY(f.program().settings().alarms.empty());
 
@@ -520,8 +520,8 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     remembered.marks[1] = {QStringLiteral("Asia/Tokyo"), QString()};
     GuiFixture f({}, model::ZoneMode::RealPlaces, remembered);
     f.setNow(2024, 7, 10, 0, 0, 0);
-    f.program().openAlarms(&f.clock());
-    AlarmsWindow* window = f.program().alarmsWindow();
+    f.program().alarms().openAlarms(&f.clock());
+    AlarmsWindow* window = f.program().alarms().alarmsWindow();
     auto* place = control<QComboBox>(*window, "placeCombo");
     auto* list = control<QTreeWidget>(*window, "alarmList");
     // The machine's time, the face's place first, then every other mark's place once, each named as its mark.
@@ -534,18 +534,18 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
                      QStringLiteral("ニューヨーク=America/New_York")}));
     place->setCurrentIndex(1);
     QTest::mouseClick(control<QPushButton>(*window, "addAlarmButton"), Qt::LeftButton);
-    QCOMPARE(f.program().alarmClock().alarms().back().alarm.place, QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(f.program().alarms().clock().alarms().back().alarm.place, QStringLiteral("Asia/Kolkata"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("実家"));
 
     // A mark named anew is offered under its new name; the place field keeps its place.
-    f.program().setMarkPlace(7, {QStringLiteral("Asia/Kolkata"), QStringLiteral("母の家")});
+    f.program().places().setMarkPlace(7, {QStringLiteral("Asia/Kolkata"), QStringLiteral("母の家")});
     QCOMPARE(place->itemText(1), QStringLiteral("母の家"));
     QCOMPARE(window->chosenPlace(), QStringLiteral("Asia/Kolkata"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("母の家"));
 
     // Any place, found in the place picker: asked for a place alone, without a name or a reset.
     QTest::mouseClick(control<QPushButton>(*window, "findPlaceButton"), Qt::LeftButton);
-    PlacePicker* picker = f.program().placePicker();
+    PlacePicker* picker = f.program().places().placePicker();
     QVERIFY(picker && picker->isVisible());
     QVERIFY(!picker->asksForMark());
     QVERIFY(!control<QLineEdit>(*picker, "nameEdit")->isVisible());
@@ -560,7 +560,7 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     QCOMPARE(f.program().settings().marks[6].name, QStringLiteral("母の家")); // no mark was changed
     list->setCurrentItem(list->topLevelItem(0));
     QTest::mouseClick(control<QPushButton>(*window, "changeAlarmButton"), Qt::LeftButton);
-    QCOMPARE(f.program().alarmClock().alarms().back().alarm.place, QStringLiteral("Atlantic/Reykjavik"));
+    QCOMPARE(f.program().alarms().clock().alarms().back().alarm.place, QStringLiteral("Atlantic/Reykjavik"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("レイキャビク"));
     // Cancelled, the picker changes nothing.
     QTest::mouseClick(control<QPushButton>(*window, "findPlaceButton"), Qt::LeftButton);
@@ -569,7 +569,7 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     QCOMPARE(window->chosenPlace(), QStringLiteral("Atlantic/Reykjavik"));
 
     // Asked for a mark afterwards, the picker has its name and reset again.
-    f.program().openPlacePicker(3);
+    f.program().places().openPlacePicker(3);
     QVERIFY(picker->asksForMark());
     QVERIFY(control<QLineEdit>(*picker, "nameEdit")->isVisible());
     QVERIFY(control<QPushButton>(*picker, "resetButton")->isVisible());
@@ -579,7 +579,7 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     model::Alarm lima;
     lima.time = QTime(8, 0);
     lima.place = QStringLiteral("America/Lima");
-    f.program().alarmClock().addAlarm(lima, nowMs(f));
+    f.program().alarms().clock().addAlarm(lima, nowMs(f));
     QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("リマ"));
     list->setCurrentItem(list->topLevelItem(1));
     QCOMPARE(place->currentText(), QStringLiteral("リマ"));
@@ -590,8 +590,8 @@ void AlarmsTest::windowRunsTimersSideBySide()
 {
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
-    f.program().openAlarms(&f.clock());
-    AlarmsWindow* window = f.program().alarmsWindow();
+    f.program().alarms().openAlarms(&f.clock());
+    AlarmsWindow* window = f.program().alarms().alarmsWindow();
     auto* list = control<QTreeWidget>(*window, "timerList");
     control<QSpinBox>(*window, "minutesSpin")->setValue(2);
     control<QLineEdit>(*window, "timerLabelEdit")->setText(QStringLiteral("お茶"));
@@ -616,21 +616,21 @@ void AlarmsTest::windowRunsTimersSideBySide()
     // The first runs out; the second runs on. Then the second is cancelled.
     advance(f, 90 * 1000);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("パン"));
     list->setCurrentItem(list->topLevelItem(0));
     QTest::mouseClick(control<QPushButton>(*window, "cancelTimerButton"), Qt::LeftButton);
     QCOMPARE(list->topLevelItemCount(), 0);
-    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().alarms().clock().timers().empty());
     QVERIFY(f.program().settings().timers.empty());
 }
 
 void AlarmsTest::windowControlsHaveNames()
 {
     GuiFixture f;
-    f.program().openAlarms(&f.clock());
-    AlarmsWindow* window = f.program().alarmsWindow();
+    f.program().alarms().openAlarms(&f.clock());
+    AlarmsWindow* window = f.program().alarms().alarmsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Every control Tab reaches, reached in turn from the first, has a name assistive technology reads.
     int reached = 0;

@@ -24,7 +24,7 @@ QMenu* shownMenu(ClockFace& clock)
 
 QAction* action(ClockFace& clock, const char* name)
 {
-    QAction* a = clock.menu()->findChild<QAction*>(QLatin1String(name));
+    QAction* a = menuAction(clock, QLatin1String(name));
     if (!a)
         qFatal("the menu has no action %s", name);
     return a;
@@ -124,13 +124,13 @@ void ClockMenuTest::ticksFollowTheState()
     GuiFixture f;
     ClockFace& clock = f.clock();
     // Changed behind the menu's back, the ticks show the state each time the menu opens.
-    f.program().setZoneMode(model::ZoneMode::RealPlaces);
+    f.program().places().setZoneMode(model::ZoneMode::RealPlaces);
     clock.setOnTop(true);
     clock.menu()->popup(QPoint(0, 0));
     QVERIFY(action(clock, "realPlacesAction")->isChecked());
     QVERIFY(action(clock, "onTopAction")->isChecked());
     clock.menu()->hide();
-    f.program().setZoneMode(model::ZoneMode::FixedOffsets);
+    f.program().places().setZoneMode(model::ZoneMode::FixedOffsets);
     clock.setOnTop(false);
     clock.menu()->popup(QPoint(0, 0));
     QVERIFY(!action(clock, "realPlacesAction")->isChecked());
@@ -183,11 +183,11 @@ void ClockMenuTest::onTopKeepsThePlace()
 void ClockMenuTest::settingsItemOpensTheDialog()
 {
     GuiFixture f;
-    QVERIFY(!f.program().settingsDialog());
+    QVERIFY(!f.program().countdown().settingsDialog());
     action(f.clock(), "settingsAction")->trigger();
-    QVERIFY(f.program().settingsDialog());
-    QVERIFY(f.program().settingsDialog()->isVisible());
-    f.program().settingsDialog()->hide();
+    QVERIFY(f.program().countdown().settingsDialog());
+    QVERIFY(f.program().countdown().settingsDialog()->isVisible());
+    f.program().countdown().settingsDialog()->hide();
 }
 
 void ClockMenuTest::quitItemEndsTheProgram()
@@ -240,7 +240,7 @@ void ClockMenuTest::addAndCloseFaces()
 {
     platform::SettingsStore store(config_.filePath(QStringLiteral("faces.conf")));
     GuiFixture f({}, model::ZoneMode::FixedOffsets, {}, &store);
-    ClockProgram& program = f.program();
+    app::ClockApplication& program = f.program();
     ClockFace& first = f.clock();
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
@@ -251,8 +251,8 @@ void ClockMenuTest::addAndCloseFaces()
     first.menu()->hide();
 
     action(first, "addFaceAction")->trigger();
-    QCOMPARE(program.faces().size(), std::size_t(2));
-    ClockFace* second = program.faces().at(1);
+    QCOMPARE(program.faces().faces().size(), std::size_t(2));
+    ClockFace* second = program.faces().faces().at(1);
     QVERIFY(second->isVisible());
     QCOMPARE(second->zone(), 2); // the next zone after the first face's
     // Right below the first face, left edges in line.
@@ -268,9 +268,9 @@ void ClockMenuTest::addAndCloseFaces()
     QCOMPARE(store.load().settings.faces.at(1).zone, 2);
 
     // The dialog opened from the second face places the second face.
-    f.program().openSettings(second);
-    QVERIFY(f.program().settingsDialog()->isVisible());
-    control<QPushButton>(*f.program().settingsDialog(), "bottomRightButton")->click();
+    f.program().countdown().openSettings(second);
+    QVERIFY(f.program().countdown().settingsDialog()->isVisible());
+    control<QPushButton>(*f.program().countdown().settingsDialog(), "bottomRightButton")->click();
     QCOMPARE(second->corner(), std::optional(Qt::BottomRightCorner));
     QCOMPARE(first.corner(), std::optional(Qt::TopLeftCorner));
 
@@ -278,8 +278,8 @@ void ClockMenuTest::addAndCloseFaces()
     QVERIFY(action(*second, "closeFaceAction")->isVisible());
     second->menu()->hide();
     action(*second, "closeFaceAction")->trigger();
-    QTRY_COMPARE(program.faces().size(), std::size_t(1));
-    QCOMPARE(program.faces().front(), &first);
+    QTRY_COMPARE(program.faces().faces().size(), std::size_t(1));
+    QCOMPARE(program.faces().faces().front(), &first);
     QVERIFY(first.isVisible());
     QCOMPARE(store.load().settings.faces.size(), std::size_t(1));
 }
@@ -287,20 +287,20 @@ void ClockMenuTest::addAndCloseFaces()
 void ClockMenuTest::addingStopsAtNineFaces()
 {
     GuiFixture f;
-    ClockProgram& program = f.program();
+    app::ClockApplication& program = f.program();
     for (int i = 0; i < 20; ++i)
-        program.addFace(program.faces().back());
-    QCOMPARE(program.faces().size(), std::size_t(9));
+        program.faces().addFace(program.faces().faces().back());
+    QCOMPARE(program.faces().faces().size(), std::size_t(9));
     std::vector<int> zones;
-    for (const ClockFace* face : program.faces())
+    for (const ClockFace* face : program.faces().faces())
         zones.push_back(face->zone());
     std::sort(zones.begin(), zones.end());
     QCOMPARE(zones, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    ClockFace& last = *program.faces().back();
+    ClockFace& last = *program.faces().faces().back();
     last.menu()->popup(QPoint(0, 0));
     QVERIFY(!action(last, "addFaceAction")->isEnabled());
     last.menu()->hide();
-    for (ClockFace* face : program.faces())
+    for (ClockFace* face : program.faces().faces())
         face->hide();
 }
 

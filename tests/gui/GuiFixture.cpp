@@ -63,7 +63,7 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
         log.append(entry);
     });
     platform::setErrorReporter([this](const QString& message) { errors.append(message); });
-    program_ = std::make_unique<ClockProgram>(remembered, zoneMode, store);
+    program_ = std::make_unique<app::ClockApplication>(remembered, zoneMode, store);
     auto* timer = program_->findChild<QTimer*>(QStringLiteral("tickTimer"));
     timerStarted = timer->isActive();
     timerInterval = timer->interval();
@@ -93,22 +93,62 @@ FaceView& GuiFixture::faceView() const
     return *view;
 }
 
+namespace {
+
+QAction* findAction(const QMenu& menu, const QString& name)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == name)
+            return action;
+        if (const QMenu* sub = action->menu()) {
+            if (QAction* found = findAction(*sub, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* findMenu(const QMenu& menu, const QString& name)
+{
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu()) {
+            if (sub->objectName() == name)
+                return sub;
+            if (QMenu* found = findMenu(*sub, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction* menuAction(ClockFace& face, const QString& name)
+{
+    return findAction(*face.menu(), name);
+}
+
+QMenu* subMenu(ClockFace& face, const QString& name)
+{
+    return findMenu(*face.menu(), name);
+}
+
 SettingsDialog& GuiFixture::dialog()
 {
-    if (!program_->settingsDialog())
+    if (!program_->countdown().settingsDialog())
         settingsButton().click();
-    if (!program_->settingsDialog() || !program_->messageWindow())
+    if (!program_->countdown().settingsDialog() || !program_->countdown().messageWindow())
         qFatal("a click on the settings button made no dialog");
     // The message window is made with the dialog; its showings are logged from then on.
     if (!showWatcher_)
-        showWatcher_ = std::make_unique<ShowWatcher>(program_->messageWindow(), &log);
-    return *program_->settingsDialog();
+        showWatcher_ = std::make_unique<ShowWatcher>(program_->countdown().messageWindow(), &log);
+    return *program_->countdown().settingsDialog();
 }
 
 MessageWindow& GuiFixture::messageWindow()
 {
     dialog();
-    return *program_->messageWindow();
+    return *program_->countdown().messageWindow();
 }
 
 DialogControls::DialogControls(const SettingsDialog& dialog)

@@ -3,8 +3,15 @@
 // seams replaced: a wall clock the test sets, alarm sounds, shown messages and error reports recorded in order.
 // The clock's own tick timer is stopped, so that only the test's explicit ticks run.
 #include "FixtureSheets.h"
-#include "ui/ClockProgram.h"
+#include "app/ClockApplication.h"
+#include "ui/AlarmsController.h"
 #include "ui/ClockFace.h"
+#include "ui/ClockMenu.h"
+#include "ui/CountdownController.h"
+#include "ui/FacesController.h"
+#include "ui/PlacesController.h"
+#include "ui/PreviewController.h"
+#include "ui/SkinController.h"
 #include "ui/CountdownTimer.h"
 #include "ui/FaceView.h"
 #include "ui/MessageWindow.h"
@@ -40,6 +47,11 @@ T* control(const QWidget& window, const char* name)
 
 struct DialogControls;
 
+// The item named name of face's menu, or of a submenu of it (null where there is none): the program's commands are
+// actions shared by every face's menu, not children of one. And the submenu named name.
+QAction* menuAction(ClockFace& face, const QString& name);
+QMenu* subMenu(ClockFace& face, const QString& name);
+
 class GuiFixture {
 public:
     // prepare runs in the working folder after the five fixture sheets were written; it may remove or replace any.
@@ -53,10 +65,10 @@ public:
     GuiFixture& operator=(const GuiFixture&) = delete;
 
     // The program, and its first face.
-    ClockProgram& program() const { return *program_; }
-    ClockFace& clock() const { return *program_->faces().front(); }
+    app::ClockApplication& program() const { return *program_; }
+    ClockFace& clock() const { return *program_->faces().faces().front(); }
     // The countdown the program keeps.
-    const model::Countdown& countdown() const { return program_->countdown().state(); }
+    const model::Countdown& countdown() const { return program_->countdown().timer().state(); }
     // The clock's face view: where the face is shown and pressed.
     FaceView& faceView() const;
     // The small button over the face's lower right corner that opens the dialog and marks a running countdown.
@@ -92,7 +104,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
-    std::unique_ptr<ClockProgram> program_;
+    std::unique_ptr<app::ClockApplication> program_;
     std::unique_ptr<QObject> showWatcher_;
 };
 

@@ -230,7 +230,7 @@ QString shownText(GuiFixture& f, const Known& k)
     QWidget* window = nullptr;
     const QString kind = QString::fromLatin1(k.window);
     if (kind == QLatin1String("menu")) {
-        auto* action = f.clock().menu()->findChild<QAction*>(QString::fromLatin1(k.object));
+        auto* action = menuAction(f.clock(), QString::fromLatin1(k.object));
         return action ? action->text() : QStringLiteral("<no action %1>").arg(QLatin1String(k.object));
     }
     if (kind == QLatin1String("clock"))
@@ -413,22 +413,22 @@ void LanguageTest::titlesWhole()
     const Speaking speaking(uiLanguages);
     QCOMPARE(speaking.translated(), translated);
     GuiFixture f;
-    ClockProgram& program = f.program();
-    program.openSettings(&f.clock());
-    program.openAlarms(&f.clock());
-    program.openPlacePicker(1);
-    program.openShowTime(&f.clock());
+    app::ClockApplication& program = f.program();
+    program.countdown().openSettings(&f.clock());
+    program.alarms().openAlarms(&f.clock());
+    program.places().openPlacePicker(1);
+    program.preview().openShowTime(&f.clock());
     f.messageWindow().showMessage(f.dialog().messageText());
     // A ringing timer is titled with its label, here one of several words.
-    program.alarmClock().addTimer(1000, QStringLiteral("オーブンからケーキを出す"),
-                                  model::millisecondsSince1970(f.now));
+    program.alarms().clock().addTimer(1000, QStringLiteral("オーブンからケーキを出す"),
+                                      model::millisecondsSince1970(f.now));
     f.now += 2.0 / 86'400.0;
     f.tick();
-    QCOMPARE(program.ringWindows().size(), std::size_t(1));
+    QCOMPARE(program.alarms().ringWindows().size(), std::size_t(1));
     QStringList narrow;
-    for (QWidget* window :
-         QList<QWidget*>{program.settingsDialog(), program.alarmsWindow(), program.placePicker(),
-                         program.showTimeWindow(), &f.messageWindow(), program.ringWindows().front()}) {
+    for (QWidget* window : QList<QWidget*>{program.countdown().settingsDialog(), program.alarms().alarmsWindow(),
+                                           program.places().placePicker(), program.preview().showTimeWindow(),
+                                           &f.messageWindow(), program.alarms().ringWindows().front()}) {
         QVERIFY(window && window->isVisible());
         const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + widgets::kTitleBarRoom;
         if (window->width() < needs)

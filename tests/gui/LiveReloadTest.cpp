@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(bool, byRename);
         GuiFixture f;
-        ClockFace* second = f.program().addFace(&f.clock());
+        ClockFace* second = f.program().faces().addFace(&f.clock());
         f.tick();
         const QString bd = QDir(f.path()).filePath(QStringLiteral("bd.bmp"));
         // Saved twice: the second save is followed too, also after a rename replaced the file watched.
@@ -82,7 +82,7 @@ private slots:
     {
         GuiFixture f;
         f.tick();
-        QSignalSpy problems(&f.program(), &ClockProgram::skinProblem);
+        QSignalSpy problems(&f.program().skin(), &ui::SkinController::skinProblem);
         const QString nl = QDir(f.path()).filePath(QStringLiteral("nl.bmp"));
         const QImage good = f.clock().faceImage().copy();
         {
@@ -96,7 +96,7 @@ private slots:
                      !line.contains(QLatin1Char('\n')),
                  qPrintable(line));
         QCOMPARE(f.errors, QStringList()); // no box
-        QVERIFY(f.program().facesTicking());
+        QVERIFY(f.program().faces().facesTicking());
         QCOMPARE(f.clock().faceImage(), good);
         // Whole again: shown.
         const QImage digits = plain(layout::kTimeDigitsWidth, layout::kTimeDigitsHeight, 0xFFFF8000);
@@ -110,7 +110,7 @@ private slots:
     {
         // Three saves in a row are one change: the skin is read once after the folder was still.
         GuiFixture f;
-        QSignalSpy changed(f.program().skinWatcher(), &SkinWatcher::skinChanged);
+        QSignalSpy changed(f.program().skin().watcher(), &SkinWatcher::skinChanged);
         const QString bd = QDir(f.path()).filePath(QStringLiteral("bd.bmp"));
         for (const QRgb colour : {0xFF010101u, 0xFF020202u, 0xFF030303u})
             QVERIFY(fixture::writeBmp24(plain(layout::kFaceWidth, layout::kFaceHeight, colour), bd));

@@ -98,16 +98,16 @@ void MnemonicsTest::eachKeyReachesOneControl()
     app::Translations translations(language);
     translations.install();
     GuiFixture f;
-    ClockProgram& program = f.program();
+    app::ClockApplication& program = f.program();
     QStringList problems = menuProblems(*f.clock().menu());
-    program.openAlarms(&f.clock());
-    problems << windowProblems(*program.alarmsWindow());
-    program.openSettings(&f.clock());
-    problems << windowProblems(*program.settingsDialog());
-    program.openPlacePicker(1);
-    problems << windowProblems(*program.placePicker());
-    program.openShowTime(&f.clock());
-    problems << windowProblems(*program.showTimeWindow());
+    program.alarms().openAlarms(&f.clock());
+    problems << windowProblems(*program.alarms().alarmsWindow());
+    program.countdown().openSettings(&f.clock());
+    problems << windowProblems(*program.countdown().settingsDialog());
+    program.places().openPlacePicker(1);
+    problems << windowProblems(*program.places().placePicker());
+    program.preview().openShowTime(&f.clock());
+    problems << windowProblems(*program.preview().showTimeWindow());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

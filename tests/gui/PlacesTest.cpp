@@ -69,7 +69,7 @@ void type(QWidget* widget, const QString& text)
 
 QAction* action(ClockFace& clock, const char* name)
 {
-    return clock.menu()->findChild<QAction*>(QLatin1String(name));
+    return menuAction(clock, QLatin1String(name));
 }
 
 // The picker for mark, opened through the menu as a right press on the mark opens it.
@@ -78,7 +78,7 @@ PlacePicker& openPicker(GuiFixture& f, int mark)
     f.clock().openMenu(markOf(mark));
     f.clock().menu()->close();
     action(f.clock(), "placeAction")->trigger();
-    PlacePicker* picker = f.program().placePicker();
+    PlacePicker* picker = f.program().places().placePicker();
     if (!picker)
         qFatal("no place picker");
     return *picker;
@@ -137,12 +137,12 @@ void PlacesTest::everyFaceShowsTheMarksPlace()
 {
     GuiFixture f;
     f.setNow(2024, 1, 7, 9, 5, 30);
-    ClockFace* other = f.program().addFace(&f.clock());
+    ClockFace* other = f.program().faces().addFace(&f.clock());
     other->selectZoneAt(Qt::LeftButton, markOf(1).x(), markOf(1).y());
     f.tick();
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0005"));
 
-    f.program().setMarkPlace(1, {QStringLiteral("Asia/Kolkata"), QStringLiteral("ムンバイ支社\n")});
+    f.program().places().setMarkPlace(1, {QStringLiteral("Asia/Kolkata"), QStringLiteral("ムンバイ支社\n")});
     f.tick();
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 1435"));
     QCOMPARE(reading(*other), QStringLiteral("20240107 1435"));
@@ -150,7 +150,7 @@ void PlacesTest::everyFaceShowsTheMarksPlace()
              (model::MarkSettings{QStringLiteral("Asia/Kolkata"), QStringLiteral("ムンバイ支社")}));
 
     // Its own place again: nine hours behind the machine's clock.
-    f.program().setMarkPlace(1, {});
+    f.program().places().setMarkPlace(1, {});
     f.tick();
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0005"));
     QCOMPARE(reading(*other), QStringLiteral("20240107 0005"));
@@ -180,7 +180,7 @@ void PlacesTest::menuOpensPickerForTheMark()
     opening.start();
     action(f.clock(), "placeAction")->trigger();
     qDebug("the picker opened with all places listed in %lld ms", static_cast<long long>(opening.elapsed()));
-    PlacePicker* picker = f.program().placePicker();
+    PlacePicker* picker = f.program().places().placePicker();
     QVERIFY(picker);
     QCOMPARE(picker->mark(), mark);
     QVERIFY(picker->isVisible());
@@ -357,7 +357,7 @@ void PlacesTest::flagOfThePlace()
     QVERIFY(markOne != markTwo);
 
     // Chosen for the mark the face shows: drawn at once, without a tick.
-    f.program().setMarkPlace(1, {zone, QString()});
+    f.program().places().setMarkPlace(1, {zone, QString()});
     const QImage flag = flagArea(f.clock());
     if (shown == QLatin1String("skin")) {
         QCOMPARE(flag, skin);
@@ -376,7 +376,7 @@ void PlacesTest::flagOfThePlace()
     QCOMPARE(flagArea(f.clock()), markTwo);
     f.clock().selectZoneAt(Qt::LeftButton, markOf(1).x(), markOf(1).y());
     QCOMPARE(flagArea(f.clock()), flag);
-    f.program().setMarkPlace(1, {});
+    f.program().places().setMarkPlace(1, {});
     QCOMPARE(flagArea(f.clock()), markOne);
 }
 
@@ -407,7 +407,7 @@ void PlacesTest::flagFromTheSkinShownAtStart()
     remembered.skin = skin.path();
     remembered.faces[0].size = doubled ? 200 : 100;
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
-    QCOMPARE(f.program().skinFolder(), skin.path());
+    QCOMPARE(f.program().skin().folder(), skin.path());
     QCOMPARE(flagArea(f.clock()), flag);
     if (doubled) {
         const face::FaceComposer* big = f.clock().doubledComposer();

@@ -69,7 +69,7 @@ std::int64_t utcMs(int year, int month, int day, int hour, int minute, int secon
 ClockFace& twoFaces(GuiFixture& f)
 {
     f.setNow(2024, 1, 7, 9, 5, 30);
-    ClockFace* second = f.program().addFace(&f.clock());
+    ClockFace* second = f.program().faces().addFace(&f.clock());
     second->selectZoneAt(Qt::LeftButton, markOf(2).x(), markOf(2).y());
     f.tick();
     return *second;
@@ -118,7 +118,7 @@ void PreviewTest::wheelMovesEveryFace()
     const model::Settings remembered = f.program().settings();
     for (int angle : angles)
         turnWheel(f.faceView(), angle, shift ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(f.program().previewedMoment(), std::optional<std::int64_t>(moment));
+    QCOMPARE(f.program().preview().previewedMoment(), std::optional<std::int64_t>(moment));
     // Drawn at once, without waiting for a tick, on the face turned and on the other.
     QCOMPARE(reading(f.clock()), first);
     QCOMPARE(reading(other), second);
@@ -167,14 +167,14 @@ void PreviewTest::backToNow()
     ClockFace& other = twoFaces(f);
     turnWheel(f.faceView(), -120);
     turnWheel(f.faceView(), -120);
-    QTimer* timer = f.program().previewReturnTimer();
+    QTimer* timer = f.program().preview().returnTimer();
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
     QCOMPARE(timer->interval(), 10'000);
     f.setNow(2024, 1, 7, 9, 6, 10);
 
     ClockMenu* menu = f.clock().menu();
-    QAction* backAction = menu->findChild<QAction*>(QStringLiteral("backToNowAction"));
+    QAction* backAction = menuAction(f.clock(), QStringLiteral("backToNowAction"));
     QVERIFY(backAction);
     emit menu->aboutToShow();
     QVERIFY(backAction->isVisible());
@@ -186,9 +186,9 @@ void PreviewTest::backToNow()
     } else {
         // The timer's interval made short: it restarts, and the preview ends when it runs out.
         timer->setInterval(1);
-        QTRY_VERIFY(!f.program().previewedMoment());
+        QTRY_VERIFY(!f.program().preview().previewedMoment());
     }
-    QVERIFY(!f.program().previewedMoment());
+    QVERIFY(!f.program().preview().previewedMoment());
     QVERIFY(!timer->isActive());
     // Back to now at once, on every face, without waiting for the next tick.
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0006"));
@@ -208,10 +208,11 @@ void PreviewTest::typedMomentInTheFacesPlace()
     GuiFixture f;
     ClockFace& other = twoFaces(f);
     // Opened on the second face (zone 2, eight hours behind: 01:05 on the 7th there).
-    QAction* showTime = other.menu()->findChild<QAction*>(QStringLiteral("showTimeAction"));
+    QAction* showTime = menuAction(other, QStringLiteral("showTimeAction"));
     QVERIFY(showTime);
+    emit other.menu()->aboutToShow(); // chosen in that face's menu
     showTime->trigger();
-    ShowTimeWindow* window = f.program().showTimeWindow();
+    ShowTimeWindow* window = f.program().preview().showTimeWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     auto* timeEdit = control<QTimeEdit>(*window, "timeEdit");
@@ -221,24 +222,24 @@ void PreviewTest::typedMomentInTheFacesPlace()
     QTest::keyClick(timeEdit, Qt::Key_Return);
     QVERIFY(!window->isVisible());
     // 15:00 on the 8th in zone 2 is 23:00 UTC on the 8th, 14:00 in zone 1.
-    QCOMPARE(f.program().previewedMoment(), std::optional<std::int64_t>(utcMs(2024, 1, 8, 23, 0)));
+    QCOMPARE(f.program().preview().previewedMoment(), std::optional<std::int64_t>(utcMs(2024, 1, 8, 23, 0)));
     QCOMPARE(reading(other), QStringLiteral("20240108 1500"));
     QCOMPARE(reading(f.clock()), QStringLiteral("20240108 1400"));
     QCOMPARE(other.toolTip(), QStringLiteral("プレビュー: 15:00 (Ｓ) +37時間55分"));
-    QVERIFY(f.program().previewReturnTimer()->isActive());
+    QVERIFY(f.program().preview().returnTimer()->isActive());
 }
 
 void PreviewTest::escapeClosesTheTypedMomentWithoutChange()
 {
     GuiFixture f;
     twoFaces(f);
-    f.program().openShowTime(&f.clock());
-    ShowTimeWindow* window = f.program().showTimeWindow();
+    f.program().preview().openShowTime(&f.clock());
+    ShowTimeWindow* window = f.program().preview().showTimeWindow();
     auto* timeEdit = control<QTimeEdit>(*window, "timeEdit");
     timeEdit->setTime(QTime(15, 0));
     QTest::keyClick(timeEdit, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
-    QVERIFY(!f.program().previewedMoment());
+    QVERIFY(!f.program().preview().previewedMoment());
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0005"));
 }
 
@@ -262,7 +263,7 @@ void PreviewTest::countdownRunsOnTheRealClock()
 {
     GuiFixture f;
     twoFaces(f);
-    f.program().countdown().resume(f.now + 1.0 / 1440.0, true, false); // due a minute from now
+    f.program().countdown().timer().resume(f.now + 1.0 / 1440.0, true, false); // due a minute from now
     turnWheel(f.faceView(), 120, Qt::ShiftModifier);
     turnWheel(f.faceView(), 120, Qt::ShiftModifier); // two hours on: the countdown is not due for that
     f.tick();
@@ -270,7 +271,7 @@ void PreviewTest::countdownRunsOnTheRealClock()
     f.setNow(2024, 1, 7, 9, 6, 31);
     f.tick();
     QCOMPARE(f.log.value(0), QStringLiteral("beep plain"));
-    QVERIFY(f.program().previewedMoment());
+    QVERIFY(f.program().preview().previewedMoment());
 }
 
 QTEST_MAIN(PreviewTest)

@@ -48,10 +48,10 @@ void RememberedSettingsTest::facesComeBackAsTheyWere()
     remembered.faces = {inCorner, dragged};
 
     GuiFixture f({}, model::ZoneMode::RealPlaces, remembered);
-    QCOMPARE(f.program().zoneMode(), model::ZoneMode::RealPlaces);
-    QCOMPARE(f.program().faces().size(), std::size_t(2));
-    const ClockFace& first = *f.program().faces()[0];
-    const ClockFace& second = *f.program().faces()[1];
+    QCOMPARE(f.program().state().zoneMode(), model::ZoneMode::RealPlaces);
+    QCOMPARE(f.program().faces().faces().size(), std::size_t(2));
+    const ClockFace& first = *f.program().faces().faces()[0];
+    const ClockFace& second = *f.program().faces().faces()[1];
     QCOMPARE(first.zone(), 5);
     QVERIFY(first.isTitled());
     QVERIFY(first.isOnTop());
@@ -66,8 +66,8 @@ void RememberedSettingsTest::facesComeBackAsTheyWere()
     QCOMPARE(second.corner(), std::nullopt);
     QCOMPARE(second.pos(), QPoint(100, 200));
     // What they would write back is what was read.
-    QCOMPARE(f.program().faces()[1]->faceSettings().placement.position, QPoint(100, 200));
-    QCOMPARE(f.program().faces()[0]->faceSettings().zone, 5);
+    QCOMPARE(f.program().faces().faces()[1]->faceSettings().placement.position, QPoint(100, 200));
+    QCOMPARE(f.program().faces().faces()[0]->faceSettings().zone, 5);
 }
 
 void RememberedSettingsTest::commandLineModeIsNotRemembered()
@@ -76,13 +76,13 @@ void RememberedSettingsTest::commandLineModeIsNotRemembered()
     platform::SettingsStore store(path);
     // Remembered: fixed offsets. This run: real places, as --real-zones asks.
     GuiFixture f({}, model::ZoneMode::RealPlaces, model::Settings{}, &store);
-    QCOMPARE(f.program().zoneMode(), model::ZoneMode::RealPlaces);
+    QCOMPARE(f.program().state().zoneMode(), model::ZoneMode::RealPlaces);
     f.clock().selectZoneAt(Qt::LeftButton, 5 + 16 * 6, 62); // zone 7: something changed, and is written
     QCOMPARE(platform::SettingsStore(path).load().settings.faces.at(0).zone, 7);
     QCOMPARE(platform::SettingsStore(path).load().settings.zoneMode, model::ZoneMode::FixedOffsets);
     // The user's own choice through the menu is remembered.
-    f.program().setZoneMode(model::ZoneMode::FixedOffsets);
-    f.program().setZoneMode(model::ZoneMode::RealPlaces);
+    f.program().places().setZoneMode(model::ZoneMode::FixedOffsets);
+    f.program().places().setZoneMode(model::ZoneMode::RealPlaces);
     QCOMPARE(platform::SettingsStore(path).load().settings.zoneMode, model::ZoneMode::RealPlaces);
 }
 
@@ -141,13 +141,13 @@ void RememberedSettingsTest::runningCountdownResumes()
     // Running at start: the mark on the button, and the dialog says so with the boxes as chosen.
     QCOMPARE(f.settingsButton().text(), QStringLiteral("■"));
     QVERIFY(f.countdown().armed());
-    const DialogControls c(*f.program().settingsDialog());
+    const DialogControls c(*f.program().countdown().settingsDialog());
     QCOMPARE(c.statusLabel->text(), QStringLiteral("動作中"));
     QCOMPARE(c.alarmSoundCheck->isChecked(), alarm);
     QCOMPARE(c.showMessageCheck->isChecked(), message);
     QVERIFY(!c.setButton->isEnabled());
-    QVERIFY(!f.program().settingsDialog()->isVisible()); // resumed, not opened
-    QVERIFY(countdownInvariantViolation(f.countdown(), f.clock(), *f.program().settingsDialog()).isEmpty());
+    QVERIFY(!f.program().countdown().settingsDialog()->isVisible()); // resumed, not opened
+    QVERIFY(countdownInvariantViolation(f.countdown(), f.clock(), *f.program().countdown().settingsDialog()).isEmpty());
 
     f.messageWindow(); // records the message window's showing
     f.tick();

@@ -82,10 +82,10 @@ void RingNotificationTest::ringAlarm(GuiFixture& f)
     model::Alarm alarm;
     alarm.place = QStringLiteral("America/New_York");
     alarm.label = QStringLiteral("朝会");
-    f.program().alarmClock().addAlarm(alarm, model::millisecondsSince1970(f.now));
+    f.program().alarms().clock().addAlarm(alarm, model::millisecondsSince1970(f.now));
     f.setNow(2024, 7, 10, 11, 0, 0);
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
     QTRY_COMPARE(service_.calls, QStringList{QStringLiteral("Notify 世界時計|朝会|07:00 (ニューヨーク)")});
     QCOMPARE(service_.lastActions, (QStringList{QStringLiteral("stop"), QStringLiteral("止める"),
                                                 QStringLiteral("snooze"), QStringLiteral("5分後に再通知")}));
@@ -95,7 +95,7 @@ void RingNotificationTest::snoozeFromTheNotification()
 {
     GuiFixture f;
     ringAlarm(f);
-    QPointer<RingWindow> ring = f.program().ringWindows().front();
+    QPointer<RingWindow> ring = f.program().alarms().ringWindows().front();
     QSignalSpy snoozed(ring.data(), &RingWindow::snoozed);
     // Another notification's action is not this one's.
     QDBusMessage other = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
@@ -110,19 +110,19 @@ void RingNotificationTest::snoozeFromTheNotification()
     QDBusConnection(QStringLiteral("service")).send(action);
     QTRY_COMPARE(snoozed.count(), 1);
     QTRY_VERIFY(ring.isNull());
-    QCOMPARE(f.program().alarmClock().timers().size(), std::size_t(1));
-    QCOMPARE(f.program().alarmClock().timers().front().label, QStringLiteral("朝会"));
+    QCOMPARE(f.program().alarms().clock().timers().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().clock().timers().front().label, QStringLiteral("朝会"));
 }
 
 void RingNotificationTest::stopTakesTheNotificationBack()
 {
     GuiFixture f;
     ringAlarm(f);
-    RingWindow* ring = f.program().ringWindows().front();
+    RingWindow* ring = f.program().alarms().ringWindows().front();
     QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
     QTRY_COMPARE(service_.calls.size(), 2);
     QCOMPARE(service_.calls.back(), QStringLiteral("Close 7"));
-    QVERIFY(f.program().alarmClock().timers().empty());
+    QVERIFY(f.program().alarms().clock().timers().empty());
 }
 
 QTEST_MAIN(RingNotificationTest)

@@ -104,7 +104,7 @@ void SettingsDialogTest::window()
 {
     GuiFixture f;
     // Nothing of the dialog is shown (or even made) until the settings button asks for it.
-    QVERIFY(!f.program().settingsDialog());
+    QVERIFY(!f.program().countdown().settingsDialog());
     SettingsDialog* d = &f.dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("使用法及び時計配置"));
     QVERIFY(d->isWindow());

@@ -68,7 +68,7 @@ private:
 SkinMenu* skinMenu(ClockFace& face)
 {
     emit face.menu()->aboutToShow();
-    auto* menu = face.menu()->findChild<SkinMenu*>(QStringLiteral("skinMenu"));
+    auto* menu = qobject_cast<SkinMenu*>(subMenu(face, QStringLiteral("skinMenu")));
     if (!menu)
         qFatal("no skin menu");
     emit menu->aboutToShow();
@@ -103,7 +103,7 @@ private slots:
         UserSkins skins;
         const QString night = skins.make(QStringLiteral("night"));
         GuiFixture f;
-        ClockFace* second = f.program().addFace(&f.clock());
+        ClockFace* second = f.program().faces().addFace(&f.clock());
         QVERIFY(second);
         f.tick();
         const QRgb before = f.clock().faceImage().pixel(0, 0);
@@ -122,16 +122,16 @@ private slots:
         QVERIFY(action);
         action->trigger();
         QCOMPARE(f.errors, QStringList());
-        for (ClockFace* face : f.program().faces()) {
+        for (ClockFace* face : f.program().faces().faces()) {
             QCOMPARE(face->faceImage().pixel(0, 0), kNightFace);
             // Drawn whole: the time's digits are on the new face, not only its background.
             QVERIFY(face->faceImage().pixel(layout::kTimeDigitX[0] + 1, layout::kTimeDigitY + 1) != kNightFace);
         }
-        QCOMPARE(f.program().skinFolder(), night);
+        QCOMPARE(f.program().skin().folder(), night);
         QCOMPARE(f.program().settings().skin, std::optional<QString>(night));
         QVERIFY(skinAction(*second, night)->isChecked());
         // A face added later is drawn from the same skin.
-        ClockFace* third = f.program().addFace(second);
+        ClockFace* third = f.program().faces().addFace(second);
         f.tick();
         QCOMPARE(third->faceImage().pixel(0, 0), kNightFace);
     }
@@ -154,14 +154,14 @@ private slots:
         GuiFixture f;
         f.tick();
         const QImage shown = f.clock().faceImage().copy();
-        QVERIFY(!f.program().showSkin(night));
+        QVERIFY(!f.program().skin().showSkin(night));
         QCOMPARE(f.errors.size(), 1);
         QVERIFY2(f.errors[0].contains(error), qPrintable(f.errors[0]));
         QCOMPARE(f.clock().faceImage(), shown);
-        QCOMPARE(f.program().skinFolder(), QDir::currentPath());
+        QCOMPARE(f.program().skin().folder(), QDir::currentPath());
         QCOMPARE(f.program().settings().skin, std::nullopt);
         // Ticking on: the colon changes colour at the next tick.
-        QVERIFY(f.program().facesTicking());
+        QVERIFY(f.program().faces().facesTicking());
         f.tick();
         QVERIFY(f.clock().faceImage() != shown);
         QCOMPARE(f.errors.size(), 1);
@@ -188,7 +188,7 @@ private slots:
         f.tick();
         QCOMPARE(f.errors, QStringList());
         QCOMPARE(f.clock().faceImage().pixel(0, 0) == kNightFace, night);
-        QCOMPARE(f.program().skinFolder(), night ? folder : QDir::currentPath());
+        QCOMPARE(f.program().skin().folder(), night ? folder : QDir::currentPath());
     }
 
     void goodSkinAfterABrokenStart()
@@ -198,10 +198,10 @@ private slots:
         const QString night = skins.make(QStringLiteral("night"));
         GuiFixture f([](const QDir& dir) { QFile::remove(dir.filePath(QStringLiteral("yo.bmp"))); });
         QCOMPARE(f.errors.size(), 1);
-        QVERIFY(!f.program().facesTicking());
+        QVERIFY(!f.program().faces().facesTicking());
         QCOMPARE(f.clock().zone(), 0);
-        QVERIFY(f.program().showSkin(night));
-        QVERIFY(f.program().facesTicking());
+        QVERIFY(f.program().skin().showSkin(night));
+        QVERIFY(f.program().faces().facesTicking());
         QCOMPARE(f.clock().zone(), 1);
         QCOMPARE(f.clock().composer().timeText().size(), std::size_t(4)); // drawn: it ticks
         QCOMPARE(f.clock().faceImage().pixel(0, 0), kNightFace);

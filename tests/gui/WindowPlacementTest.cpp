@@ -25,10 +25,10 @@ constexpr QRect kRight(1024, 0, 1280, 800);
 QWidget* openedWindow(GuiFixture& f, const QString& action)
 {
     if (action == QLatin1String("showTimeAction"))
-        return f.program().showTimeWindow();
+        return f.program().preview().showTimeWindow();
     if (action == QLatin1String("settingsAction"))
-        return f.program().settingsDialog();
-    return f.program().alarmsWindow();
+        return f.program().countdown().settingsDialog();
+    return f.program().alarms().alarmsWindow();
 }
 
 } // namespace
@@ -71,14 +71,14 @@ void WindowPlacementTest::centredOnTheFacesMonitor()
     GuiFixture f;
     f.tick();
     // The second face, in the place, opens the window; the first stays on L.
-    ClockFace* face = f.program().addFace(&f.clock());
+    ClockFace* face = f.program().faces().addFace(&f.clock());
     face->show();
     QVERIFY(QTest::qWaitForWindowExposed(face));
     face->move(facePlace);
     QTRY_COMPARE(face->screen()->geometry(), monitor);
 
     emit face->menu()->aboutToShow();
-    auto* item = face->menu()->findChild<QAction*>(action);
+    auto* item = menuAction(*face, action);
     QVERIFY(item);
     item->trigger();
     QWidget* window = openedWindow(f, action);

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(f.settingsButton().geometry(), button);
         QCOMPARE(f.clock().childAt(button.bottomRight()), &f.settingsButton());
         QTest::mouseClick(&f.settingsButton(), Qt::LeftButton);
-        QVERIFY(f.program().settingsDialog());
+        QVERIFY(f.program().countdown().settingsDialog());
     }
 
     // The mark under the pointer is found where it is shown: its tooltip, and the place the menu opened on it asks
@@ -131,11 +131,11 @@ private slots:
         QContextMenuEvent menu(QContextMenuEvent::Mouse, mark, f.faceView().mapToGlobal(mark));
         QApplication::sendEvent(&f.faceView(), &menu);
         f.clock().menu()->hide();
-        auto* place = f.clock().menu()->findChild<QAction*>(QStringLiteral("placeAction"));
+        auto* place = menuAction(f.clock(), QStringLiteral("placeAction"));
         QVERIFY(place);
         place->trigger();
-        QVERIFY(f.program().placePicker());
-        QCOMPARE(f.program().placePicker()->mark(), 7);
+        QVERIFY(f.program().places().placePicker());
+        QCOMPARE(f.program().places().placePicker()->mark(), 7);
     }
 
     void doubledSheetsShownAtEvenSizes_data()
@@ -247,9 +247,9 @@ private slots:
         QCOMPARE(shownFlag(f, k), ownFlag(2));
         pressMark(1);
         QCOMPARE(shownFlag(f, k), expected);
-        f.program().setMarkPlace(1, {});
+        f.program().places().setMarkPlace(1, {});
         QCOMPARE(shownFlag(f, k), ownFlag(1));
-        f.program().setMarkPlace(1, {QStringLiteral("Asia/Kolkata"), QString()});
+        f.program().places().setMarkPlace(1, {QStringLiteral("Asia/Kolkata"), QString()});
         QCOMPARE(shownFlag(f, k), expected);
     }
 

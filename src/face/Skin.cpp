@@ -1,0 +1,31 @@
+#include "face/Skin.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace face {
+
+void Skin::read(const QString& folder, const QString& language)
+{
+    doubled.reset();
+    const bool startedIn = QFileInfo(folder).canonicalFilePath() == QDir::currentPath();
+    const QString named = startedIn ? QString() : folder;
+    pictures.load(named, language);
+    FaceComposer twice;
+    if (twice.loadDoubled(named, language, pictures))
+        doubled = std::move(twice);
+}
+
+void Skin::loadFrom(const Skin& other)
+{
+    pictures.loadFrom(other.pictures);
+    if (other.doubled) {
+        if (!doubled)
+            doubled.emplace();
+        doubled->loadFrom(*other.doubled);
+    } else {
+        doubled.reset();
+    }
+}
+
+} // namespace face

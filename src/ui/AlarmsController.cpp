@@ -1,0 +1,119 @@
+#include "ui/AlarmsController.h"
+
+#include "model/Places.h"
+#include "platform/ErrorReport.h"
+#include "platform/PlaceDirectory.h"
+#include "platform/WallClock.h"
+#include "ui/AlarmBell.h"
+#include "ui/AlarmsWindow.h"
+#include "ui/ClockFace.h"
+#include "ui/ClockState.h"
+#include "ui/FacesController.h"
+#include "ui/MarkTips.h"
+#include "ui/PlacesController.h"
+#include "ui/RingWindow.h"
+
+#include <QAction>
+
+namespace ui {
+
+AlarmsController::AlarmsController(const model::Settings& remembered, const ClockState& state,
+                                   const FacesController& faces, PlacesController& places, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      faces_(faces),
+      places_(places),
+      alarms_(new QAction(tr("アラームとタイマー...(&M)"), this)),
+      clock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this))
+{
+    alarms_->setObjectName(QStringLiteral("alarmsAction"));
+    connect(alarms_, &QAction::triggered, this, [this] { openAlarms(faces_.faceOf(alarms_)); });
+    // What fell due while the program was not running rings at the first tick, and is written then.
+    connect(clock_, &AlarmClock::changed, this, &AlarmsController::changed);
+    connect(clock_, &AlarmClock::rang, this, &AlarmsController::rang);
+    connect(&state, &ClockState::markPlacesChanged, this, &AlarmsController::offerPlaces);
+    connect(&places, &PlacesController::zoneChosen, this, [this](const QString& zoneId) {
+        if (window_)
+            window_->choosePlace(zoneId);
+    });
+}
+
+AlarmsController::~AlarmsController() = default;
+
+AlarmsController::RingingWindows::~RingingWindows()
+{
+    for (const QPointer<RingWindow>& window : windows)
+        delete window.data();
+}
+
+void AlarmsController::check()
+{
+    clock_->check(platform::utcNowMs(), platform::elapsedMs());
+}
+
+void AlarmsController::rang(const AlarmClock::Ring& ring)
+{
+    // Without its window an alarm is a sound alone, played once: nothing would be there to stop a repeated one.
+    if (!ring.message) {
+        if (ring.sound)
+            soundAlarm(platform::AlarmSound::AlarmClock);
+        return;
+    }
+    const std::vector<ClockFace*> faces = faces_.faces();
+    auto* window = new RingWindow(ring, faces.empty() ? nullptr : faces.front());
+    connect(window, &RingWindow::snoozed, this, [this, ring] { clock_->snooze(ring, platform::utcNowMs()); });
+    std::erase_if(ringing_.windows, [](const QPointer<RingWindow>& w) { return w.isNull(); });
+    ringing_.windows.emplace_back(window);
+    window->ring();
+}
+
+std::vector<RingWindow*> AlarmsController::ringWindows() const
+{
+    std::vector<RingWindow*> windows;
+    for (const QPointer<RingWindow>& w : ringing_.windows) {
+        if (w)
+            windows.push_back(w.data());
+    }
+    return windows;
+}
+
+void AlarmsController::openAlarms(ClockFace* face)
+{
+    if (!window_) {
+        window_ = std::make_unique<AlarmsWindow>(*clock_);
+        connect(window_.get(), &AlarmsWindow::placeChoiceRequested, &places_, &PlacesController::openZonePicker);
+    }
+    offerPlaces();
+    window_->showBeside(face);
+}
+
+void AlarmsController::offerPlaces()
+{
+    if (!window_)
+        return;
+    std::vector<std::int32_t> marks;
+    for (const ClockFace* face : faces_.faces()) {
+        if (face->zone() >= 1 && face->zone() <= model::kZoneCount)
+            marks.push_back(face->zone());
+    }
+    for (std::int32_t mark = 1; mark <= model::kZoneCount; ++mark)
+        marks.push_back(mark);
+    std::vector<AlarmsWindow::NamedPlace> places;
+    for (const std::int32_t mark : marks) {
+        const model::MarkSettings& own = state_.markPlace(mark);
+        const QString zoneId = own.place.isEmpty() ? QString::fromLatin1(model::placeOfZone(mark)->timeZoneId)
+                                                   : own.place;
+        const QString ownCity = own.place.isEmpty() ? QString()
+                                                    : platform::PlaceDirectory::cityName(own.place.toLatin1());
+        places.push_back({zoneId, markPlaceName(mark, own, ownCity)});
+    }
+    window_->setMarkPlaces(places);
+}
+
+void AlarmsController::saveTo(model::Settings& settings) const
+{
+    settings.alarms = clock_->alarms();
+    settings.timers = clock_->timers();
+}
+
+} // namespace ui
