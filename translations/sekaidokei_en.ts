@@ -229,18 +229,6 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Open the usage, clock placement and quick timer settings</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Quick timer running</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Quick timer stopped</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
@@ -296,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Preview: %1:%2 (%3) %4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Open the usage, clock placement and quick timer settings</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Quick timer running</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Quick timer stopped</translation>
     </message>
 </context>
 <context>

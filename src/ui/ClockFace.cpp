@@ -1,39 +1,28 @@
 #include "ui/ClockFace.h"
 
-#include "face/CountryFlag.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "model/FaceZoom.h"
 #include "model/Places.h"
-#include "platform/Autostart.h"
 #include "platform/ErrorReport.h"
-#include "platform/PlaceDirectory.h"
 #include "platform/WorkspaceHints.h"
 #include "ui/ClockMenu.h"
 #include "ui/ClockState.h"
 #include "ui/FaceDescription.h"
+#include "ui/FaceSettingsButton.h"
 #include "ui/FacePositioner.h"
 #include "ui/FaceView.h"
 #include "ui/MarkTips.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
 #include <QWindow>
 
 namespace layout = model::face_layout;
 
 namespace {
-
-constexpr QRect toQRect(const model::Rect& r)
-{
-    return QRect(r.Left, r.Top, r.width(), r.height());
-}
-constexpr QRect kSettingsButtonGeometry = toQRect(layout::kSettingsButton);
 
 constexpr Qt::WindowFlags kBorderlessFlags = Qt::Window | Qt::FramelessWindowHint;
 // A fixed frame with a title bar and a close box only.
@@ -45,7 +34,7 @@ constexpr Qt::WindowFlags kTitledFlags = Qt::Window | Qt::CustomizeWindowHint | 
 const QRegion& visibleFace()
 {
     static const QRegion region =
-        QRegion(0, 0, layout::kFaceWidth, layout::kFaceHeight) - QRegion(kSettingsButtonGeometry);
+        QRegion(0, 0, layout::kFaceWidth, layout::kFaceHeight) - QRegion(FaceSettingsButton::kFaceGeometry);
     return region;
 }
 
@@ -66,6 +55,7 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
 
     faceView_ = new FaceView(skin_.pictures.face(), this);
     faceView_->installEventFilter(this);
+    tip_.emplace(faceView_, [this](std::int32_t mark) { return tipText(mark); });
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
         // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
@@ -89,20 +79,7 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
         emit firstPainted();
     });
 
-    settingsButton_ = new QPushButton(this);
-    settingsButton_->setObjectName(QStringLiteral("settingsButton"));
-    settingsButton_->setGeometry(kSettingsButtonGeometry);
-    QFont buttonFont(QStringLiteral("ＭＳ ゴシック"));
-    buttonFont.setPixelSize(11);
-    buttonFont.setBold(true);
-    settingsButton_->setFont(buttonFont);
-    QPalette buttonPalette = settingsButton_->palette();
-    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
-    settingsButton_->setPalette(buttonPalette);
-    settingsButton_->setFocusPolicy(Qt::NoFocus);
-    settingsButton_->setAutoDefault(false);
-    settingsButton_->setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
-    updateButtonAccessibleText();
+    settingsButton_ = new FaceSettingsButton(this);
     connect(settingsButton_, &QPushButton::clicked, this, [this] { trigger(commands_.settings); });
     size_ = remembered.size;
     applySize();
@@ -120,14 +97,13 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
             platform::guarded([this] { drawShownFlag(); });
     }
 
-    setOwnCities();
+    setOwnPlaces();
     if (picturesLoaded && skin.doubled) {
         skin_.doubled.emplace();
         skin_.doubled->loadFrom(*skin.doubled);
         platform::guarded([this] { showNewSkin(); });
     }
-    if (state_.countdownRunning())
-        showCountdownRunning(true);
+    settingsButton_->showCountdownRunning(state_.countdownRunning());
     if (state_.previewedMoment())
         followPreview();
     connect(&state_, &ui::ClockState::zoneModeChanged, this, [this] {
@@ -136,7 +112,8 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
     });
     connect(&state_, &ui::ClockState::markPlacesChanged, this, &ClockFace::followMarkPlaces);
     connect(&state_, &ui::ClockState::previewChanged, this, &ClockFace::followPreview);
-    connect(&state_, &ui::ClockState::countdownRunningChanged, this, &ClockFace::showCountdownRunning);
+    connect(&state_, &ui::ClockState::countdownRunningChanged, settingsButton_,
+            &FaceSettingsButton::showCountdownRunning);
 
     // A window manager that starts while the face is shown knows nothing of what was asked for without one.
     connect(new platform::WindowManagerWatcher(this, [this] { return internalWinId(); }),
@@ -149,55 +126,40 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
 
 ClockFace::~ClockFace() = default;
 
-const model::MarkSettings& ClockFace::markPlace(std::int32_t zone) const
-{
-    return state_.markPlace(zone);
-}
-
-model::ZoneMode ClockFace::zoneMode() const
-{
-    return state_.zoneMode();
-}
-
-void ClockFace::setOwnCities()
+void ClockFace::setOwnPlaces()
 {
     std::array<QByteArray, model::kZoneCount> ids;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
         ids[i] = state_.markPlaces()[i].place.toLatin1();
-        ownCities_[i] = ids[i].isEmpty() ? QString() : platform::PlaceDirectory::cityName(ids[i]);
-    }
     zoneClock_.setOwnPlaces(ids);
 }
 
 void ClockFace::followMarkPlaces()
 {
     // The shown mark's flag is drawn anew where its place changed, and its time from the next tick on.
-    setOwnCities();
+    setOwnPlaces();
     if (zone() == 0)
         return;
     previewDrawn_ = false;
     accessibleZone_ = -1;
-    if (markPlace(zone()).place != flagPlace_)
+    if (markPlace(zone()).place != flag_.place())
         platform::guarded([this] { unshown_ |= drawShownFlag(); });
 }
 
 QString ClockFace::markTipText(std::int32_t zone) const
 {
-    return markTip(zone, zoneMode(), markPlace(zone),
-                   zone >= 1 && zone <= model::kZoneCount ? ownCities_[std::size_t(zone - 1)] : QString());
+    return markTip(zone, zoneMode(), markPlace(zone), state_.ownCity(zone));
 }
 
 QString ClockFace::placeLine() const
 {
-    const std::int32_t z = zone();
-    return markLine(z, zoneMode(), markPlace(z),
-                    z >= 1 && z <= model::kZoneCount ? ownCities_[std::size_t(z - 1)] : QString());
+    return markLine(zone(), zoneMode(), markPlace(zone()), state_.ownCity(zone()));
 }
 
-QString ClockFace::tipText() const
+QString ClockFace::tipText(std::int32_t mark) const
 {
-    if (tipMark_ != 0)
-        return markTipText(tipMark_);
+    if (mark != 0)
+        return markTipText(mark);
     return facesListing_ ? facesListing_() : placeLine();
 }
 
@@ -206,10 +168,7 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
     // A preview's own tooltip on the face stands while a moment is previewed.
     if (watched == faceView_ && event->type() == QEvent::ToolTip && !preview_ && zone() != 0) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        tipMark_ = markAt(help->pos());
-        tipPos_ = help->globalPos();
-        QToolTip::showText(tipPos_, tipText(), faceView_);
-        tipShown_ = true;
+        tip_->show(help->globalPos(), markAt(help->pos()));
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -217,33 +176,7 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
 
 QRect ClockFace::drawShownFlag()
 {
-    flagPlace_ = markPlace(zone()).place;
-    const QString code = platform::PlaceDirectory::countryCode(flagPlace_.toLatin1());
-    if (code != flagCode_ || flagStale_) {
-        flagCode_ = code;
-        flagStale_ = false;
-        // On the face's own colour around the flag cell.
-        const auto background = [](const face::FaceComposer& composer, int scale) {
-            return composer.face().isNull()
-                       ? qRgb(255, 255, 255)
-                       : composer.face().pixel(layout::kFlag.Left * scale - 1, layout::kFlag.Top * scale - 1);
-        };
-        const QString skin = skinFolder_.isEmpty() ? QDir::currentPath() : skinFolder_;
-        flagPicture_ = code.isEmpty() ? QImage() : face::countryFlag(code, skin, background(skin_.pictures, 1));
-        doubledFlagPicture_ = code.isEmpty() || !skin_.doubled
-                                  ? QImage()
-                                  : face::countryFlag(code, skin, background(*skin_.doubled, 2), 2);
-    }
-    // The doubled face, shown at 200 and 400 %, shows the same flag; what changed is the same part of the face.
-    if (skin_.doubled) {
-        if (!doubledFlagPicture_.isNull())
-            skin_.doubled->drawFlagPicture(doubledFlagPicture_);
-        else
-            skin_.doubled->drawFlag(zone());
-    }
-    if (!flagPicture_.isNull())
-        return skin_.pictures.drawFlagPicture(flagPicture_);
-    return skin_.pictures.drawFlag(zone());
+    return flag_.draw(skin_, zone(), markPlace(zone()).place, skinFolder_);
 }
 
 std::optional<Qt::Corner> ClockFace::corner() const
@@ -396,7 +329,7 @@ void ClockFace::showNewSkin()
 {
     // The face picture shows the first zone's flag; another zone's, or a place's own, is drawn over it, from the
     // skin's flags at both sizes. The whole face is new.
-    flagStale_ = true;
+    flag_.setStale();
     if (picturesLoaded_ && (zone() != 1 || !markPlace(zone()).place.isEmpty()))
         drawShownFlag();
     faceView_->setDoubledFace(skin_.doubled ? &skin_.doubled->face() : nullptr);
@@ -409,7 +342,7 @@ void ClockFace::setSkinFolder(const QString& folder)
         return;
     skinFolder_ = folder;
     // A place's flag may be the skin's own picture.
-    flagStale_ = true;
+    flag_.setStale();
     if (picturesLoaded_ && !markPlace(zone()).place.isEmpty())
         platform::guarded([this] { unshown_ |= drawShownFlag(); });
 }
@@ -425,11 +358,7 @@ void ClockFace::applySize()
     setFixedSize(faceSize());
     faceView_->setGeometry(QRect(QPoint(0, 0), faceSize()));
     faceView_->setFactor(factor);
-    settingsButton_->setGeometry(
-        QRect(kSettingsButtonGeometry.topLeft() * factor, kSettingsButtonGeometry.size() * factor));
-    QFont font = settingsButton_->font();
-    font.setPixelSize(11 * factor);
-    settingsButton_->setFont(font);
+    settingsButton_->setFactor(factor);
 }
 
 void ClockFace::setSizePercent(int percent)
@@ -512,16 +441,7 @@ void ClockFace::tickFace()
     }
     if (t)
         updateAccessibleText(*t);
-    // A tooltip that stays open follows the time.
-    if (tipShown_) {
-        if (QToolTip::isVisible()) {
-            const QString text = tipText();
-            if (text != QToolTip::text())
-                QToolTip::showText(tipPos_, text, faceView_);
-        } else {
-            tipShown_ = false;
-        }
-    }
+    tip_->follow();
 }
 
 void ClockFace::followPreview()
@@ -532,13 +452,6 @@ void ClockFace::followPreview()
     accessibleZone_ = -1; // what is shown is told anew
     if (!preview_)
         setToolTip(QString());
-}
-
-void ClockFace::showCountdownRunning(bool running)
-{
-    countdownRunning_ = running;
-    settingsButton_->setText(running ? QStringLiteral("■") : QString());
-    updateButtonAccessibleText();
 }
 
 void ClockFace::closeEvent(QCloseEvent* event)
@@ -579,22 +492,5 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
 
 QString ClockFace::whereText() const
 {
-    const std::int32_t z = zone();
-    // A place of one's own: its name of one's own, else its city.
-    if (const model::MarkSettings& own = markPlace(z); !own.place.isEmpty())
-        return own.name.isEmpty() ? ownCities_[std::size_t(z - 1)] : own.name;
-    const model::Zone* mark = z >= 1 && z <= model::kZoneCount ? &model::zoneTable()[z - 1] : nullptr;
-    const model::Place* place = zoneMode() == model::ZoneMode::RealPlaces ? model::placeOfZone(z) : nullptr;
-    return place  ? QCoreApplication::translate("model::Places", place->japaneseName)
-           : mark ? QCoreApplication::translate("model::Zones", mark->mark)
-                  : QString();
-}
-
-void ClockFace::updateButtonAccessibleText()
-{
-    const int running = countdownRunning_ ? 1 : 0;
-    if (running == accessibleRunning_)
-        return;
-    accessibleRunning_ = running;
-    settingsButton_->setAccessibleDescription(running ? tr("簡易タイマー動作中") : tr("簡易タイマー停止中"));
+    return markWhere(zone(), zoneMode(), markPlace(zone()), state_.ownCity(zone()));
 }

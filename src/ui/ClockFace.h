@@ -8,8 +8,10 @@
 #include "model/Zones.h"
 #include "platform/ZoneClock.h"
 #include "ui/ClockCommands.h"
+#include "ui/ClockState.h"
+#include "ui/FaceTip.h"
+#include "ui/ShownFlag.h"
 
-#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -19,12 +21,9 @@
 #include <string>
 
 class ClockMenu;
+class FaceSettingsButton;
 class FacePositioner;
 class FaceView;
-
-namespace ui {
-class ClockState;
-} // namespace ui
 
 class ClockFace : public QWidget {
     Q_OBJECT
@@ -41,7 +40,7 @@ public:
     const face::FaceComposer& composer() const { return skin_.pictures; }
     std::int32_t zone() const { return zoneClock_.zone(); }
     const platform::ZoneClock& zoneClock() const { return zoneClock_; }
-    model::ZoneMode zoneMode() const;
+    model::ZoneMode zoneMode() const { return state_.zoneMode(); }
     bool isTitled() const { return titled_; }
     bool isOnTop() const { return onTop_; }
     bool isOnAllWorkspaces() const { return allWorkspaces_; }
@@ -61,7 +60,7 @@ public:
     // What the tooltip away from the marks says: every face's place and time, as the program lists them.
     void setFacesListing(std::function<QString()> listing) { facesListing_ = std::move(listing); }
     // Mark z's (1..9) place of one's own and name.
-    const model::MarkSettings& markPlace(std::int32_t zone) const;
+    const model::MarkSettings& markPlace(std::int32_t zone) const { return state_.markPlace(zone); }
 
     // The zone time now drawn and put on the screen; while a moment is previewed, that moment, drawn once (and again
     // when the zone or the marks' mode changes). Throws what drawing throws.
@@ -124,21 +123,20 @@ private:
     void askWindowStatesAgain();
     void updateAccessibleText(const model::DecodedDateTime& t);
     // What the shared state's changes mean for this face.
-    void setOwnCities();
+    // The marks' places of one's own, for the zone clock.
+    void setOwnPlaces();
     // The whole face drawn anew from the skin now held, the shown flag with it.
     void showNewSkin();
     void followMarkPlaces();
     void followPreview();
-    void showCountdownRunning(bool running);
     // Triggers command, chosen on this face.
     void trigger(QAction* command);
 
-    void updateButtonAccessibleText();
     // The window, the face and the small button at the size chosen.
     QSize faceSize() const;
     void applySize();
-    // What the tooltip shown on the face says now.
-    QString tipText() const;
+    // What the tooltip on mark (0: away from the marks) says now.
+    QString tipText(std::int32_t mark) const;
     // Draws the shown mark's flag into the face: its place of one's own's where it has one, else the mark's own.
     QRect drawShownFlag();
 
@@ -146,29 +144,18 @@ private:
     const ui::ClockCommands& commands_;
     face::Skin skin_;
     FaceView* faceView_ = nullptr;
-    QPushButton* settingsButton_ = nullptr;
+    FaceSettingsButton* settingsButton_ = nullptr;
     ClockMenu* menu_ = nullptr;
     FacePositioner* positioner_ = nullptr;
 
     platform::ZoneClock zoneClock_;
-    std::array<QString, model::kZoneCount> ownCities_; // the city of each mark's place of one's own
     std::function<QString()> facesListing_;
-    // The tooltip shown on the face: the mark it is for (0: the list of faces), where it stands; updated by the tick
-    // while it stays open.
-    bool tipShown_ = false;
-    std::int32_t tipMark_ = 0;
-    QPoint tipPos_;
-    // The flag of the shown place's country, for its code; null: the mark's own flag.
-    QString flagCode_;
-    bool flagStale_ = false; // the skin changed: its own flags may differ
-    QImage flagPicture_;
-    QImage doubledFlagPicture_; // the same at twice its size, for the doubled face
-    QString flagPlace_;         // the place of one's own whose flag is drawn; empty: the mark's own
+    std::optional<FaceTip> tip_; // made with the face's view
+    ShownFlag flag_;
     bool titled_ = false;
     bool onTop_ = false;
     bool allWorkspaces_ = false;
     bool painted_ = false;
-    bool countdownRunning_ = false;
     std::int32_t menuMark_ = 0;   // the mark the menu was opened on; 0: elsewhere
     std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read
     QRect unshown_;               // what was drawn into the face since the last repaint asked for
@@ -184,5 +171,4 @@ private:
     std::int32_t accessibleZone_ = -1;
     std::string accessibleDate_;
     std::string accessibleTime_;
-    int accessibleRunning_ = -1;
 };

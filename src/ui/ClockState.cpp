@@ -1,10 +1,26 @@
 #include "ui/ClockState.h"
 
+#include "platform/PlaceDirectory.h"
+
 namespace ui {
 
 ClockState::ClockState(model::ZoneMode mode, const MarkPlaces& marks, QObject* parent)
     : QObject(parent), zoneMode_(mode), marks_(marks)
 {
+    findOwnCities();
+}
+
+void ClockState::findOwnCities()
+{
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        const QByteArray id = marks_[i].place.toLatin1();
+        ownCities_[i] = id.isEmpty() ? QString() : platform::PlaceDirectory::cityName(id);
+    }
+}
+
+QString ClockState::ownCity(std::int32_t mark) const
+{
+    return mark >= 1 && mark <= model::kZoneCount ? ownCities_[std::size_t(mark - 1)] : QString();
 }
 
 void ClockState::setZoneMode(model::ZoneMode mode)
@@ -27,6 +43,7 @@ void ClockState::setMarkPlaces(const MarkPlaces& marks)
     if (marks == marks_)
         return;
     marks_ = marks;
+    findOwnCities();
     emit markPlacesChanged();
 }
 

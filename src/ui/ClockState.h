@@ -29,6 +29,8 @@ public:
     // Mark's (1..9) place of one's own and name; an empty one for any other number.
     const model::MarkSettings& markPlace(std::int32_t mark) const;
     void setMarkPlaces(const MarkPlaces& marks);
+    // The city of mark's place of one's own in the clock's language; empty for none.
+    QString ownCity(std::int32_t mark) const;
 
     // The UTC moment previewed (milliseconds since 1970-01-01 00:00 UTC), and the moment it was chosen at, which
     // the faces tell its distance from; none while the faces show now.
@@ -51,8 +53,11 @@ signals:
     void redrawWanted();
 
 private:
+    void findOwnCities();
+
     model::ZoneMode zoneMode_;
     MarkPlaces marks_;
+    std::array<QString, model::kZoneCount> ownCities_;
     std::optional<std::int64_t> preview_;
     std::int64_t previewChosenAt_ = 0;
     bool countdownRunning_ = false;

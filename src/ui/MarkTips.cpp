@@ -56,6 +56,18 @@ model::MarkTip tipOf(std::int32_t mark, model::ZoneMode mode, const model::MarkS
 
 } // namespace
 
+QString markWhere(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
+{
+    // A place of one's own: its name of one's own, else its city.
+    if (!own.place.isEmpty())
+        return own.name.isEmpty() ? ownCity : own.name;
+    if (mark < 1 || mark > model::kZoneCount)
+        return QString();
+    if (mode == model::ZoneMode::RealPlaces)
+        return QCoreApplication::translate("model::Places", model::placeOfZone(mark)->japaneseName);
+    return QCoreApplication::translate("model::Zones", model::zoneTable()[mark - 1].mark);
+}
+
 QString markPlaceName(std::int32_t mark, const model::MarkSettings& own, const QString& ownCity)
 {
     if (!own.name.isEmpty())

@@ -17,5 +17,9 @@ QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettin
 // of one's own (ownCity, or its zone id where the city is unknown), else the name of the mark's own place.
 QString markPlaceName(std::int32_t mark, const model::MarkSettings& own, const QString& ownCity);
 
+// What a face says it shows: a place of one's own's name of one's own, else its city (ownCity); else with real
+// places the mark's place, else the mark itself. Empty for no mark.
+QString markWhere(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);
+
 // One line for a face's list: "コルカタ　2024年1月7日(日) 14:35".
 QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);
