@@ -38,16 +38,11 @@ ClockApplication::ClockApplication(const model::Settings& remembered, std::optio
     auto* quit = new QAction(tr("時計終了(&Q)"), this);
     quit->setObjectName(QStringLiteral("quitAction"));
     connect(quit, &QAction::triggered, this, &ClockApplication::quit);
-    commands_ = {places_->realPlacesAction(),
-                 faces_->addFaceAction(),
-                 faces_->closeFaceAction(),
-                 places_->placeAction(),
-                 preview_->showTimeAction(),
-                 preview_->backToNowAction(),
-                 alarms_->alarmsAction(),
-                 skin_->menu(),
-                 countdown_->settingsAction(),
-                 quit};
+    commands_ = {places_->realPlacesAction(),  faces_->addFaceAction(),
+                 faces_->closeFaceAction(),    places_->placeAction(),
+                 preview_->showTimeAction(),   preview_->backToNowAction(),
+                 alarms_->alarmsAction(),      skin_->menu(),
+                 countdown_->settingsAction(), quit};
     places_->setFaces(*faces_);
 
     connect(skin_.get(), &ui::SkinController::changed, this, &ClockApplication::remember);

@@ -74,7 +74,7 @@ void CountdownController::makeMessageWindow()
     if (messageWindow_)
         return;
     const std::vector<ClockFace*> faces = faces_.faces();
-    messageWindow_ = std::make_unique<MessageWindow>(dialogFace_  ? dialogFace_.data()
+    messageWindow_ = std::make_unique<MessageWindow>(dialogFace_     ? dialogFace_.data()
                                                      : faces.empty() ? nullptr
                                                                      : faces.front());
 }

@@ -10,10 +10,9 @@ class FaceSettingsButton : public QPushButton {
 
 public:
     // Where it stands on the face at 100 %.
-    static constexpr QRect kFaceGeometry{model::face_layout::kSettingsButton.Left,
-                                         model::face_layout::kSettingsButton.Top,
-                                         model::face_layout::kSettingsButton.width(),
-                                         model::face_layout::kSettingsButton.height()};
+    static constexpr QRect kFaceGeometry{
+        model::face_layout::kSettingsButton.Left, model::face_layout::kSettingsButton.Top,
+        model::face_layout::kSettingsButton.width(), model::face_layout::kSettingsButton.height()};
 
     explicit FaceSettingsButton(QWidget* face);
 

@@ -88,8 +88,9 @@ ClockFace* FacesController::faceOf(const QAction* command) const
 
 ClockFace* FacesController::makeFace(const model::FaceSettings& settings)
 {
-    auto* face = faces_.emplace_back(std::make_unique<ClockFace>(skin_.skin(), skin_.loaded(), settings, state_, commands_))
-                     .get();
+    auto* face =
+        faces_.emplace_back(std::make_unique<ClockFace>(skin_.skin(), skin_.loaded(), settings, state_, commands_))
+            .get();
     face->setFacesListing([this] {
         QStringList lines;
         for (const std::unique_ptr<ClockFace>& each : faces_)

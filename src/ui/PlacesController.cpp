@@ -25,12 +25,10 @@ PlacesController::PlacesController(ClockState& state, model::ZoneMode remembered
     realPlaces_->setCheckable(true);
     realPlaces_->setChecked(state.zoneMode() == model::ZoneMode::RealPlaces);
     // triggered, not toggled: only the user's choice counts, never the tick set to match the state.
-    connect(realPlaces_, &QAction::triggered, this, [this](bool on) {
-        setZoneMode(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets);
-    });
-    connect(&state, &ClockState::zoneModeChanged, this, [this](model::ZoneMode mode) {
-        realPlaces_->setChecked(mode == model::ZoneMode::RealPlaces);
-    });
+    connect(realPlaces_, &QAction::triggered, this,
+            [this](bool on) { setZoneMode(on ? model::ZoneMode::RealPlaces : model::ZoneMode::FixedOffsets); });
+    connect(&state, &ClockState::zoneModeChanged, this,
+            [this](model::ZoneMode mode) { realPlaces_->setChecked(mode == model::ZoneMode::RealPlaces); });
     place_->setObjectName(QStringLiteral("placeAction"));
     // For the mark the menu was opened on, else for the mark the face shows.
     connect(place_, &QAction::triggered, this, [this] {

@@ -426,7 +426,7 @@ void AlarmsTest::timerInTheProgramRunsOnElapsedTime()
     std::int64_t elapsed = nowMs(f);
     platform::setElapsedClock([&elapsed] { return elapsed; });
     const auto restore = qScopeGuard([] { platform::setElapsedClock({}); });
-    f.program().alarmClock().addTimer(10 * kMinuteMs, QStringLiteral("お茶"), nowMs(f));
+    f.program().alarms().clock().addTimer(10 * kMinuteMs, QStringLiteral("お茶"), nowMs(f));
     f.tick();
     advance(f, 2 * kMinuteMs);
     elapsed += 2 * kMinuteMs;
@@ -438,12 +438,12 @@ void AlarmsTest::timerInTheProgramRunsOnElapsedTime()
     advance(f, 8 * kMinuteMs - 1);
     elapsed += 8 * kMinuteMs - 1;
     f.tick();
-    QVERIFY(f.program().ringWindows().empty());
+    QVERIFY(f.program().alarms().ringWindows().empty());
     advance(f, 1);
     elapsed += 1;
     f.tick();
-    QCOMPARE(f.program().ringWindows().size(), std::size_t(1));
-    QCOMPARE(f.program().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
 }
 
 void AlarmsTest::windowAddsChangesAndDeletesAlarms()
