@@ -422,8 +422,8 @@ void AlarmsWindow::changeAlarm()
     QTreeWidgetItem* item = alarmList_->currentItem();
     if (!item || chosenPlace().isEmpty())
         return;
-    showRefusal(alarmRefusal_,
-                clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(), platform::utcNowMs()));
+    showRefusal(alarmRefusal_, clock_.setAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)), editedAlarm(),
+                                               platform::utcNowMs()));
 }
 
 void AlarmsWindow::deleteAlarm()

@@ -54,7 +54,8 @@ void PlacesController::setMarkPlace(std::int32_t mark, const model::MarkSettings
         return;
     ClockState::MarkPlaces marks = state_.markPlaces();
     model::MarkSettings& kept = marks[std::size_t(mark - 1)];
-    const model::MarkSettings cleaned{place.place, model::cleanedMarkName(place.name)};
+    model::MarkSettings cleaned = place;
+    cleaned.name = model::cleanedMarkName(place.name);
     if (kept == cleaned)
         return;
     kept = cleaned;
