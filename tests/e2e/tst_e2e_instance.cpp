@@ -14,11 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 class InstanceTest : public QObject {
@@ -31,6 +36,10 @@ private slots:
     void manyStartsAtOnceAgreeOnOneClock();
     void killedClockLosesNoAcknowledgedAlarm();
     void listLongerThanAMessageIsPrintedWhole();
+    void commandGivenUpOnIsNotActedOnLater_data();
+    void commandGivenUpOnIsNotActedOnLater();
+    void clockStaysReachable_data();
+    void clockStaysReachable();
     void anotherUserIsNotTaken_data();
     void anotherUserIsNotTaken();
     void startTellsAnotherUsersListenerNothing();
@@ -295,6 +304,110 @@ void InstanceTest::listLongerThanAMessageIsPrintedWhole()
     QCOMPARE(lines.size(), qsizetype(model::kMaxAlarms));
     QVERIFY2(lines.last().contains(QLatin1String("label-499-")), qPrintable(lines.last()));
     QVERIFY(!output.contains(QChar(0x1b)));
+}
+
+void InstanceTest::commandGivenUpOnIsNotActedOnLater_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("--quit") << QStringList{QStringLiteral("--quit")};
+    QTest::newRow("an alarm") << QStringList{QStringLiteral("--alarm"), QStringLiteral("07:00"),
+                                             QStringLiteral("--label"), QStringLiteral("late")};
+}
+
+void InstanceTest::commandGivenUpOnIsNotActedOnLater()
+{
+    // A clock stopped (SIGSTOP) holds its lock and cannot answer: the start says so and ends with 1, and once the
+    // clock runs again it does not act on what that start gave up on.
+    QFETCH(QStringList, command);
+    left_.push_back(startClock());
+    QProcess& clock = *left_.back();
+    QCOMPARE(::kill(pid_t(clock.processId()), SIGSTOP), 0);
+    QString output;
+    const int exitCode = run(command, &output);
+    QCOMPARE(::kill(pid_t(clock.processId()), SIGCONT), 0);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(output, QStringLiteral("sekaidokei: 動いている時計が応答しません\n"));
+    QCOMPARE(listedLabels(), QStringList());
+    QVERIFY(clock.state() == QProcess::Running);
+    QCOMPARE(lockHolder(), clock.processId());
+}
+
+void InstanceTest::clockStaysReachable_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("the socket deleted") << "delete" << true;
+    QTest::newRow("the runtime folder removed and made again") << "folder" << true;
+    QTest::newRow("1,100 connections at once that say nothing") << "connections" << true;
+    QTest::newRow("a folder in the socket's place: no second clock") << "taken" << false;
+}
+
+void InstanceTest::clockStaysReachable()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, reachable);
+    // The clock is held to the usual limit of open files (1024, which Qt cannot raise), and this test is given
+    // enough for more connections than that.
+    constexpr int kConnections = 1100;
+    rlimit files{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const rlimit before = files;
+    if (change == QLatin1String("connections") && files.rlim_max < kConnections + 100)
+        QSKIP("the hard limit of open files is below 1,200");
+    left_.push_back(startClock());
+    if (change == QLatin1String("connections")) {
+        const rlimit usual{1024, 1024};
+        QCOMPARE(::prlimit(pid_t(left_.back()->processId()), RLIMIT_NOFILE, &usual, nullptr), 0);
+        files.rlim_cur = std::max<rlim_t>(before.rlim_cur, kConnections + 100);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    }
+    QProcess& clock = *left_.back();
+    std::vector<int> silent;
+    if (change == QLatin1String("delete")) {
+        QVERIFY(QFile::remove(socketPath()));
+    } else if (change == QLatin1String("folder")) {
+        // Moved away whole (the clock would make its socket again in a folder being emptied) and made anew.
+        QVERIFY(QDir().rename(runtimeFolder(), top_->filePath(QStringLiteral("runtime-old"))));
+        QVERIFY(QDir().mkdir(runtimeFolder()));
+        QVERIFY(QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    } else if (change == QLatin1String("connections")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socketPath());
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        for (int i = 0; i < kConnections; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            QVERIFY(fd >= 0);
+            silent.push_back(fd);
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+    } else if (change == QLatin1String("taken")) {
+        QVERIFY(QFile::remove(socketPath()));
+        QVERIFY(QDir().mkdir(socketPath()));
+    }
+    // The clock makes its socket again within moments (it watches the folder); a start that finds no socket keeps
+    // trying for 2 seconds, so a few tries are enough on a busy machine.
+    QString output;
+    int exitCode = -1;
+    const QDeadlineTimer deadline(kPatienceMs);
+    do {
+        exitCode = run(
+            {QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"), QStringLiteral("after")},
+            &output);
+    } while (reachable && exitCode != 0 && !deadline.hasExpired());
+    for (const int fd : silent)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    QVERIFY(clock.state() == QProcess::Running);
+    QCOMPARE(lockHolder(), clock.processId());
+    if (!reachable) {
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(output,
+                 QStringLiteral("sekaidokei: この設定フォルダーの時計が動いていますが、2 秒以内に届きません\n"));
+        return;
+    }
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(listedLabels(), QStringList{QStringLiteral("after")});
 }
 
 void InstanceTest::anotherUserIsNotTaken_data()
