@@ -1,17 +1,21 @@
 // libFuzzer target: arbitrary bytes as the contents of the settings file, through the reading the clock does once it
-// has the file's bytes (platform::SettingsStore::readText: the text checks, the INI reader, a key given twice, the
-// table of keys and each value's checks); then the settings read are written as the file's values and read again,
-// and each face is placed on a pair of monitors as at start.
+// has the file's bytes (platform::SettingsStore::readText: the INI grammar with its bad bytes and bad lines, a key
+// given twice, the table of keys and each value's checks, the alarm and timer groups); then the text a save writes
+// over those bytes (every setting changed) is read again, and each face is placed on a pair of monitors as at start.
 //
 // A finding is a sanitizer report (an int overflow among them), a crash, a hang, an allocation beyond -rss_limit_mb,
-// or one of the checks below: settings outside their ranges, a problem that is not one short line, or settings that
-// do not read back as they were written.
+// or one of the checks below: settings outside their ranges, a problem that is not one short line, settings that do
+// not read back as they were written, or a file written that does not read back whole: a bad line or byte in it,
+// another setting, alarm or timer, or a key of the user's own lost or changed.
+#include "model/AlarmSettings.h"
 #include "model/ScreenPlacement.h"
 #include "model/Settings.h"
 #include "model/ShiftJis.h"
+#include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -57,6 +61,48 @@ void checkRanges(const model::Settings& settings)
     }
     if (settings.countdown && !settings.countdown->alarm && !settings.countdown->message)
         fail("a countdown that does nothing");
+    for (const model::ScheduledAlarm& alarm : settings.alarms) {
+        if (!alarm.alarm.time.isValid() || alarm.alarm.days > 0x7f)
+            fail("an alarm without its time of day, or with days that are none");
+    }
+    for (const model::RunningTimer& timer : settings.timers) {
+        if (timer.durationMs <= 0)
+            fail("a timer of no length");
+    }
+}
+
+// The text a save writes over bytes, every setting changed, reads back whole: the same settings, and every key of the
+// user's own outside the faces' groups with its text.
+void checkWrittenReadsBack(const QByteArray& bytes, const platform::SettingsStore::Text& read)
+{
+    const model::SettingsValues values = model::valuesFromSettings(read.checked.settings);
+    QSet<QString> every;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        every.insert(it.key());
+    // As a save takes away the clock's keys it no longer writes (an alarm left out, the groups after it renumbered).
+    QStringList removed;
+    for (auto it = read.values.cbegin(); it != read.values.cend(); ++it) {
+        if ((model::isSettingsKey(it.key()) || model::isAlarmSettingsKey(it.key())) && !values.contains(it.key()))
+            removed << it.key();
+    }
+    const QByteArray written = platform::SettingsStore::edited(bytes, values, every, removed, true);
+    if (!platform::ini::Document::parse(written).readWhole())
+        fail("a file written that holds a bad line or byte");
+    const platform::SettingsStore::Text again = platform::SettingsStore::readText(written);
+    if (!(again.checked.settings == read.checked.settings))
+        fail("a file written whose settings, alarms or timers read back otherwise");
+    for (auto it = read.values.cbegin(); it != read.values.cend(); ++it) {
+        // The faces are written as one set: their groups go whole, keys of the user's own in them too.
+        if (model::isSettingsKey(it.key()) || model::isAlarmSettingsKey(it.key()) ||
+            model::faceNumber(it.key().section(QLatin1Char('/'), 0, 0)) >= 0)
+            continue;
+        if (again.values.value(it.key()) != it.value() || !again.values.contains(it.key()))
+            fail("a file written that loses or changes a key of the user's own");
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (again.values.value(it.key()) != it.value())
+            fail("a file written whose text of a setting reads back otherwise");
+    }
 }
 
 } // namespace
@@ -80,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (problem.size() > 400)
             fail("a problem longer than a short line");
     }
+
+    checkWrittenReadsBack(bytes, text);
 
     const model::CheckedSettings back = model::settingsFromValues(model::valuesFromSettings(settings));
     if (!back.problems.isEmpty())

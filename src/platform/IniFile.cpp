@@ -39,6 +39,7 @@ struct Line {
     qsizetype start = 0;
     QByteArrayView text;
     qsizetype equals = -1;
+    bool openQuote = false; // a quote left open runs on to the end of the data
 };
 
 // The next line from pos on, which it moves past the line; false at the end of the data.
@@ -86,6 +87,7 @@ bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
         ++i;
     }
     pos = i;
+    line.openQuote = inQuotes;
     line.start = start;
     line.text = data.sliced(start, i - start);
     line.equals = equals < 0 ? -1 : equals - start;
@@ -257,6 +259,11 @@ QStringList unescapedItems(QByteArrayView value)
     return items;
 }
 
+bool spansLines(QByteArrayView text)
+{
+    return text.contains('\n') || text.contains('\r');
+}
+
 // The length of the line break at data[i], or 0: \r\n, \n or \r.
 qsizetype lineBreakAt(QByteArrayView data, qsizetype i)
 {
@@ -351,10 +358,10 @@ QString groupOf(const QString& key)
     return slash < 0 ? QString() : key.left(slash);
 }
 
-QByteArray valueLine(const QString& key, const QString& text)
+// The line of key=text in the section of group ("" for [General] and the keys before any section).
+QByteArray valueLine(const QString& group, const QString& key, const QString& text)
 {
-    const qsizetype slash = key.indexOf(QLatin1Char('/'));
-    return escapedKey(slash < 0 ? key : key.mid(slash + 1)) + '=' + escapedValue(text);
+    return escapedKey(group.isEmpty() ? key : key.mid(group.size() + 1)) + '=' + escapedValue(text);
 }
 
 // Groups in the order new sections are written: by name, a number at the end by its value (Alarm2 before Alarm10).
@@ -393,7 +400,7 @@ QByteArray escapedKey(const QString& key)
         } else if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) {
             out += QStringView(key).sliced(i, 2).toUtf8();
             ++i;
-        } else if (key[i].isSurrogate()) {
+        } else if (key[i].isSurrogate() || c == 0xfeff) {
             out += "%U" + QByteArray::number(c, 16).rightJustified(4, '0').toUpper();
         } else {
             out += QStringView(key).sliced(i, 1).toUtf8();
@@ -451,7 +458,9 @@ QByteArray escapedValue(const QString& text)
             out += "\\v";
             break;
         default:
-            hex = c < 0x20 || c == 0x7f || (qc.isSurrogate() && !pairedSurrogate) || (hexBefore && hexDigit);
+            // U+FEFF too: UTF-8 decoding takes it for a byte-order mark where a piece of text starts with it.
+            hex = c < 0x20 || c == 0x7f || c == 0xfeff || (qc.isSurrogate() && !pairedSurrogate) ||
+                  (hexBefore && hexDigit);
             if (hex) {
                 out += "\\x" + QByteArray::number(c, 16);
             } else if (qc.isHighSurrogate()) {
@@ -487,7 +496,7 @@ Document::Piece Document::Piece::value(QString key, QString text, QString group)
 {
     Piece piece;
     piece.kind = Value;
-    piece.raw = valueLine(key, text);
+    piece.raw = valueLine(group, key, text);
     piece.key = std::move(key);
     piece.text = std::move(text);
     piece.group = std::move(group);
@@ -512,9 +521,11 @@ Document Document::parse(QByteArrayView bytes)
         piece.line = lineOf(starts, line.start);
         if (line.text.startsWith('[')) {
             qsizetype end = line.text.indexOf(']');
-            if (end < 0) {
+            // A quote left open, or one that runs on to another line, takes what follows into the head: it is broken
+            // as one without its ].
+            if (end < 0 || line.openQuote || spansLines(line.text)) {
                 piece.broken = true;
-                end = line.text.size();
+                end = end < 0 ? line.text.size() : end;
             }
             group = sectionGroup(line.text.first(end).sliced(1).trimmed());
             piece.kind = Piece::Section;
@@ -528,6 +539,7 @@ Document Document::parse(QByteArrayView bytes)
                 piece.kind = Piece::Value;
                 piece.key = group.isEmpty() ? unescapedKey(key) : group + QLatin1Char('/') + unescapedKey(key);
                 piece.text = unescapedItems(line.text.sliced(line.equals + 1)).join(QLatin1Char(','));
+                piece.rewrite = line.openQuote || spansLines(line.text);
             }
         }
         if (piece.kind == Piece::Bad || piece.broken)
@@ -589,6 +601,14 @@ void Document::keepOnly(const std::function<bool(const Piece&)>& keep)
 
 void Document::apply(const Changes& changes)
 {
+    // A value whose quote runs on to other lines, or to the end, would end elsewhere once a line after it is written
+    // or taken away: it is written anew on one line, holding the same text.
+    for (Piece& piece : pieces_) {
+        if (piece.rewrite) {
+            piece.raw = valueLine(piece.group, piece.key, piece.text);
+            piece.rewrite = false;
+        }
+    }
     QHash<QString, const std::optional<QString>*> wanted;
     for (const auto& [key, text] : changes)
         wanted.insert(key, &text);
@@ -607,7 +627,7 @@ void Document::apply(const Changes& changes)
     for (Piece& piece : pieces_) {
         if (piece.kind == Piece::Value && wanted.contains(piece.key)) {
             piece.text = **wanted.value(piece.key);
-            piece.raw = valueLine(piece.key, piece.text);
+            piece.raw = valueLine(piece.group, piece.key, piece.text);
         }
     }
 

@@ -47,7 +47,7 @@ public:
     // The entries in the file's order, a key given twice in both places.
     std::vector<Entry> entries() const;
     // Lines that are neither a section, a key=value nor a ; comment (QSettings' FormatError), and section heads
-    // without their ].
+    // without their ] (or with a quote left open, which takes the rest of the text in).
     const QList<Flaw>& badLines() const { return badLines_; }
     // Lines that hold a byte that is not UTF-8 text, or a NUL.
     const QList<Flaw>& badBytes() const { return badBytes_; }
@@ -78,7 +78,8 @@ private:
         QString key;   // a value's full key
         QString text;  // a value's text
         int line = 0;
-        bool broken = false; // a section head without its ]
+        bool broken = false;  // a section head without its ]
+        bool rewrite = false; // a value whose quote runs on to other lines or to the end: written anew at a change
 
         static Piece filler(QByteArray raw);
         static Piece section(QByteArray raw, QString group);

@@ -66,6 +66,7 @@ void IniFileTest::everyKeyReadsBackAsWritten_data()
                                                                    "ab\x02"
                                                                    "9F");
     QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("0");
+    QTest::newRow("a byte-order mark's character after an escape") << QStringLiteral("\t\uFEFFa\uFEFF");
     QTest::newRow("percent signs and brackets") << "%41 %U3042 [Face0] ]";
     QTest::newRow("what looks like a section") << "[General]";
 }
@@ -157,6 +158,12 @@ void IniFileTest::editsInPlace_data()
         << QByteArray("[Alarm+1]\nTime=08:00\n[時計]\nキー=値\n\n[My notes]\nx=1\n");
     QTest::newRow("a value INI treats specially") << QByteArray("[S]\nA=1\n") << QStringList{"S/A= a;b, \"c\"\\"}
                                                   << QByteArray("[S]\nA=\" a;b, \\\"c\\\"\\\\\"\n");
+    QTest::newRow("a quote left open is closed before anything is written after it")
+        << QByteArray("[S]\nA=\"x\ny\n") << QStringList{"T/B=1"} << QByteArray("[S]\nA=x\\ny\\n\n\n[T]\nB=1\n");
+    QTest::newRow("a quoted value over two lines is written on one at a change")
+        << QByteArray("[S]\nA=\"x\ny\"\nB=1\n") << QStringList{"S/B=2"} << QByteArray("[S]\nA=x\\ny\nB=2\n");
+    QTest::newRow("a section head's quote left open takes the rest in: a bad line, written whole")
+        << QByteArray("[S\"]x\nA=1\n") << QStringList{"-bad", "T/B=1"} << QByteArray("[S%22]\n\n[T]\nB=1\n");
     QTest::newRow("bad lines dropped, a section head mended")
         << QByteArray("[Face0\nZone=1\njunk\nOnTop=true\n") << QStringList{"-bad"}
         << QByteArray("[Face0]\nZone=1\nOnTop=true\n");
