@@ -1068,8 +1068,10 @@ void SettingsStoreTest::fullestFileStaysWellUnderItsCap()
     farFace.placement = draggedTo(-999999, -999999);
     settings.faces.assign(model::kMaxFaces, farFace);
     // A mark's name holds no control character (model::cleanedMarkName): its costliest is three bytes.
-    for (model::MarkSettings& mark : settings.marks)
-        mark = {longestZone, QString(model::kMarkNameMaxLength, QChar(0x6642))};
+    for (model::MarkSettings& mark : settings.marks) {
+        mark.place = longestZone;
+        mark.name = QString(model::kMarkNameMaxLength, QChar(0x6642));
+    }
     settings.messageText = QString(22, QChar(0x6642));
     settings.skin = QString(200, QLatin1Char('s'));
     model::ScheduledAlarm alarm;
