@@ -26,6 +26,22 @@ QStringList candidates(const QString& uiLanguage)
     return names;
 }
 
+// A translation of another region of the same language in the same script, where the entry's own region has none:
+// Hong Kong and Macao read Taiwan's Traditional Chinese, Singapore and a bare "zh" the mainland's Simplified, Portugal
+// Brazil's Portuguese. The first in the sorted list, where several would do.
+QString sameLanguageAndScript(const QString& uiLanguage, const QStringList& available)
+{
+    const QLocale wanted(uiLanguage);
+    if (wanted.language() == QLocale::C || wanted.language() == QLocale::AnyLanguage)
+        return {};
+    for (const QString& name : available) {
+        const QLocale translation(name);
+        if (translation.language() == wanted.language() && translation.script() == wanted.script())
+            return name;
+    }
+    return {};
+}
+
 // Where Qt's own translations are: the folder Qt was built with, or the one a qt.conf names.
 QString qtTranslationsFolder()
 {
@@ -54,6 +70,9 @@ QString chosenTranslation(const QStringList& uiLanguages, const QStringList& ava
         for (const QString& name : names)
             if (available.contains(name))
                 return name;
+        const QString sibling = sameLanguageAndScript(entry, available);
+        if (!sibling.isEmpty())
+            return sibling;
     }
     return available.contains(kEnglish) ? kEnglish : QString();
 }

@@ -13,9 +13,10 @@ QStringList availableTranslations();
 
 // Which translation shows for the user's languages, most wanted first, as QLocale::uiLanguages() gives them
 // ("ja-JP", "en-US", "C"; LANGUAGE, LC_ALL, LC_MESSAGES and LANG decide them). The first entry that is Japanese,
-// C or POSIX, or has a translation of its own among available, decides: an empty string for the Japanese source
-// texts, else the translation's language. A list where no entry decides (only languages the program does not
-// speak) shows English, where it is available.
+// C or POSIX, or has a translation among available, decides: an empty string for the Japanese source texts, else the
+// translation's language. An entry's translation is its own (pt_BR, then pt for "pt-BR"), else another region's of
+// the same language written in the same script (zh_TW for "zh-HK", zh_CN for "zh-SG", pt_BR for "pt-PT"). A list where
+// no entry decides (only languages the program does not speak) shows English, where it is available.
 QString chosenTranslation(const QStringList& uiLanguages, const QStringList& available);
 
 // The locale the environment names for messages (LC_ALL, LC_MESSAGES, LANG), empty where none is set; and whether a

@@ -17,14 +17,14 @@ namespace {
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kLime = 0xFF00FF00;
 
-// The files a skin folder holds, with those of its language subfolder as "en/yo.bmp".
+// The files a skin folder holds, with those of the language's subfolders as "en/yo.bmp".
 QStringList skinFileNames(const QString& folder, const QString& language)
 {
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    if (!language.isEmpty()) {
-        for (const QString& name : QDir(dir.filePath(language)).entryList(QDir::Files | QDir::Hidden))
-            names.append(language + QLatin1Char('/') + name);
+    for (const QString& subfolder : model::skin_files::languageFolders(language)) {
+        for (const QString& name : QDir(dir.filePath(subfolder)).entryList(QDir::Files | QDir::Hidden))
+            names.append(subfolder + QLatin1Char('/') + name);
     }
     return names;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Which file of a skin folder each of the five picture sheets is read from. A sheet is the BMP or the PNG of its
 // name (bd.bmp, bd.png; the BMP where both are), at its designed size or, for high-density screens, at twice it
-// (bd@2x.bmp); a sheet in the subfolder named for the language the clock speaks (en/yo.bmp) is used over the
-// skin's own. The rule looks only at names: the folder is listed by whoever calls it.
+// (bd@2x.bmp); a sheet in a subfolder named for the language the clock speaks (de/yo.bmp, zh_TW/yo.bmp) is used over
+// the skin's own, and where the skin has none for that language, the English one (en/yo.bmp). The rule looks only at
+// names: the folder is listed by whoever calls it.
 #include <QString>
 #include <QStringList>
 
@@ -16,16 +17,22 @@ inline constexpr std::array<const char*, 5> kSheetNames{"bd", "flag", "ns", "nl"
 
 // The file sheet is read from, as a path relative to the skin folder ("bd.png", "en/yo.bmp", "bd@2x.bmp"); empty
 // where the folder holds none. names: the files the skin folder holds, with those of its language subfolders as
-// "en/yo.bmp". doubled: the sheet at twice its size, and only that (no fallback to the designed size); none where the
-// language has the sheet at its designed size only, since the skin's own doubled one would show another language. Names
-// are matched as they are written: "BD.BMP" is not bd.bmp.
+// "en/yo.bmp". language: as sheetLanguage() gives it; its folders are looked in as languageFolders() lists them, then
+// the skin folder itself. doubled: the sheet at twice its size, and only that (no fallback to the designed size); none
+// where the language has the sheet at its designed size only, since the skin's own doubled one would show another
+// language. Names are matched as they are written: "BD.BMP" is not bd.bmp.
 QString sheetFile(const QStringList& names, const QString& sheet, const QString& language, bool doubled);
 
 // Whether names holds each of the five sheets at its designed size in the folder itself (a language subfolder
 // alone does not make a skin).
 bool holdsAllSheets(const QStringList& names);
 
-// The language subfolder's name for a locale name ("en_GB" -> "en", "ja" -> "ja"); empty for "C" or "".
-QString languageFolder(const QString& localeName);
+// The language of the sheets for a locale name, as the skin's subfolders name languages: "pt-BR" and "pt_BR.UTF-8" ->
+// "pt_BR"; empty for "C", "" or a name that is no locale's.
+QString sheetLanguage(const QString& localeName);
+
+// The subfolders a language's sheets are looked for in, the most particular first: "zh_TW" -> zh_TW, zh, en. English
+// stands in for a language the skin has no sheets in; not for Japanese, whose sheets are the skin's own.
+QStringList languageFolders(const QString& language);
 
 } // namespace model::skin_files

@@ -17,7 +17,7 @@ namespace ui {
 SkinController::SkinController(const std::optional<QString>& rememberedSkin, const std::optional<QString>& runSkin,
                                QObject* parent)
     : QObject(parent),
-      language_(model::skin_files::languageFolder(QLocale().name())),
+      language_(model::skin_files::sheetLanguage(QLocale().name())),
       folder_(QDir::currentPath()),
       remembered_(runSkin ? runSkin : rememberedSkin),
       watcher_(new SkinWatcher(this)),

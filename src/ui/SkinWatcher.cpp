@@ -1,5 +1,7 @@
 #include "ui/SkinWatcher.h"
 
+#include "model/SkinFiles.h"
+
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -42,8 +44,10 @@ void SkinWatcher::rewatch()
         return;
     QStringList paths;
     QStringList folders{folder_};
-    if (!language_.isEmpty() && QDir(folder_).exists(language_))
-        folders.append(QDir(folder_).filePath(language_));
+    for (const QString& subfolder : model::skin_files::languageFolders(language_)) {
+        if (QDir(folder_).exists(subfolder))
+            folders.append(QDir(folder_).filePath(subfolder));
+    }
     for (const QString& folder : folders) {
         paths.append(folder);
         const QDir dir(folder);

@@ -35,6 +35,21 @@ private slots:
             << QStringList{"bd.bmp", "bd@2x.bmp", "en/bd.bmp"} << "en" << true << "";
         QTest::newRow("language without sheet: own doubled")
             << QStringList{"bd@2x.bmp", "en/yo.bmp"} << "en" << true << "bd@2x.bmp";
+        // Another language: its region's folder, its language's, then English, then the skin's own.
+        const QStringList everyFolder{"bd.bmp", "en/bd.bmp", "zh/bd.bmp", "zh_TW/bd.bmp", "de/bd.png"};
+        QTest::newRow("region's own") << everyFolder << "zh_TW" << false << "zh_TW/bd.bmp";
+        QTest::newRow("region falls to its language") << everyFolder << "zh_HK" << false << "zh/bd.bmp";
+        QTest::newRow("language's own, as png") << everyFolder << "de_DE" << false << "de/bd.png";
+        QTest::newRow("no sheet of its own: English") << everyFolder << "fr_FR" << false << "en/bd.bmp";
+        QTest::newRow("nor English: the skin's own")
+            << QStringList{"bd.bmp", "de/bd.bmp"} << "fr_FR" << false << "bd.bmp";
+        QTest::newRow("Japanese: the skin's own, not English")
+            << QStringList{"bd.bmp", "en/bd.bmp"} << "ja_JP" << false << "bd.bmp";
+        QTest::newRow("English of a region") << QStringList{"bd.bmp", "en/bd.bmp"} << "en_GB" << false << "en/bd.bmp";
+        QTest::newRow("language single hides English doubled")
+            << QStringList{"bd@2x.bmp", "de/bd.bmp", "en/bd@2x.bmp"} << "de_DE" << true << "";
+        QTest::newRow("English doubled for a language with none")
+            << QStringList{"bd.bmp", "bd@2x.bmp", "en/bd.bmp", "en/bd@2x.bmp"} << "fr_FR" << true << "en/bd@2x.bmp";
     }
     void sheetFile()
     {
@@ -64,16 +79,22 @@ private slots:
         QCOMPARE(model::skin_files::holdsAllSheets(names), expected);
     }
 
-    void languageFolder_data()
+    void sheetLanguage_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
         QTest::newRow("en_US") << "en_US"
-                               << "en";
+                               << "en_US";
         QTest::newRow("ja_JP") << "ja_JP"
-                               << "ja";
+                               << "ja_JP";
         QTest::newRow("pt-BR") << "pt-BR"
-                               << "pt";
+                               << "pt_BR";
+        QTest::newRow("encoding and modifier") << "de_DE.UTF-8@euro"
+                                               << "de_DE";
+        QTest::newRow("script") << "zh_Hant_TW"
+                                << "zh_Hant_TW";
+        QTest::newRow("a path") << "de/../x"
+                                << "";
         QTest::newRow("C") << "C"
                            << "";
         QTest::newRow("empty") << ""
@@ -81,11 +102,29 @@ private slots:
         QTest::newRow("dots") << ".."
                               << "";
     }
-    void languageFolder()
+    void sheetLanguage()
     {
         QFETCH(QString, locale);
         QFETCH(QString, expected);
-        QCOMPARE(model::skin_files::languageFolder(locale), expected);
+        QCOMPARE(model::skin_files::sheetLanguage(locale), expected);
+    }
+
+    void languageFolders_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("zh_TW") << "zh_TW" << QStringList{"zh_TW", "zh", "en"};
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"pt_BR", "pt", "en"};
+        QTest::newRow("de") << "de" << QStringList{"de", "en"};
+        QTest::newRow("en_US") << "en_US" << QStringList{"en_US", "en"};
+        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"ja_JP", "ja"};
+        QTest::newRow("none") << "" << QStringList{};
+    }
+    void languageFolders()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QCOMPARE(model::skin_files::languageFolders(language), expected);
     }
 };
 

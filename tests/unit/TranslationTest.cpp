@@ -37,6 +37,7 @@ private slots:
 namespace {
 
 const QStringList kEnglishOnly{QStringLiteral("en")};
+const QStringList kShipped{"de", "en", "es", "fr", "ko", "pt_BR", "zh_CN", "zh_TW"};
 
 // The program's translation into language installed for the object's life; nothing for the source texts.
 class Speaking {
@@ -86,7 +87,24 @@ void TranslationTest::chosenTranslation_data()
     QTest::newRow("pt_BR with its own") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << portuguese << "pt_BR";
     QTest::newRow("pt_PT with the language's") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << portuguese << "pt";
     QTest::newRow("pt_PT, only Brazil's there")
-        << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << QStringList{"en", "pt_BR"} << "en";
+        << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << QStringList{"en", "pt_BR"} << "pt_BR";
+    // Another region's translation of the same language in the same script, where a region has none of its own.
+    QTest::newRow("zh_CN") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << kShipped << "zh_CN";
+    QTest::newRow("zh_TW") << QStringList{"zh-TW", "zh-Hant-TW"} << kShipped << "zh_TW";
+    QTest::newRow("zh_HK reads Taiwan's") << QStringList{"zh-HK", "zh-Hant-HK"} << kShipped << "zh_TW";
+    QTest::newRow("zh_MO reads Taiwan's") << QStringList{"zh-MO", "zh-Hant-MO"} << kShipped << "zh_TW";
+    QTest::newRow("zh_SG reads the mainland's") << QStringList{"zh-SG", "zh-Hans-SG"} << kShipped << "zh_CN";
+    QTest::newRow("zh alone is Simplified") << QStringList{"zh"} << kShipped << "zh_CN";
+    QTest::newRow("Traditional without Taiwan's")
+        << QStringList{"zh-HK", "zh-Hant-HK"} << QStringList{"en", "zh_CN"} << "en";
+    QTest::newRow("pt_PT among all") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << kShipped << "pt_BR";
+    QTest::newRow("de_AT") << QStringList{"de-AT", "de-Latn-AT", "de"} << kShipped << "de";
+    QTest::newRow("fr_CA") << QStringList{"fr-CA", "fr-Latn-CA", "fr"} << kShipped << "fr";
+    QTest::newRow("es_MX") << QStringList{"es-MX", "es-Latn-MX", "es"} << kShipped << "es";
+    QTest::newRow("ko_KR") << QStringList{"ko-KR", "ko-Kore-KR", "ko"} << kShipped << "ko";
+    QTest::newRow("nl_NL speaks English") << QStringList{"nl-NL", "nl-Latn-NL", "nl"} << kShipped << "en";
+    QTest::newRow("LANGUAGE=de:en") << QStringList{"de", "en"} << kShipped << "de";
+    QTest::newRow("LANGUAGE=nl:fr") << QStringList{"nl", "fr"} << kShipped << "fr";
     QTest::newRow("de with its own") << QStringList{"de-DE", "de-Latn-DE", "de"} << QStringList{"de", "en"} << "de";
     QTest::newRow("Japanese before a translation") << QStringList{"ja", "de"} << QStringList{"de", "en"} << "";
     // Without an English translation a language the program does not speak gets the source texts.
@@ -105,30 +123,48 @@ void TranslationTest::chosenTranslation()
 void TranslationTest::programFollowsTheEnvironment_data()
 {
     QTest::addColumn<QStringList>("environment"); // NAME=value; LANGUAGE, LC_ALL, LC_MESSAGES and LANG unset first
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("firstLine");       // of --help
 
-    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << true;
-    QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << false;
-    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << false;
-    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << false;
-    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << false;
-    QTest::newRow("no locale at all") << QStringList{} << false;
-    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << true;
-    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << false;
-    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=en_GB.UTF-8"} << true;
-    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=C"} << false;
-    QTest::newRow("LANGUAGE over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en"} << true;
-    QTest::newRow("LANGUAGE=de:ja") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:ja"} << false;
+    const QString english = QStringLiteral("Usage: sekaidokei [OPTION]...");
+    const QString japanese = QStringLiteral("使い方: sekaidokei [オプション]...");
+    const QString german = QStringLiteral("Aufruf: sekaidokei [OPTION]...");
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << english;
+    QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << japanese;
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << japanese;
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << japanese;
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << japanese;
+    QTest::newRow("no locale at all") << QStringList{} << japanese;
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << german;
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << japanese;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=en_GB.UTF-8"} << english;
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=C"} << japanese;
+    QTest::newRow("LANGUAGE over LANG") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en"} << english;
+    QTest::newRow("LANGUAGE=de:ja") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:ja"} << german;
+    QTest::newRow("LANGUAGE=ja:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=ja:de"} << japanese;
+    QTest::newRow("LANGUAGE=de:en") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de:en"} << german;
+    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"}
+                                      << QStringLiteral("Usage\u00a0: sekaidokei [OPTION]...");
+    QTest::newRow("LANG=es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"}
+                                      << QStringLiteral("Uso: sekaidokei [OPCIÓN]...");
+    QTest::newRow("LANG=pt_PT.UTF-8") << QStringList{"LANG=pt_PT.UTF-8"}
+                                      << QStringLiteral("Uso: sekaidokei [OPÇÃO]...");
+    QTest::newRow("LANG=zh_CN.UTF-8") << QStringList{"LANG=zh_CN.UTF-8"}
+                                      << QStringLiteral("用法：sekaidokei [选项]...");
+    QTest::newRow("LANG=zh_HK.UTF-8") << QStringList{"LANG=zh_HK.UTF-8"}
+                                      << QStringLiteral("用法：sekaidokei [選項]...");
+    QTest::newRow("LANG=ko_KR.UTF-8") << QStringList{"LANG=ko_KR.UTF-8"}
+                                      << QStringLiteral("사용법: sekaidokei [옵션]...");
+    QTest::newRow("LANG=nl_NL.UTF-8") << QStringList{"LANG=nl_NL.UTF-8"} << english;
     // A locale Qt does not know is no C locale: English.
-    QTest::newRow("LANG=xx_YY.FOO@bar") << QStringList{"LANG=xx_YY.FOO@bar"} << true;
-    QTest::newRow("LC_ALL=xx over LANG=C") << QStringList{"LANG=C", "LC_ALL=xx_YY"} << true;
+    QTest::newRow("LANG=xx_YY.FOO@bar") << QStringList{"LANG=xx_YY.FOO@bar"} << english;
+    QTest::newRow("LC_ALL=xx over LANG=C") << QStringList{"LANG=C", "LC_ALL=xx_YY"} << english;
 }
 
 // The real program's --help, printed before the application exists: the language chosen from the environment.
 void TranslationTest::programFollowsTheEnvironment()
 {
     QFETCH(QStringList, environment);
-    QFETCH(bool, english);
+    QFETCH(QString, firstLine);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QString::fromLatin1(name));
@@ -139,9 +175,7 @@ void TranslationTest::programFollowsTheEnvironment()
     program.start(QStringLiteral(SEKAIDOKEI_PROGRAM), {QStringLiteral("--help")});
     QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
     QCOMPARE(program.exitCode(), 0);
-    const QString firstLine = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
-    QCOMPARE(firstLine, english ? QStringLiteral("Usage: sekaidokei [OPTION]...")
-                                : QStringLiteral("使い方: sekaidokei [オプション]..."));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 void TranslationTest::translationsAreBuiltIn()
