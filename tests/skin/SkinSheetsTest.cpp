@@ -1,5 +1,5 @@
-// The committed skins: the default one's file format, sizes, cell grids, and how the sheets fit the panel; the night
-// skin's and both English weekday sheets' format, and the night skin dark with light digits; and the icons.
+// The committed skins: the default one's file format, sizes, cell grids, and how the sheets fit the panel, the
+// weekday sheets of every language among them; the night skin's format, dark with light digits; and the icons.
 #include <QFile>
 #include <QImage>
 #include <QRect>
@@ -66,14 +66,23 @@ struct GlyphPlace {
     QPoint destination; // where the clock puts the top-left of a cell on the face
 };
 
+// The weekday sheets of the languages the clock speaks besides Japanese, each in its subfolder.
+const char* const kWeekdaySheets[] = {"en/yo.bmp", "de/yo.bmp",    "es/yo.bmp",    "fr/yo.bmp",
+                                      "ko/yo.bmp", "pt_BR/yo.bmp", "zh_CN/yo.bmp", "zh_TW/yo.bmp"};
+
 const QVector<GlyphPlace>& gridSheets()
 {
-    static const QVector<GlyphPlace> sheets = {
-        {"flag.bmp", rowOfCells(9, 0, 0, 59, 59, 54), QPoint(4, 4)},
-        {"ns.bmp", rowOfCells(10, 1, 1, 12, 11, 18), QPoint(70, 7)},
-        {"nl.bmp", rowOfCells(10, 1, 1, 16, 15, 24), QPoint(78, 30)},
-        {"yo.bmp", rowOfCells(7, 1, 1, 27, 26, 26), QPoint(152, 29)},
-    };
+    static const QVector<GlyphPlace> sheets = [] {
+        QVector<GlyphPlace> all = {
+            {"flag.bmp", rowOfCells(9, 0, 0, 59, 59, 54), QPoint(4, 4)},
+            {"ns.bmp", rowOfCells(10, 1, 1, 12, 11, 18), QPoint(70, 7)},
+            {"nl.bmp", rowOfCells(10, 1, 1, 16, 15, 24), QPoint(78, 30)},
+            {"yo.bmp", rowOfCells(7, 1, 1, 27, 26, 26), QPoint(152, 29)},
+        };
+        for (const char* weekdays : kWeekdaySheets)
+            all.append({weekdays, rowOfCells(7, 1, 1, 27, 26, 26), QPoint(152, 29)});
+        return all;
+    }();
     return sheets;
 }
 
@@ -92,13 +101,17 @@ private slots:
             const char* name;
             int width;
             int height;
-        } sheets[] = {{"bd.bmp", 186, 84}, {"flag.bmp", 531, 54}, {"ns.bmp", 121, 20},
-                      {"nl.bmp", 161, 26}, {"yo.bmp", 190, 28},   {"en/yo.bmp", 190, 28}};
+        } sheets[] = {
+            {"bd.bmp", 186, 84}, {"flag.bmp", 531, 54}, {"ns.bmp", 121, 20}, {"nl.bmp", 161, 26}, {"yo.bmp", 190, 28}};
         for (const auto& sheet : sheets) {
             QTest::addRow("default %s", sheet.name)
                 << skinFile(QLatin1String(sheet.name)) << sheet.width << sheet.height;
             QTest::addRow("night %s", sheet.name)
                 << nightFile(QLatin1String(sheet.name)) << sheet.width << sheet.height;
+        }
+        for (const char* weekdays : kWeekdaySheets) {
+            QTest::addRow("default %s", weekdays) << skinFile(QLatin1String(weekdays)) << 190 << 28;
+            QTest::addRow("night %s", weekdays) << nightFile(QLatin1String(weekdays)) << 190 << 28;
         }
     }
 
@@ -147,8 +160,48 @@ private slots:
                 lightest = std::max(lightest, brightness(digits.pixel(x, y)));
         QVERIFY2(lightest > 180, "the night digits are not light");
         QVERIFY(brightness(digits.pixel(0, 0)) < 60);
-        for (const QString& dir : {QStringLiteral(SKIN_DIR), QStringLiteral(NIGHT_SKIN_DIR)})
-            QVERIFY(loadRgb(dir + QStringLiteral("/en/yo.bmp")) != loadRgb(dir + QStringLiteral("/yo.bmp")));
+    }
+
+    // Each language's weekdays are its own: no sheet repeats the skin's Japanese one or another language's, in either
+    // skin. (Simplified and Traditional Chinese write the same signs, each in its own region's font.)
+    void weekdaysOfEachLanguage()
+    {
+        for (const QString& dir : {QStringLiteral(SKIN_DIR), QStringLiteral(NIGHT_SKIN_DIR)}) {
+            QVector<QImage> seen{loadRgb(dir + QStringLiteral("/yo.bmp"))};
+            for (const char* weekdays : kWeekdaySheets) {
+                const QImage sheet = loadRgb(dir + QLatin1Char('/') + QLatin1String(weekdays));
+                QVERIFY2(!sheet.isNull(), weekdays);
+                if (QLatin1String(weekdays) != QLatin1String("zh_TW/yo.bmp"))
+                    QVERIFY2(!seen.contains(sheet), weekdays);
+                seen << sheet;
+            }
+        }
+    }
+
+    void signsInsideTheirCells_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("yo.bmp") << skinFile(QStringLiteral("yo.bmp"));
+        for (const char* weekdays : kWeekdaySheets) {
+            QTest::addRow("default %s", weekdays) << skinFile(QLatin1String(weekdays));
+            QTest::addRow("night %s", weekdays) << nightFile(QLatin1String(weekdays));
+        }
+    }
+
+    // The lines between the weekday cells and the sheet's border are bare display: a sign that spills out of its
+    // 26 x 26 cell would show a sliver of its neighbour on the face.
+    void signsInsideTheirCells()
+    {
+        QFETCH(QString, file);
+        const QImage sheet = loadRgb(file);
+        QVERIFY(!sheet.isNull());
+        const QRgb display = sheet.pixel(0, 0);
+        QStringList inked;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if ((x % 27 == 0 || y == 0 || y == 27) && sheet.pixel(x, y) != display)
+                    inked << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        QVERIFY2(inked.isEmpty(), qPrintable(inked.join(QLatin1Char(' '))));
     }
 
     void cellsInkedAndDistinct_data()

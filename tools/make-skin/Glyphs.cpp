@@ -4,6 +4,12 @@
 #include "Palette.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+
+#include <array>
+#include <stdexcept>
+#include <string>
 
 #include <cmath>
 
@@ -126,21 +132,87 @@ void drawDateSeparator(QImage& panel, int x, int gapWidth, int y)
                 panel.setPixelColor(x + col, y + row, colours().lcdLit);
 }
 
-QImage weekdaySheet(bool english)
+namespace {
+
+// One language's weekday signs, Sunday first, and the font they are drawn in. A pixel size of 0 takes the largest, up
+// to the English signs' cap height and a little over, at which every sign of the row leaves two pixels of its cell
+// free on either side, so that the signs stand apart as the English ones do.
+struct WeekdaySigns {
+    const char* language;
+    const char* family;
+    int pixelSize;
+    std::array<const char16_t*, 7> signs;
+};
+
+// The Japanese sheet and the Chinese and Korean ones: one sign a cell, as large as the cell holds, each in the
+// Noto face of its own writing (the Han characters take each region's forms). The Latin ones: the desktop's short
+// names in DejaVu Sans; the English one, in capitals, matches the Japanese font's Latin letters.
+const WeekdaySigns kWeekdaySigns[] = {
+    {"", "IPAGothic", 23, {u"日", u"月", u"火", u"水", u"木", u"金", u"土"}},
+    {"en", "IPAGothic", 14, {u"SU", u"MO", u"TU", u"WE", u"TH", u"FR", u"SA"}},
+    {"de", "DejaVu Sans", 0, {u"So", u"Mo", u"Di", u"Mi", u"Do", u"Fr", u"Sa"}},
+    {"es", "DejaVu Sans", 0, {u"Do", u"Lu", u"Ma", u"Mi", u"Ju", u"Vi", u"Sá"}},
+    {"fr", "DejaVu Sans", 0, {u"Di", u"Lu", u"Ma", u"Me", u"Je", u"Ve", u"Sa"}},
+    {"ko", "Noto Sans CJK KR", 23, {u"일", u"월", u"화", u"수", u"목", u"금", u"토"}},
+    {"pt_BR", "DejaVu Sans", 0, {u"Dom", u"Seg", u"Ter", u"Qua", u"Qui", u"Sex", u"Sáb"}},
+    {"zh_CN", "Noto Sans CJK SC", 23, {u"日", u"一", u"二", u"三", u"四", u"五", u"六"}},
+    {"zh_TW", "Noto Sans CJK TC", 23, {u"日", u"一", u"二", u"三", u"四", u"五", u"六"}},
+};
+
+const WeekdaySigns& weekdaySigns(const QString& language)
 {
-    static const char16_t* const japanese[7] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
-    static const char16_t* const englishSigns[7] = {u"SU", u"MO", u"TU", u"WE", u"TH", u"FR", u"SA"};
-    const char16_t* const* signs = english ? englishSigns : japanese;
+    for (const WeekdaySigns& s : kWeekdaySigns)
+        if (language == QLatin1String(s.language))
+            return s;
+    throw std::runtime_error("no weekday signs for " + language.toStdString());
+}
+
+// The ink of text in font, as drawCentredInk() fills and traces it (its pen adds half a pixel all round).
+QSizeF inkSize(const QFont& font, const QString& text)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path.boundingRect().size() + QSizeF(1, 1);
+}
+
+QFont weekdayFont(const WeekdaySigns& s)
+{
+    if (s.pixelSize > 0)
+        return gothic(s.family, s.pixelSize, true);
+    for (int size = 16; size > 6; --size) {
+        const QFont font = gothic(s.family, size, true);
+        bool fits = true;
+        for (const char16_t* sign : s.signs)
+            fits = fits && inkSize(font, QString::fromUtf16(sign)).width() <= weekdaySize.width() - 4;
+        if (fits)
+            return font;
+    }
+    throw std::runtime_error(std::string("the weekdays of ") + s.language + " fit no font size");
+}
+
+} // namespace
+
+QStringList weekdayLanguages()
+{
+    QStringList languages;
+    for (const WeekdaySigns& s : kWeekdaySigns)
+        if (*s.language)
+            languages << QString::fromLatin1(s.language);
+    return languages;
+}
+
+QImage weekdaySheet(const QString& language)
+{
+    const WeekdaySigns& s = weekdaySigns(language);
     QImage sheet = newImage(1 + 7 * (weekdaySize.width() + 1), weekdaySize.height() + 2, colours().lcd);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    // Two Latin letters fill the cell's width at a little over half the height of one Japanese sign.
-    const QFont font = gothic("IPAGothic", english ? 14 : 23, true);
+    const QFont font = weekdayFont(s);
     for (int w = 1; w <= 7; ++w) {
         const QColor colour = w == 1 ? colours().lcdSunday : w == 7 ? colours().lcdSaturday : colours().lcdLit;
         const int left = 27 * w - 26;
-        drawCentredInk(p, font, QString::fromUtf16(signs[w - 1]), 2 * left + weekdaySize.width(),
+        drawCentredInk(p, font, QString::fromUtf16(s.signs[std::size_t(w - 1)]), 2 * left + weekdaySize.width(),
                        2 * 1 + weekdaySize.height(), colour, 1.0);
     }
     return sheet;

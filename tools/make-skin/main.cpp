@@ -2,9 +2,10 @@
 //
 //   make-skin SKIN_DIR ICON_DIR [NIGHT_SKIN_DIR]
 //
-// writes bd.bmp, flag.bmp, ns.bmp, nl.bmp, yo.bmp and en/yo.bmp (English weekdays) into SKIN_DIR, the same for the
-// night skin (dark face, light digits) into NIGHT_SKIN_DIR where given, and sekaidokei-SIZE.png for sizes 32, 48,
-// 64, 128 and 256 into ICON_DIR. Run it with QT_QPA_PLATFORM=offscreen; it needs the IPA Gothic fonts.
+// writes bd.bmp, flag.bmp, ns.bmp, nl.bmp, yo.bmp and each language's weekdays (en/yo.bmp, de/yo.bmp, zh_TW/yo.bmp
+// ...) into SKIN_DIR, the same for the night skin (dark face, light digits) into NIGHT_SKIN_DIR where given, and
+// sekaidokei-SIZE.png for sizes 32, 48, 64, 128 and 256 into ICON_DIR. Run it with QT_QPA_PLATFORM=offscreen; it
+// needs the IPA Gothic fonts, DejaVu Sans and Noto Sans CJK.
 #include "Flags.h"
 #include "Glyphs.h"
 #include "Icon.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
-// The five sheets and the English weekdays of one skin, in the colours chosen.
+// The five sheets and each language's weekdays of one skin, in the colours chosen.
 void writeSkin(const QDir& dir)
 {
-    if (!QDir().mkpath(dir.filePath(QStringLiteral("en"))))
+    if (!QDir().mkpath(dir.path()))
         throw std::runtime_error("cannot create the skin folder");
     const QImage flags = skin::flagSheet();
     skin::saveBmp(skin::panel(flags), dir.filePath("bd.bmp"));
@@ -32,7 +33,11 @@ void writeSkin(const QDir& dir)
     skin::saveBmp(skin::smallDigitSheet(), dir.filePath("ns.bmp"));
     skin::saveBmp(skin::largeDigitSheet(), dir.filePath("nl.bmp"));
     skin::saveBmp(skin::weekdaySheet(), dir.filePath("yo.bmp"));
-    skin::saveBmp(skin::weekdaySheet(true), dir.filePath("en/yo.bmp"));
+    for (const QString& language : skin::weekdayLanguages()) {
+        if (!QDir().mkpath(dir.filePath(language)))
+            throw std::runtime_error("cannot create the skin's folder " + language.toStdString());
+        skin::saveBmp(skin::weekdaySheet(language), dir.filePath(language + QStringLiteral("/yo.bmp")));
+    }
 }
 
 } // namespace
