@@ -696,10 +696,6 @@
         <translation>es läuft keine Uhr</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR ist kein nutzbarer Ordner, daher ist keine laufende Uhr erreichbar</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>die laufende Uhr antwortet nicht</translation>
     </message>
@@ -736,6 +732,18 @@
         <translation>%1 gibt es nur mit --timer oder --alarm</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date: „%1“ ist kein Datum YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places: „%1“ ist keine Zeitzonen-ID</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 gibt es nur mit --meeting-times</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -754,6 +762,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -783,6 +796,16 @@ Weltuhr (sekaidokei): eine kleine Weltuhr für den Schreibtisch.
   --label NAME  der Name von --timer oder --alarm
   --list        die Wecker und Timer der laufenden Uhr ausgeben, einen pro
                 Zeile
+  --meeting-times
+                die Zeiten ausgeben, in denen sich an dem Tag die Arbeitszeiten
+                aller überschneiden, eine pro Zeile (es öffnet sich keine Uhr;
+                ohne Überschneidung: no overlap und der nächste Tag mit einer)
+  --date YYYY-MM-DD
+                der Tag von --meeting-times (ohne diese Option heute)
+  --places ZONE,...
+                die Orte von --meeting-times (Zeitzonen-IDs wie
+                Asia/Tokyo,Europe/London; ohne diese Option die Orte, die die
+                Uhr zeigt)
   --quit        die laufende Uhr beenden
   --help        diese Hilfe zeigen und beenden
   --version     die Version zeigen und beenden
@@ -792,6 +815,18 @@ aus dem Arbeitsordner gelesen oder aus dem Ordner des gewählten Skins.
 Läuft bereits eine Uhr, öffnet sich keine zweite: die laufende öffnet
 stattdessen ihr Fenster „Bedienung und Uhrposition“.
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>weder XDG_RUNTIME_DIR noch der Ersatz im temporären Ordner ist nutzbar, daher ist keine laufende Uhr erreichbar</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>eine Uhr läuft mit diesen Einstellungen, ist aber binnen 2 s nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>die Antwort der laufenden Uhr ist nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -822,6 +857,60 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>Due oder Duration von [%1] ist unbrauchbar; der Timer wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>eine Bezeichnung hat höchstens %1 Zeichen (diese hat %2)</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>es gibt höchstens %1 Wecker: löschen Sie einen, bevor Sie einen weiteren hinzufügen</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>es gibt höchstens %1 Timer: brechen Sie einen ab, bevor Sie einen weiteren starten</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%3, %2.%1.</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>Keine gemeinsamen Stunden</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>Gemeinsame Stunden: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1119,22 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 ist länger als %2 Zeichen oder enthält Steuerzeichen; es wird gekürzt und bereinigt</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>durch Kommas getrennte Orte der Zeitzonendatenbank</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>Arbeitszeit wie 08:30-17:00</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>Tage wie mon-fri, sun-thu</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>Arbeitstage des Landes</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1125,14 +1230,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>nicht lesbar (%1); die Standardeinstellungen werden verwendet</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>keine Einstellungsdatei; die Standardeinstellungen werden verwendet</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>einige Zeilen sind keine Einstellungen</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>nicht beschreibbar: Änderungen werden nicht gespeichert</translation>
     </message>
@@ -1194,16 +1291,44 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>es gibt keinen Einstellungsordner (weder HOME noch XDG_CONFIG_HOME ist ein absoluter Pfad): die Standardeinstellungen werden verwendet, und es wird nichts geschrieben</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>größer als %1 Byte und daher nicht gelesen: die Standardeinstellungen werden verwendet, und die Datei wird bei der ersten Änderung ersetzt</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: keine Datei: es wird nichts dorthin geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>Bytes, die kein UTF-8-Text sind, werden als � gelesen: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>Zeile %1 „%2“</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>Zeilen, die keine Einstellungen sind, werden nicht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>größer als %1 Byte und daher nicht gelesen: die Standardeinstellungen werden verwendet, und die Datei wird vor der ersten Änderung unverändert daneben aufbewahrt</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: %1 konnte nicht vollständig gelesen werden: sie wurde vor dem Überschreiben als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: die Einstellungen wären größer als %2 Byte und werden nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: %1 konnte nicht vollständig gelesen und nicht als %2 aufbewahrt werden: sie wird nicht überschrieben</translation>
     </message>
 </context>
 </TS>

@@ -696,10 +696,6 @@
         <translation>no hay ningún reloj en marcha</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR no es una carpeta utilizable, así que no se puede llegar a ningún reloj en marcha</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>el reloj en marcha no responde</translation>
     </message>
@@ -736,6 +732,18 @@
         <translation>%1 se usa con --timer o --alarm</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date: «%1» no es una fecha YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places: «%1» no es un identificador de zona horaria</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 se usa con --meeting-times</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -754,6 +762,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -786,6 +799,16 @@ Reloj mundial (sekaidokei): un pequeño reloj mundial para el escritorio.
                 el nombre de --timer o de --alarm
   --list        mostrar las alarmas y los temporizadores del reloj en marcha,
                 uno por línea
+  --meeting-times
+                mostrar cuándo se solapan ese día los horarios laborales de
+                todos, un intervalo por línea (no se abre ningún reloj; sin
+                solape: no overlap y el siguiente día que tenga uno)
+  --date YYYY-MM-DD
+                el día de --meeting-times (sin esta opción, hoy)
+  --places ZONA,...
+                los lugares de --meeting-times (identificadores de zona horaria
+                como Asia/Tokyo,Europe/London; sin esta opción, los lugares que
+                muestra el reloj)
   --quit        cerrar el reloj en marcha
   --help        mostrar esta ayuda y salir
   --version     mostrar la versión y salir
@@ -795,6 +818,18 @@ leen de la carpeta de trabajo o de la carpeta del aspecto elegido.
 Si ya hay un reloj en marcha, no se abre otro: el que está en marcha abre en su
 lugar su ventana «Uso y posición del reloj».
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>ni XDG_RUNTIME_DIR ni la alternativa en la carpeta temporal se pueden usar, así que no se puede llegar a ningún reloj en marcha</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>un reloj funciona con estos ajustes, pero no se puede llegar a él en 2 s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>no se puede leer la respuesta del reloj en marcha</translation>
     </message>
 </context>
 <context>
@@ -825,6 +860,60 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>Due o Duration de [%1] no se puede usar; el temporizador no se usa</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>un nombre tiene como máximo %1 caracteres (este tiene %2)</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>puede haber como máximo %1 alarmas: elimine una antes de añadir otra</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>puede haber como máximo %1 temporizadores: cancele uno antes de iniciar otro</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%3 %2/%1</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>No hay horas en común</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>Horas en común: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1122,22 @@ lugar su ventana «Uso y posición del reloj».
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 tiene más de %2 caracteres o contiene caracteres de control; se recorta y se limpia</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>lugares de la base de datos de zonas horarias separados por comas</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>horario laboral como 08:30-17:00</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>días como mon-fri, sun-thu</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>días laborables del país</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1128,14 +1233,6 @@ lugar su ventana «Uso y posición del reloj».
         <translation>no se puede leer (%1); se usan los valores predeterminados</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>no es un archivo de configuración; se usan los valores predeterminados</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>algunas líneas no son ajustes</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>no se puede escribir: los cambios no se guardarán</translation>
     </message>
@@ -1197,16 +1294,44 @@ lugar su ventana «Uso y posición del reloj».
         <translation>no hay carpeta de configuración (ni HOME ni XDG_CONFIG_HOME es una ruta absoluta): se usan los valores predeterminados y no se escribe nada</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>ocupa más de %1 bytes y no se lee: se usan los valores predeterminados y el archivo se sustituye con el primer cambio</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>y %1 más</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: no es un archivo: no se escribe nada allí</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>los bytes que no son texto UTF-8 se leen como �: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>línea %1 «%2»</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>no se usan las líneas que no son ajustes: %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>ocupa más de %1 bytes y no se lee: se usan los valores predeterminados y el archivo se conserva tal cual al lado antes del primer cambio</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: %1 no se pudo leer entero: se conservó como %2 antes de sobrescribirlo</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: los ajustes ocuparían más de %2 bytes y no se escriben</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: %1 no se pudo leer entero ni conservar como %2: no se sobrescribe</translation>
     </message>
 </context>
 </TS>

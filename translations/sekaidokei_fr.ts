@@ -698,10 +698,6 @@
         <translation>aucune horloge n&apos;est en marche</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR n&apos;est pas un dossier utilisable&#xa0;: aucune horloge en marche ne peut être jointe</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>l&apos;horloge en marche ne répond pas</translation>
     </message>
@@ -738,6 +734,18 @@
         <translation>%1 s&apos;utilise avec --timer ou --alarm</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un identifiant de fuseau horaire</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 s&apos;utilise avec --meeting-times</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -756,6 +764,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -786,6 +799,16 @@ Horloge mondiale (sekaidokei)&#xa0;: une petite horloge mondiale pour le bureau.
   --label NOM   le nom de --timer ou de --alarm
   --list        afficher les alarmes et les minuteurs de l&apos;horloge en marche,
                 un par ligne
+  --meeting-times
+                afficher quand les heures de travail de tous se recouvrent ce
+                jour-là, une plage par ligne (aucune horloge ne s&apos;ouvre&#xa0;; sans
+                recouvrement&#xa0;: no overlap et le prochain jour qui en a un)
+  --date YYYY-MM-DD
+                le jour de --meeting-times (sans cette option, aujourd&apos;hui)
+  --places ZONE,...
+                les lieux de --meeting-times (identifiants de fuseau horaire
+                comme Asia/Tokyo,Europe/London&#xa0;; sans cette option, les lieux
+                que montre l&apos;horloge)
   --quit        quitter l&apos;horloge en marche
   --help        afficher cette aide et quitter
   --version     afficher la version et quitter
@@ -795,6 +818,18 @@ lues dans le dossier de travail, ou dans le dossier de l&apos;habillage choisi.
 Si une horloge est déjà en marche, aucune autre ne s&apos;ouvre&#xa0;: celle qui est en
 marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;horloge&#xa0;».
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>ni XDG_RUNTIME_DIR ni le dossier de repli dans le dossier temporaire ne sont utilisables&#xa0;: aucune horloge en marche ne peut être jointe</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>une horloge tourne avec ces réglages mais ne peut être jointe en 2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>la réponse de l&apos;horloge en marche est illisible</translation>
     </message>
 </context>
 <context>
@@ -825,6 +860,60 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>Due ou Duration de [%1] est inutilisable&#xa0;; le minuteur n&apos;est pas utilisé</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>un nom compte au plus %1 caractères (celui-ci en a %2)</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>il peut y avoir au plus %1 alarmes&#xa0;: supprimez-en une avant d&apos;en ajouter une autre</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>il peut y avoir au plus %1 minuteurs&#xa0;: annulez-en un avant d&apos;en démarrer un autre</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%3 %2/%1</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1&#xa0;h&#xa0;%2&#xa0;min</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>Aucune heure en commun</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>Heures en commun&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1122,22 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 dépasse %2 caractères ou contient des caractères de contrôle&#xa0;; il est tronqué et nettoyé</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>lieux de la base des fuseaux horaires séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>heures de travail telles que 08:30-17:00</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>jours tels que mon-fri, sun-thu</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>jours ouvrés du pays</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1128,14 +1233,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>illisible (%1)&#xa0;; les réglages par défaut sont utilisés</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>ce n&apos;est pas un fichier de réglages&#xa0;; les réglages par défaut sont utilisés</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>certaines lignes ne sont pas des réglages</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>impossible d&apos;y écrire&#xa0;: les modifications ne seront pas conservées</translation>
     </message>
@@ -1197,16 +1294,44 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>il n&apos;y a pas de dossier de réglages (ni HOME ni XDG_CONFIG_HOME n&apos;est un chemin absolu)&#xa0;: les réglages par défaut sont utilisés et rien n&apos;est écrit</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>plus de %1 octets, non lu&#xa0;: les réglages par défaut sont utilisés, et le fichier est remplacé à la première modification</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>et %1 autres</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1&#xa0;: pas un fichier&#xa0;: rien n&apos;y est écrit</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>les octets qui ne sont pas du texte UTF-8 sont lus comme �&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>ligne %1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>les lignes qui ne sont pas des réglages ne sont pas utilisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>plus de %1 octets, non lu&#xa0;: les réglages par défaut sont utilisés, et le fichier est conservé tel quel à côté avant la première modification</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: %1 n&apos;a pas pu être lu en entier&#xa0;: il a été conservé sous %2 avant d&apos;être écrasé</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1&#xa0;: les réglages dépasseraient %2 octets et ne sont pas écrits</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: %1 n&apos;a pas pu être lu en entier ni conservé sous %2&#xa0;: il n&apos;est pas écrasé</translation>
     </message>
 </context>
 </TS>

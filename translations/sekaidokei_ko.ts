@@ -689,10 +689,6 @@
         <translation>실행 중인 시계가 없습니다</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR이(가) 사용할 수 있는 폴더가 아니어서 실행 중인 시계에 연결할 수 없습니다</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>실행 중인 시계가 응답하지 않습니다</translation>
     </message>
@@ -729,6 +725,18 @@
         <translation>%1은(는) --timer나 --alarm과 함께 씁니다</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date: &apos;%1&apos;은(는) YYYY-MM-DD 형식의 날짜가 아닙니다</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places: &apos;%1&apos;은(는) 시간대 ID가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1은(는) --meeting-times와 함께 씁니다</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -747,6 +755,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -773,6 +786,15 @@
                 않으면 한 번만)
   --label 이름  --timer나 --alarm의 이름
   --list        실행 중인 시계의 알람과 타이머를 한 줄에 하나씩 표시합니다
+  --meeting-times
+                그날 모두의 근무 시간이 겹치는 시간대를 한 줄에 하나씩
+                표시합니다 (시계는 열지 않습니다. 겹치지 않으면 no overlap과
+                다음에 겹치는 날)
+  --date YYYY-MM-DD
+                --meeting-times의 날짜 (지정하지 않으면 오늘)
+  --places 장소,...
+                --meeting-times의 장소 (Asia/Tokyo,Europe/London 같은 시간대
+                ID. 지정하지 않으면 시계가 표시하는 장소)
   --quit        실행 중인 시계를 끝냅니다
   --help        이 사용법을 표시하고 끝냅니다
   --version     버전을 표시하고 끝냅니다
@@ -782,6 +804,18 @@
 시계가 이미 실행 중이면 새 시계를 열지 않고 실행 중인 시계의 &apos;사용법 및 시계
 위치&apos;를 엽니다.
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR도 임시 폴더의 대체 폴더도 사용할 수 없어 실행 중인 시계에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>이 설정의 시계가 실행 중이지만 2초 안에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>실행 중인 시계의 응답을 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -812,6 +846,60 @@
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>[%1]의 Due 또는 Duration을 쓸 수 없어 이 타이머를 사용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>이름은 %1자까지입니다 (이 이름은 %2자입니다)</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>알람은 %1개까지입니다. 추가하기 전에 하나를 삭제하십시오</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>타이머는 %1개까지입니다. 시작하기 전에 하나를 취소하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%1월 %2일 (%3)</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1시간 %2분</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>겹치는 시간이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>겹치는 시간: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1108,22 @@
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1이(가) %2자보다 길거나 제어 문자를 포함하므로 잘라 내고 정리합니다</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>쉼표로 구분한 시간대 데이터베이스의 장소</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>08:30-17:00 같은 근무 시간</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>mon-fri, sun-thu 같은 요일</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>그 나라의 근무일</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1115,14 +1219,6 @@
         <translation>읽을 수 없으므로 (%1) 기본 설정을 사용합니다</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>설정 파일이 아니므로 기본 설정을 사용합니다</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>설정이 아닌 줄이 있습니다</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>쓸 수 없으므로 변경 사항이 저장되지 않습니다</translation>
     </message>
@@ -1184,16 +1280,44 @@
         <translation>설정 폴더가 없으므로 (HOME도 XDG_CONFIG_HOME도 절대 경로가 아닙니다) 기본 설정을 사용하고 아무것도 쓰지 않습니다</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>%1바이트보다 커서 읽지 않습니다. 기본 설정을 사용하고 처음 변경할 때 파일을 바꿉니다</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>외 %1건</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: 파일이 아니므로 아무것도 쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>%1행</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>%1에 UTF-8 문자가 아닌 바이트가 있어 �(으)로 읽습니다</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>%1행 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>설정이 아닌 줄 %1은(는) 사용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>%1바이트보다 커서 읽지 않습니다. 기본 설정을 사용하고 처음 변경하기 전에 파일을 그대로 옆에 남겨 둡니다</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: %1을(를) 전부 읽지 못해 덮어쓰기 전에 %2(으)로 남겼습니다</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: 설정이 %2바이트보다 커지므로 쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: %1을(를) 전부 읽지 못했고 %2(으)로 남길 수도 없어 덮어쓰지 않습니다</translation>
     </message>
 </context>
 </TS>

@@ -696,10 +696,6 @@
         <translation>nenhum relógio está em execução</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR não é uma pasta utilizável, então nenhum relógio em execução pode ser alcançado</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>o relógio em execução não responde</translation>
     </message>
@@ -736,6 +732,18 @@
         <translation>%1 é usado com --timer ou --alarm</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date: “%1” não é uma data YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places: “%1” não é um ID de fuso horário</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 é usado com --meeting-times</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -754,6 +762,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -782,6 +795,16 @@ Relógio mundial (sekaidokei): um pequeno relógio mundial para a área de traba
   --label NOME  o nome de --timer ou de --alarm
   --list        mostrar os alarmes e temporizadores do relógio em execução, um
                 por linha
+  --meeting-times
+                mostrar quando os horários de trabalho de todos se sobrepõem
+                naquele dia, um intervalo por linha (nenhum relógio abre; sem
+                sobreposição: no overlap e o próximo dia com uma)
+  --date YYYY-MM-DD
+                o dia de --meeting-times (sem esta opção, hoje)
+  --places ZONA,...
+                os locais de --meeting-times (IDs de fuso horário como
+                Asia/Tokyo,Europe/London; sem esta opção, os locais que o
+                relógio mostra)
   --quit        encerrar o relógio em execução
   --help        mostrar esta ajuda e sair
   --version     mostrar a versão e sair
@@ -791,6 +814,18 @@ lidas da pasta de trabalho ou da pasta do tema escolhido.
 Enquanto um relógio está em execução, nenhum outro abre: o que está em execução
 abre sua janela “Uso e posição do relógio”.
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>nem XDG_RUNTIME_DIR nem a alternativa na pasta temporária podem ser usados, então nenhum relógio em execução pode ser alcançado</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>um relógio está em execução com estas configurações, mas não pode ser alcançado em 2 s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>não é possível ler a resposta do relógio em execução</translation>
     </message>
 </context>
 <context>
@@ -821,6 +856,60 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>Due ou Duration de [%1] não pode ser usado; o temporizador não é usado</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>um nome tem no máximo %1 caracteres (este tem %2)</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>pode haver no máximo %1 alarmes: exclua um antes de adicionar outro</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>pode haver no máximo %1 temporizadores: cancele um antes de iniciar outro</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%3 %2/%1</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>Nenhum horário em comum</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>Horários em comum: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1118,22 @@ abre sua janela “Uso e posição do relógio”.
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 tem mais de %2 caracteres ou contém caracteres de controle; é cortado e limpo</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>locais do banco de dados de fusos horários separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>horário de trabalho como 08:30-17:00</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>dias como mon-fri, sun-thu</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>dias úteis do país</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1124,14 +1229,6 @@ abre sua janela “Uso e posição do relógio”.
         <translation>não pode ser lido (%1); os padrões são usados</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>não é um arquivo de configurações; os padrões são usados</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>algumas linhas não são configurações</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>não pode ser gravado: as alterações não serão mantidas</translation>
     </message>
@@ -1193,16 +1290,44 @@ abre sua janela “Uso e posição do relógio”.
         <translation>não há pasta de configurações (nem HOME nem XDG_CONFIG_HOME é um caminho absoluto): os padrões são usados e nada é gravado</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>tem mais de %1 bytes e não é lido: os padrões são usados, e o arquivo é substituído na primeira alteração</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>e mais %1</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: não é um arquivo: nada é gravado ali</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>bytes que não são texto UTF-8 são lidos como �: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>linha %1 “%2”</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>linhas que não são configurações não são usadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>tem mais de %1 bytes e não é lido: os padrões são usados, e o arquivo é guardado como está ao lado antes da primeira alteração</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: %1 não pôde ser lido por inteiro: foi guardado como %2 antes de ser sobrescrito</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: as configurações teriam mais de %2 bytes e não são gravadas</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: %1 não pôde ser lido por inteiro nem guardado como %2: não é sobrescrito</translation>
     </message>
 </context>
 </TS>

@@ -682,10 +682,6 @@
         <translation>没有正在运行的时钟</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR 不是可用的文件夹，因此无法连接正在运行的时钟</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>正在运行的时钟没有响应</translation>
     </message>
@@ -722,6 +718,18 @@
         <translation>%1 需与 --timer 或 --alarm 一起使用</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date：“%1”不是 YYYY-MM-DD 格式的日期</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places：“%1”不是时区 ID</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 需与 --meeting-times 一起使用</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -740,6 +748,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -765,6 +778,14 @@
                 次）
   --label 名称  --timer 或 --alarm 的名称
   --list        逐行显示正在运行的时钟的闹钟和计时器
+  --meeting-times
+                逐行显示当天所有人工作时间重叠的时段（不打开时钟；没有重叠时显
+                示 no overlap 和下一个有重叠的日子）
+  --date YYYY-MM-DD
+                --meeting-times 的日期（不指定时为今天）
+  --places 地点,...
+                --meeting-times 的地点（Asia/Tokyo,Europe/London 等时区 ID；不
+                指定时为时钟显示的地点）
   --quit        退出正在运行的时钟
   --help        显示此用法并退出
   --version     显示版本并退出
@@ -774,6 +795,18 @@
 已有时钟在运行时，不会打开新的时钟，而是打开正在运行的时钟的“使用说明与时钟位
 置”。
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR 和临时文件夹中的替代文件夹都不可用，因此无法连接正在运行的时钟</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>使用此设置的时钟正在运行，但 2 秒内无法连接</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>无法读取正在运行的时钟的应答</translation>
     </message>
 </context>
 <context>
@@ -804,6 +837,60 @@
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>[%1] 的 Due 或 Duration 无法使用，不使用此计时器</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>名称最多 %1 个字符（此名称有 %2 个）</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>闹钟最多 %1 个，请先删除一个再添加</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>计时器最多 %1 个，请先取消一个再开始</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%1月%2日（%3）</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1小时%2分钟</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>没有重叠的时间</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2（%3）</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>重叠的时间：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1099,22 @@
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 超过 %2 个字符或含有控制字符，将截短并清理</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>以逗号分隔的时区数据库地点</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>形如 08:30-17:00 的工作时间</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>形如 mon-fri、sun-thu 的星期</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>该国的工作日</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1107,14 +1210,6 @@
         <translation>无法读取 (%1)，使用默认设置</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>不是设置文件，使用默认设置</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>有些行不是设置</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>无法写入，更改不会保存</translation>
     </message>
@@ -1176,16 +1271,44 @@
         <translation>没有设置文件夹（HOME 和 XDG_CONFIG_HOME 都不是绝对路径），使用默认设置，不写入任何内容</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>大于 %1 字节，不读取。使用默认设置，并在第一次更改时替换该文件</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>另有 %1 项</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: 不是文件，不写入任何内容</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>%1 中有不是 UTF-8 文字的字节，按 � 读取</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>第 %1 行“%2”</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>不使用不是设置的行 %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>大于 %1 字节，不读取。使用默认设置，并在第一次更改前将该文件原样保留在旁边</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: 无法完整读取 %1，覆盖前已保留为 %2</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: 设置将大于 %2 字节，不写入</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: 无法完整读取 %1，也无法保留为 %2，不覆盖</translation>
     </message>
 </context>
 </TS>

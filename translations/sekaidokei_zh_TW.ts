@@ -683,10 +683,6 @@
         <translation>沒有正在執行的時鐘</translation>
     </message>
     <message>
-        <source>XDG_RUNTIME_DIR が使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR 不是可用的資料夾，因此無法連線正在執行的時鐘</translation>
-    </message>
-    <message>
         <source>動いている時計が応答しません</source>
         <translation>正在執行的時鐘沒有回應</translation>
     </message>
@@ -723,6 +719,18 @@
         <translation>%1 需與 --timer 或 --alarm 一起使用</translation>
     </message>
     <message>
+        <source>--date の &apos;%1&apos; は YYYY-MM-DD の日付ではありません</source>
+        <translation>--date：「%1」不是 YYYY-MM-DD 格式的日期</translation>
+    </message>
+    <message>
+        <source>--places の &apos;%1&apos; はタイムゾーンの ID ではありません</source>
+        <translation>--places：「%1」不是時區 ID</translation>
+    </message>
+    <message>
+        <source>%1 は --meeting-times と使います</source>
+        <translation>%1 需與 --meeting-times 一起使用</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -741,6 +749,11 @@
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
+                (時計は開かない。重ならないときは no overlap と次に重なる日)
+  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
+  --places 場所,...  --meeting-times の場所 (Asia/Tokyo,Europe/London
+                などのタイムゾーンの ID。指定しないときは時計が表示する場所)
   --quit        動いている時計を終了する
   --help        この使い方を表示して終了する
   --version     バージョンを表示して終了する
@@ -766,6 +779,14 @@
                 次）
   --label 名稱  --timer 或 --alarm 的名稱
   --list        逐行顯示正在執行的時鐘的鬧鐘與計時器
+  --meeting-times
+                逐行顯示當天所有人工作時間重疊的時段（不開啟時鐘；沒有重疊時顯
+                示 no overlap 與下一個有重疊的日子）
+  --date YYYY-MM-DD
+                --meeting-times 的日期（不指定時為今天）
+  --places 地點,...
+                --meeting-times 的地點（Asia/Tokyo,Europe/London 等時區 ID；不
+                指定時為時鐘顯示的地點）
   --quit        結束正在執行的時鐘
   --help        顯示此用法並結束
   --version     顯示版本並結束
@@ -775,6 +796,18 @@
 已有時鐘在執行時，不會開啟新的時鐘，而是開啟正在執行的時鐘的「使用說明與時鐘位
 置」。
 </translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR 與暫存資料夾中的替代資料夾都無法使用，因此無法連線正在執行的時鐘</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>使用此設定的時鐘正在執行，但 2 秒內無法連線</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>無法讀取正在執行的時鐘的回應</translation>
     </message>
 </context>
 <context>
@@ -805,6 +838,60 @@
     <message>
         <source>[%1] の Due か Duration が使えないため、このタイマーは使いません</source>
         <translation>[%1] 的 Due 或 Duration 無法使用，不使用此計時器</translation>
+    </message>
+    <message>
+        <source>ラベルは %1 文字までです (%2 文字あります)</source>
+        <translation>名稱最多 %1 個字元（此名稱有 %2 個）</translation>
+    </message>
+    <message>
+        <source>アラームは %1 個までです。追加する前にどれかを削除してください</source>
+        <translation>鬧鐘最多 %1 個，請先刪除一個再新增</translation>
+    </message>
+    <message>
+        <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
+        <translation>計時器最多 %1 個，請先取消一個再開始</translation>
+    </message>
+</context>
+<context>
+    <name>model::MeetingPlan</name>
+    <message>
+        <source>%1月%2日(%3)</source>
+        <comment>month, day, weekday</comment>
+        <translation>%1月%2日（%3）</translation>
+    </message>
+    <message>
+        <source>%1時間</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1時間%2分</source>
+        <translation>%1小時%2分鐘</translation>
+    </message>
+    <message>
+        <source>重なる時間はありません</source>
+        <translation>沒有重疊的時間</translation>
+    </message>
+    <message>
+        <source>%1–%2 (%3)</source>
+        <comment>from, to, length</comment>
+        <translation>%1–%2（%3）</translation>
+    </message>
+    <message>
+        <source>重なる時間: %1</source>
+        <translation>重疊的時間：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, time, place</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1100,22 @@
         <source>%1 が %2 文字より長いか制御文字を含むため、切り詰めて整えます</source>
         <translation>%1 超過 %2 個字元或含有控制字元，將截短並清理</translation>
     </message>
+    <message>
+        <source>時間帯データベースの場所をコンマで区切ったもの</source>
+        <translation>以逗號分隔的時區資料庫地點</translation>
+    </message>
+    <message>
+        <source>08:30-17:00 のような勤務時間</source>
+        <translation>形如 08:30-17:00 的工作時間</translation>
+    </message>
+    <message>
+        <source>mon-fri、sun-thu のような曜日</source>
+        <translation>形如 mon-fri、sun-thu 的星期</translation>
+    </message>
+    <message>
+        <source>その国の勤務日</source>
+        <translation>該國的工作日</translation>
+    </message>
 </context>
 <context>
     <name>model::Zones</name>
@@ -1108,14 +1211,6 @@
         <translation>無法讀取 (%1)，使用預設設定</translation>
     </message>
     <message>
-        <source>設定ファイルではないため、初期設定を使います</source>
-        <translation>不是設定檔，使用預設設定</translation>
-    </message>
-    <message>
-        <source>設定ではない行があります</source>
-        <translation>有些行不是設定</translation>
-    </message>
-    <message>
         <source>書き込めないため、変更は保存されません</source>
         <translation>無法寫入，變更不會儲存</translation>
     </message>
@@ -1177,16 +1272,44 @@
         <translation>沒有設定資料夾（HOME 與 XDG_CONFIG_HOME 都不是絕對路徑），使用預設設定，不寫入任何內容</translation>
     </message>
     <message>
-        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更で置き換えます</source>
-        <translation>大於 %1 位元組，不讀取。使用預設設定，並在第一次變更時取代該檔案</translation>
-    </message>
-    <message>
         <source>ほか %1 件</source>
         <translation>另有 %1 項</translation>
     </message>
     <message>
         <source>sekaidokei: %1: ファイルではないため、何も書き込みません</source>
         <translation>sekaidokei: %1: 不是檔案，不寫入任何內容</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1 に UTF-8 の文字ではないバイトがあり、� として読みます</source>
+        <translation>%1 中有不是 UTF-8 文字的位元組，以 � 讀取</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」</source>
+        <translation>第 %1 行「%2」</translation>
+    </message>
+    <message>
+        <source>設定ではない行 %1 は使いません</source>
+        <translation>不使用不是設定的行 %1</translation>
+    </message>
+    <message>
+        <source>%1 バイトより大きいため読みません。初期設定を使い、最初の変更の前にファイルをそのまま横に残します</source>
+        <translation>大於 %1 位元組，不讀取。使用預設設定，並在第一次變更前將該檔案原樣保留在旁邊</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、上書きする前に %2 として残しました</source>
+        <translation>sekaidokei: 無法完整讀取 %1，覆寫前已保留為 %2</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1: %2 バイトより大きくなるため書き込みません</source>
+        <translation>sekaidokei: %1: 設定將大於 %2 位元組，不寫入</translation>
+    </message>
+    <message>
+        <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
+        <translation>sekaidokei: 無法完整讀取 %1，也無法保留為 %2，不覆寫</translation>
     </message>
 </context>
 </TS>
