@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimarus Weltuhr Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Bedienung, Uhrposition und Kurzzeittimer öffnen</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Kurzzeittimer läuft</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Kurzzeittimer aus</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>&amp;Echte Ortszeiten zeigen</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>Immer im &amp;Vordergrund</translation>
@@ -261,51 +245,12 @@
         <translation>Beim Anmelden &amp;starten</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>&amp;Uhr hinzufügen</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>Diese Uhr s&amp;chließen</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>&amp;Bedienung und Uhrposition...</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>Uhr beende&amp;n</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Uhr&amp;zeit zeigen...</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>Zurück zu &amp;jetzt</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Deckkraft</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>&amp;Wecker und Timer...</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>Ort für diese &amp;Markierung wählen...</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>der Skin %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Vorschau: %1:%2 (%3) %4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Bedienung, Uhrposition und Kurzzeittimer öffnen</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Kurzzeittimer läuft</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Kurzzeittimer aus</translation>
     </message>
 </context>
 <context>
@@ -678,6 +638,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>Uhr beende&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -827,6 +794,18 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>die Antwort der laufenden Uhr ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>der Wert von %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label nimmt höchstens %1 Zeichen (diese hat %2)</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1308,60 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: %1 konnte nicht vollständig gelesen und nicht als %2 aufbewahrt werden: sie wird nicht überschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>&amp;Wecker und Timer...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>&amp;Bedienung und Uhrposition...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>&amp;Uhr hinzufügen</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>Diese Uhr s&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>&amp;Echte Ortszeiten zeigen</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>Ort für diese &amp;Markierung wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>Uhr&amp;zeit zeigen...</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>Zurück zu &amp;jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>der Skin %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 </TS>

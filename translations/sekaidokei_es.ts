@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Reloj mundial de Hoshimaru Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Abrir el modo de uso, la posición del reloj y la cuenta atrás</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Cuenta atrás en marcha</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Cuenta atrás detenida</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>Mostrar horas locales &amp;reales</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>Siempre &amp;encima</translation>
@@ -261,51 +245,12 @@
         <translation>Iniciar al iniciar &amp;sesión</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>Aña&amp;dir un reloj</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>&amp;Cerrar este reloj</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>&amp;Uso y posición del reloj...</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>Sal&amp;ir del reloj</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Mostrar una &amp;hora...</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>&amp;Volver a la hora actual</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>Ta&amp;maño</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacidad</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>Alarmas y tem&amp;porizadores...</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>Elegir un &amp;lugar para esta marca...</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>no se puede leer el aspecto %1: %2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Vista previa: %1:%2 (%3) %4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Abrir el modo de uso, la posición del reloj y la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Cuenta atrás en marcha</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Cuenta atrás detenida</translation>
     </message>
 </context>
 <context>
@@ -678,6 +638,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>Sal&amp;ir del reloj</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -830,6 +797,18 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>no se puede leer la respuesta del reloj en marcha</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>el valor de %1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label admite como máximo %1 caracteres (este tiene %2)</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1311,60 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: %1 no se pudo leer entero ni conservar como %2: no se sobrescribe</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>Alarmas y tem&amp;porizadores...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>&amp;Uso y posición del reloj...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>Aña&amp;dir un reloj</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>&amp;Cerrar este reloj</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>Mostrar horas locales &amp;reales</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>Elegir un &amp;lugar para esta marca...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>Mostrar una &amp;hora...</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>&amp;Volver a la hora actual</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>no se puede leer el aspecto %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Horloge mondiale de Hoshimaru Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Ouvrir le mode d&apos;emploi, la position de l&apos;horloge et la minuterie</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Minuterie en marche</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Minuterie arrêtée</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>Heures locales &amp;réelles</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>Toujours au &amp;premier plan</translation>
@@ -261,51 +245,12 @@
         <translation>Lancer à la &amp;connexion</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>&amp;Ajouter une horloge</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>&amp;Fermer cette horloge</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>&amp;Utilisation et position de l&apos;horloge...</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>&amp;Quitter l&apos;horloge</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Afficher une heure &amp;donnée...</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>Revenir à &amp;maintenant</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>&amp;Taille</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacité</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>Alarmes et m&amp;inuteurs...</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>Choisir un &amp;lieu pour cette marque...</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>l&apos;habillage %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Aperçu&#xa0;: %1:%2 (%3) %4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Ouvrir le mode d&apos;emploi, la position de l&apos;horloge et la minuterie</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Minuterie en marche</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Minuterie arrêtée</translation>
     </message>
 </context>
 <context>
@@ -680,6 +640,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>&amp;Quitter l&apos;horloge</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -830,6 +797,18 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>la réponse de l&apos;horloge en marche est illisible</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 ne peut être indiqué qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>la valeur de %1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label prend au plus %1 caractères (celui-ci en a %2)</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1311,60 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: %1 n&apos;a pas pu être lu en entier ni conservé sous %2&#xa0;: il n&apos;est pas écrasé</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>Alarmes et m&amp;inuteurs...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>&amp;Utilisation et position de l&apos;horloge...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>&amp;Ajouter une horloge</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>&amp;Fermer cette horloge</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>Heures locales &amp;réelles</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>Choisir un &amp;lieu pour cette marque...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>Afficher une heure &amp;donnée...</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>Revenir à &amp;maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>l&apos;habillage %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>호시마루의 세계 시계 Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>사용법, 시계 위치, 간편 타이머 설정 열기</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>간편 타이머 작동 중</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>간편 타이머 정지됨</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>실제 현지 시각 표시(&amp;R)</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>항상 위에(&amp;T)</translation>
@@ -261,51 +245,12 @@
         <translation>로그인할 때 시작(&amp;L)</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>시계 추가(&amp;A)</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>이 시계 닫기(&amp;C)</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>사용법 및 시계 위치...(&amp;S)</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>시계 끝내기(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>시각 지정 표시...(&amp;V)</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>현재 시각으로 돌아가기(&amp;N)</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>크기(&amp;Z)</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>불투명도(&amp;O)</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>알람 및 타이머...(&amp;M)</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>이 표시의 장소 선택...(&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>스킨 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>미리 보기: %1:%2 (%3) %4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>사용법, 시계 위치, 간편 타이머 설정 열기</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>간편 타이머 작동 중</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>간편 타이머 정지됨</translation>
     </message>
 </context>
 <context>
@@ -671,6 +631,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>시계 끝내기(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -816,6 +783,18 @@
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>실행 중인 시계의 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1은(는) 한 번만 지정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>%1의 값에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label은(는) %1자까지입니다 (이 이름은 %2자입니다)</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1297,60 @@
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: %1을(를) 전부 읽지 못했고 %2(으)로 남길 수도 없어 덮어쓰지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>알람 및 타이머...(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>사용법 및 시계 위치...(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>시계 추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>이 시계 닫기(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>실제 현지 시각 표시(&amp;R)</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>이 표시의 장소 선택...(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>시각 지정 표시...(&amp;V)</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>현재 시각으로 돌아가기(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>스킨 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
 </context>
 </TS>

@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Relógio mundial de Hoshimaru Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Abrir o modo de uso, a posição do relógio e o temporizador rápido</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Temporizador rápido em andamento</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Temporizador rápido parado</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>Mostrar horários locais &amp;reais</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>Sempre &amp;visível</translation>
@@ -261,51 +245,12 @@
         <translation>Iniciar ao entrar na &amp;sessão</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>&amp;Adicionar um relógio</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>&amp;Fechar este relógio</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>&amp;Uso e posição do relógio...</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>Sa&amp;ir do relógio</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>Mostrar um &amp;horário...</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>Voltar para a&amp;gora</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>Tama&amp;nho</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacidade</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>Alar&amp;mes e temporizadores...</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>Escolher um &amp;local para esta marca...</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>o tema %1 não pode ser lido: %2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Prévia: %1:%2 (%3) %4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Abrir o modo de uso, a posição do relógio e o temporizador rápido</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Temporizador rápido em andamento</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Temporizador rápido parado</translation>
     </message>
 </context>
 <context>
@@ -678,6 +638,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>Sa&amp;ir do relógio</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -826,6 +793,18 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>não é possível ler a resposta do relógio em execução</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 só pode ser informado uma vez</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>o valor de %1 contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label aceita no máximo %1 caracteres (este tem %2)</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1307,60 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: %1 não pôde ser lido por inteiro nem guardado como %2: não é sobrescrito</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>Alar&amp;mes e temporizadores...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>&amp;Uso e posição do relógio...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>&amp;Adicionar um relógio</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>&amp;Fechar este relógio</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>Mostrar horários locais &amp;reais</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>Escolher um &amp;local para esta marca...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>Mostrar um &amp;horário...</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>Voltar para a&amp;gora</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>o tema %1 não pode ser lido: %2</translation>
     </message>
 </context>
 </TS>

@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimaru 的世界时钟 Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>打开使用说明、时钟位置和简易计时器设置</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>简易计时器运行中</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>简易计时器已停止</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>显示实际当地时间(&amp;R)</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>总在最前(&amp;T)</translation>
@@ -261,51 +245,12 @@
         <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>添加时钟(&amp;A)</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>关闭此时钟(&amp;C)</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>使用说明与时钟位置...(&amp;S)</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>退出时钟(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>显示指定时刻...(&amp;V)</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>返回当前时间(&amp;N)</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>大小(&amp;Z)</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>不透明度(&amp;O)</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>闹钟和计时器...(&amp;M)</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>选择此标记的地点...(&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>无法读取皮肤 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>预览：%1:%2（%3）%4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>打开使用说明、时钟位置和简易计时器设置</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>简易计时器运行中</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>简易计时器已停止</translation>
     </message>
 </context>
 <context>
@@ -664,6 +624,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>退出时钟(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -807,6 +774,18 @@
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>无法读取正在运行的时钟的应答</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 只能指定一次</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>%1 的值含有控制字符</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label 最多 %1 个字符（此名称有 %2 个）</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1288,60 @@
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: 无法完整读取 %1，也无法保留为 %2，不覆盖</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>闹钟和计时器...(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>使用说明与时钟位置...(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>添加时钟(&amp;A)</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>关闭此时钟(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>显示实际当地时间(&amp;R)</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>选择此标记的地点...(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>显示指定时刻...(&amp;V)</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>返回当前时间(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>无法读取皮肤 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -229,25 +229,9 @@
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimaru 的世界時鐘 Ver2.1</translation>
     </message>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>開啟使用說明、時鐘位置與簡易計時器設定</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>簡易計時器執行中</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>簡易計時器已停止</translation>
-    </message>
 </context>
 <context>
     <name>ClockMenu</name>
-    <message>
-        <source>実際の時刻で表示(&amp;R)</source>
-        <translation>顯示實際當地時間(&amp;R)</translation>
-    </message>
     <message>
         <source>常に手前に表示(&amp;T)</source>
         <translation>永遠在最上層(&amp;T)</translation>
@@ -261,51 +245,12 @@
         <translation>登入時啟動(&amp;L)</translation>
     </message>
     <message>
-        <source>時計を追加(&amp;A)</source>
-        <translation>新增時鐘(&amp;A)</translation>
-    </message>
-    <message>
-        <source>この時計を閉じる(&amp;C)</source>
-        <translation>關閉此時鐘(&amp;C)</translation>
-    </message>
-    <message>
-        <source>使用法及び時計配置...(&amp;S)</source>
-        <translation>使用說明與時鐘位置...(&amp;S)</translation>
-    </message>
-    <message>
-        <source>時計終了(&amp;Q)</source>
-        <translation>結束時鐘(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>時刻を指定して表示...(&amp;V)</source>
-        <translation>顯示指定時刻...(&amp;V)</translation>
-    </message>
-    <message>
-        <source>現在時刻に戻る(&amp;N)</source>
-        <translation>回到目前時間(&amp;N)</translation>
-    </message>
-    <message>
         <source>大きさ(&amp;Z)</source>
         <translation>大小(&amp;Z)</translation>
     </message>
     <message>
         <source>不透明度(&amp;O)</source>
         <translation>不透明度(&amp;O)</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー...(&amp;M)</source>
-        <translation>鬧鐘與計時器...(&amp;M)</translation>
-    </message>
-    <message>
-        <source>この印の場所...(&amp;P)</source>
-        <translation>選擇此標記的地點...(&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>ClockProgram</name>
-    <message>
-        <source>スキン %1 を読み込めません: %2</source>
-        <translation>無法讀取外觀 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -339,6 +284,21 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>預覽：%1:%2（%3）%4</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>開啟使用說明、時鐘位置與簡易計時器設定</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>簡易計時器執行中</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>簡易計時器已停止</translation>
     </message>
 </context>
 <context>
@@ -665,6 +625,13 @@
     </message>
 </context>
 <context>
+    <name>app::ClockApplication</name>
+    <message>
+        <source>時計終了(&amp;Q)</source>
+        <translation>結束時鐘(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>不明なオプション &apos;%1&apos;</source>
@@ -808,6 +775,18 @@
     <message>
         <source>動いている時計の答えを読み取れません</source>
         <translation>無法讀取正在執行的時鐘的回應</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 只能指定一次</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>%1 的值含有控制字元</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label 最多 %1 個字元（此名稱有 %2 個）</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1289,60 @@
     <message>
         <source>sekaidokei: %1 は全部は読めなかったため、%2 として残せないうちは上書きしません</source>
         <translation>sekaidokei: 無法完整讀取 %1，也無法保留為 %2，不覆寫</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmsController</name>
+    <message>
+        <source>アラームとタイマー...(&amp;M)</source>
+        <translation>鬧鐘與計時器...(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CountdownController</name>
+    <message>
+        <source>使用法及び時計配置...(&amp;S)</source>
+        <translation>使用說明與時鐘位置...(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FacesController</name>
+    <message>
+        <source>時計を追加(&amp;A)</source>
+        <translation>新增時鐘(&amp;A)</translation>
+    </message>
+    <message>
+        <source>この時計を閉じる(&amp;C)</source>
+        <translation>關閉此時鐘(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacesController</name>
+    <message>
+        <source>実際の時刻で表示(&amp;R)</source>
+        <translation>顯示實際當地時間(&amp;R)</translation>
+    </message>
+    <message>
+        <source>この印の場所...(&amp;P)</source>
+        <translation>選擇此標記的地點...(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PreviewController</name>
+    <message>
+        <source>時刻を指定して表示...(&amp;V)</source>
+        <translation>顯示指定時刻...(&amp;V)</translation>
+    </message>
+    <message>
+        <source>現在時刻に戻る(&amp;N)</source>
+        <translation>回到目前時間(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinController</name>
+    <message>
+        <source>スキン %1 を読み込めません: %2</source>
+        <translation>無法讀取外觀 %1：%2</translation>
     </message>
 </context>
 </TS>
