@@ -5,10 +5,10 @@
 //   places_bench                     Google Benchmark, nanoseconds; the picker's times printed first
 //   places_bench --loop own|plain N  N ticks of a face on a mark with or without a place of its own, for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runTicks*' places_bench --loop own N
+#include "app/ClockApplication.h"
 #include "model/DateTime.h"
 #include "platform/WallClock.h"
 #include "ui/ClockFace.h"
-#include "app/ClockApplication.h"
 #include "ui/PlacePicker.h"
 
 #include <benchmark/benchmark.h>

@@ -6,11 +6,11 @@
 //                                    tick-alarms: the same with ten alarms and five timers set) N times, the face at
 //                                    SIZE per cent (100 where not given), for callgrind:
 //                                    valgrind --tool=callgrind --toggle-collect='runLoop*' tick_bench --loop compose N
+#include "app/ClockApplication.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
-#include "app/ClockApplication.h"
 #include "ui/ClockFace.h"
 #include "ui/FaceView.h"
 

@@ -5,8 +5,8 @@
 //
 // A finding is a sanitizer report, a crash, a hang or an allocation beyond -rss_limit_mb; refusing the input with
 // the platform's "invalid picture" error is the expected outcome for most inputs.
-#include "face/FacePainter.h"
 #include "face/BmpLoader.h"
+#include "face/FacePainter.h"
 #include "face/PictureErrors.h"
 
 #include <QByteArray>

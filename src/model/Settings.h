@@ -7,8 +7,8 @@
 // mark Z (1..9) given a place or a name of one's own; the alarms and timers in [Alarm<N>] and [Timer<N>]
 // (model/AlarmSettings.h).
 #include "model/Alarm.h"
-#include "model/WorkHours.h"
 #include "model/ScreenPlacement.h"
+#include "model/WorkHours.h"
 #include "model/Zones.h"
 
 #include <QMap>

@@ -2,8 +2,8 @@
 
 #include "model/Alarm.h"
 #include "model/AlarmSettings.h"
-#include "model/Duration.h"
 #include "model/DateTime.h"
+#include "model/Duration.h"
 #include "model/PlaceSearch.h"
 #include "model/Places.h"
 #include "platform/WallClock.h"
@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>

@@ -9,8 +9,8 @@
 #include "ui/ClockMenu.h"
 #include "ui/ClockState.h"
 #include "ui/FaceDescription.h"
-#include "ui/FaceSettingsButton.h"
 #include "ui/FacePositioner.h"
+#include "ui/FaceSettingsButton.h"
 #include "ui/FaceView.h"
 #include "ui/MarkTips.h"
 

@@ -1,7 +1,7 @@
 #include "ui/RingWindow.h"
 
-#include "ui/AlarmBell.h"
 #include "platform/DesktopNotification.h"
+#include "ui/AlarmBell.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 

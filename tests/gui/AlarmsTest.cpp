@@ -6,12 +6,12 @@
 #include "GuiFixture.h"
 #include "model/AlarmSettings.h"
 #include "model/DateTime.h"
+#include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
 #include "ui/AlarmsWindow.h"
-#include "ui/PlacePicker.h"
 #include "ui/ClockMenu.h"
+#include "ui/PlacePicker.h"
 #include "ui/RingWindow.h"
-#include "platform/WallClock.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,17 +1,17 @@
 // The clock's context menu: how it opens (right press, Menu key, Shift+F10), its items with their mnemonics, the
 // ticks following the clock's state, and what each item does.
+#include "ui/ClockMenu.h"
 #include "GuiFixture.h"
 #include "model/Places.h"
-#include "ui/ClockMenu.h"
 
 #include "platform/Autostart.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {

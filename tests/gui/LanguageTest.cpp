@@ -5,8 +5,8 @@
 // and 200 %, and the dialog is laid out exactly as the Japanese one.
 #include "GuiFixture.h"
 #include "app/Translation.h"
-#include "model/DateTime.h"
 #include "face/PictureErrors.h"
+#include "model/DateTime.h"
 #include "platform/ErrorReport.h"
 #include "ui/AlarmsWindow.h"
 #include "ui/ClockMenu.h"

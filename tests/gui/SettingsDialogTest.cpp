@@ -5,8 +5,8 @@
 #include "ui/widgets/Bevel.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace {

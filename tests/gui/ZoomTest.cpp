@@ -12,10 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 namespace layout = model::face_layout;

@@ -1,7 +1,7 @@
 // Alarms and timers in the settings file: written as [Alarm<N>] and [Timer<N>] and read back the same, and values
 // that cannot be used: a group left out or a value defaulted, each said once, and never taken for an unknown key.
-#include "app/Translation.h"
 #include "model/AlarmSettings.h"
+#include "app/Translation.h"
 #include "model/DateTime.h"
 #include "model/Settings.h"
 #include "model/UtcMoment.h"

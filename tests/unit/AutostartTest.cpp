@@ -1,7 +1,7 @@
 // Starting at login: the autostart entry's text for awkward program and folder paths (checked by reading it back as
 // a desktop reads it, and by desktop-file-validate), whether it is on as read from the file, and turning it on and off.
-#include "app/Translation.h"
 #include "platform/Autostart.h"
+#include "app/Translation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Loading the picture sheets: every kind of BMP the clock accepts decodes to exactly the pixels written, and every
 // file it cannot use fails with the platform's message instead of giving a picture of whatever memory held.
-#include "BmpBuilder.h"
 #include "face/BmpLoader.h"
+#include "BmpBuilder.h"
 #include "face/PictureErrors.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // The face composer's glyph copies, on fixture sheets read from a working folder: the cell a character that is not
 // a digit draws, and what the composer reports as changed.
-#include "FixtureSheets.h"
 #include "face/FaceComposer.h"
+#include "FixtureSheets.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
 

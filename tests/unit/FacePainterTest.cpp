@@ -1,7 +1,7 @@
 // Glyph copies and the colon's squares on the face: exact copies where rectangles lie inside the pictures, and
 // nothing written or read outside them where they do not (a sheet smaller than its grid, a zone index of 0).
-#include "FixtureSheets.h"
 #include "face/FacePainter.h"
+#include "FixtureSheets.h"
 
 #include <QTest>
 

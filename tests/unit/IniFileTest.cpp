@@ -1,8 +1,8 @@
 // The settings file's one grammar: every key of the clock's, given values INI treats specially, is written and read
 // back the same (and QSettings, which earlier versions wrote and read with, reads it the same); a file is edited in
 // place, every line the clock does not change kept as it was written.
-#include "model/Settings.h"
 #include "platform/IniFile.h"
+#include "model/Settings.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>

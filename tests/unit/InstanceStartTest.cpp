@@ -1,8 +1,8 @@
 // How a start decides to be the clock or to end: the settings folder's lock decides, a lock whose holder is gone is
 // taken over, a start that finds it held and cannot reach the clock says so and ends with 1, and --quit or --list
 // never starts a clock. A hand-over that is taken needs a second program: tests/e2e/tst_e2e_instance.cpp.
-#include "app/CommandLine.h"
 #include "app/InstanceStart.h"
+#include "app/CommandLine.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>

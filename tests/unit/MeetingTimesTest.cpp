@@ -1,7 +1,7 @@
 // --meeting-times: the command line read, and the lines printed for the places given or the faces' places of the
 // settings, checked against windows worked out by hand from each place's working hours in UTC.
-#include "app/CommandLine.h"
 #include "app/MeetingTimes.h"
+#include "app/CommandLine.h"
 #include "platform/MeetingPlaces.h"
 
 #include <QTest>

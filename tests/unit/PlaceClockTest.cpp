@@ -1,9 +1,9 @@
 // The real wall-clock time of the nine places: around every summer-time change of 2026 and 2027 and at the turn of
 // the year, read back as the face shows it, with the machine itself in three different zones; the fixed offsets
 // for a database that lacks a place.
+#include "platform/PlaceClock.h"
 #include "model/DateTime.h"
 #include "model/Places.h"
-#include "platform/PlaceClock.h"
 
 #include <QDateTime>
 #include <QTest>

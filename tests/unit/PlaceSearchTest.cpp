@@ -1,8 +1,8 @@
 // Places of one's own: the picker's search over the whole database with ICU's names in Japanese and English (ids,
 // parts of ids, cities, countries, accents, case, offsets, the ranking), the time of places of one's own across both
 // summer-time changes, the summer-time change a tooltip announces, and a mark's tooltip text.
-#include "model/DateTime.h"
 #include "model/PlaceSearch.h"
+#include "model/DateTime.h"
 #include "platform/PlaceClock.h"
 #include "platform/PlaceDirectory.h"
 

@@ -2,6 +2,7 @@
 // QSettings reads it, what stands at the path (only a regular file, or a link to one, is read and written), the
 // folders it is found in, that loading never writes, that saving writes what changed and the faces as one set, two
 // programs writing the one file at once, and every fuzzing seed loaded and saved.
+#include "platform/SettingsStore.h"
 #include "SettingsFixtures.h"
 #include "app/Translation.h"
 #include "model/AlarmSettings.h"
@@ -9,7 +10,6 @@
 #include "model/Settings.h"
 #include "model/ShiftJis.h"
 #include "platform/IniFile.h"
-#include "platform/SettingsStore.h"
 #include "platform/XdgPaths.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The settings and their file texts, without a file: exactly which keys and texts each kind of settings writes (the
 // format other programs and older files share), that what is written reads back as it was, every written key known
 // as a setting, and the remembered places at the ends of their ranges placed without any int overflow.
-#include "SettingsFixtures.h"
 #include "model/Settings.h"
+#include "SettingsFixtures.h"
 
 #include <QTest>
 

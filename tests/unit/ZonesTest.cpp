@@ -1,7 +1,7 @@
 // The zone marks along the bottom of the face and the zone time: now plus the zone's offset, rounded once to a
 // 6-byte real and read back as weekday, date and time.
-#include "model/DateTime.h"
 #include "model/Zones.h"
+#include "model/DateTime.h"
 
 #include <QTest>
 
