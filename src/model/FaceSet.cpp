@@ -1,5 +1,6 @@
 #include "model/FaceSet.h"
 
+#include "model/Mark.h"
 #include "model/ScreenPlacement.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace model {
 
 int nextFreeZone(int from, const std::vector<int>& shown)
 {
-    const int start = from >= 1 && from <= kZoneCount ? from : 0;
+    const int start = Mark::of(from) ? from : 0;
     for (int step = 1; step <= kZoneCount; ++step) {
         const int zone = (start - 1 + step + kZoneCount) % kZoneCount + 1;
         if (std::find(shown.begin(), shown.end(), zone) == shown.end())

@@ -1,5 +1,7 @@
 #include "model/Places.h"
 
+#include "model/Mark.h"
+
 #include <QtGlobal>
 
 namespace model {
@@ -22,9 +24,8 @@ const std::array<Place, kPlaceCount>& placeTable()
 
 const Place* placeOfZone(int zone)
 {
-    if (zone < 1 || zone > kPlaceCount)
-        return nullptr;
-    return &placeTable()[static_cast<std::size_t>(zone - 1)];
+    const std::optional<Mark> mark = Mark::of(zone);
+    return mark ? &placeTable()[mark->index()] : nullptr;
 }
 
 } // namespace model

@@ -3,6 +3,7 @@
 #include "model/AlarmSettings.h"
 #include "model/DateTime.h"
 #include "model/FaceLayout.h"
+#include "model/Mark.h"
 #include "model/ShiftJis.h"
 #include "model/UtcMoment.h"
 
@@ -272,7 +273,7 @@ const std::array<Key, 22> kKeys{{
      [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
          bool ok = false;
          const int zone = text.trimmed().toInt(&ok);
-         if (!ok || zone < 1 || zone > kZoneCount)
+         if (!ok || !Mark::of(zone))
              return notA(key, text, Problem::tr("1 から 9 のゾーン"), QString::number(f.zone));
          f.zone = zone;
          return std::nullopt;
@@ -515,7 +516,7 @@ int markNumber(QStringView group)
     if (group.size() != kMarkGroup.size() + 1 || !group.startsWith(kMarkGroup))
         return 0;
     const int zone = group.back().digitValue();
-    return zone >= 1 && zone <= kZoneCount ? zone : 0;
+    return Mark::of(zone) ? zone : 0;
 }
 
 } // namespace

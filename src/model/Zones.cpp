@@ -41,9 +41,8 @@ const std::array<Zone, kZoneCount>& zoneTable()
 
 const Real48* zoneOffset(std::int32_t zone)
 {
-    if (zone < 1 || zone > kZoneCount)
-        return nullptr;
-    return &kZones[static_cast<std::size_t>(zone - 1)].offset;
+    const std::optional<Mark> mark = Mark::of(zone);
+    return mark ? &kZones[mark->index()].offset : nullptr;
 }
 
 std::int32_t markColumn(std::int32_t x)

@@ -1,6 +1,7 @@
 #pragma once
 // The nine world zones, chosen by the marks printed along the bottom of the face: fixed offsets in days from the
 // machine's local time, with no summer time (with real places instead, see model/Places.h).
+#include "model/Mark.h"
 #include "model/Real48.h"
 
 #include <array>
@@ -8,7 +9,7 @@
 
 namespace model {
 
-constexpr int kZoneCount = 9;
+constexpr int kZoneCount = Mark::kCount;
 
 // What the nine marks stand for: the fixed offsets from the machine's local time below, or the real local time of
 // the places in model/Places.h, summer time included.

@@ -1,6 +1,7 @@
 #include "platform/ZoneClock.h"
 
 #include "model/DateTime.h"
+#include "model/Mark.h"
 #include "model/Places.h"
 #include "platform/WallClock.h"
 
@@ -25,9 +26,8 @@ void ZoneClock::setOwnPlaces(const std::array<QByteArray, model::kZoneCount>& pl
 
 QByteArray ZoneClock::ownPlace() const
 {
-    if (zone_ < 1 || zone_ > model::kZoneCount)
-        return QByteArray();
-    return ownPlaces_[std::size_t(zone_ - 1)];
+    const std::optional<model::Mark> mark = model::Mark::of(zone_);
+    return mark ? ownPlaces_[mark->index()] : QByteArray();
 }
 
 void ZoneClock::setZone(std::int32_t zone)

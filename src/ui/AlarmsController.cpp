@@ -1,5 +1,6 @@
 #include "ui/AlarmsController.h"
 
+#include "model/Mark.h"
 #include "model/Places.h"
 #include "platform/ErrorReport.h"
 #include "platform/PlaceDirectory.h"
@@ -93,11 +94,11 @@ void AlarmsController::offerPlaces()
         return;
     std::vector<std::int32_t> marks;
     for (const ClockFace* face : faces_.faces()) {
-        if (face->zone() >= 1 && face->zone() <= model::kZoneCount)
+        if (model::Mark::of(face->zone()))
             marks.push_back(face->zone());
     }
-    for (std::int32_t mark = 1; mark <= model::kZoneCount; ++mark)
-        marks.push_back(mark);
+    for (const model::Mark mark : model::Mark::all())
+        marks.push_back(mark.number());
     std::vector<AlarmsWindow::NamedPlace> places;
     for (const std::int32_t mark : marks) {
         const model::MarkSettings& own = state_.markPlace(mark);

@@ -1,5 +1,6 @@
 #include "ui/ClockState.h"
 
+#include "model/Mark.h"
 #include "platform/PlaceDirectory.h"
 
 namespace ui {
@@ -20,7 +21,8 @@ void ClockState::findOwnCities()
 
 QString ClockState::ownCity(std::int32_t mark) const
 {
-    return mark >= 1 && mark <= model::kZoneCount ? ownCities_[std::size_t(mark - 1)] : QString();
+    const std::optional<model::Mark> m = model::Mark::of(mark);
+    return m ? ownCities_[m->index()] : QString();
 }
 
 void ClockState::setZoneMode(model::ZoneMode mode)
@@ -35,7 +37,8 @@ void ClockState::setZoneMode(model::ZoneMode mode)
 const model::MarkSettings& ClockState::markPlace(std::int32_t mark) const
 {
     static const model::MarkSettings none;
-    return mark >= 1 && mark <= model::kZoneCount ? marks_[std::size_t(mark - 1)] : none;
+    const std::optional<model::Mark> m = model::Mark::of(mark);
+    return m ? marks_[m->index()] : none;
 }
 
 void ClockState::setMarkPlaces(const MarkPlaces& marks)

@@ -1,6 +1,7 @@
 #include "ui/MarkTips.h"
 
 #include "model/DateTime.h"
+#include "model/Mark.h"
 #include "model/PlaceSearch.h"
 #include "model/Places.h"
 #include "platform/PlaceDirectory.h"
@@ -27,7 +28,7 @@ model::MarkTip tipOf(std::int32_t mark, model::ZoneMode mode, const model::MarkS
                      bool withChange)
 {
     model::MarkTip tip;
-    if (mark < 1 || mark > model::kZoneCount)
+    if (!model::Mark::of(mark))
         return tip;
     const std::int64_t utcMs = platform::utcNowMs();
     QByteArray zoneId;
@@ -61,7 +62,7 @@ QString markWhere(std::int32_t mark, model::ZoneMode mode, const model::MarkSett
     // A place of one's own: its name of one's own, else its city.
     if (!own.place.isEmpty())
         return own.name.isEmpty() ? ownCity : own.name;
-    if (mark < 1 || mark > model::kZoneCount)
+    if (!model::Mark::of(mark))
         return QString();
     if (mode == model::ZoneMode::RealPlaces)
         return QCoreApplication::translate("model::Places", model::placeOfZone(mark)->japaneseName);
@@ -80,14 +81,14 @@ QString markPlaceName(std::int32_t mark, const model::MarkSettings& own, const Q
 
 QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
 {
-    if (mark < 1 || mark > model::kZoneCount)
+    if (!model::Mark::of(mark))
         return QString();
     return model::markTipText(tipOf(mark, mode, own, ownCity, true));
 }
 
 QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
 {
-    if (mark < 1 || mark > model::kZoneCount)
+    if (!model::Mark::of(mark))
         return QString();
     const model::MarkTip tip = tipOf(mark, mode, own, ownCity, false);
     return tip.name + QChar(0x3000) + model::placeDateTimeText(tip.wallClock);

@@ -1,5 +1,6 @@
 #include "ui/PlacesController.h"
 
+#include "model/Mark.h"
 #include "model/Places.h"
 #include "platform/ErrorReport.h"
 #include "platform/PlaceDirectory.h"
@@ -50,7 +51,7 @@ void PlacesController::setZoneMode(model::ZoneMode mode)
 
 void PlacesController::setMarkPlace(std::int32_t mark, const model::MarkSettings& place)
 {
-    if (mark < 1 || mark > model::kZoneCount)
+    if (!model::Mark::of(mark))
         return;
     ClockState::MarkPlaces marks = state_.markPlaces();
     model::MarkSettings& kept = marks[std::size_t(mark - 1)];
@@ -76,7 +77,7 @@ PlacePicker& PlacesController::pickerMade()
 
 void PlacesController::openPlacePicker(std::int32_t mark)
 {
-    if (mark < 1 || mark > model::kZoneCount)
+    if (!model::Mark::of(mark))
         return;
     platform::guarded([&] {
         PlacePicker& picker = pickerMade();

@@ -2,6 +2,7 @@
 // 6-byte real and read back as weekday, date and time.
 #include "model/Zones.h"
 #include "model/DateTime.h"
+#include "model/Mark.h"
 
 #include <QTest>
 
@@ -12,6 +13,9 @@ class ZonesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void markOfNumber_data();
+    void markOfNumber();
+    void everyMarkInOrder();
     void markColumn_data();
     void markColumn();
     void hitTest_data();
@@ -24,6 +28,43 @@ private slots:
     void justBeforeAMinute_data();
     void justBeforeAMinute();
 };
+
+void ZonesTest::markOfNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("isMark");
+    QTest::newRow("no mark") << 0 << false;
+    QTest::newRow("below") << -1 << false;
+    QTest::newRow("first") << 1 << true;
+    QTest::newRow("middle") << 5 << true;
+    QTest::newRow("last") << 9 << true;
+    QTest::newRow("one past the last") << 10 << false;
+    QTest::newRow("far out") << std::numeric_limits<int>::min() << false;
+}
+
+void ZonesTest::markOfNumber()
+{
+    QFETCH(int, number);
+    QFETCH(bool, isMark);
+    const std::optional<model::Mark> mark = model::Mark::of(number);
+    QCOMPARE(mark.has_value(), isMark);
+    if (mark) {
+        QCOMPARE(mark->number(), number);
+        QCOMPARE(mark->index(), std::size_t(number - 1));
+        // The zone table and the offsets answer for every mark, and for nothing else.
+        QVERIFY(model::zoneOffset(number) == &model::zoneTable()[mark->index()].offset);
+    } else {
+        QVERIFY(model::zoneOffset(number) == nullptr);
+    }
+}
+
+void ZonesTest::everyMarkInOrder()
+{
+    int expected = 1;
+    for (const model::Mark mark : model::Mark::all())
+        QCOMPARE(mark.number(), expected++);
+    QCOMPARE(expected, model::kZoneCount + 1);
+}
 
 void ZonesTest::markColumn_data()
 {
