@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Find a Meeting Time</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Previous Day</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Next Day</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Times by place</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Next Overlap ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Next Overlap</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Add Place...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Add Place</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Working hours of the chosen place</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Working days of the chosen place</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Set Working Hours</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copy the chosen time</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Meeting title</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Meeting length</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Save Invitation...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Save Invitation</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>Working &amp;hours:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Working days:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Everyone&apos;s working hours</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>No day with hours in common within 14 days</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Choose a time in the grid first.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Open the invitation in your calendar?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Write working hours as 09:00-18:00 and working days as mon-fri.</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -880,6 +1008,26 @@ Usage and Clock Placement dialog instead.
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>At work</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>Outside working hours</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>Asleep</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>At work (%1 left)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1322,6 +1470,13 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>&amp;Close This Clock</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>&amp;Find a Meeting Time...</translation>
     </message>
 </context>
 <context>

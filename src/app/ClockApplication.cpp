@@ -6,6 +6,7 @@
 #include "ui/AppearanceMenus.h"
 #include "ui/CountdownController.h"
 #include "ui/FacesController.h"
+#include "ui/MeetingPlanner.h"
 #include "ui/PlacesController.h"
 #include "ui/PreviewController.h"
 #include "ui/SkinController.h"
@@ -33,16 +34,18 @@ ClockApplication::ClockApplication(const model::Settings& remembered, std::optio
       preview_(std::make_unique<ui::PreviewController>(state_, *faces_)),
       alarms_(std::make_unique<ui::AlarmsController>(remembered, state_, *faces_, *places_)),
       countdown_(std::make_unique<ui::CountdownController>(remembered, state_, *faces_)),
+      meetingPlanner_(std::make_unique<ui::MeetingPlanner>(remembered, state_, *faces_, *preview_)),
       tickTimer_(new QTimer(this))
 {
     auto* quit = new QAction(tr("時計終了(&Q)"), this);
     quit->setObjectName(QStringLiteral("quitAction"));
     connect(quit, &QAction::triggered, this, &ClockApplication::quit);
-    commands_ = {places_->realPlacesAction(),  faces_->addFaceAction(),
-                 faces_->closeFaceAction(),    places_->placeAction(),
-                 preview_->showTimeAction(),   preview_->backToNowAction(),
-                 alarms_->alarmsAction(),      skin_->menu(),
-                 countdown_->settingsAction(), quit};
+    commands_ = {places_->realPlacesAction(),     faces_->addFaceAction(),
+                 faces_->closeFaceAction(),       places_->placeAction(),
+                 preview_->showTimeAction(),      preview_->backToNowAction(),
+                 alarms_->alarmsAction(),         skin_->menu(),
+                 countdown_->settingsAction(),    quit,
+                 meetingPlanner_->plannerAction()};
     places_->setFaces(*faces_);
 
     connect(skin_.get(), &ui::SkinController::changed, this, &ClockApplication::remember);
@@ -53,6 +56,7 @@ ClockApplication::ClockApplication(const model::Settings& remembered, std::optio
     connect(places_.get(), &ui::PlacesController::changed, this, &ClockApplication::remember);
     connect(alarms_.get(), &ui::AlarmsController::changed, this, &ClockApplication::remember);
     connect(countdown_.get(), &ui::CountdownController::changed, this, &ClockApplication::remember);
+    connect(meetingPlanner_.get(), &ui::MeetingPlanner::changed, this, &ClockApplication::remember);
     connect(countdown_.get(), &ui::CountdownController::quitRequested, this, &ClockApplication::quit);
 
     faces_->open(remembered.faces);
@@ -96,6 +100,7 @@ void ClockApplication::remember()
     places_->saveTo(settings_);
     alarms_->saveTo(settings_);
     countdown_->saveTo(settings_);
+    meetingPlanner_->saveTo(settings_);
     if (store_)
         store_->save(settings_);
 }

@@ -22,6 +22,7 @@ namespace ui {
 class AlarmsController;
 class CountdownController;
 class FacesController;
+class MeetingPlanner;
 class PlacesController;
 class PreviewController;
 class SkinController;
@@ -51,6 +52,7 @@ public:
     ui::PreviewController& preview() { return *preview_; }
     ui::CountdownController& countdown() { return *countdown_; }
     ui::AlarmsController& alarms() { return *alarms_; }
+    ui::MeetingPlanner& meetingPlanner() { return *meetingPlanner_; }
 
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<ui::PreviewController> preview_;
     std::unique_ptr<ui::AlarmsController> alarms_;
     std::unique_ptr<ui::CountdownController> countdown_;
+    std::unique_ptr<ui::MeetingPlanner> meetingPlanner_;
     QTimer* tickTimer_;
 };
 

@@ -168,6 +168,41 @@ QString overlapText(const MeetingPlace& first, const std::vector<Span>& overlap)
     return Words::tr("重なる時間: %1").arg(windows.join(Words::tr("、")));
 }
 
+WorkState workStateAt(const MeetingPlace& place, std::int64_t utcMs)
+{
+    const QDateTime wallClock = wallClockAt(place, utcMs);
+    WorkState state;
+    state.state = localStateAt(place.hours, wallClock.date(), wallClock.time());
+    if (const std::optional<QDate> shiftDay = shiftDayAt(place.hours, wallClock.date(), wallClock.time())) {
+        const QDate endDay = place.hours.start < place.hours.end ? *shiftDay : shiftDay->addDays(1);
+        state.workLeftMs = momentAt(place, endDay, place.hours.end) - utcMs;
+    }
+    return state;
+}
+
+QString localStateText(LocalState state)
+{
+    switch (state) {
+    case LocalState::Working:
+        return Words::tr("勤務時間");
+    case LocalState::Awake:
+        return Words::tr("勤務時間外");
+    case LocalState::Asleep:
+        return Words::tr("就寝中");
+    case LocalState::DayOff:
+        return Words::tr("休日");
+    }
+    return QString();
+}
+
+QString workStateText(const WorkState& state)
+{
+    if (state.state != LocalState::Working)
+        return localStateText(state.state);
+    const std::int64_t minutes = (state.workLeftMs + 59999) / 60000;
+    return Words::tr("勤務時間 (あと%1)").arg(lengthText(minutes * 60000));
+}
+
 QStringList momentLines(const std::vector<MeetingPlace>& places, std::int64_t utcMs)
 {
     QStringList lines;

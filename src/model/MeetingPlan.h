@@ -65,6 +65,17 @@ QString overlapText(const MeetingPlace& first, const std::vector<Span>& overlap)
 // A length: "2時間", "1時間30分", "45分".
 QString lengthText(std::int64_t ms);
 
+// What the place's people are doing at utcMs, and for how long more they work where they are at work.
+struct WorkState {
+    LocalState state = LocalState::Awake;
+    std::int64_t workLeftMs = 0; // at work: until the shift ends
+};
+WorkState workStateAt(const MeetingPlace& place, std::int64_t utcMs);
+// "勤務時間 (あと2時間)" (the time left rounded up to the minute), "勤務時間外", "就寝中", "休日".
+QString workStateText(const WorkState& state);
+// "勤務時間", "勤務時間外", "就寝中", "休日".
+QString localStateText(LocalState state);
+
 // A day as the planner marks it: "1月9日(火)".
 QString dayText(QDate date);
 

@@ -19,13 +19,17 @@ struct ClockCommands {
     QAction* place = nullptr;    // places: the place of the mark the menu was opened on
     QAction* showTime = nullptr; // preview
     QAction* backToNow = nullptr;
-    QAction* alarms = nullptr;   // alarms and timers
-    QMenu* skins = nullptr;      // skin: the list of skins and the skins folder
-    QAction* settings = nullptr; // countdown: the dialog
-    QAction* quit = nullptr;     // the program
+    QAction* alarms = nullptr;         // alarms and timers
+    QMenu* skins = nullptr;            // skin: the list of skins and the skins folder
+    QAction* settings = nullptr;       // countdown: the dialog
+    QAction* quit = nullptr;           // the program
+    QAction* meetingPlanner = nullptr; // the meeting planner
 
     // The commands that find the face they were chosen on.
-    std::array<QAction*, 6> onFace() const { return {addFace, closeFace, place, showTime, alarms, settings}; }
+    std::array<QAction*, 7> onFace() const
+    {
+        return {addFace, closeFace, place, showTime, alarms, meetingPlanner, settings};
+    }
 };
 
 // Marks action as chosen on face; the face it was chosen on (null where it was never set or the face is gone).

@@ -25,6 +25,7 @@ ClockMenu::ClockMenu(QWidget* face, const ui::ClockCommands& commands) : QMenu(f
     addAction(commands.showTime);
     addAction(commands.backToNow);
     addAction(commands.alarms);
+    addAction(commands.meetingPlanner);
     addSeparator();
     addMenu(commands.skins);
     sizes_ = new PercentMenu(tr("大きさ(&Z)"), "sizeMenu", {model::kFaceSizes.begin(), model::kFaceSizes.end()}, this);

@@ -4,6 +4,7 @@
 #include "model/Mark.h"
 #include "model/PlaceSearch.h"
 #include "model/Places.h"
+#include "platform/MeetingPlaces.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
 
@@ -79,11 +80,20 @@ QString markPlaceName(std::int32_t mark, const model::MarkSettings& own, const Q
     return place ? QCoreApplication::translate("model::Places", place->japaneseName) : QString();
 }
 
+QString markWorkState(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own)
+{
+    if (mark < 1 || mark > model::kZoneCount)
+        return QString();
+    const model::MeetingPlace place = platform::meetingPlaceOfMark(mark, mode, own, platform::localTimeZone());
+    return model::workStateText(model::workStateAt(place, model::millisecondsSince1970(platform::utcNow())));
+}
+
 QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)
 {
     if (!model::Mark::of(mark))
         return QString();
-    return model::markTipText(tipOf(mark, mode, own, ownCity, true));
+    return model::markTipText(tipOf(mark, mode, own, ownCity, true)) + QLatin1Char('\n') +
+           markWorkState(mark, mode, own);
 }
 
 QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity)

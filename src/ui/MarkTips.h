@@ -13,6 +13,9 @@
 // language. At the wall clock's moment now.
 QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);
 
+// What the people of mark's place are doing now: "勤務時間 (あと2時間)", "勤務時間外", "就寝中", "休日".
+QString markWorkState(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own);
+
 // What mark's place is called where the mark shows a real place: the name of one's own, else the city of the place
 // of one's own (ownCity, or its zone id where the city is unknown), else the name of the mark's own place.
 QString markPlaceName(std::int32_t mark, const model::MarkSettings& own, const QString& ownCity);

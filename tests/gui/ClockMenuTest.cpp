@@ -106,15 +106,26 @@ void ClockMenuTest::itemsAndMnemonics()
     QStringList texts;
     for (QAction* a : f.clock().menu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, (QStringList{
-                        QStringLiteral("実際の時刻で表示(&R)"), QStringLiteral("常に手前に表示(&T)"),
-                        QStringLiteral("すべてのワークスペースに表示(&W)"), QStringLiteral("ログイン時に起動(&L)"),
-                        QStringLiteral("-"), QStringLiteral("時計を追加(&A)"), QStringLiteral("この時計を閉じる(&C)"),
-                        QStringLiteral("-"), QStringLiteral("この印の場所...(&P)"),
-                        QStringLiteral("時刻を指定して表示...(&V)"), QStringLiteral("現在時刻に戻る(&N)"),
-                        QStringLiteral("アラームとタイマー...(&M)"), QStringLiteral("-"), QStringLiteral("スキン(&K)"),
-                        QStringLiteral("大きさ(&Z)"), QStringLiteral("不透明度(&O)"), QStringLiteral("-"),
-                        QStringLiteral("使用法及び時計配置...(&S)"), QStringLiteral("時計終了(&Q)")}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("実際の時刻で表示(&R)"),
+                                 QStringLiteral("常に手前に表示(&T)"),
+                                 QStringLiteral("すべてのワークスペースに表示(&W)"),
+                                 QStringLiteral("ログイン時に起動(&L)"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("時計を追加(&A)"),
+                                 QStringLiteral("この時計を閉じる(&C)"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("この印の場所...(&P)"),
+                                 QStringLiteral("時刻を指定して表示...(&V)"),
+                                 QStringLiteral("現在時刻に戻る(&N)"),
+                                 QStringLiteral("アラームとタイマー...(&M)"),
+                                 QStringLiteral("会議の時間を探す...(&F)"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("スキン(&K)"),
+                                 QStringLiteral("大きさ(&Z)"),
+                                 QStringLiteral("不透明度(&O)"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("使用法及び時計配置...(&S)"),
+                                 QStringLiteral("時計終了(&Q)")}));
     for (const char* name : {"realPlacesAction", "onTopAction", "allWorkspacesAction", "startAtLoginAction"})
         QVERIFY2(action(f.clock(), name)->isCheckable(), name);
 }

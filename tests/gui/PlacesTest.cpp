@@ -443,11 +443,14 @@ void PlacesTest::tooltips_data()
     // before its summer time ends; mark 3 is Kolkata.
     QTest::newRow("a place with a name of one's own, before its change")
         << fixed << markOf(1)
-        << "ロンドン支社\n2026年10月20日(火) 10:00\nUTC+1\n10月25日(日) 2:00 に夏時間終了 (UTC+1 → UTC+0)";
-    QTest::newRow("a place by its city") << real << markOf(3) << "コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30";
+        << "ロンドン支社\n2026年10月20日(火) 10:00\nUTC+1\n10月25日(日) 2:00 に夏時間終了 (UTC+1 → UTC+0)\n勤務時間 "
+           "(あと8時間)";
+    QTest::newRow("a place by its city") << real << markOf(3)
+                                         << "コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30\n勤務時間 (あと3時間30分)";
     QTest::newRow("a mark of its own, fixed offsets")
-        << fixed << markOf(7) << "Ｈ\n2026年10月19日(月) 14:00\nローカル時刻との差 -19:00";
-    QTest::newRow("a mark of its own, real places") << real << markOf(5) << "東京\n2026年10月20日(火) 18:00\nUTC+9";
+        << fixed << markOf(7) << "Ｈ\n2026年10月19日(月) 14:00\nローカル時刻との差 -19:00\n勤務時間 (あと4時間)";
+    QTest::newRow("a mark of its own, real places")
+        << real << markOf(5) << "東京\n2026年10月20日(火) 18:00\nUTC+9\n勤務時間外";
     QTest::newRow("elsewhere: every face")
         << fixed << QPoint(100, 30) << "コルカタ　2026年10月20日(火) 14:30\nＳ　2026年10月20日(火) 1:00";
 }
@@ -475,13 +478,16 @@ void PlacesTest::tooltipFollowsTheTime()
     GuiFixture f({}, model::ZoneMode::FixedOffsets, withPlace(1, "Asia/Kolkata"));
     f.setNow(2026, 10, 20, 9, 0, 0);
     f.tick();
-    QCOMPARE(tooltipAt(f.clock(), markOf(1)), QStringLiteral("コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30"));
+    QCOMPARE(tooltipAt(f.clock(), markOf(1)),
+             QStringLiteral("コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30\n勤務時間 (あと3時間30分)"));
     // The face's accessible description says the same.
-    QCOMPARE(f.clock().accessibleDescription(), QStringLiteral("コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30"));
+    QCOMPARE(f.clock().accessibleDescription(),
+             QStringLiteral("コルカタ\n2026年10月20日(火) 14:30\nUTC+5:30\n勤務時間 (あと3時間30分)"));
     f.setNow(2026, 10, 20, 9, 1, 0);
     f.tick();
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("コルカタ\n2026年10月20日(火) 14:31\nUTC+5:30"));
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("コルカタ\n2026年10月20日(火) 14:31\nUTC+5:30\n勤務時間 (あと3時間29分)"));
     QToolTip::hideText();
 }
 

@@ -18,6 +18,8 @@ private slots:
     void fixedOffsetPlace();
     void momentLines_data();
     void momentLines();
+    void workState_data();
+    void workState();
 };
 
 namespace {
@@ -263,6 +265,35 @@ void MeetingPlanTest::momentLines()
     rows[2].name = QStringLiteral("ニューヨーク");
     rows[3].name = QStringLiteral("カトマンズ");
     QCOMPARE(model::momentLines(rows, moment.toMSecsSinceEpoch()), lines);
+}
+
+void MeetingPlanTest::workState_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("text");
+    const auto utc = [](int day, int hour, int minute, int second = 0) {
+        return QDateTime(QDate(2024, 1, day), QTime(hour, minute, second), QTimeZone::utc());
+    };
+    QTest::newRow("two hours left") << "Europe/London" << utc(8, 16, 0) << "勤務時間 (あと2時間)";
+    QTest::newRow("left rounded up to the minute")
+        << "Europe/London" << utc(8, 16, 30, 30) << "勤務時間 (あと1時間30分)";
+    QTest::newRow("the last minute") << "Europe/London" << utc(8, 17, 59, 30) << "勤務時間 (あと1分)";
+    QTest::newRow("after work") << "Europe/London" << utc(8, 18, 0) << "勤務時間外";
+    QTest::newRow("asleep") << "Europe/London" << utc(8, 23, 30) << "就寝中";
+    QTest::newRow("Saturday") << "Europe/London" << utc(13, 12, 0) << "休日";
+    QTest::newRow("Friday in Riyadh") << "Asia/Riyadh 09:00-18:00 sun-thu" << utc(12, 9, 0) << "休日";
+    QTest::newRow("Sunday in Riyadh") << "Asia/Riyadh 09:00-18:00 sun-thu" << utc(7, 9, 0) << "勤務時間 (あと6時間)";
+    // 05:00 on Tuesday in Tokyo, in Monday's night shift.
+    QTest::newRow("a night shift's morning") << "Asia/Tokyo 22:00-06:00" << utc(8, 20, 0) << "勤務時間 (あと1時間)";
+}
+
+void MeetingPlanTest::workState()
+{
+    QFETCH(QString, place);
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, text);
+    QCOMPARE(model::workStateText(model::workStateAt(placeOf(place), moment.toMSecsSinceEpoch())), text);
 }
 
 QTEST_GUILESS_MAIN(MeetingPlanTest)
