@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Besprechungszeit finden</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Uhrzeiten nach Ort</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Nächste Überschneidung ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Nächste Überschneidung</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Ort hinzufügen...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Ort hinzufügen</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Arbeitszeit des gewählten Orts</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Arbeitstage des gewählten Orts</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Arbeitszeit festlegen</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Gewählte Uhrzeit kopieren</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Betreff der Besprechung</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Dauer der Besprechung</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Einladung speichern...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Einladung speichern</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>Arbeits&amp;zeit:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>Arbeits&amp;tage:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Arbeitszeit aller</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Kein gemeinsamer Tag in den nächsten 14 Tagen</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Wählen Sie zuerst eine Uhrzeit in der Tabelle.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Die Einladung im Kalender öffnen?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Schreiben Sie die Arbeitszeit wie 09:00-18:00 und die Arbeitstage wie mon-fri.</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -891,6 +1019,26 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>Bei der Arbeit</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>Außerhalb der Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>Schläft</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>Arbeitsfrei</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>Bei der Arbeit (noch %1)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1333,6 +1481,13 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>Diese Uhr s&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>Besprechungszeit &amp;finden...</translation>
     </message>
 </context>
 <context>

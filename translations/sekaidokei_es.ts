@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Buscar hora de reunión</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Horas por lugar</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Siguiente coincidencia ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Siguiente coincidencia</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Añadir lugar...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Añadir lugar</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Horario del lugar elegido</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Días laborables del lugar elegido</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Fijar horario</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copiar la hora elegida</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Asunto de la reunión</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Duración de la reunión</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Guardar invitación...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Guardar invitación</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>&amp;Horario:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Días laborables:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Horario laboral de todos</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Ningún día en común en los próximos 14 días</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Elija primero una hora en la tabla.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>¿Abrir la invitación en el calendario?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Escriba el horario como 09:00-18:00 y los días laborables como mon-fri.</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -894,6 +1022,26 @@ lugar su ventana «Uso y posición del reloj».
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>En el trabajo</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>Fuera del horario laboral</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>Durmiendo</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>Día libre</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>En el trabajo (quedan %1)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1336,6 +1484,13 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>&amp;Cerrar este reloj</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>&amp;Buscar hora de reunión...</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Trouver une heure de réunion</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Heures par lieu</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Chevauchement suivant ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Chevauchement suivant</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Ajouter un lieu...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Ajouter un lieu</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Heures de travail du lieu choisi</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Jours ouvrés du lieu choisi</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Définir les heures de travail</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copier l&apos;heure choisie</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Objet de la réunion</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Durée de la réunion</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Enregistrer l&apos;invitation...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Enregistrer l&apos;invitation</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>&amp;Heures de travail :</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Jours ouvrés :</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Heures de travail de tous</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Aucun jour en commun dans les 14 prochains jours</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Choisissez d&apos;abord une heure dans le tableau.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Ouvrir l&apos;invitation dans votre agenda ?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Écrivez les heures de travail comme 09:00-18:00 et les jours ouvrés comme mon-fri.</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -894,6 +1022,26 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>Au travail</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>Hors des heures de travail</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>Endormi</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>Jour de repos</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>Au travail (encore %1)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1336,6 +1484,13 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>&amp;Fermer cette horloge</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>Trouver une heure de réu&amp;nion...</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>회의 시간 찾기</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>이전 날</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>다음 날</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>장소별 시각</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>다음 겹치는 시간 ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>다음 겹치는 시간</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>장소 추가...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>장소 추가</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>선택한 장소의 근무 시간</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>선택한 장소의 근무일</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>근무 시간 설정</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>선택한 시각 복사</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>회의 제목</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>회의 길이</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>초대장 저장...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>초대장 저장</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>근무 시간(&amp;H):</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>근무일(&amp;W):</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>모두의 근무 시간</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>14일 이내에 겹치는 날이 없습니다</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>먼저 표에서 시각을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar 파일 (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>초대장을 캘린더에서 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>근무 시간은 09:00-18:00, 근무일은 mon-fri 처럼 입력하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -880,6 +1008,26 @@
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>근무 중</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>근무 시간 외</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>취침 중</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>휴일</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>근무 중 (%1 남음)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1322,6 +1470,13 @@
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>이 시계 닫기(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>회의 시간 찾기...(&amp;F)</translation>
     </message>
 </context>
 <context>

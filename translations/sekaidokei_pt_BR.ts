@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Encontrar horário de reunião</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Próximo dia</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Horários por lugar</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Próxima sobreposição ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Próxima sobreposição</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Adicionar lugar...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Adicionar lugar</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Expediente do lugar escolhido</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Dias úteis do lugar escolhido</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Definir expediente</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copiar o horário escolhido</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Assunto da reunião</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Duração da reunião</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Salvar convite...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Salvar convite</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>&amp;Horário:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Dias úteis:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Expediente de todos</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Nenhum dia em comum nos próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Escolha primeiro um horário na tabela.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>Arquivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>Não é possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Abrir o convite no calendário?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Escreva o expediente como 09:00-18:00 e os dias úteis como mon-fri.</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -890,6 +1018,26 @@ abre sua janela “Uso e posição do relógio”.
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>No trabalho</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>Fora do expediente</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>Dormindo</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>Folga</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>No trabalho (faltam %1)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1332,6 +1480,13 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>&amp;Fechar este relógio</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>En&amp;contrar horário de reunião...</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>查找会议时间</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>后一天</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>各地时间</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>下一个重叠 ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>下一个重叠</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>添加地点...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>添加地点</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>所选地点的工作时间</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>所选地点的工作日</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>设置工作时间</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>复制所选时间</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>会议主题</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>会议时长</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>保存邀请...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>保存邀请</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>工作时间(&amp;H):</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>工作日(&amp;W):</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>所有人的工作时间</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>移除%1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>14 天内没有重叠的日子</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>请先在表中选择时间。</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>在日历中打开邀请吗?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>工作时间请写成 09:00-18:00,工作日请写成 mon-fri。</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -871,6 +999,26 @@
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>工作中</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>非工作时间</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>睡眠中</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>休息日</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>工作中 (还剩 %1)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1313,6 +1461,13 @@
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>关闭此时钟(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>查找会议时间...(&amp;F)</translation>
     </message>
 </context>
 <context>

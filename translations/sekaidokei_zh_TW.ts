@@ -352,6 +352,134 @@
     </message>
 </context>
 <context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>尋找會議時間</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>後一天</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>各地時間</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>下一個重疊 ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>下一個重疊</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>新增地點...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>新增地點</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>所選地點的工作時間</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>所選地點的工作日</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>設定工作時間</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>複製所選時間</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>會議主旨</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>會議長度</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>儲存邀請...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>儲存邀請</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>工作時間(&amp;H):</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>工作日(&amp;W):</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>所有人的工作時間</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>移除%1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>14 天內沒有重疊的日子</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>請先在表中選擇時間。</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar 檔案 (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>要在行事曆中開啟邀請嗎?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>工作時間請寫成 09:00-18:00,工作日請寫成 mon-fri。</translation>
+    </message>
+</context>
+<context>
     <name>RingWindow</name>
     <message>
         <source>止める(&amp;S)</source>
@@ -872,6 +1000,26 @@
         <comment>day, time, place</comment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>勤務時間</source>
+        <translation>工作中</translation>
+    </message>
+    <message>
+        <source>勤務時間外</source>
+        <translation>非工作時間</translation>
+    </message>
+    <message>
+        <source>就寝中</source>
+        <translation>睡眠中</translation>
+    </message>
+    <message>
+        <source>休日</source>
+        <translation>休息日</translation>
+    </message>
+    <message>
+        <source>勤務時間 (あと%1)</source>
+        <translation>工作中 (還剩 %1)</translation>
+    </message>
 </context>
 <context>
     <name>model::PlaceSearch</name>
@@ -1314,6 +1462,13 @@
     <message>
         <source>この時計を閉じる(&amp;C)</source>
         <translation>關閉此時鐘(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MeetingPlanner</name>
+    <message>
+        <source>会議の時間を探す...(&amp;F)</source>
+        <translation>尋找會議時間...(&amp;F)</translation>
     </message>
 </context>
 <context>
