@@ -946,6 +946,14 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>Das Bitmap-Bild ist ungültig</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 ist %2 x %3, nicht %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 ist %2 x %3, größer als %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

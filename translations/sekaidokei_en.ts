@@ -935,6 +935,14 @@ Usage and Clock Placement dialog instead.
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>Bitmap image is not valid</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 is %2 x %3, not %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 is %2 x %3, larger than %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

@@ -949,6 +949,14 @@ lugar su ventana «Uso y posición del reloj».
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>La imagen de mapa de bits no es válida</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 mide %2 x %3, no %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 mide %2 x %3, más que %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

@@ -949,6 +949,14 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>L&apos;image bitmap n&apos;est pas valide</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 mesure %2 x %3, et non %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 mesure %2 x %3, plus que %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

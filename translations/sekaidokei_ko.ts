@@ -935,6 +935,14 @@
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>비트맵 이미지가 올바르지 않습니다</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1은(는) %2 x %3이며 %4 x %5이(가) 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1은(는) %2 x %3이며 %4 x %5보다 큽니다</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

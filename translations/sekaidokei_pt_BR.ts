@@ -945,6 +945,14 @@ abre sua janela “Uso e posição do relógio”.
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>A imagem bitmap não é válida</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 tem %2 x %3, não %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 tem %2 x %3, maior que %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

@@ -926,6 +926,14 @@
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>位图图像无效</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 为 %2 x %3，不是 %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 为 %2 x %3，超过 %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

@@ -927,6 +927,14 @@
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
         <translation>點陣圖影像無效</translation>
     </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 ではありません</source>
+        <translation>%1 為 %2 x %3，不是 %4 x %5</translation>
+    </message>
+    <message>
+        <source>%1 は %2 x %3 で、%4 x %5 を超えています</source>
+        <translation>%1 為 %2 x %3，超過 %4 x %5</translation>
+    </message>
 </context>
 <context>
     <name>model::AlarmSettings</name>

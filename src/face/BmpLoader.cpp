@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace face {
 
@@ -263,6 +265,62 @@ QImage decodePng(const QByteArray& bytes)
     painter.drawImage(0, 0, image);
     painter.end();
     return flat;
+}
+
+namespace {
+
+// The width and height a picture's header claims; none where the header is not one the loaders read (they then
+// refuse the file themselves).
+std::optional<QSize> headerSize(QFile& file, bool png)
+{
+    if (png) {
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QSize size = reader.size();
+        return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
+    }
+    const QByteArray head = file.peek(kFileHeaderSize + 12);
+    if (head.size() < kFileHeaderSize + 12 || head[0] != 'B' || head[1] != 'M')
+        return std::nullopt;
+    const qsizetype at = kFileHeaderSize + 4;
+    switch (u32(head, kFileHeaderSize)) {
+    case kCoreHeaderSize:
+        if (u16(head, at) == 0 || u16(head, at + 2) == 0)
+            return std::nullopt;
+        return QSize(int(u16(head, at)), int(u16(head, at + 2)));
+    case kInfoHeaderSize: {
+        const std::int32_t width = std::int32_t(u32(head, at));
+        const std::int32_t height = std::int32_t(u32(head, at + 4));
+        // The most negative height has no positive counterpart: the decoder refuses it.
+        if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min())
+            return std::nullopt;
+        return QSize(width, height < 0 ? -height : height);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QImage loadSheetFile(const QString& fileName, QSize needed, SheetFit fit)
+{
+    const bool png = fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    {
+        if (!QFileInfo(fileName).isFile())
+            throw face::FileOpenError(fileName);
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw face::FileOpenError(fileName);
+        if (const std::optional<QSize> size = headerSize(file, png)) {
+            const bool fits = fit == SheetFit::Exactly
+                                  ? *size == needed
+                                  : size->width() <= needed.width() && size->height() <= needed.height();
+            if (!fits)
+                throw SheetSizeError(fileName, *size, needed, fit == SheetFit::Exactly);
+        }
+    }
+    return loadPictureFile(fileName);
 }
 
 QImage loadPictureFile(const QString& fileName)

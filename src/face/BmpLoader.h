@@ -7,6 +7,7 @@
 // RLE stream skips uninitialised.
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace face {
@@ -27,5 +28,15 @@ QImage decodePng(const QByteArray& bytes);
 
 // A sheet file: a name ending in .png is read as PNG, any other as BMP. Throws as loadBmpFile.
 QImage loadPictureFile(const QString& fileName);
+
+// How a sheet's picture must fit the size its grid needs: no larger (a smaller one leaves part of its grid to the
+// composer, which copies only what lies inside a sheet), or exactly (a doubled sheet, or a cell-sized picture).
+enum class SheetFit { AtMost, Exactly };
+
+// A sheet file as loadPictureFile reads it, its size first read from its header and held against needed before
+// the file is read whole or a pixel is decoded: a picture of another size throws SheetSizeError, naming the file,
+// its size and the size needed, and takes no more memory than its header. A header whose size cannot be read
+// throws as loadPictureFile does.
+QImage loadSheetFile(const QString& fileName, QSize needed, SheetFit fit);
 
 } // namespace face

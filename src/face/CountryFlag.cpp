@@ -30,9 +30,8 @@ QImage skinPicture(const QString& path, int scale)
     if (!QFileInfo(path).isFile())
         return QImage();
     try {
-        const QImage picture = loadBmpFile(path);
-        if (picture.size() == QSize(layout::kFlagWidth * scale, layout::kFlagHeight * scale))
-            return picture;
+        // Of another size it is refused from its header, before its pixels take any memory.
+        return loadSheetFile(path, QSize(layout::kFlagWidth * scale, layout::kFlagHeight * scale), SheetFit::Exactly);
     } catch (const std::exception&) {
         // A broken picture of a skin's own: the next choice stands in.
     }

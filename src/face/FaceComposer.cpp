@@ -39,7 +39,8 @@ void makeSheet(QImage& sheet, int width, int height, const char* name, const QSt
     QString file = model::skin_files::sheetFile(names, QString::fromLatin1(name), language, false);
     if (file.isEmpty())
         file = QString::fromLatin1(name) + QLatin1String(".bmp");
-    sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
+    sheet = loadSheetFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file, QSize(width, height),
+                          SheetFit::AtMost);
 }
 
 model::Rect scaled(const model::Rect& r, int scale)
@@ -47,32 +48,39 @@ model::Rect scaled(const model::Rect& r, int scale)
     return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
 }
 
-// The doubled sheet: its @2x file, or the single sheet in 2 x 2 blocks.
+// The doubled sheet: its @2x file, or the single sheet in 2 x 2 blocks where there is none or it cannot be used
+// (its one line then added to refused).
 QImage doubledSheet(const QImage& single, const char* name, const QStringList& names, const QString& folder,
-                    const QString& language, bool* found)
+                    const QString& language, bool* found, QStringList* refused)
 {
     const QString file = model::skin_files::sheetFile(names, QString::fromLatin1(name), language, true);
-    if (file.isEmpty())
-        return single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    *found = true;
-    const QImage sheet = loadPictureFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file);
-    if (sheet.size() != single.size() * 2)
-        throw InvalidBitmapError();
-    return sheet;
+    if (!file.isEmpty()) {
+        try {
+            QImage sheet = loadSheetFile(folder.isEmpty() ? file : folder + QLatin1Char('/') + file, single.size() * 2,
+                                         SheetFit::Exactly);
+            *found = true;
+            return sheet;
+        } catch (const model::UserError& e) {
+            if (refused)
+                refused->append(e.message());
+        }
+    }
+    return single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
 
-bool FaceComposer::loadDoubled(const QString& folder, const QString& language, const FaceComposer& single)
+bool FaceComposer::loadDoubled(const QString& folder, const QString& language, const FaceComposer& single,
+                               QStringList* refused)
 {
     lastCopies_ = {};
     const QStringList names = skinFileNames(folder, language);
     bool found = false;
-    face_ = doubledSheet(single.face_, "bd", names, folder, language, &found);
-    flags_ = doubledSheet(single.flags_, "flag", names, folder, language, &found);
-    dateDigits_ = doubledSheet(single.dateDigits_, "ns", names, folder, language, &found);
-    timeDigits_ = doubledSheet(single.timeDigits_, "nl", names, folder, language, &found);
-    weekdays_ = doubledSheet(single.weekdays_, "yo", names, folder, language, &found);
+    face_ = doubledSheet(single.face_, "bd", names, folder, language, &found, refused);
+    flags_ = doubledSheet(single.flags_, "flag", names, folder, language, &found, refused);
+    dateDigits_ = doubledSheet(single.dateDigits_, "ns", names, folder, language, &found, refused);
+    timeDigits_ = doubledSheet(single.timeDigits_, "nl", names, folder, language, &found, refused);
+    weekdays_ = doubledSheet(single.weekdays_, "yo", names, folder, language, &found, refused);
     colonPhase_ = single.colonPhase_;
     scale_ = 2;
     return found;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -23,10 +24,12 @@ public:
     // leaves the sheets after it unmade, so nothing is drawn from them.
     void load(const QString& folder = {}, const QString& language = {});
     // Makes this composer the doubled one of single (read from the same folder and language): each sheet at twice
-    // its size from its @2x file (bd@2x.bmp, exactly twice each side, or InvalidBitmapError), or where there is none,
-    // single's sheet in 2 x 2 blocks. Everything it draws then lands at twice the face's coordinates. Returns
-    // whether the folder held any doubled sheet (else the blocks alone show nothing single would not).
-    bool loadDoubled(const QString& folder, const QString& language, const FaceComposer& single);
+    // its size from its @2x file (bd@2x.bmp, exactly twice each side of single's), or where there is none or it
+    // cannot be used, single's sheet in 2 x 2 blocks: a doubled sheet costs the face nothing but its own sharpness.
+    // Each @2x file not used adds its one line to refused. Everything it draws then lands at twice the face's
+    // coordinates. Returns whether any doubled sheet was used (else the blocks alone show nothing single would not).
+    bool loadDoubled(const QString& folder, const QString& language, const FaceComposer& single,
+                     QStringList* refused = nullptr);
     // Takes the pictures another composer read, for another face: the sheets are shared with it (QImage shares
     // pixels until one side writes, and sheets are never written), the face is a copy of its own.
     void loadFrom(const FaceComposer& loaded);

@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 
 #include <QCoreApplication>
+#include <QSize>
 
 namespace face {
 
@@ -19,6 +20,28 @@ public:
 class InvalidBitmapError : public model::UserError {
 public:
     InvalidBitmapError() : UserError(QCoreApplication::translate("face::PictureErrors", "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です")) {}
+};
+
+// A sheet whose picture is not of the size its grid needs, found from its header before any pixel was decoded:
+// larger than the grid (at most), or not exactly it (a doubled sheet).
+class SheetSizeError : public model::UserError {
+public:
+    SheetSizeError(const QString& fileName, QSize size, QSize needed, bool exactly)
+        : UserError(exactly
+                        ? QCoreApplication::translate("face::PictureErrors", "%1 は %2 x %3 で、%4 x %5 ではありません")
+                              .arg(fileName)
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                        : QCoreApplication::translate("face::PictureErrors", "%1 は %2 x %3 で、%4 x %5 を超えています")
+                              .arg(fileName)
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(needed.width())
+                              .arg(needed.height()))
+    {
+    }
 };
 
 } // namespace face

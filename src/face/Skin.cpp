@@ -8,11 +8,12 @@ namespace face {
 void Skin::read(const QString& folder, const QString& language)
 {
     doubled.reset();
+    refused.clear();
     const bool startedIn = QFileInfo(folder).canonicalFilePath() == QDir::currentPath();
     const QString named = startedIn ? QString() : folder;
     pictures.load(named, language);
     FaceComposer twice;
-    if (twice.loadDoubled(named, language, pictures))
+    if (twice.loadDoubled(named, language, pictures, &refused))
         doubled = std::move(twice);
 }
 

@@ -4,6 +4,7 @@
 #include "face/FaceComposer.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace face {
 struct Skin {
     FaceComposer pictures;
     std::optional<FaceComposer> doubled;
+    // The doubled sheets that could not be used, one line each (FaceComposer::loadDoubled): drawn in blocks.
+    QStringList refused;
 
     // Reads the sheets of folder for language (a subfolder such as "en"; none where empty), and the doubled ones.
     // The sheets of the folder the program was started in are named as the working folder's files. Throws what

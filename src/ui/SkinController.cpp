@@ -14,6 +14,17 @@
 
 namespace ui {
 
+namespace {
+
+// A doubled sheet that cannot be used costs only the sharpness of the larger sizes: said on stderr, once a read.
+void tellRefused(const face::Skin& skin)
+{
+    for (const QString& line : skin.refused)
+        std::fprintf(stderr, "sekaidokei: %s\n", line.toLocal8Bit().constData());
+}
+
+} // namespace
+
 SkinController::SkinController(const std::optional<QString>& rememberedSkin, const std::optional<QString>& runSkin,
                                QObject* parent)
     : QObject(parent),
@@ -36,6 +47,7 @@ SkinController::SkinController(const std::optional<QString>& rememberedSkin, con
         skin_.read(folder_, language_);
         loaded_ = true;
     });
+    tellRefused(skin_);
     menu_->setShownFolder(folder_);
     watcher_->watch(folder_, language_);
     connect(watcher_, &SkinWatcher::skinChanged, this, &SkinController::reload);
@@ -55,6 +67,7 @@ bool SkinController::showSkin(const QString& folder)
     });
     if (!ok)
         return false; // reported; the faces keep what they show
+    tellRefused(read);
     skin_ = std::move(read);
     loaded_ = true;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
@@ -80,6 +93,7 @@ void SkinController::reload()
         emit skinProblem(line);
         return;
     }
+    tellRefused(read);
     skin_ = std::move(read);
     loaded_ = true;
     emit skinShown();

@@ -1,7 +1,8 @@
 // Starting the real program on broken skins: every picture file missing, unreadable, empty, not a BMP, with a
 // header the loader refuses, cut short, with absurd dimensions, smaller than its grid, or valid with a palette.
-// A file that cannot be used gives exactly one error box with the platform's message, and the program goes on to
-// show its clock window; a file that can be used gives a correct face. Nothing crashes or hangs.
+// A file that cannot be used gives exactly one error box with the platform's message (for absurd dimensions, the
+// file's size against its grid's), and the program goes on to show its clock window; a file that can be used gives
+// a correct face. Nothing crashes or hangs.
 //
 // The box's text is drawn by the toolkit and is in no window property, so it is compared pixel for pixel with a
 // reference box showing the expected text (tst_e2e_broken_skins_box), drawn with the same fonts and style.
@@ -382,10 +383,18 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn_data()
         {"30000 x 30000", Defect::AbsurdSize, false},
     };
     for (int i = 0; i < 5; ++i) {
-        const QString file = QString::fromLatin1(fixture::sheetSpecs()[i].fileName);
+        const fixture::SheetSpec& spec = fixture::sheetSpecs()[i];
+        const QString file = QString::fromLatin1(spec.fileName);
+        // A size far beyond the grid is refused from the header, naming both sizes.
+        const QString tooLarge = QStringLiteral("%1 は 30000 x 30000 で、%2 x %3 を超えています.")
+                                     .arg(file)
+                                     .arg(spec.width)
+                                     .arg(spec.height);
         for (const auto& kind : kinds)
-            QTest::addRow("%s %s", qPrintable(file), kind.name)
-                << file << kind.defect << (kind.cannotOpen ? cannotOpen(file) : kInvalid);
+            QTest::addRow("%s %s", qPrintable(file), kind.name) << file << kind.defect
+                                                                << (kind.cannotOpen ? cannotOpen(file)
+                                                                    : kind.defect == Defect::AbsurdSize ? tooLarge
+                                                                                                        : kInvalid);
     }
 }
 

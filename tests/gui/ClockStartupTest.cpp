@@ -31,6 +31,8 @@ private slots:
     void failedLoad();
     void sheetsSmallerThanTheirGrid_data();
     void sheetsSmallerThanTheirGrid();
+    void unusableDoubledSheetKeepsTheFace_data();
+    void unusableDoubledSheetKeepsTheFace();
 };
 
 void ClockStartupTest::failedLoad_data()
@@ -50,6 +52,13 @@ void ClockStartupTest::failedLoad_data()
                                      << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
     QTest::newRow("yo.bmp is empty") << 4 << "empty"
                                      << "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です";
+    // Larger than its grid: refused from its header, naming the file, its size and the grid's.
+    QTest::newRow("bd.bmp a pixel wider than its grid") << 0 << "wider"
+                                                        << "bd.bmp は 187 x 84 で、186 x 84 を超えています";
+    QTest::newRow("nl.bmp a pixel wider than its grid") << 3 << "wider"
+                                                        << "nl.bmp は 162 x 26 で、161 x 26 を超えています";
+    QTest::newRow("bd.png of 4096 x 4096 in place of bd.bmp") << 0 << "huge png"
+                                                              << "bd.png は 4096 x 4096 で、186 x 84 を超えています";
 }
 
 void ClockStartupTest::failedLoad()
@@ -67,6 +76,11 @@ void ClockStartupTest::failedLoad()
             fixture::makeSheet(fixture::Face, kSizes[failing].width(), kSizes[failing].height()).save(path, "PNG");
         else if (what == QLatin1String("empty"))
             QFile(path).open(QIODevice::WriteOnly);
+        else if (what == QLatin1String("wider"))
+            fixture::writeBmp24(
+                fixture::makeSheet(kSheets[failing], kSizes[failing].width() + 1, kSizes[failing].height()), path);
+        else if (what == QLatin1String("huge png"))
+            fixture::makeSheet(kSheets[failing], 4096, 4096).save(dir.filePath(QStringLiteral("bd.png")), "PNG");
     });
     ClockFace& clock = f.clock();
 
@@ -167,6 +181,42 @@ void ClockStartupTest::sheetsSmallerThanTheirGrid()
             if (o.sheet > fixture::Face && (small < 0 || o.sheet == int(kSheets[small])))
                 QVERIFY2(o.x < 10 && o.y < 10, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
+}
+
+// A doubled sheet the clock cannot use costs only the doubled sizes' sharpness: no box, and a face that ticks at
+// 100 % (where that sheet is not even drawn from) and at 200 % from the designed sheets in blocks.
+void ClockStartupTest::unusableDoubledSheetKeepsTheFace_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("bd@2x.bmp a pixel short") << "bd@2x.bmp" << QSize(371, 168);
+    QTest::newRow("flag@2x.bmp at the designed size") << "flag@2x.bmp" << QSize(531, 54);
+    QTest::newRow("yo@2x.bmp far too large") << "yo@2x.bmp" << QSize(3000, 3000);
+}
+
+void ClockStartupTest::unusableDoubledSheetKeepsTheFace()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    GuiFixture f([&](const QDir& dir) {
+        fixture::writeBmp24(fixture::makeSheet(fixture::Face, size.width(), size.height()), dir.filePath(file));
+    });
+    QCOMPARE(f.errors, QStringList());
+    QVERIFY(f.program().faces().facesTicking());
+    f.setNow(2024, 1, 7, 9, 5, 30);
+    f.tick();
+    ClockFace& clock = f.clock();
+    QCOMPARE(QString::fromStdString(clock.composer().dateText()), QStringLiteral("20240107"));
+    QCOMPARE(fixture::decode(clock.faceImage().pixel(5, 70)), (fixture::Origin{fixture::Face, 5, 70}));
+    QVERIFY(!clock.doubledComposer()); // the skin has no other doubled sheet
+    clock.setSizePercent(200);
+    f.tick();
+    const QImage shown = f.faceView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(372, 168));
+    // The face's own picture in blocks: (10, 140) and (11, 141) on the screen are (5, 70) of the designed sheet.
+    QCOMPARE(fixture::decode(shown.pixel(10, 140)), (fixture::Origin{fixture::Face, 5, 70}));
+    QCOMPARE(fixture::decode(shown.pixel(11, 141)), (fixture::Origin{fixture::Face, 5, 70}));
+    QCOMPARE(f.errors, QStringList());
 }
 
 QTEST_MAIN(ClockStartupTest)

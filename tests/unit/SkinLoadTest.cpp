@@ -1,6 +1,8 @@
 // Sheets read from a skin folder: PNG sheets (their transparency flattened onto black, anything but a PNG refused),
-// the BMP where both are, the language subfolder's sheet over the skin's own, and a missing sheet named with its
-// folder.
+// the BMP where both are, the language subfolder's sheet over the skin's own, a missing sheet named with its
+// folder, and a sheet of a size its grid cannot use refused from its header in one line (a doubled one drawn in
+// blocks instead).
+#include "BmpBuilder.h"
 #include "FixtureSheets.h"
 #include "face/BmpLoader.h"
 #include "face/FaceComposer.h"
@@ -154,12 +156,106 @@ private slots:
         face::FaceComposer doubled;
         QVERIFY(doubled.loadDoubled(dir.path(), QString(), single));
         QCOMPARE(doubled.face(), big);
-        // A doubled sheet not exactly twice each side is not a picture the clock can use.
+        // A doubled sheet not exactly twice each side is refused in one line and drawn in blocks; the other doubled
+        // sheets are still used.
         const QImage wrong =
             fixture::makeSheet(fixture::Weekdays, 2 * layout::kWeekdaysWidth + 1, 2 * layout::kWeekdaysHeight);
-        QVERIFY(fixture::writeBmp24(wrong, QDir(dir.path()).filePath(QStringLiteral("yo@2x.bmp"))));
+        const QString yo2x = QDir(dir.path()).filePath(QStringLiteral("yo@2x.bmp"));
+        QVERIFY(fixture::writeBmp24(wrong, yo2x));
         face::FaceComposer again;
-        QVERIFY_THROWS_EXCEPTION(face::InvalidBitmapError, again.loadDoubled(dir.path(), QString(), single));
+        QStringList refused;
+        QVERIFY(again.loadDoubled(dir.path(), QString(), single, &refused));
+        QCOMPARE(refused, QStringList{yo2x + QStringLiteral(" は 381 x 56 で、380 x 56 ではありません")});
+        QCOMPARE(again.face(), big);
+        QCOMPARE(again.weekdays(),
+                 single.weekdays().scaled(single.weekdays().size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+
+    void sheetSizeReadFromItsHeader_data()
+    {
+        // Each file is written whole where it is taken, and as its header alone where it is refused: a refusal
+        // that decoded the pixels would find none and say the picture is broken instead.
+        QTest::addColumn<QString>("format"); // "bmp", "bmp core" (12-byte header), "bmp top-down" or "png"
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("needed");
+        QTest::addColumn<bool>("exactly");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+
+        const QSize face(layout::kFaceWidth, layout::kFaceHeight);
+        const QSize twice = face * 2;
+        QTest::newRow("BMP at its size") << "bmp" << face << face << false << QString();
+        QTest::newRow("BMP smaller than its grid") << "bmp" << QSize(10, 10) << face << false << QString();
+        QTest::newRow("BMP a pixel wider")
+            << "bmp" << QSize(187, 84) << face << false << "%1 は 187 x 84 で、186 x 84 を超えています";
+        QTest::newRow("BMP a pixel taller")
+            << "bmp" << QSize(186, 85) << face << false << "%1 は 186 x 85 で、186 x 84 を超えています";
+        QTest::newRow("BMP with a 12-byte header, larger")
+            << "bmp core" << QSize(4000, 4000) << face << false << "%1 は 4000 x 4000 で、186 x 84 を超えています";
+        QTest::newRow("BMP top-down, larger")
+            << "bmp top-down" << QSize(186, 3000) << face << false << "%1 は 186 x 3000 で、186 x 84 を超えています";
+        QTest::newRow("PNG at its size") << "png" << face << face << false << QString();
+        QTest::newRow("PNG of 4096 x 4096")
+            << "png" << QSize(4096, 4096) << face << false << "%1 は 4096 x 4096 で、186 x 84 を超えています";
+        QTest::newRow("doubled BMP exactly twice") << "bmp" << twice << twice << true << QString();
+        QTest::newRow("doubled BMP a pixel short")
+            << "bmp" << QSize(371, 168) << twice << true << "%1 は 371 x 168 で、372 x 168 ではありません";
+        QTest::newRow("doubled BMP at the designed size")
+            << "bmp" << face << twice << true << "%1 は 186 x 84 で、372 x 168 ではありません";
+        QTest::newRow("doubled PNG exactly twice") << "png" << twice << twice << true << QString();
+        QTest::newRow("doubled PNG a pixel more")
+            << "png" << QSize(372, 169) << twice << true << "%1 は 372 x 169 で、372 x 168 ではありません";
+    }
+
+    void sheetSizeReadFromItsHeader()
+    {
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        QFETCH(QSize, needed);
+        QFETCH(bool, exactly);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const bool png = format == QLatin1String("png");
+        const QString path = QDir(dir.path()).filePath(png ? QStringLiteral("bd.png") : QStringLiteral("bd.bmp"));
+        const bool whole = refusal.isEmpty();
+        QByteArray bytes;
+        if (png) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(qRgb(40, 80, 120));
+            bytes = pngBytes(image);
+            // Everything before the first pixel data, and that chunk's length and type: the size, and nothing to
+            // decode.
+            if (!whole)
+                bytes = bytes.left(bytes.indexOf("IDAT") + 4);
+        } else {
+            fixture::BmpBuilder builder;
+            const bool topDown = format == QLatin1String("bmp top-down");
+            builder.size(size.width(), topDown ? -size.height() : size.height());
+            if (format == QLatin1String("bmp core"))
+                builder.headerSize(12);
+            if (whole) {
+                QImage image(size, QImage::Format_RGB32);
+                image.fill(qRgb(40, 80, 120));
+                builder.pixelData(fixture::BmpBuilder::rgbRows(image, 24, topDown));
+            }
+            bytes = builder.build();
+        }
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        const face::SheetFit fit = exactly ? face::SheetFit::Exactly : face::SheetFit::AtMost;
+        if (whole) {
+            const QImage image = face::loadSheetFile(path, needed, fit);
+            QCOMPARE(image.size(), size);
+            QCOMPARE(image.pixel(0, 0), qRgb(40, 80, 120));
+            return;
+        }
+        try {
+            face::loadSheetFile(path, needed, fit);
+            QFAIL("taken");
+        } catch (const face::SheetSizeError& e) {
+            QCOMPARE(e.message(), refusal.arg(path));
+        }
     }
 
     void missingSheetNamedWithFolder()
