@@ -3,6 +3,7 @@
 #include "model/SkinFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
 
@@ -23,8 +24,11 @@ SkinWatcher::SkinWatcher(QObject* parent)
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(settle_, &QTimer::timeout, this, [this] {
+        const bool wasMissing = folderMissing_;
         rewatch();
-        emit skinChanged();
+        // While the folder is gone, a change beside it is nothing to read.
+        if (!wasMissing || !folderMissing_)
+            emit skinChanged();
     });
 }
 
@@ -40,8 +44,17 @@ void SkinWatcher::rewatch()
 {
     if (const QStringList watched = watcher_->files() + watcher_->directories(); !watched.isEmpty())
         watcher_->removePaths(watched);
+    folderMissing_ = false;
     if (folder_.isEmpty())
         return;
+    if (!QFileInfo(folder_).isDir()) {
+        folderMissing_ = true;
+        QDir above(QFileInfo(folder_).absolutePath());
+        while (!above.exists() && !above.isRoot())
+            above.setPath(QFileInfo(above.path()).absolutePath());
+        watcher_->addPath(above.path());
+        return;
+    }
     QStringList paths;
     QStringList folders{folder_};
     for (const QString& subfolder : model::skin_files::languageFolders(language_)) {

@@ -1,7 +1,8 @@
 #pragma once
 // Watches the shown skin's folder, its language subfolder and the sheets in them, and tells once the folder has
 // been still for a moment after a sheet was saved, added or removed: an editor's save is a burst of changes (write,
-// rename, attributes), and the skin is read once after it.
+// rename, attributes), and the skin is read once after it. A folder that is gone (deleted, or moved away to be
+// replaced) is waited for in the nearest folder above it that is there, and watched again once it is made anew.
 #include <QObject>
 #include <QString>
 
@@ -30,4 +31,5 @@ private:
     QTimer* settle_;
     QString folder_;
     QString language_;
+    bool folderMissing_ = false; // what is watched is a folder above the skin's, waiting for it to come back
 };

@@ -1,6 +1,7 @@
 // The shown skin read again while the clock runs: a sheet saved in place or by renaming a new file over it, a
-// language's sheet added and removed, each shown on every face; a sheet caught broken told in one line (never a box)
-// while the faces keep their last good pictures, and shown once it is whole.
+// language's sheet added and removed, each shown on every face; its folder deleted and made again, watched again; a
+// sheet caught broken told in one line (never a box) while the faces keep their last good pictures, and shown once it
+// is whole.
 #include "GuiFixture.h"
 
 #include "FixtureSheets.h"
@@ -9,7 +10,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace layout = model::face_layout;
 
@@ -104,6 +107,40 @@ private slots:
         QTRY_COMPARE(f.clock().faceImage().pixel(layout::kTimeDigitX[0] + 2, layout::kTimeDigitY + 2),
                      QRgb(0xFFFF8000));
         QCOMPARE(problems.size(), 1);
+    }
+
+    void folderDeletedAndMadeAgain()
+    {
+        // The shown skin's folder deleted and made again (an unpacked copy put in its place) is watched again: its
+        // sheets show, and so does the next save of one.
+        GuiFixture f;
+        QTemporaryDir parent;
+        const QString skin = QDir(parent.path()).filePath(QStringLiteral("night"));
+        QVERIFY(QDir().mkpath(skin));
+        fixture::writeAllSheets(skin);
+        QVERIFY(f.program().skin().showSkin(skin));
+        f.tick();
+        SkinWatcher* watcher = f.program().skin().watcher();
+        QSignalSpy changed(watcher, &SkinWatcher::skinChanged);
+        QVERIFY(QDir(skin).removeRecursively());
+        QTRY_COMPARE(changed.size(), 1); // gone: read, and found missing
+        // While it is gone, a change beside it is nothing to read.
+        QVERIFY(fixture::writeBmp24(plain(4, 4, 0xFF000000), QDir(parent.path()).filePath(QStringLiteral("x.bmp"))));
+        const auto* settle = watcher->findChild<QTimer*>(QStringLiteral("skinSettleTimer"));
+        QVERIFY(settle);
+        QTRY_VERIFY(settle->isActive());
+        QTRY_VERIFY(!settle->isActive());
+        QCOMPARE(changed.size(), 1);
+
+        QVERIFY(QDir().mkpath(skin));
+        fixture::writeAllSheets(skin);
+        QVERIFY(fixture::writeBmp24(plain(layout::kFaceWidth, layout::kFaceHeight, 0xFF123456),
+                                    QDir(skin).filePath(QStringLiteral("bd.bmp"))));
+        QTRY_COMPARE(f.clock().faceImage().pixel(0, 0), QRgb(0xFF123456));
+        QVERIFY(fixture::writeBmp24(plain(layout::kFaceWidth, layout::kFaceHeight, 0xFF654321),
+                                    QDir(skin).filePath(QStringLiteral("bd.bmp"))));
+        QTRY_COMPARE(f.clock().faceImage().pixel(0, 0), QRgb(0xFF654321));
+        QCOMPARE(f.errors, QStringList());
     }
 
     void burstReadOnce()
