@@ -82,7 +82,9 @@ void PlacePicker::ask(std::int32_t mark, const model::MarkSettings& current, con
 void PlacePicker::askPlace(const QString& currentZone)
 {
     mark_ = 0;
-    open(model::MarkSettings{currentZone, QString()});
+    model::MarkSettings current;
+    current.place = currentZone;
+    open(current);
 }
 
 void PlacePicker::open(const model::MarkSettings& current)
