@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -22,6 +23,15 @@ AlarmSoundPlayer& override()
     static AlarmSoundPlayer f;
     return f;
 }
+
+AlarmSoundCanceller& cancelOverride()
+{
+    static AlarmSoundCanceller f;
+    return f;
+}
+
+// The id each sound is played with, so that the one of an alarm or timer can be cancelled alone.
+constexpr std::uint32_t kAlarmClockSoundId = 3;
 
 // alsa-lib reports each failure to open a device on stderr itself ("ALSA lib ..." lines, several for every sound on
 // a machine without one), through a reporting function that it lets a program replace. canberra's ALSA driver
@@ -48,6 +58,7 @@ struct Canberra {
     decltype(&ca_context_change_props) changeProps = nullptr;
     decltype(&ca_context_play) play = nullptr;
     decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
 
     bool loaded() const { return create && setDriver && changeProps && play && destroy; }
 };
@@ -65,6 +76,7 @@ const Canberra& canberra()
         c.changeProps = reinterpret_cast<decltype(c.changeProps)>(dlsym(handle, "ca_context_change_props"));
         c.play = reinterpret_cast<decltype(c.play)>(dlsym(handle, "ca_context_play"));
         c.destroy = reinterpret_cast<decltype(c.destroy)>(dlsym(handle, "ca_context_destroy"));
+        c.cancel = reinterpret_cast<decltype(c.cancel)>(dlsym(handle, "ca_context_cancel"));
         return c;
     }();
     return library;
@@ -98,8 +110,8 @@ int play(ca_context* c, AlarmSound sound)
         return CA_ERROR_NOTAVAILABLE;
     if (sound == AlarmSound::AlarmClock) {
         const QByteArray description = AlarmText::tr("アラームとタイマー").toUtf8();
-        return canberra().play(c, 3, CA_PROP_EVENT_ID, "alarm-clock-elapsed", CA_PROP_EVENT_DESCRIPTION,
-                               description.constData(), nullptr);
+        return canberra().play(c, kAlarmClockSoundId, CA_PROP_EVENT_ID, "alarm-clock-elapsed",
+                               CA_PROP_EVENT_DESCRIPTION, description.constData(), nullptr);
     }
     const bool warning = sound == AlarmSound::Warning;
     const QByteArray description = AlarmText::tr("簡易タイマー").toUtf8();
@@ -107,13 +119,21 @@ int play(ca_context* c, AlarmSound sound)
                            CA_PROP_EVENT_DESCRIPTION, description.constData(), nullptr);
 }
 
+// The two contexts, each opened when first needed.
+ca_context* desktopContext = nullptr;
+ca_context* alsaContext = nullptr;
+bool desktopOpened = false;
+bool alsaOpened = false;
+
 bool playSystemSound(AlarmSound sound)
 {
-    static ca_context* desktop = openSoundContext(nullptr);
-    if (play(desktop, sound) == CA_SUCCESS)
+    if (!std::exchange(desktopOpened, true))
+        desktopContext = openSoundContext(nullptr);
+    if (play(desktopContext, sound) == CA_SUCCESS)
         return true;
-    static ca_context* alsa = openSoundContext("alsa");
-    if (play(alsa, sound) == CA_SUCCESS)
+    if (!std::exchange(alsaOpened, true))
+        alsaContext = openSoundContext("alsa");
+    if (play(alsaContext, sound) == CA_SUCCESS)
         return true;
     // Once, in our own words: every alarm after the first would say the same.
     static bool told = false;
@@ -138,6 +158,27 @@ bool playAlarmSound(AlarmSound sound)
 AlarmSoundPlayer setAlarmSoundPlayer(AlarmSoundPlayer f)
 {
     return std::exchange(override(), std::move(f));
+}
+
+void cancelAlarmClockSound()
+{
+    if (cancelOverride()) {
+        cancelOverride()();
+        return;
+    }
+    const Canberra& ca = canberra();
+    if (!ca.cancel)
+        return;
+    // Only the contexts that played: cancelling opens nothing.
+    for (ca_context* c : {desktopContext, alsaContext}) {
+        if (c)
+            ca.cancel(c, kAlarmClockSoundId);
+    }
+}
+
+AlarmSoundCanceller setAlarmSoundCanceller(AlarmSoundCanceller f)
+{
+    return std::exchange(cancelOverride(), std::move(f));
 }
 
 } // namespace platform

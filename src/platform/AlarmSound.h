@@ -11,8 +11,15 @@ enum class AlarmSound { Plain, Warning, AlarmClock };
 // once on stderr), and the caller may ring the display's bell instead.
 bool playAlarmSound(AlarmSound sound);
 
+// Cuts short the alarm or timer sound that plays (AlarmSound::AlarmClock), where one plays: stopping the last ring
+// silences it at once rather than when the sound file ends.
+void cancelAlarmClockSound();
+
 // Replaces the sound player, for tests; returns the previous one. An empty function restores the system sounds.
 using AlarmSoundPlayer = std::function<void(AlarmSound sound)>;
 AlarmSoundPlayer setAlarmSoundPlayer(AlarmSoundPlayer f);
+// Replaces what cancelAlarmClockSound does, for tests; returns the previous one. Empty: the system sounds again.
+using AlarmSoundCanceller = std::function<void()>;
+AlarmSoundCanceller setAlarmSoundCanceller(AlarmSoundCanceller f);
 
 } // namespace platform

@@ -16,6 +16,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+
 namespace ui {
 
 AlarmsController::AlarmsController(const model::Settings& remembered, const ClockState& state,
@@ -63,9 +65,20 @@ void AlarmsController::rang(const AlarmClock::Ring& ring)
     const std::vector<ClockFace*> faces = faces_.faces();
     auto* window = new RingWindow(ring, faces.empty() ? nullptr : faces.front());
     connect(window, &RingWindow::snoozed, this, [this, ring] { clock_->snooze(ring, platform::utcNowMs()); });
+    connect(window, &RingWindow::stopped, this, &AlarmsController::silenceWhenNoneRings);
+    connect(window, &RingWindow::snoozed, this, &AlarmsController::silenceWhenNoneRings);
     std::erase_if(ringing_.windows, [](const QPointer<RingWindow>& w) { return w.isNull(); });
     ringing_.windows.emplace_back(window);
     window->ring();
+}
+
+void AlarmsController::silenceWhenNoneRings()
+{
+    // The rings share one sound: it plays on while any is unanswered, and stops the moment the last one is.
+    const bool anyRings = std::any_of(ringing_.windows.begin(), ringing_.windows.end(),
+                                      [](const QPointer<RingWindow>& w) { return w && w->isRinging(); });
+    if (!anyRings)
+        platform::cancelAlarmClockSound();
 }
 
 std::vector<RingWindow*> AlarmsController::ringWindows() const

@@ -46,6 +46,7 @@ signals:
 
 private:
     void rang(const AlarmClock::Ring& ring);
+    void silenceWhenNoneRings();
     // The places the alarms window offers: the faces' places, then the other marks', each named as its mark.
     void offerPlaces();
 

@@ -34,6 +34,9 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
 {
     setObjectName(QStringLiteral("ringWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // It appears above whatever the user types into, and leaves the keyboard there: a Return meant for another
+    // program must not stop an alarm unseen.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(ring.title());
     text_->setObjectName(QStringLiteral("ringText"));
     text_->setText(ring.description());
@@ -41,7 +44,6 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     text_->setFocusPolicy(Qt::StrongFocus);
     stopButton_->setObjectName(QStringLiteral("stopButton"));
     stopButton_->setAccessibleName(tr("止める"));
-    stopButton_->setDefault(true);
     snoozeButton_->setObjectName(QStringLiteral("snoozeButton"));
     snoozeButton_->setAccessibleName(tr("5分後に再通知"));
     text_->setAccessibleName(ring.title());

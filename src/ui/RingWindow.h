@@ -2,7 +2,8 @@
 // The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), above other
 // windows, centred on the monitor of its home window (the first face), telling the place's time it was set for,
 // with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's alarm-clock-elapsed) is played
-// again and again while it is shown, for at most kSoundMs. Closing it, or Escape, stops it as Stop does. Where the
+// again and again while it is shown, for at most kSoundMs. Closing it, or Escape, stops it as Stop does; the sound is
+// cut short when the last ring is answered. Where the
 // session has a notification service, a desktop notification tells the same, with the same two actions.
 #include "ui/AlarmClock.h"
 
@@ -38,7 +39,11 @@ public:
     QTimer* soundTimer() const { return soundTimer_; }
     QTimer* soundLimitTimer() const { return soundLimit_; }
 
-    // Shows the window and starts its sound (where the ring asks for a sound).
+    // Not yet stopped or snoozed.
+    bool isRinging() const { return !finished_; }
+
+    // Shows the window (without taking the keyboard; no button is a default one that Return would press) and
+    // starts its sound (where the ring asks for a sound).
     void ring();
 
 signals:

@@ -31,6 +31,9 @@ private slots:
     void stopEndsTheRing();
     void snoozeRingsAgainFiveMinutesLater();
     void soundStopsAfterFiveMinutes();
+    void soundCancelledWhenTheLastRingIsAnswered_data();
+    void soundCancelledWhenTheLastRingIsAnswered();
+    void ringWindowLeavesTheKeyboardAlone();
     void soundWithoutWindowPlaysOnce();
     void missedAlarmRingsOnceAtStart_data();
     void missedAlarmRingsOnceAtStart();
@@ -202,6 +205,73 @@ void AlarmsTest::soundStopsAfterFiveMinutes()
     QTest::qWait(3 * RingWindow::kSoundRepeatMs / 2);
     QCOMPARE(alarmSounds(f), sounds);
     QVERIFY(ring->isVisible()); // the window stays until it is answered
+}
+
+void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered_data()
+{
+    // How the first and then the second of two rings that ring together is answered.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("Stop, Stop") << QStringLiteral("stop") << QStringLiteral("stop");
+    QTest::newRow("Snooze, Stop") << QStringLiteral("snooze") << QStringLiteral("stop");
+    QTest::newRow("Stop, Snooze") << QStringLiteral("stop") << QStringLiteral("snooze");
+    QTest::newRow("Escape, close box") << QStringLiteral("escape") << QStringLiteral("close");
+}
+
+void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 9, 0, 0);
+    f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("お茶"), nowMs(f));
+    f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("パン"), nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    const std::vector<RingWindow*> rings = f.program().alarms().ringWindows();
+    QCOMPARE(rings.size(), std::size_t(2));
+    const auto answer = [](RingWindow* ring, const QString& how) {
+        if (how == QLatin1String("stop"))
+            QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
+        else if (how == QLatin1String("snooze"))
+            QTest::mouseClick(control<QPushButton>(*ring, "snoozeButton"), Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(control<QPushButton>(*ring, "stopButton"), Qt::Key_Escape);
+        else
+            ring->close();
+    };
+    const QString cancel = QStringLiteral("cancel alarm-clock");
+    answer(rings[0], first);
+    QVERIFY(!f.log.contains(cancel)); // the other still rings: its sound plays on
+    QVERIFY(rings[1]->isRinging());
+    answer(rings[1], second);
+    QCOMPARE(f.log.count(cancel), 1);
+    QCOMPARE(f.log.last(), cancel);
+}
+
+void AlarmsTest::ringWindowLeavesTheKeyboardAlone()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 9, 0, 0);
+    f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("お茶"), nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    RingWindow* ring = f.program().alarms().ringWindows().front();
+    QVERIFY(ring->testAttribute(Qt::WA_ShowWithoutActivating));
+    for (QPushButton* button : ring->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+    QSignalSpy stopped(ring, &RingWindow::stopped);
+    QSignalSpy snoozed(ring, &RingWindow::snoozed);
+    // A Return meant for another program, reaching the window under the keyboard's focus, answers nothing.
+    for (const char* name : {"stopButton", "snoozeButton"}) {
+        QTest::keyClick(control<QPushButton>(*ring, name), Qt::Key_Return);
+        QTest::keyClick(control<QPushButton>(*ring, name), Qt::Key_Enter);
+    }
+    QCOMPARE(stopped.count(), 0);
+    QCOMPARE(snoozed.count(), 0);
+    QVERIFY(ring->isRinging());
+    QVERIFY(!f.log.contains(QStringLiteral("cancel alarm-clock")));
 }
 
 void AlarmsTest::soundWithoutWindowPlaysOnce()

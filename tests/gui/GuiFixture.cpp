@@ -62,6 +62,7 @@ GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::Z
             entry += QLatin1Char(' ') + beepSnapshot();
         log.append(entry);
     });
+    platform::setAlarmSoundCanceller([this] { log.append(QStringLiteral("cancel alarm-clock")); });
     platform::setErrorReporter([this](const QString& message) { errors.append(message); });
     program_ = std::make_unique<app::ClockApplication>(remembered, zoneMode, store);
     auto* timer = program_->findChild<QTimer*>(QStringLiteral("tickTimer"));
@@ -75,6 +76,7 @@ GuiFixture::~GuiFixture()
     showWatcher_.reset();
     program_.reset();
     platform::setErrorReporter({});
+    platform::setAlarmSoundCanceller({});
     platform::setAlarmSoundPlayer({});
     platform::setClock({});
     QDir::setCurrent(previousDir_);
