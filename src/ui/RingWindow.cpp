@@ -6,6 +6,7 @@
 #include "ui/widgets/WindowShowing.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@ constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt
 RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     : QWidget(nullptr, kRingFlags),
       ring_(ring),
+      heading_(new QLabel(this)),
       text_(new QLabel(this)),
       stopButton_(new QPushButton(tr("止める(&S)"), this)),
       snoozeButton_(new QPushButton(tr("5分後に再通知(&Z)"), this)),
@@ -38,6 +40,15 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     // program must not stop an alarm unseen.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(ring.title());
+    // What rings, in large type where it is seen across the room; what it was set for in the usual type under it.
+    heading_->setObjectName(QStringLiteral("ringHeading"));
+    heading_->setText(ring.title());
+    heading_->setTextFormat(Qt::PlainText);
+    heading_->setWordWrap(true);
+    QFont large = heading_->font();
+    large.setPointSizeF(large.pointSizeF() * kHeadingScale);
+    large.setBold(true);
+    heading_->setFont(large);
     text_->setObjectName(QStringLiteral("ringText"));
     text_->setText(ring.description());
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -53,6 +64,7 @@ RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
     buttons->addWidget(stopButton_);
     buttons->addWidget(snoozeButton_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
     layout->addWidget(text_);
     layout->addLayout(buttons);
 

@@ -1,10 +1,10 @@
 #pragma once
-// The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), above other
-// windows, centred on the monitor of its home window (the first face), telling the place's time it was set for,
-// with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's alarm-clock-elapsed) is played
-// again and again while it is shown, for at most kSoundMs. Closing it, or Escape, stops it as Stop does; the sound is
-// cut short when the last ring is answered. Where the
-// session has a notification service, a desktop notification tells the same, with the same two actions.
+// The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), which it also
+// shows in large type, above other windows, centred on the monitor of its home window (the first face), telling the
+// place's time it was set for, with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's
+// alarm-clock-elapsed) is played again and again while it is shown, for at most kSoundMs. Closing it, or Escape, stops
+// it as Stop does; the sound is cut short when the last ring is answered. Where the session has a notification service,
+// a desktop notification tells the same, with the same two actions.
 #include "ui/AlarmClock.h"
 
 #include <QWidget>
@@ -31,6 +31,8 @@ public:
     static constexpr int kSoundMs = 5 * 60 * 1000;
     // The window grows to show a long label whole in its title bar, up to this width.
     static constexpr int kMostWidth = 600;
+    // The label's type beside the window's own.
+    static constexpr double kHeadingScale = 1.8;
 
     RingWindow(const AlarmClock::Ring& ring, const QWidget* home);
 
@@ -59,6 +61,7 @@ private:
     void finish(bool snooze);
 
     AlarmClock::Ring ring_;
+    QLabel* heading_;
     QLabel* text_;
     QPushButton* stopButton_;
     QPushButton* snoozeButton_;

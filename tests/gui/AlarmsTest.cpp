@@ -113,6 +113,11 @@ void AlarmsTest::timerRingsAtItsDueMoment()
     QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
     RingWindow* ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("お茶"));
+    // The label in large type, what it was set for under it.
+    const QLabel* heading = control<QLabel>(*ring, "ringHeading");
+    QCOMPARE(heading->text(), QStringLiteral("お茶"));
+    QVERIFY(heading->font().pointSizeF() > control<QLabel>(*ring, "ringText")->font().pointSizeF());
+    QVERIFY(heading->y() < control<QLabel>(*ring, "ringText")->y());
     QVERIFY(ring->isVisible());
     QVERIFY(ring->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(alarmSounds(f), 1);
