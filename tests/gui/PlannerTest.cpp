@@ -5,8 +5,8 @@
 #include "GuiFixture.h"
 #include "ui/ClockMenu.h"
 #include "ui/MeetingPlanner.h"
-#include "ui/PreviewController.h"
 #include "ui/PlannerWindow.h"
+#include "ui/PreviewController.h"
 
 #include <QAction>
 #include <QClipboard>
