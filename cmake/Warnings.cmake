@@ -7,6 +7,9 @@
 add_compile_options(-Wall -Wextra -Wshadow -Wcast-align -Wformat=2 -Wundef -Wmissing-declarations
                     "$<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor;-Woverloaded-virtual;-Wextra-semi>"
                     "$<$<OR:$<COMPILE_LANG_AND_ID:CXX,GNU>,$<COMPILE_LANG_AND_ID:C,GNU>>:-Wduplicated-cond;-Wduplicated-branches;-Wlogical-op>")
+# The settings are plain aggregates whose later members have defaults of their own (a mark's working hours, say):
+# brace-initialising the leading members and leaving the rest at their defaults is meant, not an oversight.
+add_compile_options(-Wno-missing-field-initializers)
 if(SEKAIDOKEI_WERROR)
   add_compile_options(-Werror)
 endif()
