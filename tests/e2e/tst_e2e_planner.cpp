@@ -60,11 +60,12 @@ void PlannerTest::opensFromTheMenu()
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("f"), kPatienceMs, &why), qPrintable(why));
     const qulonglong planner = session_->waitForWindow(QStringLiteral("^会議の時間を探す$"));
     QVERIFY2(planner, qPrintable(clock_->report()));
-    QVERIFY2(waitUntil([&] { return session_->activeWindow() == planner; }, kPatienceMs), "the planner has no keyboard");
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == planner; }, kPatienceMs),
+             "the planner has no keyboard");
     QVERIFY(session_->key(QStringLiteral("Escape")));
-    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^会議の時間を探す$")).isEmpty(); },
-                       kPatienceMs),
-             "Escape left the planner open");
+    QVERIFY2(
+        waitUntil([&] { return session_->findWindows(QStringLiteral("^会議の時間を探す$")).isEmpty(); }, kPatienceMs),
+        "Escape left the planner open");
     QVERIFY(endClock());
 }
 
@@ -78,10 +79,10 @@ void PlannerTest::meetingTimes_data()
     QTest::newRow("the faces' places") << QStringList{"--meeting-times", "--real-zones", "--date", "2024-01-08"} << 0
                                        << "no overlap (none within 14 days)\n"
                                        << "";
-    QTest::newRow("London and New York")
-        << QStringList{"--meeting-times", "--date", "2024-01-08", "--places", "Europe/London,America/New_York"} << 0
-        << "14:00-18:00 Europe/London = 09:00-13:00 America/New_York\n"
-        << "";
+    QTest::newRow("London and New York") << QStringList{"--meeting-times", "--date", "2024-01-08", "--places",
+                                                        "Europe/London,America/New_York"}
+                                         << 0 << "14:00-18:00 Europe/London = 09:00-13:00 America/New_York\n"
+                                         << "";
     QTest::newRow("London and New York on a Saturday")
         << QStringList{"--meeting-times", "--date", "2024-01-13", "--places", "Europe/London,America/New_York"} << 0
         << "no overlap (next: 2024-01-15)\n"
