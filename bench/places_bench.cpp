@@ -16,7 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -74,7 +75,7 @@ void timePicker()
         const qint64 ns = opening.nsecsElapsed();
         PlacePicker* picker = program->places().placePicker();
         std::printf("place picker, %s opening: %.1f ms, %d places listed\n", which, double(ns) / 1e6,
-                    picker->findChild<QListWidget*>(QStringLiteral("placeList"))->count());
+                    picker->findChild<QTableView*>(QStringLiteral("placeList"))->model()->rowCount());
         picker->reject();
     }
 }

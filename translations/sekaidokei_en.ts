@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>Rings next</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarm %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>&amp;Search:</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>Places found</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Choose a Place — Mark %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Choose a Place — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Nothing found. Try a country, or an offset such as +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>From UTC</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Day</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1127,28 @@ Usage and Clock Placement dialog instead.
         <source>%1 に夏時間終了 (%2)</source>
         <translation>Summer time ends %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>+1</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1258,6 +1318,14 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>その国の勤務日</source>
         <translation>the country&apos;s working days</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>a country code (such as SE)</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>the zone&apos;s country</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "model/PlaceSearch.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -62,24 +64,66 @@ QString utcOffsetText(int offsetSeconds)
     return QStringLiteral("UTC") + signedHoursText(offsetSeconds);
 }
 
+QString shownCityName(const PlaceEntry& place)
+{
+    if (!place.isCity || !place.nameShared || place.state.isEmpty())
+        return place.city;
+    return Words::tr("%1 (%2)", "city (its state or province)").arg(place.city, place.state);
+}
+
+void markSharedNames(std::vector<PlaceEntry>& places)
+{
+    QHash<QString, int> cities; // "IN/ムンバイ" -> how many
+    const auto key = [](const PlaceEntry& place) { return place.countryCode + QLatin1Char('/') + place.city; };
+    for (const PlaceEntry& place : places)
+        if (place.isCity)
+            ++cities[key(place)];
+    for (PlaceEntry& place : places)
+        place.nameShared = place.isCity && cities.value(key(place)) > 1;
+}
+
+const std::vector<CityAlias>& cityAliases()
+{
+    static const std::vector<CityAlias> aliases{
+        {"Bombay", "Mumbai", "IN"},           {"Bangalore", "Bengaluru", "IN"}, {"Madras", "Chennai", "IN"},
+        {"Calcutta", "Kolkata", "IN"},        {"Peking", "Beijing", "CN"},      {"Canton", "Guangzhou", "CN"},
+        {"Saigon", "Ho Chi Minh City", "VN"}, {"Rangoon", "Yangon", "MM"},
+    };
+    return aliases;
+}
+
+void addCityAliases(std::vector<PlaceEntry>& places, const std::vector<CityAlias>& aliases)
+{
+    for (const CityAlias& alias : aliases) {
+        PlaceEntry* city = nullptr;
+        for (PlaceEntry& place : places) {
+            if (place.isCity && place.cityEnglish == QLatin1String(alias.cityEnglish) &&
+                place.countryCode == QLatin1String(alias.countryCode) &&
+                (city == nullptr || place.population > city->population))
+                city = &place;
+        }
+        if (city != nullptr)
+            city->otherNames << QString::fromUtf8(alias.alias);
+    }
+}
+
 PlaceSearch::PlaceSearch(std::vector<PlaceEntry> places) : places_(std::move(places))
 {
     keys_.reserve(places_.size());
     for (const PlaceEntry& place : places_) {
         Keys keys;
-        QStringList names{place.zoneId,
-                          place.city,
-                          place.cityEnglish,
-                          place.country,
-                          place.countryEnglish,
-                          utcOffsetText(place.offsetSeconds),
-                          signedHoursText(place.offsetSeconds)};
-        // "America/Argentina/Buenos_Aires": "Argentina", "Buenos Aires" and "Argentina/Buenos Aires" too.
-        const QStringList parts = place.zoneId.split(QLatin1Char('/'));
-        for (qsizetype i = 1; i < parts.size(); ++i)
-            names << parts.mid(i).join(QLatin1Char('/'));
-        for (const QString& part : parts)
-            names << part;
+        QStringList names{place.city, place.cityEnglish, place.country, place.countryEnglish};
+        if (place.isCity) {
+            names << place.otherNames << place.state << place.stateEnglish;
+        } else {
+            names << place.zoneId << utcOffsetText(place.offsetSeconds) << signedHoursText(place.offsetSeconds);
+            // "America/Argentina/Buenos_Aires": "Argentina", "Buenos Aires" and "Argentina/Buenos Aires" too.
+            const QStringList parts = place.zoneId.split(QLatin1Char('/'));
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                names << parts.mid(i).join(QLatin1Char('/'));
+            for (const QString& part : parts)
+                names << part;
+        }
         for (QString& name : names) {
             name.replace(QLatin1Char('_'), QLatin1Char(' '));
             if (!name.isEmpty())
@@ -87,6 +131,8 @@ PlaceSearch::PlaceSearch(std::vector<PlaceEntry> places) : places_(std::move(pla
         }
         keys.words.removeDuplicates();
         keys.sortName = place.city.isEmpty() ? place.zoneId : place.city;
+        keys.cityKey = foldedForSearch(place.city);
+        keys.cityEnglishKey = foldedForSearch(place.cityEnglish);
         keys_.push_back(std::move(keys));
     }
 }
@@ -107,8 +153,8 @@ std::vector<std::size_t> PlaceSearch::find(const QString& text) const
             }
             if (word.startsWith(wanted))
                 rank = std::min(rank, 1);
-            else if (word.contains(wanted))
-                rank = std::min(rank, 2);
+            else if (rank == kNotFound && word.contains(wanted))
+                rank = 2;
         }
         if (rank < kNotFound)
             found.emplace_back(rank, i);
@@ -116,16 +162,60 @@ std::vector<std::size_t> PlaceSearch::find(const QString& text) const
     std::stable_sort(found.begin(), found.end(), [this](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
+        const PlaceEntry& p = places_[a.second];
+        const PlaceEntry& q = places_[b.second];
+        if (p.isCity != q.isCity)
+            return p.isCity;
+        if (p.isCity && p.population != q.population)
+            return p.population > q.population;
         const int byName = keys_[a.second].sortName.compare(keys_[b.second].sortName);
         if (byName != 0)
             return byName < 0;
-        return places_[a.second].zoneId < places_[b.second].zoneId;
+        return p.zoneId < q.zoneId;
     });
+    // The zones that a city found names: "Kolkata" finds the city, not the city and its zone.
+    QSet<QString> named;
+    for (const auto& [rank, i] : found) {
+        if (!places_[i].isCity)
+            continue;
+        named.insert(places_[i].zoneId + QLatin1Char('\n') + keys_[i].cityKey);
+        named.insert(places_[i].zoneId + QLatin1Char('\n') + keys_[i].cityEnglishKey);
+    }
     std::vector<std::size_t> result;
     result.reserve(found.size());
-    for (const auto& f : found)
-        result.push_back(f.second);
+    for (const auto& [rank, i] : found) {
+        if (places_[i].isCity || (!named.contains(places_[i].zoneId + QLatin1Char('\n') + keys_[i].cityKey) &&
+                                  !named.contains(places_[i].zoneId + QLatin1Char('\n') + keys_[i].cityEnglishKey)))
+            result.push_back(i);
+    }
     return result;
+}
+
+int daysAhead(std::int64_t utcMs, int placeOffsetSeconds, int machineOffsetSeconds)
+{
+    constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+    const auto day = [&](int offsetSeconds) {
+        const std::int64_t local = utcMs + std::int64_t{offsetSeconds} * 1000;
+        return local >= 0 ? local / kDayMs : (local - kDayMs + 1) / kDayMs;
+    };
+    return int(day(placeOffsetSeconds) - day(machineOffsetSeconds));
+}
+
+QString dayDifferenceText(int daysAhead)
+{
+    switch (daysAhead) {
+    case 0:
+        return QString();
+    case 1:
+        //: The place's date is the machine's tomorrow.
+        return Words::tr("明日", "day column");
+    case -1:
+        //: The place's date is the machine's yesterday.
+        return Words::tr("昨日", "day column");
+    default:
+        return Words::tr("%1日", "day column: days ahead (+2) or behind (-2)")
+            .arg((daysAhead > 0 ? QStringLiteral("+") : QString()) + QString::number(daysAhead));
+    }
 }
 
 std::optional<SummerTimeChange> nextSummerTimeChange(const std::vector<ZoneTransition>& transitions,

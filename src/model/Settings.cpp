@@ -127,6 +127,12 @@ bool isSize(int n)
     return n >= 1 && n <= kMaxSize;
 }
 
+// Two capital letters of ISO 3166: "SE".
+bool isCountryCode(const QString& code)
+{
+    return code.size() == 2 && std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
 // A value that cannot be used: what it should have been, and what is used instead.
 QString notA(const QString& key, const QString& text, const QString& what, const QString& used)
 {
@@ -225,7 +231,7 @@ MarkSettings& markOf(Settings& s, const FaceSettings& f)
     return s.marks[std::size_t(f.zone - 1)];
 }
 
-const std::array<Key, 22> kKeys{{
+const std::array<Key, 23> kKeys{{
     // Mode=fixed-offsets | real-places
     {Group::General, "Mode", When::Always, nullptr,
      [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
@@ -460,6 +466,19 @@ const std::array<Key, 22> kKeys{{
          if (!days)
              return notA(key, text, Problem::tr("mon-fri、sun-thu のような曜日"), Problem::tr("その国の勤務日"));
          markOf(s, f).workDays = days;
+         return std::nullopt;
+     }},
+    // Mark<Z>/Country=the ISO 3166 code of the city chosen for the mark's place (its flag): SE
+    {Group::Mark, "Country", When::Always, nullptr,
+     [](const Settings& s, const FaceSettings& f) -> std::optional<QString> {
+         const QString& country = s.marks[std::size_t(f.zone - 1)].country;
+         return country.isEmpty() ? std::nullopt : std::optional<QString>(country);
+     },
+     [](const QString& key, const QString& text, Settings& s, FaceSettings& f) -> Result {
+         const QString code = text.trimmed();
+         if (!isCountryCode(code))
+             return notA(key, text, Problem::tr("国コード (SE など)"), Problem::tr("時間帯の国"));
+         markOf(s, f).country = code;
          return std::nullopt;
      }},
 }};

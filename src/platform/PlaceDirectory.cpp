@@ -1,6 +1,9 @@
 #include "platform/PlaceDirectory.h"
 
+#include "platform/GeoNamesCities.h"
+
 #include <QCoreApplication>
+#include <QHash>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -69,6 +72,33 @@ private:
     std::unique_ptr<icu::TimeZoneNames> zoneNames_;
 };
 
+QString canonicalId(const QString& zoneId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString canonical;
+    UBool system = false;
+    icu::TimeZone::getCanonicalID(toIcu(zoneId), canonical, system, status);
+    return U_FAILURE(status) ? zoneId : fromIcu(canonical);
+}
+
+// The zone listed in zones (by id) that stands for zoneId: zoneId itself, or the listed zone ICU takes for the same
+// (Europe/Kyiv for Europe/Kiev), or one with the same rules (Europe/Kyiv for Europe/Zaporozhye); empty for none.
+QString listedZone(const QString& zoneId, const QHash<QString, std::size_t>& zones,
+                   const QHash<QString, QString>& byCanonical)
+{
+    if (zones.contains(zoneId))
+        return zoneId;
+    if (const QString listed = byCanonical.value(canonicalId(zoneId)); !listed.isEmpty())
+        return listed;
+    const icu::UnicodeString id = toIcu(zoneId);
+    for (int32_t i = 0, n = icu::TimeZone::countEquivalentIDs(id); i < n; ++i) {
+        if (const QString listed = byCanonical.value(canonicalId(fromIcu(icu::TimeZone::getEquivalentID(id, i))));
+            !listed.isEmpty())
+            return listed;
+    }
+    return QString();
+}
+
 QString countryCode(const QTimeZone& zone)
 {
     const QLocale::Territory territory = zone.territory();
@@ -109,7 +139,7 @@ QString PlaceDirectory::clockLanguage()
 
 int PlaceDirectory::offsetAt(std::size_t index, std::int64_t utcMs) const
 {
-    return zones_[index].offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+    return zones_[zoneOf_[index]].offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
 }
 
 const std::vector<model::PlaceEntry>& PlaceDirectory::places(std::int64_t utcMs)
@@ -127,17 +157,59 @@ const std::vector<model::PlaceEntry>& PlaceDirectory::places(std::int64_t utcMs)
     if (!ids.contains("UTC"))
         ids << QByteArrayLiteral("UTC");
     std::sort(ids.begin(), ids.end());
-    places_.reserve(std::size_t(ids.size()));
+    QHash<QString, std::size_t> zoneIndex;
     for (const QByteArray& id : ids) {
         // Qt's own fixed offsets (UTC+05:30) are no places: the search finds the places by their offsets.
         if (id.size() == 9 && id.startsWith("UTC") && (id[3] == '+' || id[3] == '-'))
             continue;
         const QTimeZone zone(id);
         if (zone.isValid()) {
+            zoneIndex.insert(QString::fromLatin1(id), zones_.size());
+            zoneOf_.push_back(zones_.size());
             places_.push_back(entryOf(id, zone, names, english, now));
             zones_.push_back(zone);
         }
     }
+    // The cities, each in a zone the database lists (the data may name a zone by an older id); the names of
+    // countries are ICU's, as the zones' are.
+    QHash<QString, QString> byCanonical;
+    for (auto it = zoneIndex.cbegin(); it != zoneIndex.cend(); ++it)
+        byCanonical.insert(canonicalId(it.key()), it.key());
+    QHash<QString, QString> renamed;
+    QHash<QString, std::pair<QString, QString>> countries;
+    for (platform::GeoNamesCity& city : readGeoNamesCities(language_.isEmpty() ? QStringLiteral("ja") : language_)) {
+        if (!zoneIndex.contains(city.zoneId)) {
+            auto known = renamed.constFind(city.zoneId);
+            if (known == renamed.cend())
+                known = renamed.insert(city.zoneId, listedZone(city.zoneId, zoneIndex, byCanonical));
+            city.zoneId = *known;
+        }
+        const auto zone = zoneIndex.constFind(city.zoneId);
+        if (zone == zoneIndex.cend())
+            continue;
+        auto country = countries.constFind(city.countryCode);
+        if (country == countries.cend())
+            country = countries.insert(city.countryCode,
+                                       {names.country(city.countryCode), english.country(city.countryCode)});
+        model::PlaceEntry entry;
+        entry.isCity = true;
+        entry.zoneId = std::move(city.zoneId);
+        entry.city = std::move(city.name);
+        entry.cityEnglish = std::move(city.nameEnglish);
+        if (city.nameJapanese != entry.city && city.nameJapanese != entry.cityEnglish)
+            entry.otherNames << std::move(city.nameJapanese);
+        entry.countryCode = std::move(city.countryCode);
+        entry.country = country->first;
+        entry.countryEnglish = country->second;
+        entry.state = std::move(city.state);
+        entry.stateEnglish = std::move(city.stateEnglish);
+        entry.population = city.population;
+        entry.offsetSeconds = places_[*zone].offsetSeconds;
+        zoneOf_.push_back(*zone);
+        places_.push_back(std::move(entry));
+    }
+    model::markSharedNames(places_);
+    model::addCityAliases(places_);
     return places_;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Every place of the system's time-zone database with the names it is known by: the zone ids QTimeZone lists,
 // plus UTC, each with its exemplar city and its country in the clock's language and in English, from ICU's CLDR
-// data. The list is read once, when it is first asked for (the place picker's first opening), since reading all
-// names takes a moment; a single place's names are read on their own.
+// data; then the cities of the GeoNames data in those zones (platform/GeoNamesCities.h), their countries named by
+// ICU as the zones' are. The list is read once, when it is first asked for (the place picker's first opening), since
+// reading all names takes a moment; a single place's names are read on their own.
 #include "model/PlaceSearch.h"
 
 #include <QByteArray>
@@ -23,7 +24,8 @@ public:
     // The language the clock speaks now, as its translation names it: "ja" for the source texts.
     static QString clockLanguage();
 
-    // Every place, sorted by zone id, with its offset from UTC at utcMs; the names are read at the first call.
+    // Every zone, sorted by id, then every city, each with its offset from UTC at utcMs; the names are read at the
+    // first call.
     const std::vector<model::PlaceEntry>& places(std::int64_t utcMs);
     // The offset from UTC at utcMs of places()[index].
     int offsetAt(std::size_t index, std::int64_t utcMs) const;
@@ -51,7 +53,8 @@ public:
 private:
     QString language_;
     std::vector<model::PlaceEntry> places_;
-    std::vector<QTimeZone> zones_; // places_[i]'s zone
+    std::vector<QTimeZone> zones_;    // every zone of places_, in their order
+    std::vector<std::size_t> zoneOf_; // places_[i]'s zone, an index into zones_
     bool read_ = false;
 };
 

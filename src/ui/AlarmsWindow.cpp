@@ -219,7 +219,12 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     connect(startTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::startTimer);
     connect(cancelTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::cancelTimer);
     connect(placeCombo_, &QComboBox::currentTextChanged, this, &AlarmsWindow::placeEdited);
-    connect(findPlaceButton_, &QPushButton::clicked, this, [this] { emit placeChoiceRequested(chosenPlace()); });
+    connect(findPlaceButton_, &QPushButton::clicked, this, [this] {
+        const QString label = alarmLabelEdit_->text().trimmed();
+        const QString alarm =
+            tr("アラーム %1", "the alarm's time").arg(timeEdit_->time().toString(QStringLiteral("H:mm")));
+        emit placeChoiceRequested(chosenPlace(), label.isEmpty() ? alarm : alarm + QLatin1Char(' ') + label);
+    });
     connect(&clock_, &AlarmClock::changed, this, [this] {
         showAlarms();
         showTimers();

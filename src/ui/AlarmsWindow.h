@@ -57,7 +57,8 @@ public:
 
 signals:
     // The user wants to find the alarm's place in the place picker; currentPlace is the place field's place.
-    void placeChoiceRequested(const QString& currentPlace);
+    // alarm: the alarm the form shows, as the picker's title names it ("アラーム 7:30 起床").
+    void placeChoiceRequested(const QString& currentPlace, const QString& alarm);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

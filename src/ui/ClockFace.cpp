@@ -142,7 +142,7 @@ void ClockFace::followMarkPlaces()
         return;
     previewDrawn_ = false;
     accessibleZone_ = -1;
-    if (markPlace(zone()).place != flag_.place())
+    if (!flag_.shows(markPlace(zone())))
         platform::guarded([this] { unshown_ |= drawShownFlag(); });
 }
 
@@ -176,7 +176,7 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
 
 QRect ClockFace::drawShownFlag()
 {
-    return flag_.draw(skin_, zone(), markPlace(zone()).place, skinFolder_);
+    return flag_.draw(skin_, zone(), markPlace(zone()), skinFolder_);
 }
 
 std::optional<Qt::Corner> ClockFace::corner() const

@@ -1,21 +1,31 @@
 #include "ui/PlacePicker.h"
 
 #include "model/DateTime.h"
+#include "model/Zones.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
+#include "ui/PlaceTable.h"
 
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QTimeZone>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// Room on either side of a cell's text, as the style's item view draws it, and then some.
+constexpr int kCellMargin = 8;
+
+} // namespace
 
 PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) : QDialog(parent), directory_(directory)
 {
@@ -27,10 +37,25 @@ PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) :
     searchEdit_->setPlaceholderText(tr("都市、国、時間帯、UTC からの差 (+5:30)"));
     searchEdit_->setClearButtonEnabled(true);
     searchEdit_->installEventFilter(this);
-    placeList_ = new QListWidget(this);
+    table_ = new PlaceTable(directory_, this);
+    placeList_ = new QTableView(this);
     placeList_->setObjectName(QStringLiteral("placeList"));
     placeList_->setAccessibleName(tr("見つかった場所"));
-    placeList_->setUniformItemSizes(true);
+    placeList_->setModel(table_);
+    placeList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    placeList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    placeList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    placeList_->setShowGrid(false);
+    placeList_->setWordWrap(false);
+    placeList_->setTextElideMode(Qt::ElideNone);
+    placeList_->setTabKeyNavigation(false);
+    placeList_->verticalHeader()->hide();
+    placeList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    placeList_->verticalHeader()->setDefaultSectionSize(placeList_->fontMetrics().height() + 6);
+    placeList_->horizontalHeader()->setHighlightSections(false);
+    placeList_->horizontalHeader()->setStretchLastSection(false);
+    // Every row's width is looked at up to this many rows; a search with more rows lists the most populous first.
+    placeList_->horizontalHeader()->setResizeContentsPrecision(400);
     placeList_->setMinimumSize(360, 240);
     placeList_->installEventFilter(this);
     nameEdit_ = new QLineEdit(this);
@@ -52,7 +77,10 @@ PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) :
         emit placeChosen(mark_, model::MarkSettings{});
         QDialog::done(QDialog::Accepted);
     });
-    connect(placeList_, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(placeList_, &QTableView::activated, this, [this] {
+        if (highlighted())
+            accept();
+    });
     connect(searchEdit_, &QLineEdit::textChanged, this, &PlacePicker::search);
 
     nameForm_ = new QFormLayout;
@@ -75,22 +103,45 @@ PlacePicker::PlacePicker(platform::PlaceDirectory& directory, QWidget* parent) :
 void PlacePicker::ask(std::int32_t mark, const model::MarkSettings& current, const QString& ownName)
 {
     mark_ = mark;
-    nameEdit_->setPlaceholderText(ownName);
-    open(current);
+    const QString letter = mark >= 1 && mark <= model::kZoneCount
+                               ? QString::fromUtf8(model::zoneTable()[std::size_t(mark - 1)].mark)
+                               : QString();
+    setWindowTitle(tr("場所の選択 — 印 %1", "the mark's letter").arg(letter));
+    search_.emplace(directory_.places(platform::utcNowMs()));
+    // A city's name that came with the city stands in the name field's place, and goes when another place is chosen.
+    cityNameShown_ = isCityName(current) ? current.name : QString();
+    nameEdit_->setPlaceholderText(cityNameShown_.isEmpty() ? ownName : cityNameShown_);
+    model::MarkSettings shown = current;
+    if (!cityNameShown_.isEmpty())
+        shown.name.clear();
+    open(shown);
 }
 
-void PlacePicker::askPlace(const QString& currentZone)
+void PlacePicker::askPlace(const QString& currentZone, const QString& alarm)
 {
     mark_ = 0;
+    setWindowTitle(alarm.isEmpty() ? tr("場所の選択") : tr("場所の選択 — %1", "the alarm").arg(alarm));
+    search_.emplace(directory_.places(platform::utcNowMs()));
+    cityNameShown_.clear();
     model::MarkSettings current;
     current.place = currentZone;
     open(current);
 }
 
+bool PlacePicker::isCityName(const model::MarkSettings& current) const
+{
+    if (current.country.isEmpty() || current.name.isEmpty())
+        return false;
+    return std::any_of(search_->places().begin(), search_->places().end(), [&](const model::PlaceEntry& place) {
+        return place.isCity && place.zoneId == current.place && place.countryCode == current.country &&
+               (place.city == current.name || place.cityEnglish == current.name ||
+                place.otherNames.contains(current.name));
+    });
+}
+
 void PlacePicker::open(const model::MarkSettings& current)
 {
     current_ = current;
-    search_.emplace(directory_.places(platform::utcNowMs()));
     nameEdit_->setText(current.name);
     nameForm_->setRowVisible(nameEdit_, asksForMark());
     resetButton_->setVisible(asksForMark());
@@ -99,13 +150,44 @@ void PlacePicker::open(const model::MarkSettings& current)
         searchEdit_->clear();
     }
     search();
-    // With nothing typed, the current place stands highlighted.
-    placeList_->setCurrentRow(-1);
-    for (std::size_t row = 0; row < found_.size(); ++row) {
-        if (search_->places()[found_[row]].zoneId == current.place)
-            placeList_->setCurrentRow(int(row));
+    // With nothing typed, the current place stands highlighted: its city where it has one, else its zone, or the
+    // city that names the zone and stands for it in the list.
+    placeList_->clearSelection();
+    placeList_->setCurrentIndex(QModelIndex());
+    QStringList names{cityNameShown_};
+    if (cityNameShown_.isEmpty()) {
+        for (const model::PlaceEntry& place : search_->places())
+            if (!place.isCity && place.zoneId == current.place)
+                names = QStringList{place.city, place.cityEnglish};
+    }
+    const QString country = cityNameShown_.isEmpty() ? QString() : current.country;
+    const auto named = [&names](const model::PlaceEntry& place) {
+        return std::any_of(names.begin(), names.end(), [&place](const QString& name) {
+            return !name.isEmpty() &&
+                   (place.city == name || place.cityEnglish == name || place.otherNames.contains(name));
+        });
+    };
+    int cityRow = -1;
+    int zoneRow = -1;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const auto index = table_->placeAt(row);
+        if (!index)
+            break;
+        const model::PlaceEntry& place = search_->places()[*index];
+        if (place.zoneId != current.place)
+            continue;
+        if (!place.isCity && zoneRow < 0)
+            zoneRow = row;
+        if (place.isCity && cityRow < 0 && (country.isEmpty() || place.countryCode == country) && named(place))
+            cityRow = row;
+    }
+    const int row = !cityNameShown_.isEmpty() && cityRow >= 0 ? cityRow : zoneRow >= 0 ? zoneRow : cityRow;
+    if (row >= 0) {
+        placeList_->selectRow(row);
+        placeList_->scrollTo(table_->index(row, 0), QAbstractItemView::PositionAtCenter);
     }
     show();
+    fitColumns();
     raise();
     activateWindow();
     searchEdit_->setFocus();
@@ -122,60 +204,82 @@ void PlacePicker::accept()
     QDialog::accept();
 }
 
+std::optional<std::size_t> PlacePicker::highlighted() const
+{
+    const QModelIndex current = placeList_->currentIndex();
+    return current.isValid() ? table_->placeAt(current.row()) : std::nullopt;
+}
+
 model::MarkSettings PlacePicker::choice() const
 {
     model::MarkSettings chosen = current_;
-    const int row = placeList_->currentRow();
-    if (row >= 0 && std::size_t(row) < found_.size())
-        chosen.place = search_->places()[found_[std::size_t(row)]].zoneId;
-    chosen.name = model::cleanedMarkName(nameEdit_->text().trimmed());
+    const QString typed = model::cleanedMarkName(nameEdit_->text().trimmed());
+    if (const auto index = highlighted()) {
+        const model::PlaceEntry& place = search_->places()[*index];
+        chosen.place = place.zoneId;
+        chosen.country = place.isCity ? place.countryCode : QString();
+        chosen.name = !typed.isEmpty() || !place.isCity ? typed : model::cleanedMarkName(place.city);
+    } else {
+        // Nothing highlighted: the place stays, with the name as typed (or the city's that came with it).
+        chosen.name = typed.isEmpty() ? cityNameShown_ : typed;
+    }
     return chosen;
-}
-
-QString PlacePicker::rowText(const model::PlaceEntry& place, int offsetSeconds, std::int64_t utcMs)
-{
-    const QTime wallClock =
-        QDateTime::fromMSecsSinceEpoch(utcMs + std::int64_t{offsetSeconds} * 1000, QTimeZone::utc()).time();
-    const QString where = place.country.isEmpty() || place.country == place.city
-                              ? place.city
-                              : tr("%1 — %2", "city — country").arg(place.city, place.country);
-    return QStringLiteral("%1\u3000%2\u3000%3")
-        .arg(where, wallClock.toString(QStringLiteral("H:mm")), model::utcOffsetText(offsetSeconds));
 }
 
 void PlacePicker::search()
 {
     if (!search_)
         return;
-    found_ = search_->find(searchEdit_->text());
-    placeList_->clear();
     const std::int64_t now = platform::utcNowMs();
-    for (const std::size_t i : found_)
-        placeList_->addItem(rowText(search_->places()[i], directory_.offsetAt(i, now), now));
-    if (!found_.empty())
-        placeList_->setCurrentRow(0);
+    table_->setFound(&*search_, search_->find(searchEdit_->text()), now);
+    placeList_->clearSpans();
+    if (table_->showsNothingFound())
+        placeList_->setSpan(0, 0, 1, PlaceTable::ColumnCount);
+    else
+        placeList_->selectRow(0);
+    if (isVisible())
+        fitColumns();
+}
+
+void PlacePicker::fitColumns()
+{
+    // The row that says nothing was found spans the columns as they were; the window grows for its text alone.
+    int columns = 0;
+    if (table_->showsNothingFound()) {
+        const QString text = table_->data(table_->index(0, 0), Qt::DisplayRole).toString();
+        columns = placeList_->fontMetrics().horizontalAdvance(text) + 2 * kCellMargin;
+    } else {
+        placeList_->resizeColumnsToContents();
+    }
+    int sum = 0;
+    for (int column = 0; column < PlaceTable::ColumnCount; ++column)
+        sum += placeList_->columnWidth(column);
+    const int wanted =
+        std::max(columns, sum) + placeList_->frameWidth() * 2 + placeList_->verticalScrollBar()->sizeHint().width();
+    const int grow = wanted - placeList_->width();
+    if (grow <= 0)
+        return;
+    const QScreen* screen = this->screen();
+    const int most = screen != nullptr ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
+    const int newWidth = std::min(width() + grow, most);
+    if (newWidth > width())
+        resize(newWidth, height());
 }
 
 void PlacePicker::updateRows()
 {
-    const std::int64_t now = platform::utcNowMs();
-    for (std::size_t row = 0; row < found_.size(); ++row) {
-        const std::size_t i = found_[row];
-        const QString text = rowText(search_->places()[i], directory_.offsetAt(i, now), now);
-        QListWidgetItem* item = placeList_->item(int(row));
-        if (item->text() != text)
-            item->setText(text);
-    }
+    table_->setMoment(platform::utcNowMs());
 }
 
 bool PlacePicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int rows = placeList_->count();
+        const int rows = table_->showsNothingFound() ? 0 : table_->rowCount();
         if (watched == searchEdit_ && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && rows > 0) {
             const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            placeList_->setCurrentRow(std::clamp(placeList_->currentRow() + step, 0, rows - 1));
+            const int row = placeList_->currentIndex().isValid() ? placeList_->currentIndex().row() : -1;
+            placeList_->selectRow(std::clamp(row + step, 0, rows - 1));
             return true;
         }
         if (watched == placeList_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

@@ -1,9 +1,11 @@
 #pragma once
-// The window that chooses a mark's place of one's own: a search field (focused) over the list of the places it
-// finds, each row with the city, its country, its time now and its offset from UTC, kept up to date while the window
-// is open; Up and Down in the search field move through the list, Return takes the highlighted place as OK does; a
-// name of one's own below; OK, Cancel (Escape) and a reset that gives the mark back its own place. The program
-// keeps what was chosen. For an alarm's place the same window asks for a place alone: no name and no reset.
+// The window that chooses a mark's place of one's own: a search field (focused) over the table of the cities and
+// zones it finds (ui/PlaceTable.h), kept up to date while the window is open, its columns as wide as their text and
+// the window as wide as the columns (up to its monitor); Up and Down in the search field move through the table,
+// Return takes the highlighted place as OK does; a name of one's own below; OK, Cancel (Escape) and a reset that
+// gives the mark back its own place. A city gives the mark its zone, its country and its name, unless a name of
+// one's own is typed. The title names the mark. The program keeps what was chosen. For an alarm's place the same
+// window asks for a place alone, its title naming the alarm: no name and no reset.
 #include "model/PlaceSearch.h"
 #include "model/Settings.h"
 
@@ -14,7 +16,8 @@
 
 class QFormLayout;
 class QLineEdit;
-class QListWidget;
+class QTableView;
+class PlaceTable;
 class QPushButton;
 class QTimer;
 
@@ -32,8 +35,9 @@ public:
     // Opens the window for mark (1..9), which has the place and name current (an empty place: its own, named
     // ownName).
     void ask(std::int32_t mark, const model::MarkSettings& current, const QString& ownName);
-    // Opens the window for a place alone (an alarm's), currentZone highlighted where it is a place of the database.
-    void askPlace(const QString& currentZone);
+    // Opens the window for a place alone (an alarm's, which alarm names), currentZone highlighted where it is a
+    // place of the database.
+    void askPlace(const QString& currentZone, const QString& alarm);
 
     // Whether the window asks for a mark's place and name, not for a place alone.
     bool asksForMark() const { return mark_ != 0; }
@@ -43,8 +47,8 @@ public:
     // the name field's text.
     model::MarkSettings choice() const;
 
-    // "コルカタ — インド　14:35　UTC+5:30": a place's row at the UTC moment utcMs.
-    static QString rowText(const model::PlaceEntry& place, int offsetSeconds, std::int64_t utcMs);
+    // The place of the highlighted row, an index into the directory's places; nothing where none is highlighted.
+    std::optional<std::size_t> highlighted() const;
 
 signals:
     // OK or Return: mark is to have place (its own again where place's place is empty).
@@ -66,14 +70,21 @@ private:
     void updateRows();
     // Shows the window for current's place, with the name field and reset where a mark is asked for.
     void open(const model::MarkSettings& current);
+    // Whether name is the name of the city current stands for (in the clock's language, English or another name of
+    // it), not one of one's own.
+    bool isCityName(const model::MarkSettings& current) const;
+    // Columns as wide as their text; the window wide enough for them, up to its monitor's width.
+    void fitColumns();
 
     platform::PlaceDirectory& directory_;
     std::optional<model::PlaceSearch> search_;
     std::vector<std::size_t> found_; // the rows' places, indices into the directory's places
     std::int32_t mark_ = 0;
     model::MarkSettings current_;
+    QString cityNameShown_; // the current place's city name, shown in the name field's place when not one's own
     QLineEdit* searchEdit_;
-    QListWidget* placeList_;
+    PlaceTable* table_;
+    QTableView* placeList_;
     QLineEdit* nameEdit_;
     QFormLayout* nameForm_;
     QPushButton* resetButton_;

@@ -90,9 +90,9 @@ void PlacesController::openPlacePicker(std::int32_t mark)
     });
 }
 
-void PlacesController::openZonePicker(const QString& currentZone)
+void PlacesController::openZonePicker(const QString& currentZone, const QString& alarm)
 {
-    platform::guarded([&] { pickerMade().askPlace(currentZone); });
+    platform::guarded([&] { pickerMade().askPlace(currentZone, alarm); });
 }
 
 void PlacesController::saveTo(model::Settings& settings) const

@@ -41,9 +41,9 @@ public:
     void setMarkPlace(std::int32_t mark, const model::MarkSettings& place);
     // Opens the place picker for mark (1..9).
     void openPlacePicker(std::int32_t mark);
-    // Opens the place picker for a place alone (the alarms window's), currentZone highlighted; zoneChosen tells the
-    // choice.
-    void openZonePicker(const QString& currentZone);
+    // Opens the place picker for a place alone (the alarms window's, for alarm, as the title names it), currentZone
+    // highlighted; zoneChosen tells the choice.
+    void openZonePicker(const QString& currentZone, const QString& alarm);
     // Null until first opened.
     PlacePicker* placePicker() const { return picker_.get(); }
 

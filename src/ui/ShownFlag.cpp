@@ -19,10 +19,14 @@ QRgb background(const face::FaceComposer& composer, int scale)
 
 } // namespace
 
-QRect ShownFlag::draw(face::Skin& skin, std::int32_t mark, const QString& place, const QString& skinFolder)
+QRect ShownFlag::draw(face::Skin& skin, std::int32_t mark, const model::MarkSettings& place, const QString& skinFolder)
 {
-    place_ = place;
-    const QString code = platform::PlaceDirectory::countryCode(place.toLatin1());
+    place_ = place.place;
+    country_ = place.country;
+    // A city's own country, where one was chosen: its zone may be named after another country's city (Hanoi's is
+    // Asia/Bangkok).
+    const QString code =
+        !place.country.isEmpty() ? place.country : platform::PlaceDirectory::countryCode(place.place.toLatin1());
     if (code != code_ || stale_) {
         code_ = code;
         stale_ = false;

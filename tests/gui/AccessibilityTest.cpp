@@ -245,7 +245,7 @@ void AccessibilityTest::everyTabStopNamed()
         program.places().openPlacePicker(3);
         top = program.places().placePicker();
     } else if (window == QLatin1String("alarm's place")) {
-        program.places().openZonePicker(QStringLiteral("Asia/Tokyo"));
+        program.places().openZonePicker(QStringLiteral("Asia/Tokyo"), QStringLiteral("7:30"));
         top = program.places().placePicker();
     } else if (window == QLatin1String("show a time")) {
         program.preview().openShowTime(&f.clock());

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableView>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -626,7 +627,8 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     QVERIFY(!control<QLineEdit>(*picker, "nameEdit")->isVisible());
     QVERIFY(!control<QPushButton>(*picker, "resetButton")->isVisible());
     // The place field's place stands highlighted.
-    QVERIFY(control<QListWidget>(*picker, "placeList")->currentItem()->text().startsWith(QStringLiteral("コルカタ")));
+    const auto* table = control<QTableView>(*picker, "placeList");
+    QCOMPARE(table->currentIndex().siblingAtColumn(0).data().toString(), QStringLiteral("コルカタ"));
     type(control<QLineEdit>(*picker, "searchEdit"), QStringLiteral("Reykjavik"));
     QTest::keyClick(control<QLineEdit>(*picker, "searchEdit"), Qt::Key_Return);
     QVERIFY(!picker->isVisible());

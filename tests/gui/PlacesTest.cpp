@@ -3,6 +3,7 @@
 #include "FixtureSheets.h"
 #include "GuiFixture.h"
 #include "model/FaceLayout.h"
+#include "model/Zones.h"
 #include "ui/ClockMenu.h"
 #include "ui/PlacePicker.h"
 
@@ -10,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHelpEvent>
-#include <QListWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -84,19 +85,28 @@ PlacePicker& openPicker(GuiFixture& f, int mark)
     return *picker;
 }
 
+// A row of the picker's table, its cells joined: "コルカタ | インド | 14:35 |  | UTC+5:30".
+QString rowText(const QTableView& table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table.model()->columnCount(); ++column)
+        cells << table.model()->index(row, column).data().toString();
+    return cells.join(QStringLiteral(" | "));
+}
+
 QStringList rows(const PlacePicker& picker)
 {
     QStringList texts;
-    const auto* list = control<QListWidget>(picker, "placeList");
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+    const auto* table = control<QTableView>(picker, "placeList");
+    for (int i = 0; i < table->model()->rowCount(); ++i)
+        texts << rowText(*table, i);
     return texts;
 }
 
 QString highlighted(const PlacePicker& picker)
 {
-    const auto* list = control<QListWidget>(picker, "placeList");
-    return list->currentItem() ? list->currentItem()->text() : QString();
+    const auto* table = control<QTableView>(picker, "placeList");
+    return table->currentIndex().isValid() ? rowText(*table, table->currentIndex().row()) : QString();
 }
 
 } // namespace
@@ -184,7 +194,9 @@ void PlacesTest::menuOpensPickerForTheMark()
     QVERIFY(picker);
     QCOMPARE(picker->mark(), mark);
     QVERIFY(picker->isVisible());
-    QCOMPARE(picker->windowTitle(), QStringLiteral("場所の選択"));
+    // The title names the mark it edits.
+    QCOMPARE(picker->windowTitle(),
+             QStringLiteral("場所の選択 — 印 ") + QString::fromUtf8(model::zoneTable()[std::size_t(mark - 1)].mark));
     QCOMPARE(picker->focusWidget(), control<QLineEdit>(*picker, "searchEdit"));
     // Nothing typed: every place of the database, UTC too.
     QVERIFY(rows(*picker).size() > 400);
@@ -198,29 +210,44 @@ void PlacesTest::pickerTakesTypedPlace_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("name");
 
+    QTest::addColumn<QString>("country");
+
+    // A city gives the mark its zone, its name and its country; a zone gives its zone alone.
     QTest::newRow("Kolkata in Japanese, Return")
-        << "コルカタ" << QStringList{"Return"} << "コルカタ — インド　14:35　UTC+5:30"
+        << "コルカタ" << QStringList{"Return"} << "コルカタ | インド | 14:35 |  | UTC+5:30"
         << "Asia/Kolkata"
-        << "";
-    QTest::newRow("India in English, Return")
-        << "India" << QStringList{"Return"} << "コルカタ — インド　14:35　UTC+5:30"
+        << "コルカタ"
+        << "IN";
+    QTest::newRow("India in English: its most populous city")
+        << "India" << QStringList{"Return"} << "ムンバイ | インド | 14:35 |  | UTC+5:30"
         << "Asia/Kolkata"
-        << "";
+        << "ムンバイ"
+        << "IN";
     QTest::newRow("sao paulo without its accent")
-        << "sao paulo" << QStringList{"Return"} << "サンパウロ — ブラジル　6:05　UTC-3"
+        << "sao paulo" << QStringList{"Return"} << "サンパウロ | ブラジル | 6:05 |  | UTC-3"
         << "America/Sao_Paulo"
-        << "";
-    QTest::newRow("Down and Up past the ends")
-        << "+5:30" << QStringList{"Up", "Down", "Up", "Up", "Return"} << "コルカタ — インド　14:35　UTC+5:30"
+        << "サンパウロ"
+        << "BR";
+    QTest::newRow("an offset finds zones: Down and Up past the ends")
+        << "+5:30" << QStringList{"Up", "Down", "Up", "Up", "Return"} << "コルカタ | インド | 14:35 |  | UTC+5:30"
         << "Asia/Kolkata"
+        << ""
         << "";
-    QTest::newRow("a name of one's own, OK")
-        << "Auckland" << QStringList{"name:オークランド支社", "OK"} << "オークランド — ニュージーランド　22:05　UTC+13"
-        << "Pacific/Auckland"
-        << "オークランド支社";
-    QTest::newRow("UTC, Return in the list") << "UTC" << QStringList{"listReturn"} << "UTC　9:05　UTC+0"
-                                             << "UTC"
-                                             << "";
+    QTest::newRow("a name of one's own, OK") << "Auckland" << QStringList{"name:オークランド支社", "OK"}
+                                             << "オークランド | ニュージーランド | 22:05 |  | UTC+13"
+                                             << "Pacific/Auckland"
+                                             << "オークランド支社"
+                                             << "NZ";
+    QTest::newRow("UTC, Return in the list: the zone before cities that only contain the text")
+        << "UTC" << QStringList{"listReturn"} << "UTC |  | 9:05 |  | UTC+0"
+        << "UTC"
+        << ""
+        << "";
+    QTest::newRow("Stockholm: Sweden, not the country of the zone it is linked to")
+        << "Stockholm" << QStringList{"Return"} << "ストックホルム | スウェーデン | 10:05 |  | UTC+1"
+        << "Europe/Stockholm"
+        << "ストックホルム"
+        << "SE";
 }
 
 void PlacesTest::pickerTakesTypedPlace()
@@ -230,6 +257,7 @@ void PlacesTest::pickerTakesTypedPlace()
     QFETCH(QString, row);
     QFETCH(QString, place);
     QFETCH(QString, name);
+    QFETCH(QString, country);
     GuiFixture f;
     f.setNow(2024, 1, 7, 9, 5, 30);
     f.tick();
@@ -246,16 +274,16 @@ void PlacesTest::pickerTakesTypedPlace()
             if (key == QLatin1String("Return"))
                 QTest::keyClick(search, Qt::Key_Return);
             else if (key == QLatin1String("listReturn"))
-                QTest::keyClick(control<QListWidget>(picker, "placeList"), Qt::Key_Return);
+                QTest::keyClick(control<QTableView>(picker, "placeList"), Qt::Key_Return);
             else
                 control<QPushButton>(picker, "okButton")->click();
         }
     }
     QVERIFY(!picker.isVisible());
-    QCOMPARE(f.program().settings().marks[0], (model::MarkSettings{place, name}));
+    QCOMPARE(f.program().settings().marks[0], (model::MarkSettings{place, name, country}));
     f.tick();
     // The face shows the place's time, as its row did.
-    const QTime rowTime = QTime::fromString(row.section(QChar(0x3000), 1, 1), QStringLiteral("H:mm"));
+    const QTime rowTime = QTime::fromString(row.section(QStringLiteral(" | "), 2, 2), QStringLiteral("H:mm"));
     QCOMPARE(reading(f.clock()).right(4), rowTime.toString(QStringLiteral("HHmm")));
 }
 
@@ -263,8 +291,8 @@ void PlacesTest::pickerEscapeChangesNothing()
 {
     GuiFixture f({}, model::ZoneMode::FixedOffsets, withPlace(2, "Asia/Tokyo", "東京本社"));
     PlacePicker& picker = openPicker(f, 2);
-    // The mark's place stands highlighted, its name in the name field.
-    QVERIFY2(highlighted(picker).startsWith(QStringLiteral("東京 — 日本")), qPrintable(highlighted(picker)));
+    // The mark's place stands highlighted (the city that names its zone), its name in the name field.
+    QVERIFY2(highlighted(picker).startsWith(QStringLiteral("東京都 | 日本 | ")), qPrintable(highlighted(picker)));
     QCOMPARE(control<QLineEdit>(picker, "nameEdit")->text(), QStringLiteral("東京本社"));
     type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Kolkata"));
     QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Escape);
@@ -293,9 +321,10 @@ void PlacesTest::pickerRowsFollowTheClock()
     f.setNow(2024, 1, 7, 9, 5, 30);
     PlacePicker& picker = openPicker(f, 1);
     type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Asia/Kolkata"));
-    QCOMPARE(rows(picker), QStringList{QStringLiteral("コルカタ — インド　14:35　UTC+5:30")});
+    QCOMPARE(rows(picker), QStringList{QStringLiteral("コルカタ | インド | 14:35 |  | UTC+5:30")});
     f.setNow(2024, 1, 7, 9, 6, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rows(picker), QStringList{QStringLiteral("コルカタ — インド　14:36　UTC+5:30")}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(picker), QStringList{QStringLiteral("コルカタ | インド | 14:36 |  | UTC+5:30")},
+                              3000);
     QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Escape);
 }
 
@@ -327,18 +356,28 @@ bool holdsColour(const QImage& flag, QRgb wanted)
 void PlacesTest::flagOfThePlace_data()
 {
     QTest::addColumn<QString>("zone");
-    QTest::addColumn<bool>("skinFlag"); // the skin has flags/IN.bmp
-    QTest::addColumn<QString>("shown"); // "skin", "emoji India", "mark 1", "mark 2"
+    QTest::addColumn<QString>("country"); // the city's country, where a city was chosen
+    QTest::addColumn<bool>("skinFlag");   // the skin has flags/IN.bmp
+    QTest::addColumn<QString>("shown");   // "skin", "emoji India", "emoji Vietnam", "mark 1", "mark 2"
 
-    QTest::newRow("Kolkata, the skin's own flag") << "Asia/Kolkata" << true << "skin";
-    QTest::newRow("Kolkata, no skin flag: the font's") << "Asia/Kolkata" << false << "emoji India";
-    QTest::newRow("UTC: no country, the mark's own") << "UTC" << true << "mark 1";
-    QTest::newRow("its own place") << "" << true << "mark 1";
+    QTest::newRow("Kolkata, the skin's own flag") << "Asia/Kolkata"
+                                                  << "" << true << "skin";
+    QTest::newRow("Kolkata, no skin flag: the font's") << "Asia/Kolkata"
+                                                       << "" << false << "emoji India";
+    QTest::newRow("a city of India in a zone of its own: the skin's flag of its country") << "Asia/Kolkata"
+                                                                                          << "IN" << true << "skin";
+    QTest::newRow("Hanoi: its country's flag, not that of the zone's country") << "Asia/Bangkok"
+                                                                               << "VN" << true << "emoji Vietnam";
+    QTest::newRow("UTC: no country, the mark's own") << "UTC"
+                                                     << "" << true << "mark 1";
+    QTest::newRow("its own place") << ""
+                                   << "" << true << "mark 1";
 }
 
 void PlacesTest::flagOfThePlace()
 {
     QFETCH(QString, zone);
+    QFETCH(QString, country);
     QFETCH(bool, skinFlag);
     QFETCH(QString, shown);
     QImage skin(layout::kFlagWidth, layout::kFlagHeight, QImage::Format_RGB32);
@@ -357,7 +396,7 @@ void PlacesTest::flagOfThePlace()
     QVERIFY(markOne != markTwo);
 
     // Chosen for the mark the face shows: drawn at once, without a tick.
-    f.program().places().setMarkPlace(1, {zone, QString()});
+    f.program().places().setMarkPlace(1, {zone, QString(), country});
     const QImage flag = flagArea(f.clock());
     if (shown == QLatin1String("skin")) {
         QCOMPARE(flag, skin);
@@ -367,6 +406,11 @@ void PlacesTest::flagOfThePlace()
         QVERIFY(flag != markOne);
         QVERIFY(holdsColour(flag, qRgb(0xFF, 0x99, 0x33))); // saffron
         QVERIFY(holdsColour(flag, qRgb(0x13, 0x88, 0x08))); // green
+    } else if (shown == QLatin1String("emoji Vietnam")) {
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")));
+        QVERIFY(holdsColour(flag, qRgb(0xFF, 0xFF, 0x00)));  // the star
+        QVERIFY(!holdsColour(flag, qRgb(0x2D, 0x2A, 0x4A))); // none of Thailand's blue
+        QVERIFY(!holdsColour(flag, qRgb(0xF4, 0xF5, 0xF8))); // nor its white
     } else {
         QCOMPARE(flag, markOne);
     }

@@ -1,6 +1,7 @@
-// The marks' places of one's own in the settings file: the keys [Mark<Z>] Place= and Name= written for the marks
-// that have them and read back as they were, and the values that cannot be used: a zone the database does not know
-// keeps the mark's own place, a long name or one with control characters is cut and cleaned, each with its problem.
+// The marks' places of one's own in the settings file: the keys [Mark<Z>] Place=, Name= and Country= written for the
+// marks that have them and read back as they were, and the values that cannot be used: a zone the database does not
+// know keeps the mark's own place, a long name or one with control characters is cut and cleaned, a country that is
+// no ISO 3166 code leaves the flag to the zone, each with its problem.
 #include "model/Settings.h"
 
 #include <QTest>
@@ -26,6 +27,7 @@ void MarkSettingsTest::writesOnlyMarksOfOwn()
     model::Settings settings;
     settings.marks[0] = {QStringLiteral("Asia/Kolkata"), QString()};
     settings.marks[8] = {QString(), QStringLiteral("本社")};
+    settings.marks[4] = {QStringLiteral("Europe/Stockholm"), QStringLiteral("Göteborg"), QStringLiteral("SE")};
     const model::SettingsValues values = model::valuesFromSettings(settings);
     QCOMPARE(values.value(QStringLiteral("Mark1/Place")), QStringLiteral("Asia/Kolkata"));
     QCOMPARE(values.value(QStringLiteral("Mark9/Name")), QStringLiteral("本社"));
@@ -34,7 +36,10 @@ void MarkSettingsTest::writesOnlyMarksOfOwn()
         if (it->startsWith(QLatin1String("Mark")))
             markKeys << *it;
     }
-    QCOMPARE(markKeys, (QStringList{QStringLiteral("Mark1/Place"), QStringLiteral("Mark9/Name")}));
+    QCOMPARE(values.value(QStringLiteral("Mark5/Country")), QStringLiteral("SE"));
+    QCOMPARE(markKeys,
+             (QStringList{QStringLiteral("Mark1/Place"), QStringLiteral("Mark5/Country"), QStringLiteral("Mark5/Name"),
+                          QStringLiteral("Mark5/Place"), QStringLiteral("Mark9/Name")}));
 }
 
 void MarkSettingsTest::readsBack()
@@ -42,7 +47,8 @@ void MarkSettingsTest::readsBack()
     model::Settings settings;
     for (int z = 0; z < model::kZoneCount; ++z)
         settings.marks[std::size_t(z)] = {z % 2 ? QStringLiteral("UTC") : QStringLiteral("America/Sao_Paulo"),
-                                          QStringLiteral("名前 %1 ; # = \"x\"").arg(z)};
+                                          QStringLiteral("名前 %1 ; # = \"x\"").arg(z),
+                                          z % 2 ? QString() : QStringLiteral("BR")};
     const model::SettingsValues values = model::valuesFromSettings(settings);
     for (auto it = values.keyBegin(); it != values.keyEnd(); ++it)
         QVERIFY2(model::isSettingsKey(*it), qPrintable(*it));
@@ -58,42 +64,67 @@ void MarkSettingsTest::readsValues_data()
     QTest::addColumn<int>("mark");
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("problem"); // a word the one problem holds; empty: no problem
 
     QTest::newRow("a place") << "Mark3/Place"
                              << "Asia/Kolkata" << 3 << "Asia/Kolkata"
                              << ""
+                             << ""
                              << "";
     QTest::newRow("UTC") << "Mark1/Place"
                          << "UTC" << 1 << "UTC"
+                         << ""
                          << ""
                          << "";
     QTest::newRow("a zone the database does not know") << "Mark2/Place"
                                                        << "Mars/Olympus_Mons" << 2 << ""
                                                        << ""
+                                                       << ""
                                                        << "Mark2/Place=Mars/Olympus_Mons";
     QTest::newRow("an id in the wrong case") << "Mark2/Place"
                                              << "asia/kolkata" << 2 << ""
+                                             << ""
                                              << ""
                                              << "Mark2/Place";
     QTest::newRow("a name") << "Mark9/Name"
                             << "大阪支社" << 9 << ""
                             << "大阪支社"
+                            << ""
                             << "";
     QTest::newRow("a name with a line break") << "Mark4/Name"
                                               << "a\nb" << 4 << ""
                                               << "ab"
+                                              << ""
                                               << "Mark4/Name";
     QTest::newRow("a name too long") << "Mark5/Name" << QString(65, QLatin1Char('x')) << 5 << ""
-                                     << QString(64, QLatin1Char('x')) << "Mark5/Name";
+                                     << QString(64, QLatin1Char('x')) << ""
+                                     << "Mark5/Name";
     QTest::newRow("a mark 0: not a setting") << "Mark0/Place"
                                              << "UTC" << 0 << ""
+                                             << ""
                                              << ""
                                              << "Mark0/Place";
     QTest::newRow("a mark 10: not a setting") << "Mark10/Place"
                                               << "UTC" << 0 << ""
                                               << ""
+                                              << ""
                                               << "Mark10/Place";
+    QTest::newRow("a country") << "Mark5/Country"
+                               << "SE" << 5 << ""
+                               << ""
+                               << "SE"
+                               << "";
+    QTest::newRow("a country in lower case") << "Mark5/Country"
+                                             << "se" << 5 << ""
+                                             << ""
+                                             << ""
+                                             << "Mark5/Country=se";
+    QTest::newRow("a country of three letters") << "Mark5/Country"
+                                                << "SWE" << 5 << ""
+                                                << ""
+                                                << ""
+                                                << "Mark5/Country=SWE";
 }
 
 void MarkSettingsTest::readsValues()
@@ -103,12 +134,14 @@ void MarkSettingsTest::readsValues()
     QFETCH(int, mark);
     QFETCH(QString, place);
     QFETCH(QString, name);
+    QFETCH(QString, country);
     QFETCH(QString, problem);
     const model::CheckedSettings read = model::settingsFromValues({{key, text}});
     for (int z = 1; z <= model::kZoneCount; ++z) {
         const model::MarkSettings& m = read.settings.marks[std::size_t(z - 1)];
         QCOMPARE(m.place, z == mark ? place : QString());
         QCOMPARE(m.name, z == mark ? name : QString());
+        QCOMPARE(m.country, z == mark ? country : QString());
     }
     if (problem.isEmpty()) {
         QCOMPARE(read.problems, QStringList());

@@ -1,6 +1,8 @@
 // Places of one's own: the picker's search over the whole database with ICU's names in Japanese and English (ids,
-// parts of ids, cities, countries, accents, case, offsets, the ranking), the time of places of one's own across both
-// summer-time changes, the summer-time change a tooltip announces, and a mark's tooltip text.
+// parts of ids, cities, countries, accents, case, offsets, the ranking) and over the GeoNames cities (their names in
+// both languages, former names, cities before zones and no zone twice, cities of one name told apart by their
+// state), the day a place's date stands at against the machine's across the date line, the time of places of one's own
+// across both summer-time changes, the summer-time change a tooltip announces, and a mark's tooltip text.
 #include "model/PlaceSearch.h"
 #include "model/DateTime.h"
 #include "platform/PlaceClock.h"
@@ -22,6 +24,19 @@ private slots:
     void ranksStartsBeforeContains_data();
     void ranksStartsBeforeContains();
     void findsNothingForNonsense();
+    void findsCities_data();
+    void findsCities();
+    void mergesCitiesAndZones_data();
+    void mergesCitiesAndZones();
+    void givesAliasesToTheirCities_data();
+    void givesAliasesToTheirCities();
+    void everyAliasFindsItsCity_data();
+    void everyAliasFindsItsCity();
+    void tellsCitiesOfOneNameApart();
+    void sharedNamesInTheData_data();
+    void sharedNamesInTheData();
+    void countsDaysAcrossTheDateLine_data();
+    void countsDaysAcrossTheDateLine();
     void foldsText_data();
     void foldsText();
     void writesOffsets_data();
@@ -48,6 +63,37 @@ QStringList idsOf(const model::PlaceSearch& search, const std::vector<std::size_
     for (const std::size_t i : found)
         ids << search.places()[i].zoneId;
     return ids;
+}
+
+model::PlaceEntry zone(const char* id, const char* city, const char* country)
+{
+    model::PlaceEntry p;
+    p.zoneId = QString::fromLatin1(id);
+    p.city = p.cityEnglish = QString::fromUtf8(city);
+    p.country = p.countryEnglish = QString::fromUtf8(country);
+    return p;
+}
+
+model::PlaceEntry city(const char* name, const char* id, const char* code, const char* country, const char* state,
+                       std::uint32_t population)
+{
+    model::PlaceEntry p = zone(id, name, country);
+    p.isCity = true;
+    p.countryCode = QString::fromLatin1(code);
+    p.state = p.stateEnglish = QString::fromUtf8(state);
+    p.population = population;
+    return p;
+}
+
+// "C:Mumbai" for a city, "Z:Asia/Kolkata" for a zone.
+QStringList namesOf(const model::PlaceSearch& search, const std::vector<std::size_t>& found)
+{
+    QStringList names;
+    for (const std::size_t i : found) {
+        const model::PlaceEntry& p = search.places()[i];
+        names << (p.isCity ? QStringLiteral("C:") + p.cityEnglish : QStringLiteral("Z:") + p.zoneId);
+    }
+    return names;
 }
 
 std::int64_t utcMs(const char* iso)
@@ -168,6 +214,302 @@ void PlaceSearchTest::findsNothingForNonsense()
 {
     QVERIFY(japanese_->find(QStringLiteral("xqzzq")).empty());
     QVERIFY(japanese_->find(QStringLiteral("+13:37")).empty());
+}
+
+void PlaceSearchTest::findsCities_data()
+{
+    QTest::addColumn<bool>("inJapanese");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("city"); // the first row's city, in English
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("country");
+
+    for (const bool inJapanese : {true, false}) {
+        const char* language = inJapanese ? "clock in Japanese" : "clock in English";
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", what, language) << inJapanese;
+        };
+        row("Mumbai") << "Mumbai"
+                      << "Mumbai"
+                      << "Asia/Kolkata"
+                      << "IN";
+        row("Mumbai in Japanese") << "ムンバイ"
+                                  << "Mumbai"
+                                  << "Asia/Kolkata"
+                                  << "IN";
+        row("Bombay, a former name") << "Bombay"
+                                     << "Mumbai"
+                                     << "Asia/Kolkata"
+                                     << "IN";
+        row("bangalore, an English name in lower case") << "bangalore"
+                                                        << "Bengaluru"
+                                                        << "Asia/Kolkata"
+                                                        << "IN";
+        row("sao paulo without its accent") << "sao paulo"
+                                            << "São Paulo"
+                                            << "America/Sao_Paulo"
+                                            << "BR";
+        row("Osaka") << "Osaka"
+                     << "Osaka"
+                     << "Asia/Tokyo"
+                     << "JP";
+        row("Osaka in kanji, the start of its name") << "大阪"
+                                                     << "Osaka"
+                                                     << "Asia/Tokyo"
+                                                     << "JP";
+        row("a city whose zone names another country's") << "Gothenburg"
+                                                         << "Gothenburg"
+                                                         << "Europe/Stockholm"
+                                                         << "SE";
+        row("a city whose data names its zone by an older id") << "Kyiv"
+                                                               << "Kyiv"
+                                                               << "Europe/Kyiv"
+                                                               << "UA";
+        row("a city whose data names a zone of the same rules") << "Uzhhorod"
+                                                                << "Uzhhorod"
+                                                                << "Europe/Kyiv"
+                                                                << "UA";
+        row("a city in a zone named after another country's city") << "Hanoi"
+                                                                   << "Hanoi"
+                                                                   << "Asia/Bangkok"
+                                                                   << "VN";
+        row("a state finds its cities, most populous first") << "Maharashtra"
+                                                             << "Mumbai"
+                                                             << "Asia/Kolkata"
+                                                             << "IN";
+    }
+}
+
+void PlaceSearchTest::findsCities()
+{
+    QFETCH(bool, inJapanese);
+    QFETCH(QString, text);
+    QFETCH(QString, city);
+    QFETCH(QString, zone);
+    QFETCH(QString, country);
+    const model::PlaceSearch& search = inJapanese ? *japanese_ : *english_;
+    const std::vector<std::size_t> found = search.find(text);
+    QVERIFY2(!found.empty(), qPrintable(text));
+    const model::PlaceEntry& first = search.places()[found.front()];
+    QVERIFY2(first.isCity, qPrintable(first.zoneId));
+    QCOMPARE(first.cityEnglish, city);
+    QCOMPARE(first.zoneId, zone);
+    QCOMPARE(first.countryCode, country);
+}
+
+void PlaceSearchTest::mergesCitiesAndZones_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("a city hides the zone it names") << "kolkata" << QStringList{"C:Kolkata"};
+    QTest::newRow("a country: its cities by population, no zone a city names")
+        << "india" << QStringList{"C:Mumbai", "C:Punevalley", "C:Kolkata", "C:Pune"};
+    QTest::newRow("a zone whose city is not found stays, after the cities of its rank")
+        << "port" << QStringList{"C:Portland", "C:Portland", "Z:X/Port_Louis"};
+    QTest::newRow("an offset finds zones alone") << "+5:30" << QStringList{"Z:Asia/Kolkata"};
+    QTest::newRow("a zone's whole name, zones' offsets that start with it, then a city that only contains it")
+        << "utc" << QStringList{"Z:UTC", "Z:Asia/Kolkata", "Z:X/Port_Louis", "C:Hutchinson"};
+    QTest::newRow("a whole name of a small city before the start of a big one's")
+        << "pune" << QStringList{"C:Pune", "C:Punevalley"};
+    QTest::newRow("empty text: every city by population, then the zones no city names")
+        << "" << QStringList{"C:Mumbai",   "C:Punevalley", "C:Kolkata",      "C:Pune", "C:Portland",
+                             "C:Portland", "C:Hutchinson", "Z:X/Port_Louis", "Z:UTC"};
+}
+
+void PlaceSearchTest::mergesCitiesAndZones()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    model::PlaceEntry kolkata = zone("Asia/Kolkata", "Kolkata", "India");
+    kolkata.offsetSeconds = 19800;
+    const model::PlaceSearch search({
+        kolkata,
+        zone("UTC", "UTC", ""),
+        zone("X/Port_Louis", "Port Louis", "Mauritius"),
+        // Made up, and bigger than Pune: found after it for "pune", where a whole name comes first.
+        city("Punevalley", "Asia/Kolkata", "IN", "India", "Maharashtra", 9'000'000),
+        city("Pune", "Asia/Kolkata", "IN", "India", "Maharashtra", 3'000'000),
+        city("Kolkata", "Asia/Kolkata", "IN", "India", "West Bengal", 4'600'000),
+        city("Mumbai", "Asia/Kolkata", "IN", "India", "Maharashtra", 12'600'000),
+        city("Portland", "America/Los_Angeles", "US", "United States", "Oregon", 650'000),
+        city("Portland", "America/New_York", "US", "United States", "Maine", 66'000),
+        city("Hutchinson", "America/Chicago", "US", "United States", "Kansas", 40'000),
+    });
+    QCOMPARE(namesOf(search, search.find(text)), found);
+}
+
+void PlaceSearchTest::givesAliasesToTheirCities_data()
+{
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("holder"); // "Mumbai/IN/12600000": the city that has the alias; empty: none
+
+    QTest::newRow("the city of that name and country") << "Bombay"
+                                                       << "Mumbai/IN/12600000";
+    QTest::newRow("the most populous of two cities of that name") << "Canton"
+                                                                  << "Guangzhou/CN/11000000";
+    QTest::newRow("not a city of that name in another country") << "Madras"
+                                                                << "";
+}
+
+void PlaceSearchTest::givesAliasesToTheirCities()
+{
+    QFETCH(QString, alias);
+    QFETCH(QString, holder);
+    std::vector<model::PlaceEntry> places{
+        zone("Asia/Kolkata", "Kolkata", "India"),
+        city("Mumbai", "Asia/Kolkata", "IN", "India", "Maharashtra", 12'600'000),
+        city("Guangzhou", "Asia/Shanghai", "CN", "China", "Guangdong", 900'000),
+        city("Guangzhou", "Asia/Shanghai", "CN", "China", "Guangdong", 11'000'000),
+        city("Chennai", "America/New_York", "US", "United States", "Nowhere", 1'000),
+    };
+    const std::vector<model::CityAlias> aliases{
+        {"Bombay", "Mumbai", "IN"}, {"Canton", "Guangzhou", "CN"}, {"Madras", "Chennai", "IN"}};
+    model::addCityAliases(places, aliases);
+    QStringList holders;
+    for (const model::PlaceEntry& p : places)
+        if (p.otherNames.contains(alias))
+            holders << QStringLiteral("%1/%2/%3").arg(p.cityEnglish, p.countryCode).arg(p.population);
+    QCOMPARE(holders, holder.isEmpty() ? QStringList() : QStringList{holder});
+}
+
+void PlaceSearchTest::everyAliasFindsItsCity_data()
+{
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("country");
+    for (const model::CityAlias& alias : model::cityAliases())
+        QTest::newRow(alias.alias) << QString::fromUtf8(alias.alias) << QString::fromUtf8(alias.cityEnglish)
+                                   << QString::fromLatin1(alias.countryCode);
+}
+
+void PlaceSearchTest::everyAliasFindsItsCity()
+{
+    // The alias table names cities as the data spells them: each is found first, in both languages.
+    QFETCH(QString, alias);
+    QFETCH(QString, city);
+    QFETCH(QString, country);
+    for (const model::PlaceSearch* search : {&*japanese_, &*english_}) {
+        const std::vector<std::size_t> found = search->find(alias.toLower());
+        QVERIFY2(!found.empty(), qPrintable(alias));
+        const model::PlaceEntry& first = search->places()[found.front()];
+        QCOMPARE(first.cityEnglish, city);
+        QCOMPARE(first.countryCode, country);
+    }
+}
+
+void PlaceSearchTest::tellsCitiesOfOneNameApart()
+{
+    std::vector<model::PlaceEntry> places{
+        city("Portland", "America/Los_Angeles", "US", "United States", "Oregon", 650'000),
+        city("Portland", "America/New_York", "US", "United States", "Maine", 66'000),
+        city("Portland", "Australia/Melbourne", "AU", "Australia", "Victoria", 10'000),
+        city("Paris", "Europe/Paris", "FR", "France", "Île-de-France", 2'100'000),
+        zone("Europe/Paris", "Paris", "France"),
+    };
+    model::markSharedNames(places);
+    QStringList shown;
+    for (const model::PlaceEntry& p : places)
+        shown << model::shownCityName(p);
+    // Two cities of one name in one country by their states; one of that name in another country, and a zone of a
+    // city's name, as they are: the country column tells them apart.
+    QCOMPARE(shown, (QStringList{"Portland (Oregon)", "Portland (Maine)", "Portland", "Paris", "Paris"}));
+}
+
+void PlaceSearchTest::sharedNamesInTheData_data()
+{
+    QTest::addColumn<bool>("inJapanese");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("first");
+    QTest::newRow("English") << false << "Portland" << QStringList{"Portland (Oregon)", "Portland (State of Maine)"};
+    QTest::newRow("Japanese") << true << "Portland"
+                              << QStringList{"ポートランド (オレゴン州)", "ポートランド (メイン州)"};
+}
+
+void PlaceSearchTest::sharedNamesInTheData()
+{
+    QFETCH(bool, inJapanese);
+    QFETCH(QString, text);
+    QFETCH(QStringList, first);
+    const model::PlaceSearch& search = inJapanese ? *japanese_ : *english_;
+    QStringList shown;
+    for (const std::size_t i : search.find(text))
+        if (shown.size() < first.size())
+            shown << model::shownCityName(search.places()[i]);
+    QCOMPARE(shown, first);
+}
+
+void PlaceSearchTest::countsDaysAcrossTheDateLine_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("utc");
+    QTest::addColumn<QString>("day"); // the day column, in Japanese
+
+    // Kiritimati +14, Apia +13, Honolulu -10, Tokyo +9, Pago Pago -11.
+    QTest::newRow("Tokyo at 23:30: Kiritimati is tomorrow") << "Asia/Tokyo"
+                                                            << "Pacific/Kiritimati"
+                                                            << "2024-06-01T14:30:00Z"
+                                                            << "明日";
+    QTest::newRow("Tokyo at 23:30: Apia is tomorrow") << "Asia/Tokyo"
+                                                      << "Pacific/Apia"
+                                                      << "2024-06-01T14:30:00Z"
+                                                      << "明日";
+    QTest::newRow("Tokyo at 23:30: Honolulu is today") << "Asia/Tokyo"
+                                                       << "Pacific/Honolulu"
+                                                       << "2024-06-01T14:30:00Z"
+                                                       << "";
+    QTest::newRow("Tokyo at 0:30: Kiritimati is today") << "Asia/Tokyo"
+                                                        << "Pacific/Kiritimati"
+                                                        << "2024-05-31T15:30:00Z"
+                                                        << "";
+    QTest::newRow("Tokyo at 0:30: Apia is today") << "Asia/Tokyo"
+                                                  << "Pacific/Apia"
+                                                  << "2024-05-31T15:30:00Z"
+                                                  << "";
+    QTest::newRow("Tokyo at 0:30: Honolulu is yesterday") << "Asia/Tokyo"
+                                                          << "Pacific/Honolulu"
+                                                          << "2024-05-31T15:30:00Z"
+                                                          << "昨日";
+    QTest::newRow("Honolulu at 23:30: Kiritimati is tomorrow") << "Pacific/Honolulu"
+                                                               << "Pacific/Kiritimati"
+                                                               << "2024-06-01T09:30:00Z"
+                                                               << "明日";
+    QTest::newRow("Honolulu at 0:30: Kiritimati is still tomorrow") << "Pacific/Honolulu"
+                                                                    << "Pacific/Kiritimati"
+                                                                    << "2024-06-01T10:30:00Z"
+                                                                    << "明日";
+    QTest::newRow("Kiritimati at 0:30: Pago Pago is two days behind") << "Pacific/Kiritimati"
+                                                                      << "Pacific/Pago_Pago"
+                                                                      << "2024-06-01T10:30:00Z"
+                                                                      << "-2日";
+    QTest::newRow("Pago Pago at 23:30: Kiritimati is two days ahead") << "Pacific/Pago_Pago"
+                                                                      << "Pacific/Kiritimati"
+                                                                      << "2024-06-02T10:30:00Z"
+                                                                      << "+2日";
+    QTest::newRow("before 1970: the day before counts as a day") << "UTC"
+                                                                 << "Europe/Paris"
+                                                                 << "1969-12-31T23:30:00Z"
+                                                                 << "明日";
+}
+
+void PlaceSearchTest::countsDaysAcrossTheDateLine()
+{
+    QFETCH(QString, machine);
+    QFETCH(QString, place);
+    QFETCH(QString, utc);
+    QFETCH(QString, day);
+    const QDateTime moment = QDateTime::fromString(utc, Qt::ISODate);
+    QVERIFY(moment.isValid());
+    const int machineOffset = QTimeZone(machine.toLatin1()).offsetFromUtc(moment);
+    const int placeOffset = QTimeZone(place.toLatin1()).offsetFromUtc(moment);
+    // The rule agrees with the dates the zones' own wall clocks show.
+    const qint64 days = moment.toTimeZone(QTimeZone(machine.toLatin1()))
+                            .date()
+                            .daysTo(moment.toTimeZone(QTimeZone(place.toLatin1())).date());
+    const int ahead = model::daysAhead(moment.toMSecsSinceEpoch(), placeOffset, machineOffset);
+    QCOMPARE(ahead, int(days));
+    QCOMPARE(model::dayDifferenceText(ahead), day);
 }
 
 void PlaceSearchTest::foldsText_data()
