@@ -27,7 +27,7 @@ struct CityDeleter {
 QString field(GVariant* tuple, gsize index)
 {
     const std::unique_ptr<GVariant, decltype(&g_variant_unref)> child(g_variant_get_child_value(tuple, index),
-                                                                       &g_variant_unref);
+                                                                      &g_variant_unref);
     return QString::fromUtf8(g_variant_get_string(child.get(), nullptr));
 }
 
@@ -48,7 +48,7 @@ std::vector<GeoNamesCity> readGeoNamesCities(const QString& language)
 {
     const QString japanese = QStringLiteral("ja");
     const QHash<QByteArray, QString> names = language == QLatin1String("en") ? QHash<QByteArray, QString>()
-                                                                               : catalogue(language);
+                                                                             : catalogue(language);
     const QHash<QByteArray, QString> japaneseNames = language == japanese ? names : catalogue(japanese);
     const gint count = geonames_get_n_cities();
     std::vector<GeoNamesCity> cities;

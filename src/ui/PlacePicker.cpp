@@ -282,7 +282,11 @@ bool PlacePicker::eventFilter(QObject* watched, QEvent* event)
             placeList_->selectRow(std::clamp(row + step, 0, rows - 1));
             return true;
         }
-        if (watched == placeList_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // Return where nothing was found takes nothing: the window stays for another try.
+        if (enter && (watched == searchEdit_ || watched == placeList_) && table_->showsNothingFound())
+            return true;
+        if (watched == placeList_ && enter) {
             accept();
             return true;
         }

@@ -2,10 +2,10 @@
 // The window that chooses a mark's place of one's own: a search field (focused) over the table of the cities and
 // zones it finds (ui/PlaceTable.h), kept up to date while the window is open, its columns as wide as their text and
 // the window as wide as the columns (up to its monitor); Up and Down in the search field move through the table,
-// Return takes the highlighted place as OK does; a name of one's own below; OK, Cancel (Escape) and a reset that
-// gives the mark back its own place. A city gives the mark its zone, its country and its name, unless a name of
-// one's own is typed. The title names the mark. The program keeps what was chosen. For an alarm's place the same
-// window asks for a place alone, its title naming the alarm: no name and no reset.
+// Return takes the highlighted place as OK does (and nothing where nothing was found); a name of one's own below; OK,
+// Cancel (Escape) and a reset that gives the mark back its own place. A city gives the mark its zone, its country and
+// its name, unless a name of one's own is typed. The title names the mark. The program keeps what was chosen. For an
+// alarm's place the same window asks for a place alone, its title naming the alarm: no name and no reset.
 #include "model/PlaceSearch.h"
 #include "model/Settings.h"
 

@@ -1,7 +1,8 @@
 // A place of one's own on the real program under openbox, on a clock frozen at 2024-01-07 09:05:30 UTC (TZ=UTC):
-// the menu's この印の場所... on mark 1 opens the picker, "Kolkata" typed and a name of one's own given, and the face
-// shows Kolkata's time (14:35, five and a half hours ahead of UTC) and India's flag from the colour emoji font (the
-// fixture skin has no flags/IN.bmp); started again, it still does; the pointer resting on the mark shows a tooltip
+// the menu's この印の場所... on mark 1 opens the picker titled for the mark, the city "Mumbai" typed, and the face
+// shows Mumbai's time (14:35, five and a half hours ahead of UTC) and India's flag from the colour emoji font (the
+// fixture skin has no flags/IN.bmp), the mark named ムンバイ; started again, it still does; a name of one's own
+// given; the pointer resting on the mark shows a tooltip
 // that grows by a long name of one's own. The window アラームとタイマー finds an alarm's place in the same picker, by
 // the keyboard alone, and the alarm is remembered with that place.
 #include "E2eTest.h"
@@ -47,8 +48,8 @@ private slots:
     void alarmsPlaceIsFoundInThePicker();
 
 private:
-    // The face at faceTopLeft shows Kolkata's time and India's flag; empty, or what it showed.
-    QString showsKolkata(QPoint faceTopLeft) const;
+    // The face at faceTopLeft shows India's time and flag; empty, or what it showed.
+    QString showsIndia(QPoint faceTopLeft) const;
     int tooltipWidthOn(QPoint mark) const;
     bool typeText(const QString& text) const;
     // Opens the picker from the menu of a right press on mark; false and *why when it did not come.
@@ -67,13 +68,13 @@ void PlacesTest::cleanupTestCase()
     endSession();
 }
 
-QString PlacesTest::showsKolkata(QPoint faceTopLeft) const
+QString PlacesTest::showsIndia(QPoint faceTopLeft) const
 {
-    const ExpectedFace kolkata =
+    const ExpectedFace india =
         ExpectedFace().tick(QStringLiteral("20240107"), QStringLiteral("1435"), 1, Colon::Either);
     const QRect cell = kFlagCell.translated(faceTopLeft);
     return session_->waitForScreen([&](const QImage& s) {
-        const QString time = kolkata.compare(s, faceTopLeft, kRightOfFlag);
+        const QString time = india.compare(s, faceTopLeft, kRightOfFlag);
         if (!time.isEmpty())
             return QStringLiteral("time: ") + time;
         if (!holdsColour(s, cell, qRgb(0xFF, 0x99, 0x33)) || !holdsColour(s, cell, qRgb(0x13, 0x88, 0x08)))
@@ -116,8 +117,9 @@ bool PlacesTest::openPicker(QPoint mark, QString* why) const
     if (openClockMenu(*session_, mark, kPatienceMs, why).isEmpty() ||
         !chooseMenuItem(*session_, QStringLiteral("p"), kPatienceMs, why))
         return false;
-    if (!session_->waitForWindow(QStringLiteral("^場所の選択$"))) {
-        *why = QStringLiteral("no 場所の選択 window\n") + clock_->report();
+    // The title names the mark: mark 1 is Ｅ.
+    if (!session_->waitForWindow(QStringLiteral("^場所の選択 — 印 Ｅ$"))) {
+        *why = QStringLiteral("no 場所の選択 — 印 Ｅ window\n") + clock_->report();
         return false;
     }
     return true;
@@ -129,24 +131,38 @@ void PlacesTest::typedPlaceShowsItsTimeAndFlagAndStays()
     qulonglong window = startClock(clockOptions(), &why);
     QVERIFY2(window, qPrintable(why));
     QPoint topLeft = session_->geometry(window).client.topLeft();
-    const QPoint mark = topLeft + ExpectedFace::markCentre(kMarkOne);
+    QPoint mark = topLeft + ExpectedFace::markCentre(kMarkOne);
 
     // Zone 1 first: nine hours behind the machine's clock.
     QString mismatch = session_->waitForScreen(
         [&](const QImage& s) { return faceOfZoneAtSundayMorning(kMarkOne).compare(s, topLeft, kRightOfFlag); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
-    // Typed into the search field, which has the keyboard; Return takes the first match.
+    // A city typed into the search field, which has the keyboard; Return takes the first match: the city, with its
+    // zone, its name and its country.
     QVERIFY2(openPicker(mark, &why), qPrintable(why));
-    QVERIFY(typeText(QStringLiteral("Kolkata")));
+    QVERIFY(typeText(QStringLiteral("Mumbai")));
     QVERIFY(session_->key(QStringLiteral("Return")));
-    mismatch = showsKolkata(topLeft);
+    mismatch = showsIndia(topLeft);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + QLatin1Char('\n') + clock_->report()));
     QCOMPARE(waitForRemembered(QStringLiteral("Mark1/Place"), QStringLiteral("Asia/Kolkata")), QString());
+    QCOMPARE(remembered(QStringLiteral("Mark1/Name")), QStringLiteral("ムンバイ"));
+    QCOMPARE(remembered(QStringLiteral("Mark1/Country")), QStringLiteral("IN"));
+
+    // Started again, the mark is still Mumbai: its time, its flag, its name.
+    QVERIFY(endClock());
+    window = startClock(clockOptions(), &why);
+    QVERIFY2(window, qPrintable(why));
+    topLeft = session_->geometry(window).client.topLeft();
+    mark = topLeft + ExpectedFace::markCentre(kMarkOne);
+    mismatch = showsIndia(topLeft);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + QLatin1Char('\n') + clock_->report()));
+    QCOMPARE(remembered(QStringLiteral("Mark1/Name")), QStringLiteral("ムンバイ"));
+    QCOMPARE(remembered(QStringLiteral("Mark1/Country")), QStringLiteral("IN"));
     const int cityTip = tooltipWidthOn(mark);
     QVERIFY2(cityTip > 0, "no tooltip on the mark");
 
-    // A name of one's own, longer than any line of the city's tooltip: the tooltip grows by it. The place stays
+    // A name of one's own, longer than any line of the city's tooltip: the tooltip grows by it. The city stays
     // highlighted; Return in the name field (two Tabs from the search field, past the list) takes it.
     const QString name = QStringLiteral("Mumbai Office of the Company, Bandra Kurla Complex");
     QVERIFY2(openPicker(mark, &why), qPrintable(why));
@@ -166,7 +182,7 @@ void PlacesTest::typedPlaceShowsItsTimeAndFlagAndStays()
     window = startClock(clockOptions(), &why);
     QVERIFY2(window, qPrintable(why));
     topLeft = session_->geometry(window).client.topLeft();
-    mismatch = showsKolkata(topLeft);
+    mismatch = showsIndia(topLeft);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + QLatin1Char('\n') + clock_->report()));
 }
 
@@ -185,12 +201,12 @@ void PlacesTest::alarmsPlaceIsFoundInThePicker()
 
     // 場所を探す...(&E) opens the picker, which has the keyboard; Return takes the place found.
     QVERIFY(session_->key(QStringLiteral("alt+e")));
-    const qulonglong picker = session_->waitForWindow(QStringLiteral("^場所の選択$"));
+    const qulonglong picker = session_->waitForWindow(QStringLiteral("^場所の選択 — アラーム "));
     QVERIFY2(picker, qPrintable(clock_->report()));
     QVERIFY2(waitUntil([&] { return session_->activeWindow() == picker; }, kPatienceMs), "the picker has no keyboard");
     QVERIFY(typeText(QStringLiteral("Reykjavik")));
     QVERIFY(session_->key(QStringLiteral("Return")));
-    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^場所の選択$")).isEmpty(); }, kPatienceMs),
+    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^場所の選択")).isEmpty(); }, kPatienceMs),
              "the picker stayed");
 
     // Back in the alarms window, 追加(&A) adds the alarm at that place.

@@ -619,10 +619,14 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     QCOMPARE(window->chosenPlace(), QStringLiteral("Asia/Kolkata"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("母の家"));
 
-    // Any place, found in the place picker: asked for a place alone, without a name or a reset.
+    // Any place, found in the place picker: asked for a place alone, without a name or a reset, its title naming the
+    // alarm of the form.
+    control<QTimeEdit>(*window, "alarmTimeEdit")->setTime(QTime(7, 30));
+    control<QLineEdit>(*window, "alarmLabelEdit")->setText(QStringLiteral("朝会"));
     QTest::mouseClick(control<QPushButton>(*window, "findPlaceButton"), Qt::LeftButton);
     PlacePicker* picker = f.program().places().placePicker();
     QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->windowTitle(), QStringLiteral("場所の選択 — アラーム 7:30 朝会"));
     QVERIFY(!picker->asksForMark());
     QVERIFY(!control<QLineEdit>(*picker, "nameEdit")->isVisible());
     QVERIFY(!control<QPushButton>(*picker, "resetButton")->isVisible());

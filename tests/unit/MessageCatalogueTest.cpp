@@ -119,7 +119,7 @@ void MessageCatalogueTest::findsTheLanguagesCatalogue_data()
     QTest::newRow("Japanese") << "ja"
                               << "/ja/LC_MESSAGES/geonames.mo";
     QTest::newRow("a country's Japanese: the language's") << "ja_JP"
-                                                           << "/ja/LC_MESSAGES/geonames.mo";
+                                                          << "/ja/LC_MESSAGES/geonames.mo";
     QTest::newRow("written with a hyphen") << "zh-TW"
                                            << "/zh_TW/LC_MESSAGES/geonames.mo";
     QTest::newRow("a language of none") << "xx"
