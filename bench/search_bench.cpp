@@ -71,7 +71,8 @@ void timeDirectory()
         reading.start();
         platform::PlaceDirectory directory{QString::fromLatin1(language)};
         const std::size_t count = directory.places(kNowMs).size();
-        std::printf("directory in %s: %zu places read in %.1f ms\n", language, count, double(reading.nsecsElapsed()) / 1e6);
+        std::printf("directory in %s: %zu places read in %.1f ms\n", language, count,
+                    double(reading.nsecsElapsed()) / 1e6);
     }
 }
 

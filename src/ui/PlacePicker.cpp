@@ -107,7 +107,7 @@ void PlacePicker::ask(std::int32_t mark, const model::MarkSettings& current, con
                                ? QString::fromUtf8(model::zoneTable()[std::size_t(mark - 1)].mark)
                                : QString();
     setWindowTitle(tr("場所の選択 — 印 %1", "the mark's letter").arg(letter));
-    search_.emplace(directory_.places(platform::utcNowMs()));
+    refreshSearch();
     // A city's name that came with the city stands in the name field's place, and goes when another place is chosen.
     cityNameShown_ = isCityName(current) ? current.name : QString();
     nameEdit_->setPlaceholderText(cityNameShown_.isEmpty() ? ownName : cityNameShown_);
@@ -121,11 +121,26 @@ void PlacePicker::askPlace(const QString& currentZone, const QString& alarm)
 {
     mark_ = 0;
     setWindowTitle(alarm.isEmpty() ? tr("場所の選択") : tr("場所の選択 — %1", "the alarm").arg(alarm));
-    search_.emplace(directory_.places(platform::utcNowMs()));
+    refreshSearch();
     cityNameShown_.clear();
     model::MarkSettings current;
     current.place = currentZone;
     open(current);
+}
+
+void PlacePicker::refreshSearch()
+{
+    // The search's words hold the zones' offsets: it is made again only when one of them changed since.
+    const std::vector<model::PlaceEntry>& places = directory_.places(platform::utcNowMs());
+    const bool same = search_ && search_->places().size() == places.size() &&
+                      std::equal(places.begin(), places.end(), search_->places().begin(),
+                                 [](const model::PlaceEntry& a, const model::PlaceEntry& b) {
+                                     return a.offsetSeconds == b.offsetSeconds;
+                                 });
+    if (!same) {
+        table_->setFound(nullptr, {}, 0);
+        search_.emplace(places);
+    }
 }
 
 bool PlacePicker::isCityName(const model::MarkSettings& current) const

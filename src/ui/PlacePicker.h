@@ -70,6 +70,8 @@ private:
     void updateRows();
     // Shows the window for current's place, with the name field and reset where a mark is asked for.
     void open(const model::MarkSettings& current);
+    // The search over the directory's places as they are now.
+    void refreshSearch();
     // Whether name is the name of the city current stands for (in the clock's language, English or another name of
     // it), not one of one's own.
     bool isCityName(const model::MarkSettings& current) const;

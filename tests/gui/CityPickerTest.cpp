@@ -93,10 +93,10 @@ void CityPickerTest::firstRowForACity_data()
         {"Osaka", {"大阪市", "日本"}, {"Osaka", "Japan"}},
     };
     for (const auto& c : cases) {
-        QTest::addRow("%s, Japanese", c.typed) << "" << QString::fromUtf8(c.typed) << QString::fromUtf8(c.japanese[0])
-                                              << QString::fromUtf8(c.japanese[1]);
-        QTest::addRow("%s, English", c.typed) << "en" << QString::fromUtf8(c.typed)
-                                             << QString::fromUtf8(c.english[0]) << QString::fromUtf8(c.english[1]);
+        QTest::addRow("%s, Japanese", c.typed)
+            << "" << QString::fromUtf8(c.typed) << QString::fromUtf8(c.japanese[0]) << QString::fromUtf8(c.japanese[1]);
+        QTest::addRow("%s, English", c.typed)
+            << "en" << QString::fromUtf8(c.typed) << QString::fromUtf8(c.english[0]) << QString::fromUtf8(c.english[1]);
     }
 }
 
@@ -238,7 +238,8 @@ void CityPickerTest::cityBringsItsNameUnlessOneIsTyped()
     name->clear();
     type(search, QStringLiteral("Asia/Tokyo"));
     QTest::keyClick(search, Qt::Key_Return);
-    QCOMPARE(f.program().settings().marks[1], (model::MarkSettings{QStringLiteral("Asia/Tokyo"), QString(), QString()}));
+    QCOMPARE(f.program().settings().marks[1],
+             (model::MarkSettings{QStringLiteral("Asia/Tokyo"), QString(), QString()}));
 }
 
 QTEST_MAIN(CityPickerTest)
