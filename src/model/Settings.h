@@ -58,8 +58,8 @@ struct MarkSettings {
     QString name;
     QString country{}; // ISO 3166 code of the city chosen, where the place is one: its flag; empty: the zone's country
     // The mark's place's working hours and days of one's own; none: 09:00 to 18:00 on its country's working days.
-    std::optional<HoursOfDay> workHours;
-    std::optional<WorkDays> workDays;
+    std::optional<HoursOfDay> workHours{};
+    std::optional<WorkDays> workDays{};
     friend bool operator==(const MarkSettings&, const MarkSettings&) = default;
 };
 

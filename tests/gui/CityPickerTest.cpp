@@ -1,9 +1,10 @@
 // The place picker with the cities, as a user meets it in Japanese and in English: the first row for a city typed
 // by its name, its name in Japanese, a former or English name, without accents; one row that says nothing was found;
 // every cell's text whole at the window's default size; the title naming the mark; and the name a city brings,
-// which gives way to one's own and goes with the city.
+// which gives way to one's own and goes with the city; the working hours of a mark stay with it.
 #include "GuiFixture.h"
 #include "app/Translation.h"
+#include "model/WorkHours.h"
 #include "ui/ClockMenu.h"
 #include "ui/PlacePicker.h"
 
@@ -27,6 +28,7 @@ private slots:
     void noCellIsCut_data();
     void noCellIsCut();
     void cityBringsItsNameUnlessOneIsTyped();
+    void choosingAPlaceKeepsTheWorkingHours();
 };
 
 namespace {
@@ -240,6 +242,20 @@ void CityPickerTest::cityBringsItsNameUnlessOneIsTyped()
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(f.program().settings().marks[1],
              (model::MarkSettings{QStringLiteral("Asia/Tokyo"), QString(), QString()}));
+}
+
+void CityPickerTest::choosingAPlaceKeepsTheWorkingHours()
+{
+    model::Settings remembered;
+    remembered.marks[2].place = QStringLiteral("Europe/Berlin");
+    remembered.marks[2].workHours = model::HoursOfDay{QTime(8, 0), QTime(16, 30)};
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
+    PlacePicker& picker = openPicker(f, 3);
+    type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Osaka"));
+    QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Return);
+    const model::MarkSettings& mark = f.program().settings().marks[2];
+    QCOMPARE(mark.place, QStringLiteral("Asia/Tokyo"));
+    QCOMPARE(mark.workHours, remembered.marks[2].workHours);
 }
 
 QTEST_MAIN(CityPickerTest)
