@@ -9,9 +9,11 @@
 #include "model/PlaceSearch.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
+#include "app/ClockApplication.h"
 #include "ui/ClockFace.h"
-#include "ui/ClockProgram.h"
+#include "ui/FacesController.h"
 #include "ui/PlacePicker.h"
+#include "ui/PlacesController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,11 +83,11 @@ void timePickerKeys()
 {
     QDir::setCurrent(QStringLiteral(SEKAIDOKEI_SKIN_DIR));
     platform::setClock([] { return model::encodeDateTime(2024, 1, 7, 9, 5, 30, 0); });
-    ClockProgram program{model::Settings{}};
+    app::ClockApplication program{model::Settings{}};
     program.findChild<QTimer*>(QStringLiteral("tickTimer"))->stop();
-    program.faces().front()->show();
-    program.openPlacePicker(1);
-    PlacePicker* picker = program.placePicker();
+    program.faces().faces().front()->show();
+    program.places().openPlacePicker(1);
+    PlacePicker* picker = program.places().placePicker();
     auto* edit = picker->findChild<QLineEdit*>(QStringLiteral("searchEdit"));
     const auto* table = picker->findChild<QTableView*>(QStringLiteral("placeList"));
     std::vector<double> keys;

@@ -25,8 +25,8 @@ QRect ShownFlag::draw(face::Skin& skin, std::int32_t mark, const model::MarkSett
     country_ = place.country;
     // A city's own country, where one was chosen: its zone may be named after another country's city (Hanoi's is
     // Asia/Bangkok).
-    const QString code =
-        !place.country.isEmpty() ? place.country : platform::PlaceDirectory::countryCode(place.place.toLatin1());
+    const QString code = !place.country.isEmpty() ? place.country
+                                                  : platform::PlaceDirectory::countryCode(place.place.toLatin1());
     if (code != code_ || stale_) {
         code_ = code;
         stale_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The flag a face shows for its mark: the mark's own from the skin's flag strip, or for a place of one's own its
-// country's (the city's chosen with it, else its zone's; the skin's flags/<code>.bmp, else the colour emoji font's), drawn at both sizes of the skin. The
-// country's flag is made once for each country and skin.
+// country's (the city's chosen with it, else its zone's; the skin's flags/<code>.bmp, else the colour emoji font's),
+// drawn at both sizes of the skin. The country's flag is made once for each country and skin.
 #include "face/Skin.h"
 #include "model/Settings.h"
 
@@ -25,7 +25,7 @@ public:
 private:
     QString place_;
     QString country_; // the city's country given with place_, where one was
-    QString code_; // the country of place_; empty: the mark's own flag
+    QString code_;    // the country of place_; empty: the mark's own flag
     bool stale_ = false;
     QImage picture_;
     QImage doubledPicture_; // the same at twice its size, for the doubled face

@@ -51,8 +51,8 @@ PlacePicker& openPicker(GuiFixture& f, int mark)
 {
     f.clock().openMenu({5 + 16 * (mark - 1) + 8, 70});
     f.clock().menu()->close();
-    f.clock().menu()->findChild<QAction*>(QStringLiteral("placeAction"))->trigger();
-    PlacePicker* picker = f.program().placePicker();
+    menuAction(f.clock(), QStringLiteral("placeAction"))->trigger();
+    PlacePicker* picker = f.program().places().placePicker();
     if (!picker)
         qFatal("no place picker");
     return *picker;
