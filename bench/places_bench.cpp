@@ -10,13 +10,14 @@
 #include "platform/WallClock.h"
 #include "ui/ClockFace.h"
 #include "ui/PlacePicker.h"
+#include "ui/PlacesController.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QAbstractItemModel>
 #include <QTableView>
 #include <QTimer>
 
