@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>Nächstes Klingeln</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Wecker %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>&amp;Suchen:</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>Gefundene Orte</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Ort wählen — Markierung %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Ort wählen — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Nichts gefunden. Versuchen Sie ein Land oder einen Versatz wie +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Abstand zu UTC</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1138,28 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>%1 に夏時間終了 (%2)</source>
         <translation>Ende der Sommerzeit: %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>+1</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1269,6 +1329,14 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>その国の勤務日</source>
         <translation>Arbeitstage des Landes</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>einen Ländercode (etwa SE)</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>das Land der Zeitzone</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>Próxima alarma</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarma %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>&amp;Buscar:</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>Lugares encontrados</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Elegir un lugar — marca %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Elegir un lugar — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>No se encontró nada. Pruebe con un país o una diferencia como +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Diferencia con UTC</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1141,28 @@ lugar su ventana «Uso y posición del reloj».
         <source>%1 に夏時間終了 (%2)</source>
         <translation>Termina el horario de verano: %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>+1</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1272,6 +1332,14 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>その国の勤務日</source>
         <translation>días laborables del país</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>un código de país (como SE)</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>el país de la zona horaria</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>Prochaine sonnerie</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarme %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>Lieux trouvés</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Choisir un lieu — marque %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Choisir un lieu — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Rien trouvé. Essayez un pays ou un décalage comme +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Décalage UTC</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1141,28 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>%1 に夏時間終了 (%2)</source>
         <translation>Fin de l&apos;heure d&apos;été&#xa0;: %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>+1</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1272,6 +1332,14 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>その国の勤務日</source>
         <translation>jours ouvrés du pays</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>un code de pays (comme SE)</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>le pays du fuseau horaire</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>다음 울림</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>알람 %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>검색(&amp;S):</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>찾은 장소</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>장소 선택 — 표시 %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>장소 선택 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>찾을 수 없습니다. 국가나 +5:30 같은 시차로도 찾을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>도시</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>국가</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>UTC와의 차이</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1127,28 @@
         <source>%1 に夏時間終了 (%2)</source>
         <translation>%1 서머타임 종료 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>내일</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1일</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1258,6 +1318,14 @@
     <message>
         <source>その国の勤務日</source>
         <translation>그 나라의 근무일</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>국가 코드(SE 등)</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>시간대의 국가</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>下次响铃</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>闹钟 %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>搜索(&amp;S)：</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>找到的地点</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>选择地点 — 标记 %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>选择地点 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>未找到。也可以按国家或 +5:30 这样的时差查找</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>与 UTC 的时差</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1118,28 @@
         <source>%1 に夏時間終了 (%2)</source>
         <translation>%1 夏令时结束 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1天</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1249,6 +1309,14 @@
     <message>
         <source>その国の勤務日</source>
         <translation>该国的工作日</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>国家代码（如 SE）</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>时区的国家</translation>
     </message>
 </context>
 <context>

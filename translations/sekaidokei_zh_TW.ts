@@ -222,6 +222,11 @@
         <source>次に鳴る時刻</source>
         <translation>下次響鈴</translation>
     </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>鬧鐘 %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -342,13 +347,46 @@
         <translation>搜尋(&amp;S)：</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
-        <comment>city — country</comment>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <source>見つかった場所</source>
         <translation>找到的地點</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>選擇地點 — 標記 %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>選擇地點 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>找不到。也可以用國家或 +5:30 這樣的時差查找</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>與 UTC 的時差</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1119,28 @@
         <source>%1 に夏時間終了 (%2)</source>
         <translation>%1 夏令時間結束 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>city (its state or province)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s tomorrow.</extracomment>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <comment>day column</comment>
+        <extracomment>The place&apos;s date is the machine&apos;s yesterday.</extracomment>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>day column: days ahead (+2) or behind (-2)</comment>
+        <translation>%1天</translation>
+    </message>
 </context>
 <context>
     <name>model::Places</name>
@@ -1250,6 +1310,14 @@
     <message>
         <source>その国の勤務日</source>
         <translation>該國的工作日</translation>
+    </message>
+    <message>
+        <source>国コード (SE など)</source>
+        <translation>國家代碼（如 SE）</translation>
+    </message>
+    <message>
+        <source>時間帯の国</source>
+        <translation>時區的國家</translation>
     </message>
 </context>
 <context>
