@@ -5,11 +5,11 @@
 //
 //   search_bench                     Google Benchmark, nanoseconds; the directory's reading and the picker's keys
 //                                    printed first
+#include "app/ClockApplication.h"
 #include "model/DateTime.h"
 #include "model/PlaceSearch.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
-#include "app/ClockApplication.h"
 #include "ui/ClockFace.h"
 #include "ui/FacesController.h"
 #include "ui/PlacePicker.h"

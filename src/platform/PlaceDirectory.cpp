@@ -3,8 +3,8 @@
 #include "platform/GeoNamesCities.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QTimeZone>
 

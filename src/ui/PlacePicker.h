@@ -35,9 +35,9 @@ public:
     // Opens the window for mark (1..9), which has the place and name current (an empty place: its own, named
     // ownName).
     void ask(std::int32_t mark, const model::MarkSettings& current, const QString& ownName);
-    // Opens the window for a place alone (an alarm's, which alarm names), currentZone highlighted where it is a
-    // place of the database.
-    void askPlace(const QString& currentZone, const QString& alarm);
+    // Opens the window for a place alone (an alarm's, which alarm names; none for another), currentZone highlighted
+    // where it is a place of the database.
+    void askPlace(const QString& currentZone, const QString& alarm = QString());
 
     // Whether the window asks for a mark's place and name, not for a place alone.
     bool asksForMark() const { return mark_ != 0; }

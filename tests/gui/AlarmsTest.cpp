@@ -17,8 +17,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QTableView>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QtTest>
