@@ -1,6 +1,7 @@
 #include "model/AlarmSettings.h"
 
 #include "model/Duration.h"
+#include "model/Settings.h"
 #include "model/UtcMoment.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ bool readFlag(const QMap<QString, QString>& values, const QString& key, bool fal
     if (it->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
     problems << Problem::tr("%1=%2 は true か false の値ではないため「%3」とします")
-                    .arg(key, *it, fallback ? QStringLiteral("true") : QStringLiteral("false"));
+                    .arg(key, shownText(*it), fallback ? QStringLiteral("true") : QStringLiteral("false"));
     return fallback;
 }
 
@@ -85,7 +86,8 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
             if (const std::optional<RepeatDays> days = parseRepeatDays(values.value(repeat)))
                 alarm.days = *days;
             else
-                problems << Problem::tr("%1=%2 は曜日ではないため「once」とします").arg(repeat, values.value(repeat));
+                problems << Problem::tr("%1=%2 は曜日ではないため「once」とします")
+                                .arg(repeat, shownText(values.value(repeat)));
         }
         alarm.label = values.value(prefix + QLatin1String("Label"));
         alarm.sound = readFlag(values, prefix + QLatin1String("Sound"), alarm.sound, problems);
