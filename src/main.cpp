@@ -149,6 +149,9 @@ int main(int argc, char* argv[])
         if (parsed.action != app::ParsedCommandLine::Action::RunClock)
             return;
         refused = takeAlarms(parsed);
+        // Told "ok" only once it is on disk: a start is not told an alarm is kept that the file does not hold.
+        if ((parsed.timer || parsed.alarm) && refused.isEmpty() && !clock.lastChangeWritten())
+            refused << app::notWrittenText();
         if (parsed.quit) {
             clock.quit();
         } else if (parsed.skin) {

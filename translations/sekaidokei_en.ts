@@ -962,6 +962,10 @@ Usage and Clock Placement dialog instead.
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label takes at most %1 characters (this one has %2)</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>the settings file cannot be written, so the next start will not have it</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

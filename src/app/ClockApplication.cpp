@@ -102,7 +102,7 @@ void ClockApplication::remember()
     countdown_->saveTo(settings_);
     meetingPlanner_->saveTo(settings_);
     if (store_)
-        store_->save(settings_);
+        lastChangeWritten_ = store_->save(settings_);
 }
 
 } // namespace app

@@ -56,6 +56,8 @@ public:
 
     // What is remembered now, and written where there is a store.
     const model::Settings& settings() const { return settings_; }
+    // Whether the last change was written (or there is no store to write it to).
+    bool lastChangeWritten() const { return lastChangeWritten_; }
 
 public slots:
     // One tick: every face drawn, then the countdown, alarms and timers checked.
@@ -73,6 +75,7 @@ private:
 
     model::Settings settings_;
     platform::SettingsStore* store_;
+    bool lastChangeWritten_ = true;
     ui::ClockState state_;
     ui::ClockCommands commands_;
     // Made in this order and gone in the opposite one: the windows of the features before the faces they stand

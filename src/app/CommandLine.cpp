@@ -5,6 +5,7 @@
 #include "model/Duration.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QtGlobal>
@@ -89,6 +90,8 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
                         "時計がすでに動いているときは、新しい時計は開かず、その時計の\n"
                         "「使用法及び時計配置」を開く。\n");
 
+constexpr const char* kNotWritten =
+    QT_TRANSLATE_NOOP("app::CommandLine", "設定ファイルに書き込めないため、次の起動では残りません");
 constexpr const char* kSkinNotFound = QT_TRANSLATE_NOOP("app::CommandLine", "スキン '%1' が見つかりません");
 constexpr const char* kNoClockRunning = QT_TRANSLATE_NOOP("app::CommandLine", "動いている時計はありません");
 constexpr const char* kNoRuntimeFolder = QT_TRANSLATE_NOOP(
@@ -217,6 +220,11 @@ std::string handOverProblemText(HandOverProblem problem, const QTranslator* tran
         break;
     }
     return problemLine(translated(translation, kContext, text)).toStdString();
+}
+
+QString notWrittenText()
+{
+    return QCoreApplication::translate(kContext, kNotWritten);
 }
 
 std::string skinNotFoundText(const std::string& skin, const QTranslator* translation)

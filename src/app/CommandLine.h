@@ -78,6 +78,10 @@ enum class HandOverProblem {
 };
 std::string handOverProblemText(HandOverProblem problem, const QTranslator* translation = nullptr);
 
+// What the running clock answers where it took an alarm or a timer and could not write it to the settings file, in
+// the language the program speaks (QCoreApplication's translators).
+QString notWrittenText();
+
 // The line a start prints where --skin names no skin folder and no skin's name (the program's name first).
 std::string skinNotFoundText(const std::string& skin, const QTranslator* translation = nullptr);
 

@@ -38,6 +38,7 @@ private slots:
     void listLongerThanAMessageIsPrintedWhole();
     void commandGivenUpOnIsNotActedOnLater_data();
     void commandGivenUpOnIsNotActedOnLater();
+    void addNotWrittenIsNotAcknowledged();
     void clockStaysReachable_data();
     void clockStaysReachable();
     void anotherUserIsNotTaken_data();
@@ -330,6 +331,20 @@ void InstanceTest::commandGivenUpOnIsNotActedOnLater()
     QCOMPARE(listedLabels(), QStringList());
     QVERIFY(clock.state() == QProcess::Running);
     QCOMPARE(lockHolder(), clock.processId());
+}
+
+void InstanceTest::addNotWrittenIsNotAcknowledged()
+{
+    // A folder where the settings file should be: the clock runs, and never writes there. An alarm handed to it is
+    // then not reported taken: the start says why and ends with 1.
+    QVERIFY(QDir().mkpath(configHome_ + QStringLiteral("/sekaidokei/sekaidokei.conf")));
+    left_.push_back(startClock());
+    QString output;
+    QCOMPARE(run({QStringLiteral("--alarm"), QStringLiteral("07:00"), QStringLiteral("--label"), QStringLiteral("x")},
+                 &output),
+             1);
+    QCOMPARE(output, QStringLiteral("sekaidokei: 設定ファイルに書き込めないため、次の起動では残りません\n"));
+    QVERIFY(left_.back()->state() == QProcess::Running);
 }
 
 void InstanceTest::clockStaysReachable_data()
