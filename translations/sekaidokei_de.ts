@@ -973,6 +973,10 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label nimmt höchstens %1 Zeichen (diese hat %2)</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden, daher ist es beim nächsten Start nicht mehr da</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -976,6 +976,10 @@ lugar su ventana «Uso y posición del reloj».
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label admite como máximo %1 caracteres (este tiene %2)</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>no se puede escribir el archivo de configuración, así que no estará en el próximo inicio</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -976,6 +976,10 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label prend au plus %1 caractères (celui-ci en a %2)</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>le fichier de réglages ne peut pas être écrit : il ne sera plus là au prochain démarrage</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -962,6 +962,10 @@
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label은(는) %1자까지입니다 (이 이름은 %2자입니다)</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>설정 파일에 쓸 수 없어 다음 실행 때는 남아 있지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -972,6 +972,10 @@ abre sua janela “Uso e posição do relógio”.
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label aceita no máximo %1 caracteres (este tem %2)</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>não é possível gravar o arquivo de configurações, então isso não estará lá na próxima inicialização</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

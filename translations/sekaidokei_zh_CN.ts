@@ -953,6 +953,10 @@
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label 最多 %1 个字符（此名称有 %2 个）</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>无法写入设置文件，下次启动时将不会保留</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>

@@ -954,6 +954,10 @@
         <source>--label は %1 文字までです (%2 文字あります)</source>
         <translation>--label 最多 %1 個字元（此名稱有 %2 個）</translation>
     </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>無法寫入設定檔，下次啟動時將不會保留</translation>
+    </message>
 </context>
 <context>
     <name>face::PictureErrors</name>
