@@ -5,8 +5,8 @@
 #include "model/Duration.h"
 
 #include <QCommandLineOption>
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtGlobal>
 
