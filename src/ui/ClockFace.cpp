@@ -481,9 +481,14 @@ void ClockFace::updateAccessibleText(const model::DecodedDateTime& t)
         setToolTip(shown);
         d.description = shown + QLatin1Char(' ') + d.description;
     }
-    // A mark with a place of one's own is described as its tooltip tells it.
-    if (!preview_ && !markPlace(zone()).place.isEmpty())
+    // A mark with a place of one's own is described as its tooltip tells it; any other mark shown now adds, as its
+    // tooltip does, what its place's people are doing.
+    if (!preview_ && !markPlace(zone()).place.isEmpty()) {
         d.description = markTipText(zone());
+    } else if (!preview_) {
+        if (const QString state = markWorkState(zone(), zoneMode(), markPlace(zone())); !state.isEmpty())
+            d.description += QLatin1Char('\n') + state;
+    }
     setAccessibleName(d.name);
     faceView_->setAccessibleName(d.name);
     setAccessibleDescription(d.description);

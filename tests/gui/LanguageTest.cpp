@@ -536,19 +536,21 @@ void LanguageTest::faceTold_data()
     // Local Monday 2024-01-01 05:00:30; zone 1 is nine hours behind, zone 5 local.
     const double newYear = moment(2024, 1, 1, 5, 0, 30);
     QTest::newRow("en_US, zone 1") << en << false << newYear << 1 << "E 2023/12/31 (Sun) 20:00"
-                                   << "Time in zone E: Sunday, December 31, 2023, 20:00";
+                                   << "Time in zone E: Sunday, December 31, 2023, 20:00\nDay off";
     QTest::newRow("en_US, zone 5") << en << false << newYear << 5 << "J 2024/01/01 (Mon) 05:00"
-                                   << "Time in zone J: Monday, January 1, 2024, 5:00";
+                                   << "Time in zone J: Monday, January 1, 2024, 5:00\nAsleep";
     QTest::newRow("C, zone 5") << c << false << newYear << 5 << "Ｊ 2024/01/01(月) 05:00"
-                               << "ゾーンＪの時刻 2024年1月1日 月曜日 5時00分";
+                               << "ゾーンＪの時刻 2024年1月1日 月曜日 5時00分\n就寝中";
     // Real places at the UTC moment Monday 2024-07-15 13:05:30.
     const double july = moment(2024, 7, 15, 13, 5, 30);
-    QTest::newRow("en_US, London") << en << true << july << 1 << "London 2024/07/15 (Mon) 14:05"
-                                   << "Time in London (Europe/London): Monday, July 15, 2024, 14:05";
-    QTest::newRow("en_US, Los Angeles") << en << true << july << 8 << "Los Angeles 2024/07/15 (Mon) 06:05"
-                                        << "Time in Los Angeles (America/Los_Angeles): Monday, July 15, 2024, 6:05";
+    QTest::newRow("en_US, London")
+        << en << true << july << 1 << "London 2024/07/15 (Mon) 14:05"
+        << "Time in London (Europe/London): Monday, July 15, 2024, 14:05\nAt work (3 h 55 min left)";
+    QTest::newRow("en_US, Los Angeles")
+        << en << true << july << 8 << "Los Angeles 2024/07/15 (Mon) 06:05"
+        << "Time in Los Angeles (America/Los_Angeles): Monday, July 15, 2024, 6:05\nAsleep";
     QTest::newRow("C, Sydney") << c << true << july << 6 << "シドニー 2024/07/15(月) 23:05"
-                               << "シドニー (Australia/Sydney) の時刻 2024年7月15日 月曜日 23時05分";
+                               << "シドニー (Australia/Sydney) の時刻 2024年7月15日 月曜日 23時05分\n就寝中";
 }
 
 // What assistive technology is told of the face.
