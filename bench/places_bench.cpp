@@ -39,7 +39,7 @@ std::unique_ptr<app::ClockApplication> makeProgram(bool ownPlace, model::ZoneMod
         settings.marks[0].place = QStringLiteral("Asia/Kolkata");
     auto program = std::make_unique<app::ClockApplication>(settings);
     program->findChild<QTimer*>(QStringLiteral("tickTimer"))->stop(); // ticks are driven by the benchmark alone
-    ClockFace* face = program->faces().faces().front();
+    ui::ClockFace* face = program->faces().faces().front();
     face->show();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
@@ -74,7 +74,7 @@ void timePicker()
         opening.start();
         program->places().openPlacePicker(1);
         const qint64 ns = opening.nsecsElapsed();
-        PlacePicker* picker = program->places().placePicker();
+        ui::PlacePicker* picker = program->places().placePicker();
         std::printf("place picker, %s opening: %.1f ms, %d places listed\n", which, double(ns) / 1e6,
                     picker->findChild<QTableView*>(QStringLiteral("placeList"))->model()->rowCount());
         picker->reject();

@@ -30,7 +30,7 @@ std::vector<model::MeetingPlace> nineRows()
 }
 
 // Opens window on rows and date, and paints it once; milliseconds.
-double openOnce(PlannerWindow& window, const std::vector<model::MeetingPlace>& rows, QDate date)
+double openOnce(ui::PlannerWindow& window, const std::vector<model::MeetingPlace>& rows, QDate date)
 {
     QElapsedTimer timer;
     timer.start();
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer first;
     first.start();
-    auto window = std::make_unique<PlannerWindow>();
+    auto window = std::make_unique<ui::PlannerWindow>();
     const double firstMs = double(first.nsecsElapsed()) / 1e6 + openOnce(*window, rows, QDate(2024, 1, 8));
     std::vector<double> later;
     for (int i = 0; i < rounds; ++i) {

@@ -87,7 +87,7 @@ void timePickerKeys()
     program.findChild<QTimer*>(QStringLiteral("tickTimer"))->stop();
     program.faces().faces().front()->show();
     program.places().openPlacePicker(1);
-    PlacePicker* picker = program.places().placePicker();
+    ui::PlacePicker* picker = program.places().placePicker();
     auto* edit = picker->findChild<QLineEdit*>(QStringLiteral("searchEdit"));
     const auto* table = picker->findChild<QTableView*>(QStringLiteral("placeList"));
     std::vector<double> keys;

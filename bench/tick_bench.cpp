@@ -37,10 +37,10 @@ app::ClockApplication* clockProgram()
     return program;
 }
 
-ClockFace* clockWindow()
+ui::ClockFace* clockWindow()
 {
-    static ClockFace* form = [] {
-        ClockFace* f = clockProgram()->faces().faces().front();
+    static ui::ClockFace* form = [] {
+        ui::ClockFace* f = clockProgram()->faces().faces().front();
         f->show();
         for (int i = 0; i < 10; ++i) // let the window be exposed, so that presents really paint
             QCoreApplication::processEvents();
@@ -67,9 +67,9 @@ face::FaceComposer& composer()
 }
 
 // The whole face repainted through Qt, as after a corner placement.
-void repaintFace(ClockFace& f)
+void repaintFace(ui::ClockFace& f)
 {
-    f.findChild<FaceView*>()->repaint();
+    f.findChild<ui::FaceView*>()->repaint();
 }
 
 // The floor: the tick's thirteen rectangles and two squares as bare row copies and stores on the image bits.
@@ -152,7 +152,7 @@ BENCHMARK(BM_RowCopyFloor);
 
 void BM_PresentFace(benchmark::State& state)
 {
-    ClockFace& f = *clockWindow();
+    ui::ClockFace& f = *clockWindow();
     for (auto _ : state)
         repaintFace(f);
 }
@@ -170,7 +170,7 @@ BENCHMARK(BM_WholeTick);
 // Ten alarms (four at the machine's own time, six in places; none due) and five running timers.
 void setAlarmsAndTimers(app::ClockApplication& program)
 {
-    AlarmClock& alarms = program.alarms().clock();
+    ui::AlarmClock& alarms = program.alarms().clock();
     if (!alarms.alarms().empty())
         return;
     const std::int64_t now = platform::utcNowMs();
@@ -205,7 +205,7 @@ BENCHMARK(BM_WholeTickWithAlarms);
 // The loops that callgrind measures (--toggle-collect='runLoop*'): plain C names, never inlined.
 extern "C" {
 void runLoopCompose(face::FaceComposer& c, const model::DecodedDateTime* moments, int n);
-void runLoopPresent(ClockFace& f, int n);
+void runLoopPresent(ui::ClockFace& f, int n);
 void runLoopFloor(RowCopies& floor, int n);
 void runLoopTick(app::ClockApplication& program, int n);
 }
@@ -217,7 +217,7 @@ extern "C" __attribute__((noinline)) void runLoopCompose(face::FaceComposer& c, 
         c.compose(moments[i % 60]);
 }
 
-extern "C" __attribute__((noinline)) void runLoopPresent(ClockFace& f, int n)
+extern "C" __attribute__((noinline)) void runLoopPresent(ui::ClockFace& f, int n)
 {
     for (int i = 0; i < n; ++i)
         repaintFace(f);
@@ -239,7 +239,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ClockFace& f = *clockWindow(); // the window and its sheets, made before anything is measured
+    ui::ClockFace& f = *clockWindow(); // the window and its sheets, made before anything is measured
     if (f.faceImage().isNull() || composer().face().isNull()) {
         std::fprintf(stderr, "the default skin did not load from %s\n", SEKAIDOKEI_SKIN_DIR);
         return 1;

@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>einmalig</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>&amp;Ton abspielen</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>&amp;Fenster zeigen</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>Ä&amp;ndern</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>St&amp;arten</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>Timer a&amp;bbrechen</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>Wecker und Timer</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Wecker</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>Di</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>So</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>Name des Weckers</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>&amp;Uhrzeit:</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>&amp;Ort:</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>Wiederholen:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>Beze&amp;ichnung:</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>Timer</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Verbleibend</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Name des Timers</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>&amp;Dauer:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>Bezeichnun&amp;g:</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>Ort &amp;suchen...</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>Ort suchen</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>Nächstes Klingeln</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>Wecker %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Hoshimarus Weltuhr Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>Immer im &amp;Vordergrund</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>Auf allen &amp;Arbeitsflächen zeigen</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>Beim Anmelden &amp;starten</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>&amp;Größe</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>&amp;Deckkraft</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Bedienung, Uhrposition und Kurzzeittimer öffnen</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Kurzzeittimer läuft</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Kurzzeittimer aus</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>Nachricht</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>Ort wählen</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>Stadt, Land, Zeitzone, Abstand zu UTC (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>&amp;Suchen:</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>Gefundene Orte</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>Ort wählen — Markierung %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>Ort wählen — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>Nichts gefunden. Versuchen Sie ein Land oder einen Versatz wie +5:30</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>Stadt</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>Abstand zu UTC</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>Besprechungszeit finden</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>Vorheriger Tag</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>Nächster Tag</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>Uhrzeiten nach Ort</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>Nächste Überschneidung ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>Nächste Überschneidung</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>Ort hinzufügen...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>Ort hinzufügen</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>Arbeitszeit des gewählten Orts</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>Arbeitstage des gewählten Orts</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>Arbeitszeit festlegen</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>Gewählte Uhrzeit kopieren</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>Betreff der Besprechung</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>Dauer der Besprechung</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>Einladung speichern...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>Einladung speichern</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>Arbeits&amp;zeit:</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>Arbeits&amp;tage:</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>Besprechung</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>Arbeitszeit aller</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>%1 entfernen</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>Kein gemeinsamer Tag in den nächsten 14 Tagen</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>Wählen Sie zuerst eine Uhrzeit in der Tabelle.</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>iCalendar-Dateien (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>Die Einladung im Kalender öffnen?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>Schreiben Sie die Arbeitszeit wie 09:00-18:00 und die Arbeitstage wie mon-fri.</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>&amp;Stopp</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5 Min. schlu&amp;mmern</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>5 Min. schlummern</translation>
     </message>
 </context>
 <context>
@@ -724,10 +264,6 @@
         <translation>Setzen</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>An</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -750,57 +286,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>Uhrzeit zeigen</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Morgen</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Gestern</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>&amp;Uhrzeit:</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Tag:</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Uhrzeit in %1 eingeben</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>S&amp;kin</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Skin-Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1546,10 +1031,251 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>einmalig</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>Ort &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>&amp;Ton abspielen</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>&amp;Fenster zeigen</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>St&amp;arten</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Timer a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Wecker und Timer</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>Nächstes Klingeln</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>Ort suchen</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>Name des Weckers</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>Beze&amp;ichnung:</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Name des Timers</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>&amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>Bezeichnun&amp;g:</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Wecker %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Hoshimarus Weltuhr Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>Auf allen &amp;Arbeitsflächen zeigen</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>Beim Anmelden &amp;starten</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Deckkraft</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>&amp;Bedienung und Uhrposition...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Bedienung, Uhrposition und Kurzzeittimer öffnen</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Kurzzeittimer läuft</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Kurzzeittimer aus</translation>
     </message>
 </context>
 <context>
@@ -1571,6 +1297,78 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Ort wählen</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>Stadt, Land, Zeitzone, Abstand zu UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Gefundene Orte</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Ort wählen — Markierung %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Ort wählen — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Nichts gefunden. Versuchen Sie ein Land oder einen Versatz wie +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Abstand zu UTC</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1579,6 +1377,134 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>Ort für diese &amp;Markierung wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Besprechungszeit finden</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Uhrzeiten nach Ort</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Nächste Überschneidung ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Nächste Überschneidung</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Ort hinzufügen...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Ort hinzufügen</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Arbeitszeit des gewählten Orts</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Arbeitstage des gewählten Orts</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Arbeitszeit festlegen</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Gewählte Uhrzeit kopieren</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Betreff der Besprechung</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Dauer der Besprechung</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Einladung speichern...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Einladung speichern</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>Arbeits&amp;zeit:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>Arbeits&amp;tage:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Arbeitszeit aller</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Kein gemeinsamer Tag in den nächsten 14 Tagen</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Wählen Sie zuerst eine Uhrzeit in der Tabelle.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Die Einladung im Kalender öffnen?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Schreiben Sie die Arbeitszeit wie 09:00-18:00 und die Arbeitstage wie mon-fri.</translation>
     </message>
 </context>
 <context>
@@ -1593,10 +1519,95 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>5 Min. schlu&amp;mmern</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>5 Min. schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>Bei Opas Namen: Es ist Zeit!</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>Uhrzeit zeigen</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>Uhrzeit in %1 eingeben</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>der Skin %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>S&amp;kin</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Skin-Ordner öffnen</translation>
     </message>
 </context>
 </TS>

@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>once</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>Play S&amp;ound</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>Show a &amp;Window</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>&amp;Change</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>S&amp;tart</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>Cancel Time&amp;r</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>Alarms and Timers</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarms</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>Place</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>Alert</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>Tu</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>We</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>Th</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>Monday</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>Tuesday</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>Wednesday</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>Thursday</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>Friday</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>Saturday</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>Sunday</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>Alarm name</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>T&amp;ime:</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>&amp;Place:</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>Repeat on:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>&amp;Label:</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>Timers</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>hours</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Timer name</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>Le&amp;ngth:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>La&amp;bel:</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>sound</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>window</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>Find a Plac&amp;e...</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>Find a place</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>Rings next</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>Alarm %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>Always on &amp;Top</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>Show on All &amp;Workspaces</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>Start at &amp;Login</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>Si&amp;ze</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>&amp;Opacity</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Open the usage, clock placement and quick timer settings</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Quick timer running</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Quick timer stopped</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>Message</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>Choose a Place</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>City, country, time zone, offset from UTC (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>&amp;Search:</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>Places found</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>Choose a Place — Mark %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>Choose a Place — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>Nothing found. Try a country, or an offset such as +5:30</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>City</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>From UTC</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>Day</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>Find a Meeting Time</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>Previous Day</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>Next Day</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>Times by place</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>Next Overlap ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>Next Overlap</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>Add Place...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>Add Place</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>Working hours of the chosen place</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>Working days of the chosen place</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>Set Working Hours</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>Copy the chosen time</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>Meeting title</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>Meeting length</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>Save Invitation...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>Save Invitation</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>Working &amp;hours:</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>&amp;Working days:</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>Meeting</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>Everyone&apos;s working hours</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>Remove %1</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>No day with hours in common within 14 days</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>Choose a time in the grid first.</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>iCalendar files (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>%1 cannot be written.</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>Open the invitation in your calendar?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>Write working hours as 09:00-18:00 and working days as mon-fri.</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>&amp;Stop</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>Snoo&amp;ze 5 min</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>Snooze 5 min</translation>
     </message>
 </context>
 <context>
@@ -719,10 +259,6 @@
         <translation>Set</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>On</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -745,57 +281,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>Show a Time</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Tomorrow</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Yesterday</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>&amp;Time:</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Day:</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Enter the time in %1</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>S&amp;kin</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Open Skins Folder</translation>
     </message>
 </context>
 <context>
@@ -1535,10 +1020,251 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>Find a Plac&amp;e...</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>Play S&amp;ound</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>Show a &amp;Window</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Cancel Time&amp;r</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Alarms and Timers</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>Rings next</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>Find a place</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>Alarm name</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>T&amp;ime:</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Place:</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>Repeat on:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>&amp;Label:</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Timer name</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>Le&amp;ngth:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>La&amp;bel:</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>window</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>Always on &amp;Top</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>Show on All &amp;Workspaces</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>Start at &amp;Login</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Opacity</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>U&amp;sage and Clock Placement...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Open the usage, clock placement and quick timer settings</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Quick timer running</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Quick timer stopped</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1286,78 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Choose a Place</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>City, country, time zone, offset from UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Places found</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Choose a Place — Mark %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Choose a Place — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Nothing found. Try a country, or an offset such as +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>From UTC</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1568,6 +1366,134 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>Choose a &amp;Place for This Mark...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Find a Meeting Time</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Previous Day</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Next Day</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Times by place</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Next Overlap ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Next Overlap</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Add Place...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Add Place</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Working hours of the chosen place</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Working days of the chosen place</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Set Working Hours</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copy the chosen time</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Meeting title</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Meeting length</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Save Invitation...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Save Invitation</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>Working &amp;hours:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Working days:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Everyone&apos;s working hours</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>No day with hours in common within 14 days</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Choose a time in the grid first.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Open the invitation in your calendar?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Write working hours as 09:00-18:00 and working days as mon-fri.</translation>
     </message>
 </context>
 <context>
@@ -1582,10 +1508,95 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>Snoo&amp;ze 5 min</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>Snooze 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>On my grandpa&apos;s name, it&apos;s time!</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>Show a Time</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>&amp;Time:</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>&amp;Day:</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>Enter the time in %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>the skin %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>S&amp;kin</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Open Skins Folder</translation>
     </message>
 </context>
 </TS>

@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>una vez</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>Reproducir &amp;sonido</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>Mostrar una &amp;ventana</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>&amp;Añadir</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>&amp;Modificar</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>Cancelar &amp;temporizador</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>Alarmas y temporizadores</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarmas</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>Lugar</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>Días</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>lu</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>ma</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>mi</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>ju</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>vi</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>sá</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>do</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>lunes</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>martes</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>miércoles</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>jueves</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>viernes</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>Nombre de la alarma</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>&amp;Hora:</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>&amp;Lugar:</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>Repetir:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>&amp;Nombre:</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>Temporizadores</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Restante</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>horas</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Nombre del temporizador</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>&amp;Duración:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>N&amp;ombre:</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>sonido</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>ventana</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>&amp;Buscar un lugar...</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>Buscar un lugar</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>Próxima alarma</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>Alarma %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Reloj mundial de Hoshimaru Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>Siempre &amp;encima</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>En todos los espacios de &amp;trabajo</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>Iniciar al iniciar &amp;sesión</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>Ta&amp;maño</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>&amp;Opacidad</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Abrir el modo de uso, la posición del reloj y la cuenta atrás</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Cuenta atrás en marcha</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Cuenta atrás detenida</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>Mensaje</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>Elegir un lugar</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>Ciudad, país, zona horaria, diferencia con UTC (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Nombre:</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>&amp;Buscar:</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>Lugares encontrados</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>Elegir un lugar — marca %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>Elegir un lugar — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>No se encontró nada. Pruebe con un país o una diferencia como +5:30</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>Ciudad</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>Diferencia con UTC</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>Buscar hora de reunión</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>Día anterior</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>Día siguiente</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>Horas por lugar</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>Siguiente coincidencia ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>Siguiente coincidencia</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>Añadir lugar...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>Añadir lugar</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>Horario del lugar elegido</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>Días laborables del lugar elegido</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>Fijar horario</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>Copiar la hora elegida</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>Asunto de la reunión</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>Duración de la reunión</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>Guardar invitación...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>Guardar invitación</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>&amp;Horario:</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>&amp;Días laborables:</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>Reunión</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>Horario laboral de todos</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>Quitar %1</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>Ningún día en común en los próximos 14 días</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>Elija primero una hora en la tabla.</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>Archivos iCalendar (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>¿Abrir la invitación en el calendario?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>Escriba el horario como 09:00-18:00 y los días laborables como mon-fri.</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>&amp;Detener</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>&amp;Posponer 5 min</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>Posponer 5 min</translation>
     </message>
 </context>
 <context>
@@ -724,10 +264,6 @@
         <translation>Fijar</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -750,57 +286,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>Mostrar una hora</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Mañana</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Ayer</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>&amp;Hora:</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Día:</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Introduzca la hora de %1</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>&amp;Aspecto</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Abrir la carpeta de aspectos</translation>
     </message>
 </context>
 <context>
@@ -1549,10 +1034,251 @@ lugar su ventana «Uso y posición del reloj».
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>&amp;Buscar un lugar...</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>Reproducir &amp;sonido</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>Mostrar una &amp;ventana</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Cancelar &amp;temporizador</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Alarmas y temporizadores</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>Próxima alarma</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>Buscar un lugar</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>ju</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>vi</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>sá</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>Nombre de la alarma</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Lugar:</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Temporizadores</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Nombre del temporizador</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>N&amp;ombre:</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarma %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>sonido</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Reloj mundial de Hoshimaru Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>En todos los espacios de &amp;trabajo</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>Iniciar al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>Ta&amp;maño</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Opacidad</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>&amp;Uso y posición del reloj...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Abrir el modo de uso, la posición del reloj y la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Cuenta atrás en marcha</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Cuenta atrás detenida</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1300,78 @@ lugar su ventana «Uso y posición del reloj».
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Elegir un lugar</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>Ciudad, país, zona horaria, diferencia con UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Lugares encontrados</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Elegir un lugar — marca %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Elegir un lugar — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>No se encontró nada. Pruebe con un país o una diferencia como +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Diferencia con UTC</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1582,6 +1380,134 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>Elegir un &amp;lugar para esta marca...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Buscar hora de reunión</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Horas por lugar</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Siguiente coincidencia ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Siguiente coincidencia</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Añadir lugar...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Añadir lugar</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Horario del lugar elegido</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Días laborables del lugar elegido</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Fijar horario</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copiar la hora elegida</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Asunto de la reunión</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Duración de la reunión</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Guardar invitación...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Guardar invitación</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>&amp;Horario:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Días laborables:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Horario laboral de todos</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Ningún día en común en los próximos 14 días</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Elija primero una hora en la tabla.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>¿Abrir la invitación en el calendario?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Escriba el horario como 09:00-18:00 y los días laborables como mon-fri.</translation>
     </message>
 </context>
 <context>
@@ -1596,10 +1522,95 @@ lugar su ventana «Uso y posición del reloj».
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>&amp;Posponer 5 min</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>Posponer 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>¡Por mi abuelo, es la hora!</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Parado</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>Mostrar una hora</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>Introduzca la hora de %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>no se puede leer el aspecto %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>&amp;Aspecto</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Abrir la carpeta de aspectos</translation>
     </message>
 </context>
 </TS>

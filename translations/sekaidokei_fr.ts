@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>une fois</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>Jouer un &amp;son</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>Afficher une &amp;fenêtre</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>&amp;Ajouter</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>Modifi&amp;er</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>Su&amp;pprimer</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>&amp;Démarrer</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>A&amp;nnuler le minuteur</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>Alarmes et minuteurs</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarmes</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>Lieu</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>Alerte</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>lu</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>ma</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>me</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>je</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>ve</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>sa</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>di</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>lundi</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>mardi</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>mercredi</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>jeudi</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>vendredi</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>samedi</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>dimanche</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>Nom de l&apos;alarme</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>&amp;Heure&#xa0;:</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>&amp;Lieu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>Répéter&#xa0;:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>N&amp;om&#xa0;:</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>Minuteurs</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Restant</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>heures</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>secondes</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Nom du minuteur</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>D&amp;urée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>No&amp;m&#xa0;:</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>son</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>fenêtre</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>&amp;Chercher un lieu...</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>Chercher un lieu</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>Prochaine sonnerie</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>Alarme %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Horloge mondiale de Hoshimaru Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>Toujours au &amp;premier plan</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>Sur tous les &amp;espaces de travail</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>Lancer à la &amp;connexion</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>&amp;Taille</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>&amp;Opacité</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Ouvrir le mode d&apos;emploi, la position de l&apos;horloge et la minuterie</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Minuterie en marche</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Minuterie arrêtée</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>Message</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>Choisir un lieu</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>Ville, pays, fuseau horaire, décalage UTC (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>&amp;Rechercher&#xa0;:</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>Lieux trouvés</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>Choisir un lieu — marque %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>Choisir un lieu — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>Rien trouvé. Essayez un pays ou un décalage comme +5:30</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>Ville</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>Pays</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>Décalage UTC</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>Trouver une heure de réunion</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>Jour précédent</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>Jour suivant</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>Heures par lieu</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>Chevauchement suivant ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>Chevauchement suivant</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>Ajouter un lieu...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>Ajouter un lieu</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>Heures de travail du lieu choisi</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>Jours ouvrés du lieu choisi</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>Définir les heures de travail</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>Copier l&apos;heure choisie</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>Objet de la réunion</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>Durée de la réunion</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>Enregistrer l&apos;invitation...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>Enregistrer l&apos;invitation</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>&amp;Heures de travail :</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>&amp;Jours ouvrés :</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>Réunion</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>Heures de travail de tous</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>Retirer %1</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>Aucun jour en commun dans les 14 prochains jours</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>Choisissez d&apos;abord une heure dans le tableau.</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>Fichiers iCalendar (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>Ouvrir l&apos;invitation dans votre agenda ?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>Écrivez les heures de travail comme 09:00-18:00 et les jours ouvrés comme mon-fri.</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>&amp;Arrêter</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>&amp;Rappel dans 5&#xa0;min</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>Rappel dans 5&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -726,10 +266,6 @@
         <translation>Régler</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>Actif</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -752,57 +288,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>Afficher une heure donnée</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Demain</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Hier</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>&amp;Heure&#xa0;:</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Jour&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Saisir l&apos;heure de %1</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>&amp;Habillage</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Ouvrir le dossier des habillages</translation>
     </message>
 </context>
 <context>
@@ -1549,10 +1034,251 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>&amp;Chercher un lieu...</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>Jouer un &amp;son</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>Afficher une &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>Modifi&amp;er</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>Su&amp;pprimer</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>A&amp;nnuler le minuteur</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Alarmes et minuteurs</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>Prochaine sonnerie</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>Chercher un lieu</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>Nom de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>&amp;Heure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Lieu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>Répéter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>N&amp;om&#xa0;:</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Minuteurs</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Nom du minuteur</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>D&amp;urée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>No&amp;m&#xa0;:</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Horloge mondiale de Hoshimaru Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>Toujours au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>Sur tous les &amp;espaces de travail</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>Lancer à la &amp;connexion</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>&amp;Taille</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Opacité</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>&amp;Utilisation et position de l&apos;horloge...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Ouvrir le mode d&apos;emploi, la position de l&apos;horloge et la minuterie</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Minuterie en marche</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Minuterie arrêtée</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1300,78 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Choisir un lieu</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>Ville, pays, fuseau horaire, décalage UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Lieux trouvés</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Choisir un lieu — marque %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Choisir un lieu — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Rien trouvé. Essayez un pays ou un décalage comme +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Décalage UTC</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1582,6 +1380,134 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>Choisir un &amp;lieu pour cette marque...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Trouver une heure de réunion</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Heures par lieu</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Chevauchement suivant ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Chevauchement suivant</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Ajouter un lieu...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Ajouter un lieu</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Heures de travail du lieu choisi</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Jours ouvrés du lieu choisi</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Définir les heures de travail</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copier l&apos;heure choisie</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Objet de la réunion</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Durée de la réunion</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Enregistrer l&apos;invitation...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Enregistrer l&apos;invitation</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>&amp;Heures de travail :</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Jours ouvrés :</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Heures de travail de tous</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Aucun jour en commun dans les 14 prochains jours</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Choisissez d&apos;abord une heure dans le tableau.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Ouvrir l&apos;invitation dans votre agenda ?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Écrivez les heures de travail comme 09:00-18:00 et les jours ouvrés comme mon-fri.</translation>
     </message>
 </context>
 <context>
@@ -1596,10 +1522,95 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>&amp;Rappel dans 5&#xa0;min</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>Rappel dans 5&#xa0;min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>Foi de grand-père, c&apos;est l&apos;heure&#xa0;!</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>Afficher une heure donnée</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>&amp;Heure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>&amp;Jour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>Saisir l&apos;heure de %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>l&apos;habillage %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>&amp;Habillage</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Ouvrir le dossier des habillages</translation>
     </message>
 </context>
 </TS>

@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>한 번</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>소리 재생(&amp;O)</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>창 표시(&amp;W)</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>추가(&amp;A)</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>변경(&amp;C)</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>삭제(&amp;D)</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>시작(&amp;T)</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>타이머 취소(&amp;X)</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>알람 및 타이머</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>알람</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>시각</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>장소</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>요일</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>알림 방식</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>월</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>화</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>수</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>목</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>금</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>토</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>일</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>월요일</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>화요일</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>수요일</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>목요일</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>금요일</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>토요일</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>일요일</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>알람 이름</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>시각(&amp;H):</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>장소(&amp;P):</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>반복 요일:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>이름(&amp;L):</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>타이머</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>남은 시간</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>시간</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>분</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>초</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>타이머 이름</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>길이(&amp;N):</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>이름(&amp;B):</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>소리</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>창</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>장소 찾기...(&amp;E)</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>장소 찾기</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>다음 울림</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>알람 %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>호시마루의 세계 시계 Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>항상 위에(&amp;T)</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>모든 작업 공간에 표시(&amp;W)</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>로그인할 때 시작(&amp;L)</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>크기(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>불투명도(&amp;O)</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>사용법, 시계 위치, 간편 타이머 설정 열기</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>간편 타이머 작동 중</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>간편 타이머 정지됨</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>메시지</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>장소 선택</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>도시, 국가, 시간대, UTC와의 차이 (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>원래 장소로</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>이름(&amp;N):</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>검색(&amp;S):</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>찾은 장소</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>장소 선택 — 표시 %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>장소 선택 — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>찾을 수 없습니다. 국가나 +5:30 같은 시차로도 찾을 수 있습니다</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>도시</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>국가</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>시각</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>날짜</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>UTC와의 차이</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>회의 시간 찾기</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>이전 날</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>오늘</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>다음 날</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>날짜</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>장소별 시각</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>다음 겹치는 시간 ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>다음 겹치는 시간</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>장소 추가...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>장소 추가</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>선택한 장소의 근무 시간</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>선택한 장소의 근무일</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>근무 시간 설정</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>선택한 시각 복사</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>회의 제목</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>회의 길이</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>초대장 저장...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>초대장 저장</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>근무 시간(&amp;H):</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>근무일(&amp;W):</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>회의</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>모두의 근무 시간</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>%1 제거</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>14일 이내에 겹치는 날이 없습니다</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>먼저 표에서 시각을 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>iCalendar 파일 (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>%1에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>초대장을 캘린더에서 여시겠습니까?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>근무 시간은 09:00-18:00, 근무일은 mon-fri 처럼 입력하십시오.</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>중지(&amp;S)</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5분 후 다시 알림(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>5분 후 다시 알림</translation>
     </message>
 </context>
 <context>
@@ -717,10 +257,6 @@
         <translation>설정</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>작동 중</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -743,57 +279,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>시각 지정 표시</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>오늘</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>내일</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>어제</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>표시</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>시각(&amp;T):</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>날짜(&amp;D):</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>%1의 시각으로 입력</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>스킨(&amp;K)</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>스킨 폴더 열기</translation>
     </message>
 </context>
 <context>
@@ -1535,10 +1020,251 @@
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>장소 찾기...(&amp;E)</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>소리 재생(&amp;O)</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>창 표시(&amp;W)</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>변경(&amp;C)</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>시작(&amp;T)</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>타이머 취소(&amp;X)</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>알람 및 타이머</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>알람</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>장소</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>알림 방식</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>다음 울림</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>장소 찾기</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>월요일</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>화요일</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>수요일</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>목요일</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>금요일</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>토요일</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>일요일</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>알람 이름</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>시각(&amp;H):</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>장소(&amp;P):</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>반복 요일:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>이름(&amp;L):</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>타이머 이름</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>길이(&amp;N):</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>이름(&amp;B):</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>알람 %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>창</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>호시마루의 세계 시계 Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>항상 위에(&amp;T)</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>모든 작업 공간에 표시(&amp;W)</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>로그인할 때 시작(&amp;L)</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>크기(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>불투명도(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>사용법 및 시계 위치...(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>사용법, 시계 위치, 간편 타이머 설정 열기</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>간편 타이머 작동 중</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>간편 타이머 정지됨</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1286,78 @@
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>장소 선택</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>도시, 국가, 시간대, UTC와의 차이 (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>찾은 장소</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>원래 장소로</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>이름(&amp;N):</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>검색(&amp;S):</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>장소 선택 — 표시 %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>장소 선택 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>찾을 수 없습니다. 국가나 +5:30 같은 시차로도 찾을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>도시</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>국가</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>UTC와의 차이</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1568,6 +1366,134 @@
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>이 표시의 장소 선택...(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>회의 시간 찾기</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>이전 날</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>다음 날</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>장소별 시각</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>다음 겹치는 시간 ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>다음 겹치는 시간</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>장소 추가...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>장소 추가</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>선택한 장소의 근무 시간</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>선택한 장소의 근무일</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>근무 시간 설정</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>선택한 시각 복사</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>회의 제목</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>회의 길이</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>초대장 저장...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>초대장 저장</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>근무 시간(&amp;H):</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>근무일(&amp;W):</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>모두의 근무 시간</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>14일 이내에 겹치는 날이 없습니다</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>먼저 표에서 시각을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar 파일 (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>초대장을 캘린더에서 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>근무 시간은 09:00-18:00, 근무일은 mon-fri 처럼 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1582,10 +1508,95 @@
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>중지(&amp;S)</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>5분 후 다시 알림(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>5분 후 다시 알림</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>할아버지의 이름을 걸고, 시간이야!</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>작동 중</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>정지</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>시각 지정 표시</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>내일</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>시각(&amp;T):</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>날짜(&amp;D):</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>%1의 시각으로 입력</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>스킨 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>스킨(&amp;K)</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>스킨 폴더 열기</translation>
     </message>
 </context>
 </TS>

@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>uma vez</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>Tocar &amp;som</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>Mostrar &amp;janela</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>Al&amp;terar</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>&amp;Cancelar temporizador</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>Alarmes e temporizadores</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarmes</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>Local</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>Dias</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>Alerta</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>seg</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>ter</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>qua</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>qui</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>sex</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>sáb</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>segunda-feira</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>terça-feira</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>quarta-feira</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>quinta-feira</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>sexta-feira</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>Nome do alarme</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>&amp;Hora:</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>&amp;Local:</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>Repetir:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>Temporizadores</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Restante</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>horas</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Nome do temporizador</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>&amp;Duração:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>N&amp;ome:</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>som</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>janela</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>Pes&amp;quisar local...</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>Pesquisar local</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>Próximo toque</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>Alarme %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Relógio mundial de Hoshimaru Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>Sempre &amp;visível</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>Em todos os &amp;espaços de trabalho</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>Iniciar ao entrar na &amp;sessão</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>Tama&amp;nho</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>&amp;Opacidade</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>Abrir o modo de uso, a posição do relógio e o temporizador rápido</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>Temporizador rápido em andamento</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>Temporizador rápido parado</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>Mensagem</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>Escolher um local</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>Cidade, país, fuso horário, diferença do UTC (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>&amp;Pesquisar:</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>Locais encontrados</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>Escolher um local — marca %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>Escolher um local — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>Nada encontrado. Tente um país ou uma diferença como +5:30</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>Cidade</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>Diferença do UTC</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>Encontrar horário de reunião</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>Dia anterior</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>Próximo dia</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>Horários por lugar</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>Próxima sobreposição ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>Próxima sobreposição</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>Adicionar lugar...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>Adicionar lugar</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>Expediente do lugar escolhido</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>Dias úteis do lugar escolhido</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>Definir expediente</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>Copiar o horário escolhido</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>Assunto da reunião</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>Duração da reunião</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>Salvar convite...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>Salvar convite</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>&amp;Horário:</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>&amp;Dias úteis:</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>Reunião</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>Expediente de todos</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>Remover %1</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>Nenhum dia em comum nos próximos 14 dias</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>Escolha primeiro um horário na tabela.</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>Arquivos iCalendar (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>Não é possível gravar %1.</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>Abrir o convite no calendário?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>Escreva o expediente como 09:00-18:00 e os dias úteis como mon-fri.</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>&amp;Parar</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>&amp;Adiar 5 min</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>Adiar 5 min</translation>
     </message>
 </context>
 <context>
@@ -724,10 +264,6 @@
         <translation>Definir</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>Ativo</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -750,57 +286,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>⬊</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>Mostrar um horário</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Amanhã</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Ontem</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>&amp;Hora:</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Dia:</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Digite o horário de %1</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>&amp;Tema</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Abrir a pasta de temas</translation>
     </message>
 </context>
 <context>
@@ -1545,10 +1030,251 @@ abre sua janela “Uso e posição do relógio”.
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>uma vez</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>Pes&amp;quisar local...</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>Tocar &amp;som</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>Mostrar &amp;janela</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>Al&amp;terar</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>&amp;Cancelar temporizador</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>Alarmes e temporizadores</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>Próximo toque</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>Pesquisar local</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>ter</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>qua</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>segunda-feira</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>terça-feira</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>quarta-feira</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>quinta-feira</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>sexta-feira</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>Nome do alarme</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Local:</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Temporizadores</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Nome do temporizador</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>&amp;Duração:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>N&amp;ome:</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>som</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>janela</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Relógio mundial de Hoshimaru Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>Sempre &amp;visível</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>Em todos os &amp;espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>Iniciar ao entrar na &amp;sessão</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>Tama&amp;nho</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>&amp;Opacidade</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>&amp;Uso e posição do relógio...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>Abrir o modo de uso, a posição do relógio e o temporizador rápido</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>Temporizador rápido em andamento</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>Temporizador rápido parado</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1296,78 @@ abre sua janela “Uso e posição do relógio”.
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>Escolher um local</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>Cidade, país, fuso horário, diferença do UTC (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>Locais encontrados</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>&amp;Pesquisar:</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>Escolher um local — marca %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>Escolher um local — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>Nada encontrado. Tente um país ou uma diferença como +5:30</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>Diferença do UTC</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1578,6 +1376,134 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>Escolher um &amp;local para esta marca...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>Encontrar horário de reunião</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Próximo dia</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>Horários por lugar</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>Próxima sobreposição ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>Próxima sobreposição</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>Adicionar lugar...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>Adicionar lugar</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>Expediente do lugar escolhido</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>Dias úteis do lugar escolhido</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>Definir expediente</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>Copiar o horário escolhido</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>Assunto da reunião</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>Duração da reunião</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>Salvar convite...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>Salvar convite</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>&amp;Horário:</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>&amp;Dias úteis:</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>Expediente de todos</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>Nenhum dia em comum nos próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>Escolha primeiro um horário na tabela.</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>Arquivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>Não é possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>Abrir o convite no calendário?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>Escreva o expediente como 09:00-18:00 e os dias úteis como mon-fri.</translation>
     </message>
 </context>
 <context>
@@ -1592,10 +1518,95 @@ abre sua janela “Uso e posição do relógio”.
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>&amp;Adiar 5 min</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>Adiar 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>Pelo meu avô, chegou a hora!</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Parado</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>Mostrar um horário</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>&amp;Dia:</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>Digite o horário de %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>o tema %1 não pode ser lido: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>Abrir a pasta de temas</translation>
     </message>
 </context>
 </TS>

@@ -33,232 +33,6 @@
     </message>
 </context>
 <context>
-    <name>AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>仅一次</translation>
-    </message>
-    <message>
-        <source>音を鳴らす(&amp;O)</source>
-        <translation>播放声音(&amp;O)</translation>
-    </message>
-    <message>
-        <source>窓を出す(&amp;W)</source>
-        <translation>显示窗口(&amp;W)</translation>
-    </message>
-    <message>
-        <source>追加(&amp;A)</source>
-        <translation>添加(&amp;A)</translation>
-    </message>
-    <message>
-        <source>変更(&amp;C)</source>
-        <translation>修改(&amp;C)</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>删除(&amp;D)</translation>
-    </message>
-    <message>
-        <source>開始(&amp;T)</source>
-        <translation>开始(&amp;T)</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>取消计时器(&amp;X)</translation>
-    </message>
-    <message>
-        <source>アラームとタイマー</source>
-        <translation>闹钟和计时器</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>闹钟</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>場所</source>
-        <translation>地点</translation>
-    </message>
-    <message>
-        <source>曜日</source>
-        <translation>星期</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>知らせ方</source>
-        <translation>提醒方式</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>一</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>二</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>三</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>四</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>五</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>六</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>月曜日</source>
-        <translation>星期一</translation>
-    </message>
-    <message>
-        <source>火曜日</source>
-        <translation>星期二</translation>
-    </message>
-    <message>
-        <source>水曜日</source>
-        <translation>星期三</translation>
-    </message>
-    <message>
-        <source>木曜日</source>
-        <translation>星期四</translation>
-    </message>
-    <message>
-        <source>金曜日</source>
-        <translation>星期五</translation>
-    </message>
-    <message>
-        <source>土曜日</source>
-        <translation>星期六</translation>
-    </message>
-    <message>
-        <source>日曜日</source>
-        <translation>星期日</translation>
-    </message>
-    <message>
-        <source>アラームの名前</source>
-        <translation>闹钟名称</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;H):</source>
-        <translation>时间(&amp;H)：</translation>
-    </message>
-    <message>
-        <source>場所(&amp;P):</source>
-        <translation>地点(&amp;P)：</translation>
-    </message>
-    <message>
-        <source>繰り返す曜日:</source>
-        <translation>重复：</translation>
-    </message>
-    <message>
-        <source>名前(&amp;L):</source>
-        <translation>名称(&amp;L)：</translation>
-    </message>
-    <message>
-        <source>タイマー</source>
-        <translation>计时器</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>剩余</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>计时器名称</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>时长(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>名称(&amp;B)：</translation>
-    </message>
-    <message>
-        <source>音</source>
-        <translation>声音</translation>
-    </message>
-    <message>
-        <source>窓</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>場所を探す...(&amp;E)</source>
-        <translation>查找地点...(&amp;E)</translation>
-    </message>
-    <message>
-        <source>場所を探す</source>
-        <translation>查找地点</translation>
-    </message>
-    <message>
-        <source>次に鳴る時刻</source>
-        <translation>下次响铃</translation>
-    </message>
-    <message>
-        <source>アラーム %1</source>
-        <comment>the alarm&apos;s time</comment>
-        <translation>闹钟 %1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockFace</name>
-    <message>
-        <source>ほしまるの世界時計 Ver2.1</source>
-        <translation>Hoshimaru 的世界时钟 Ver2.1</translation>
-    </message>
-</context>
-<context>
-    <name>ClockMenu</name>
-    <message>
-        <source>常に手前に表示(&amp;T)</source>
-        <translation>总在最前(&amp;T)</translation>
-    </message>
-    <message>
-        <source>すべてのワークスペースに表示(&amp;W)</source>
-        <translation>在所有工作区显示(&amp;W)</translation>
-    </message>
-    <message>
-        <source>ログイン時に起動(&amp;L)</source>
-        <translation>登录时启动(&amp;L)</translation>
-    </message>
-    <message>
-        <source>大きさ(&amp;Z)</source>
-        <translation>大小(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>不透明度(&amp;O)</source>
-        <translation>不透明度(&amp;O)</translation>
-    </message>
-</context>
-<context>
     <name>FaceDescription</name>
     <message>
         <source>%1 %2/%3/%4(%5) %6:%7</source>
@@ -292,21 +66,6 @@
     </message>
 </context>
 <context>
-    <name>FaceSettingsButton</name>
-    <message>
-        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
-        <translation>打开使用说明、时钟位置和简易计时器设置</translation>
-    </message>
-    <message>
-        <source>簡易タイマー動作中</source>
-        <translation>简易计时器运行中</translation>
-    </message>
-    <message>
-        <source>簡易タイマー停止中</source>
-        <translation>简易计时器已停止</translation>
-    </message>
-</context>
-<context>
     <name>MessageWindow</name>
     <message>
         <source>簡易タイマーからのメッセージ</source>
@@ -315,225 +74,6 @@
     <message>
         <source>メッセージ</source>
         <translation>消息</translation>
-    </message>
-</context>
-<context>
-    <name>PercentMenu</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>PlacePicker</name>
-    <message>
-        <source>場所の選択</source>
-        <translation>选择地点</translation>
-    </message>
-    <message>
-        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
-        <translation>城市、国家、时区、与 UTC 的时差 (+5:30)</translation>
-    </message>
-    <message>
-        <source>元の場所に戻す</source>
-        <translation>恢复原地点</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>名称(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>検索(&amp;S):</source>
-        <translation>搜索(&amp;S)：</translation>
-    </message>
-    <message>
-        <source>見つかった場所</source>
-        <translation>找到的地点</translation>
-    </message>
-    <message>
-        <source>場所の選択 — 印 %1</source>
-        <comment>the mark&apos;s letter</comment>
-        <translation>选择地点 — 标记 %1</translation>
-    </message>
-    <message>
-        <source>場所の選択 — %1</source>
-        <comment>the alarm</comment>
-        <translation>选择地点 — %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceTable</name>
-    <message>
-        <source>見つかりません。国名や +5:30 でも探せます</source>
-        <translation>未找到。也可以按国家或 +5:30 这样的时差查找</translation>
-    </message>
-    <message>
-        <source>都市</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>国</source>
-        <translation>国家</translation>
-    </message>
-    <message>
-        <source>時刻</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>日</source>
-        <comment>column: the place&apos;s day against the machine&apos;s</comment>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>UTC からの差</source>
-        <translation>与 UTC 的时差</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerWindow</name>
-    <message>
-        <source>会議の時間を探す</source>
-        <translation>查找会议时间</translation>
-    </message>
-    <message>
-        <source>前の日</source>
-        <translation>前一天</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>次の日</source>
-        <translation>后一天</translation>
-    </message>
-    <message>
-        <source>日付</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>場所ごとの時刻</source>
-        <translation>各地时间</translation>
-    </message>
-    <message>
-        <source>次の重なり ▶</source>
-        <translation>下一个重叠 ▶</translation>
-    </message>
-    <message>
-        <source>次の重なり</source>
-        <translation>下一个重叠</translation>
-    </message>
-    <message>
-        <source>場所を追加...</source>
-        <translation>添加地点...</translation>
-    </message>
-    <message>
-        <source>場所を追加</source>
-        <translation>添加地点</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務時間</source>
-        <translation>所选地点的工作时间</translation>
-    </message>
-    <message>
-        <source>選んだ場所の勤務日</source>
-        <translation>所选地点的工作日</translation>
-    </message>
-    <message>
-        <source>勤務時間を設定</source>
-        <translation>设置工作时间</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>選んだ時刻をコピー</source>
-        <translation>复制所选时间</translation>
-    </message>
-    <message>
-        <source>会議の件名</source>
-        <translation>会议主题</translation>
-    </message>
-    <message>
-        <source>会議の長さ</source>
-        <translation>会议时长</translation>
-    </message>
-    <message>
-        <source>招待状を保存...</source>
-        <translation>保存邀请...</translation>
-    </message>
-    <message>
-        <source>招待状を保存</source>
-        <translation>保存邀请</translation>
-    </message>
-    <message>
-        <source>勤務時間(&amp;H):</source>
-        <translation>工作时间(&amp;H):</translation>
-    </message>
-    <message>
-        <source>勤務日(&amp;W):</source>
-        <translation>工作日(&amp;W):</translation>
-    </message>
-    <message>
-        <source>会議</source>
-        <translation>会议</translation>
-    </message>
-    <message>
-        <source>全員の勤務時間</source>
-        <translation>所有人的工作时间</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4</source>
-        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
-        <translation>%1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>%1を外す</source>
-        <translation>移除%1</translation>
-    </message>
-    <message>
-        <source>14 日以内に重なる日はありません</source>
-        <translation>14 天内没有重叠的日子</translation>
-    </message>
-    <message>
-        <source>先に表の時刻を選んでください。</source>
-        <translation>请先在表中选择时间。</translation>
-    </message>
-    <message>
-        <source>iCalendar ファイル (*.ics)</source>
-        <translation>iCalendar 文件 (*.ics)</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めません。</source>
-        <translation>无法写入 %1。</translation>
-    </message>
-    <message>
-        <source>招待状をカレンダーで開きますか?</source>
-        <translation>在日历中打开邀请吗?</translation>
-    </message>
-    <message>
-        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
-        <translation>工作时间请写成 09:00-18:00,工作日请写成 mon-fri。</translation>
-    </message>
-</context>
-<context>
-    <name>RingWindow</name>
-    <message>
-        <source>止める(&amp;S)</source>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5 分钟后再提醒(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>止める</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>5分後に再通知</source>
-        <translation>5 分钟后再提醒</translation>
     </message>
 </context>
 <context>
@@ -710,10 +250,6 @@
         <translation>设定</translation>
     </message>
     <message>
-        <source>動作中</source>
-        <translation>运行中</translation>
-    </message>
-    <message>
         <source>左上</source>
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
@@ -736,57 +272,6 @@
         <comment>corner button</comment>
         <extracomment>The caption of a button 41 pixels wide: a word, or an arrow to the corner, that fits.</extracomment>
         <translation>右下</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTimeWindow</name>
-    <message>
-        <source>時刻を指定して表示</source>
-        <translation>显示指定时刻</translation>
-    </message>
-    <message>
-        <source>今日</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>明天</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>昨天</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>显示</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>時刻(&amp;T):</source>
-        <translation>时刻(&amp;T)：</translation>
-    </message>
-    <message>
-        <source>日(&amp;D):</source>
-        <translation>日期(&amp;D)：</translation>
-    </message>
-    <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>按%1的时间输入</translation>
-    </message>
-</context>
-<context>
-    <name>SkinMenu</name>
-    <message>
-        <source>スキン(&amp;K)</source>
-        <translation>皮肤(&amp;K)</translation>
-    </message>
-    <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>打开皮肤文件夹</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1011,251 @@
     </message>
 </context>
 <context>
+    <name>ui::AlarmsWindow</name>
+    <message>
+        <source>一度だけ</source>
+        <translation>仅一次</translation>
+    </message>
+    <message>
+        <source>場所を探す...(&amp;E)</source>
+        <translation>查找地点...(&amp;E)</translation>
+    </message>
+    <message>
+        <source>音を鳴らす(&amp;O)</source>
+        <translation>播放声音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>窓を出す(&amp;W)</source>
+        <translation>显示窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>修改(&amp;C)</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>开始(&amp;T)</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>取消计时器(&amp;X)</translation>
+    </message>
+    <message>
+        <source>アラームとタイマー</source>
+        <translation>闹钟和计时器</translation>
+    </message>
+    <message>
+        <source>アラーム</source>
+        <translation>闹钟</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>知らせ方</source>
+        <translation>提醒方式</translation>
+    </message>
+    <message>
+        <source>次に鳴る時刻</source>
+        <translation>下次响铃</translation>
+    </message>
+    <message>
+        <source>場所を探す</source>
+        <translation>查找地点</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>アラームの名前</source>
+        <translation>闹钟名称</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;H):</source>
+        <translation>时间(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>場所(&amp;P):</source>
+        <translation>地点(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>繰り返す曜日:</source>
+        <translation>重复：</translation>
+    </message>
+    <message>
+        <source>名前(&amp;L):</source>
+        <translation>名称(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>计时器名称</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>时长(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>名称(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>アラーム %1</source>
+        <comment>the alarm&apos;s time</comment>
+        <translation>闹钟 %1</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>窓</source>
+        <translation>窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockFace</name>
+    <message>
+        <source>ほしまるの世界時計 Ver2.1</source>
+        <translation>Hoshimaru 的世界时钟 Ver2.1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClockMenu</name>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation>总在最前(&amp;T)</translation>
+    </message>
+    <message>
+        <source>すべてのワークスペースに表示(&amp;W)</source>
+        <translation>在所有工作区显示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動(&amp;L)</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z)</source>
+        <translation>大小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>不透明度(&amp;O)</source>
+        <translation>不透明度(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>ui::CountdownController</name>
     <message>
         <source>使用法及び時計配置...(&amp;S)</source>
         <translation>使用说明与时钟位置...(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FaceSettingsButton</name>
+    <message>
+        <source>使用法と時計配置・簡易タイマーの設定を開く</source>
+        <translation>打开使用说明、时钟位置和简易计时器设置</translation>
+    </message>
+    <message>
+        <source>簡易タイマー動作中</source>
+        <translation>简易计时器运行中</translation>
+    </message>
+    <message>
+        <source>簡易タイマー停止中</source>
+        <translation>简易计时器已停止</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1277,78 @@
     </message>
 </context>
 <context>
+    <name>ui::PercentMenu</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlacePicker</name>
+    <message>
+        <source>場所の選択</source>
+        <translation>选择地点</translation>
+    </message>
+    <message>
+        <source>都市、国、時間帯、UTC からの差 (+5:30)</source>
+        <translation>城市、国家、时区、与 UTC 的时差 (+5:30)</translation>
+    </message>
+    <message>
+        <source>見つかった場所</source>
+        <translation>找到的地点</translation>
+    </message>
+    <message>
+        <source>元の場所に戻す</source>
+        <translation>恢复原地点</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S):</source>
+        <translation>搜索(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>場所の選択 — 印 %1</source>
+        <comment>the mark&apos;s letter</comment>
+        <translation>选择地点 — 标记 %1</translation>
+    </message>
+    <message>
+        <source>場所の選択 — %1</source>
+        <comment>the alarm</comment>
+        <translation>选择地点 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceTable</name>
+    <message>
+        <source>見つかりません。国名や +5:30 でも探せます</source>
+        <translation>未找到。也可以按国家或 +5:30 这样的时差查找</translation>
+    </message>
+    <message>
+        <source>都市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>column: the place&apos;s day against the machine&apos;s</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>UTC からの差</source>
+        <translation>与 UTC 的时差</translation>
+    </message>
+</context>
+<context>
     <name>ui::PlacesController</name>
     <message>
         <source>実際の時刻で表示(&amp;R)</source>
@@ -1559,6 +1357,134 @@
     <message>
         <source>この印の場所...(&amp;P)</source>
         <translation>选择此标记的地点...(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlannerWindow</name>
+    <message>
+        <source>会議の時間を探す</source>
+        <translation>查找会议时间</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>后一天</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>場所ごとの時刻</source>
+        <translation>各地时间</translation>
+    </message>
+    <message>
+        <source>次の重なり ▶</source>
+        <translation>下一个重叠 ▶</translation>
+    </message>
+    <message>
+        <source>次の重なり</source>
+        <translation>下一个重叠</translation>
+    </message>
+    <message>
+        <source>場所を追加...</source>
+        <translation>添加地点...</translation>
+    </message>
+    <message>
+        <source>場所を追加</source>
+        <translation>添加地点</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務時間</source>
+        <translation>所选地点的工作时间</translation>
+    </message>
+    <message>
+        <source>選んだ場所の勤務日</source>
+        <translation>所选地点的工作日</translation>
+    </message>
+    <message>
+        <source>勤務時間を設定</source>
+        <translation>设置工作时间</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>選んだ時刻をコピー</source>
+        <translation>复制所选时间</translation>
+    </message>
+    <message>
+        <source>会議の件名</source>
+        <translation>会议主题</translation>
+    </message>
+    <message>
+        <source>会議の長さ</source>
+        <translation>会议时长</translation>
+    </message>
+    <message>
+        <source>招待状を保存...</source>
+        <translation>保存邀请...</translation>
+    </message>
+    <message>
+        <source>招待状を保存</source>
+        <translation>保存邀请</translation>
+    </message>
+    <message>
+        <source>勤務時間(&amp;H):</source>
+        <translation>工作时间(&amp;H):</translation>
+    </message>
+    <message>
+        <source>勤務日(&amp;W):</source>
+        <translation>工作日(&amp;W):</translation>
+    </message>
+    <message>
+        <source>会議</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>全員の勤務時間</source>
+        <translation>所有人的工作时间</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A cell of the planner as assistive technology reads it: place, day and time, its state.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1を外す</source>
+        <translation>移除%1</translation>
+    </message>
+    <message>
+        <source>14 日以内に重なる日はありません</source>
+        <translation>14 天内没有重叠的日子</translation>
+    </message>
+    <message>
+        <source>先に表の時刻を選んでください。</source>
+        <translation>请先在表中选择时间。</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>招待状をカレンダーで開きますか?</source>
+        <translation>在日历中打开邀请吗?</translation>
+    </message>
+    <message>
+        <source>勤務時間は 09:00-18:00、勤務日は mon-fri のように書いてください。</source>
+        <translation>工作时间请写成 09:00-18:00,工作日请写成 mon-fri。</translation>
     </message>
 </context>
 <context>
@@ -1573,10 +1499,95 @@
     </message>
 </context>
 <context>
+    <name>ui::RingWindow</name>
+    <message>
+        <source>止める(&amp;S)</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>5分後に再通知(&amp;Z)</source>
+        <translation>5 分钟后再提醒(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>5分後に再通知</source>
+        <translation>5 分钟后再提醒</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsDialog</name>
+    <message>
+        <source>じっちゃんの名にかけて時間だよ～！</source>
+        <translation>以爷爷之名，时间到了！</translation>
+    </message>
+    <message>
+        <source>動作中</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>已停止</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ShowTimeWindow</name>
+    <message>
+        <source>時刻を指定して表示</source>
+        <translation>显示指定时刻</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>昨日</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T):</source>
+        <translation>时刻(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>日(&amp;D):</source>
+        <translation>日期(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>%1の時刻で指定します</source>
+        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
+        <translation>按%1的时间输入</translation>
+    </message>
+</context>
+<context>
     <name>ui::SkinController</name>
     <message>
         <source>スキン %1 を読み込めません: %2</source>
         <translation>无法读取皮肤 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SkinMenu</name>
+    <message>
+        <source>スキン(&amp;K)</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <source>スキンのフォルダーを開く</source>
+        <translation>打开皮肤文件夹</translation>
     </message>
 </context>
 </TS>

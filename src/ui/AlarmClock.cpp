@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace ui {
+
 namespace {
 
 // How often the machine's zone is looked at again while an alarm at the local time is on: a change of zone moves
@@ -268,3 +270,5 @@ QStringList AlarmClock::listing(std::int64_t nowMs) const
     }
     return lines;
 }
+
+} // namespace ui

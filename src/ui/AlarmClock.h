@@ -23,6 +23,8 @@
 #include <limits>
 #include <vector>
 
+namespace ui {
+
 class AlarmClock : public QObject {
     Q_OBJECT
 
@@ -109,3 +111,5 @@ private:
     // How far the wall clock was ahead of the elapsed time when the clock was last found set (or first checked).
     std::int64_t wallAheadMs_ = 0;
 };
+
+} // namespace ui

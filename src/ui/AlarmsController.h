@@ -10,12 +10,13 @@
 #include <memory>
 #include <vector>
 
-class AlarmsWindow;
-class ClockFace;
 class QAction;
-class RingWindow;
 
 namespace ui {
+
+class AlarmsWindow;
+class ClockFace;
+class RingWindow;
 
 class ClockState;
 class FacesController;

@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace ui {
+
 namespace {
 
 // The time left is shown anew this often while the window is open.
@@ -454,3 +456,5 @@ void AlarmsWindow::cancelTimer()
     if (item)
         clock_.cancelTimer(std::size_t(timerList_->indexOfTopLevelItem(item)));
 }
+
+} // namespace ui

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-class AlarmClock;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
@@ -24,13 +23,15 @@ class QSpinBox;
 class QTimeEdit;
 class QTimer;
 class QTreeWidget;
-
-namespace widgets {
-class KeepOnScreen;
-}
-
 namespace model {
 struct Alarm;
+}
+
+namespace ui {
+
+class AlarmClock;
+namespace widgets {
+class KeepOnScreen;
 }
 
 class AlarmsWindow : public QWidget {
@@ -107,3 +108,5 @@ private:
     widgets::KeepOnScreen* keepOnScreen_;
     bool showing_ = false; // the lists are being filled: their item changes are not the user's
 };
+
+} // namespace ui

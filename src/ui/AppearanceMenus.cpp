@@ -6,6 +6,8 @@
 #include <QActionGroup>
 #include <QFileInfo>
 
+namespace ui {
+
 namespace {
 
 // The same folder however it is written.
@@ -68,3 +70,5 @@ void PercentMenu::setShown(int percent)
     for (QAction* action : group_->actions())
         action->setChecked(action->data().toInt() == percent);
 }
+
+} // namespace ui

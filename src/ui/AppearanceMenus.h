@@ -9,6 +9,8 @@
 
 class QActionGroup;
 
+namespace ui {
+
 class SkinMenu : public QMenu {
     Q_OBJECT
 
@@ -40,3 +42,5 @@ signals:
 private:
     QActionGroup* group_;
 };
+
+} // namespace ui

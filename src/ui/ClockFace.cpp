@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+namespace ui {
+
 namespace layout = model::face_layout;
 
 namespace {
@@ -499,3 +501,5 @@ QString ClockFace::whereText() const
 {
     return markWhere(zone(), zoneMode(), markPlace(zone()), state_.ownCity(zone()));
 }
+
+} // namespace ui

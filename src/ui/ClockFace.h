@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 
+namespace ui {
+
 class ClockMenu;
 class FaceSettingsButton;
 class FacePositioner;
@@ -172,3 +174,5 @@ private:
     std::string accessibleDate_;
     std::string accessibleTime_;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 
 #include <QAction>
 
+namespace ui {
+
 ClockMenu::ClockMenu(QWidget* face, const ui::ClockCommands& commands) : QMenu(face)
 {
     setObjectName(QStringLiteral("clockMenu"));
@@ -63,3 +65,5 @@ void ClockMenu::setTicks(const Ticks& ticks)
     sizes_->setShown(ticks.size);
     opacities_->setShown(ticks.opacity);
 }
+
+} // namespace ui

@@ -9,6 +9,9 @@
 #include <QMenu>
 
 class QAction;
+
+namespace ui {
+
 class PercentMenu;
 
 class ClockMenu : public QMenu {
@@ -42,3 +45,5 @@ private:
     PercentMenu* sizes_;
     PercentMenu* opacities_;
 };
+
+} // namespace ui

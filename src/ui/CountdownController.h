@@ -10,13 +10,14 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+
+namespace ui {
+
 class ClockFace;
 class CountdownTimer;
 class MessageWindow;
-class QAction;
 class SettingsDialog;
-
-namespace ui {
 
 class ClockState;
 class FacesController;

@@ -2,6 +2,8 @@
 
 #include "platform/WallClock.h"
 
+namespace ui {
+
 namespace {
 
 struct Snapshot {
@@ -82,3 +84,5 @@ void CountdownTimer::check()
     if (due.alarm || due.message)
         emit ranOut(due.alarm, due.message);
 }
+
+} // namespace ui

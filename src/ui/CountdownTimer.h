@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+namespace ui {
+
 class CountdownTimer : public QObject {
     Q_OBJECT
 
@@ -40,3 +42,5 @@ private:
 
     model::Countdown countdown_;
 };
+
+} // namespace ui

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 FaceDescription describeFace(const QLocale& locale, const QString& where, const QString& timeZoneId,
                              const model::DecodedDateTime& t)
 {
@@ -49,3 +51,5 @@ QString previewText(const QString& where, int hour, int minute, const model::Tim
         .arg(minute, 2, 10, QLatin1Char('0'))
         .arg(where, difference);
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace ui {
+
 struct FaceDescription {
     QString name;
     QString description;
@@ -19,3 +21,5 @@ FaceDescription describeFace(const QLocale& locale, const QString& where, const 
 // What a face that previews another moment says of it: "プレビュー: 15:00 (東京) +5時間55分", the zone's time of
 // day shown, where, and how far the moment lies from now.
 QString previewText(const QString& where, int hour, int minute, const model::TimeDifference& fromNow);
+
+} // namespace ui

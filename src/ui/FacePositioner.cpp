@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace ui {
+
 FacePositioner::FacePositioner(QWidget* window, const model::FacePlacement& remembered)
     : QObject(window), window_(window), corner_(remembered.corner)
 {
@@ -88,3 +90,5 @@ bool FacePositioner::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace ui

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace ui {
+
 class FacePositioner : public QObject {
     Q_OBJECT
 
@@ -49,3 +51,5 @@ private:
     QPoint placedAt_;       // the outer top-left corner where the program last put the window
     QPoint passingThrough_; // where a move to a corner stood between its two steps
 };
+
+} // namespace ui

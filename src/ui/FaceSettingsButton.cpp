@@ -1,5 +1,7 @@
 #include "ui/FaceSettingsButton.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kFontPixels = 11;
@@ -39,3 +41,5 @@ void FaceSettingsButton::showCountdownRunning(bool running)
     toldRunning_ = int(running);
     setAccessibleDescription(running ? tr("簡易タイマー動作中") : tr("簡易タイマー停止中"));
 }
+
+} // namespace ui

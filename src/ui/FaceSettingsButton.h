@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace ui {
+
 class FaceSettingsButton : public QPushButton {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ public:
 private:
     int toldRunning_ = -1; // what assistive technology was last told
 };
+
+} // namespace ui

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace ui {
+
 FaceTip::FaceTip(QWidget* view, Text text) : view_(view), text_(std::move(text)) {}
 
 void FaceTip::show(const QPoint& globalPos, std::int32_t mark)
@@ -26,3 +28,5 @@ void FaceTip::follow()
     if (text != QToolTip::text())
         QToolTip::showText(pos_, text, view_);
 }
+
+} // namespace ui

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace ui {
+
 class FaceTip {
 public:
     // The text for mark (1..9), or for 0: away from the marks.
@@ -27,3 +29,5 @@ private:
     std::int32_t mark_ = 0;
     QPoint pos_;
 };
+
+} // namespace ui

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
+
 namespace {
 
 // The face pixel under the mouse. Positions are in logical pixels, factor of them to a face pixel. Where a platform
@@ -156,3 +158,5 @@ void FaceView::showNow(const QRegion& faceRegion)
     store->endPaint();
     store->flush(region, window);
 }
+
+} // namespace ui

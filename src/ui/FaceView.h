@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace ui {
+
 class FaceView : public QWidget {
     Q_OBJECT
 
@@ -50,3 +52,5 @@ private:
     bool painted_ = false;
     int wheelAngle_ = 0; // the part of a notch turned so far, in eighths of a degree
 };
+
+} // namespace ui

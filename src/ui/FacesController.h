@@ -10,10 +10,11 @@
 #include <memory>
 #include <vector>
 
-class ClockFace;
 class QTimer;
 
 namespace ui {
+
+class ClockFace;
 
 class ClockState;
 class SkinController;

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace ui {
+
 namespace {
 
 // A date-time value read as the face reads it (rounded to the millisecond first).
@@ -103,3 +105,5 @@ QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSetti
     const model::MarkTip tip = tipOf(mark, mode, own, ownCity, false);
     return tip.name + QChar(0x3000) + model::placeDateTimeText(tip.wallClock);
 }
+
+} // namespace ui

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace ui {
+
 // mark: 1..9; own: the mark's place and name of one's own; ownCity: the city of own's place in the clock's
 // language. At the wall clock's moment now.
 QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);
@@ -26,3 +28,5 @@ QString markWhere(std::int32_t mark, model::ZoneMode mode, const model::MarkSett
 
 // One line for a face's list: "コルカタ　2024年1月7日(日) 14:35".
 QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSettings& own, const QString& ownCity);
+
+} // namespace ui

@@ -11,16 +11,16 @@
 #include <memory>
 #include <vector>
 
-class PlacePicker;
-class PlannerWindow;
 class QAction;
 class QWidget;
-
 namespace platform {
 class PlaceDirectory;
 }
 
 namespace ui {
+
+class PlacePicker;
+class PlannerWindow;
 
 class ClockState;
 class FacesController;

@@ -5,6 +5,8 @@
 #include "ui/widgets/WindowShowing.h"
 #include "ui_MessageWindow.h"
 
+namespace ui {
+
 namespace {
 
 // A fixed frame with a title bar and a close box, above ordinary windows.
@@ -39,3 +41,5 @@ void MessageWindow::setHome(const QWidget* home)
 {
     keepOnScreen_->setHome(home);
 }
+
+} // namespace ui

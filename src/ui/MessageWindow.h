@@ -9,6 +9,8 @@ namespace Ui {
 class MessageWindow;
 }
 
+namespace ui {
+
 namespace widgets {
 class KeepOnScreen;
 }
@@ -33,3 +35,5 @@ private:
     std::unique_ptr<Ui::MessageWindow> ui_;
     widgets::KeepOnScreen* keepOnScreen_;
 };
+
+} // namespace ui

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 namespace {
 
 // Room on either side of a cell's text, as the style's item view draws it, and then some.
@@ -308,3 +310,5 @@ bool PlacePicker::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace ui

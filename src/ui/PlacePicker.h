@@ -17,13 +17,15 @@
 class QFormLayout;
 class QLineEdit;
 class QTableView;
-class PlaceTable;
 class QPushButton;
 class QTimer;
-
 namespace platform {
 class PlaceDirectory;
 }
+
+namespace ui {
+
+class PlaceTable;
 
 class PlacePicker : public QDialog {
     Q_OBJECT
@@ -92,3 +94,5 @@ private:
     QPushButton* resetButton_;
     QTimer* rowTimer_;
 };
+
+} // namespace ui

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+namespace ui {
+
 PlaceTable::PlaceTable(platform::PlaceDirectory& directory, QObject* parent)
     : QAbstractTableModel(parent), directory_(directory)
 {
@@ -121,3 +123,5 @@ Qt::ItemFlags PlaceTable::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
+
+} // namespace ui

@@ -14,6 +14,8 @@ namespace platform {
 class PlaceDirectory;
 }
 
+namespace ui {
+
 class PlaceTable : public QAbstractTableModel {
     Q_OBJECT
 
@@ -49,3 +51,5 @@ private:
     std::int64_t utcMs_ = 0;
     int machineOffset_ = 0;
 };
+
+} // namespace ui

@@ -10,14 +10,14 @@
 #include <memory>
 #include <optional>
 
-class PlacePicker;
 class QAction;
-
 namespace platform {
 class PlaceDirectory;
 } // namespace platform
 
 namespace ui {
+
+class PlacePicker;
 
 class ClockState;
 class FacesController;

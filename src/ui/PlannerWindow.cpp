@@ -22,6 +22,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+namespace ui {
+
 namespace {
 
 constexpr std::int64_t kMinuteMs = 60 * 1000;
@@ -396,3 +398,5 @@ void PlannerWindow::applyRowHours()
     }
     emit workHoursEdited(row, *hours, *days);
 }
+
+} // namespace ui

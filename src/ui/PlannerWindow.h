@@ -20,6 +20,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace ui {
+
 class PlannerWindow : public QDialog {
     Q_OBJECT
 
@@ -99,3 +101,5 @@ private:
     QComboBox* durationBox_;
     QPushButton* saveInvitationButton_;
 };
+
+} // namespace ui

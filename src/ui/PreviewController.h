@@ -8,12 +8,13 @@
 #include <memory>
 #include <optional>
 
-class ClockFace;
 class QAction;
 class QTimer;
-class ShowTimeWindow;
 
 namespace ui {
+
+class ClockFace;
+class ShowTimeWindow;
 
 class ClockState;
 class FacesController;

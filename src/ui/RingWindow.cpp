@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 namespace {
 
 constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -125,3 +127,5 @@ void RingWindow::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
+
+} // namespace ui

@@ -13,10 +13,11 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
-
 namespace platform {
 class DesktopNotification;
 }
+
+namespace ui {
 
 namespace widgets {
 class KeepOnScreen;
@@ -71,3 +72,5 @@ private:
     widgets::KeepOnScreen* keepOnScreen_;
     bool finished_ = false;
 };
+
+} // namespace ui

@@ -9,6 +9,8 @@
 
 #include <QSignalBlocker>
 
+namespace ui {
+
 namespace {
 
 // A fixed frame with a title bar and a close box; no minimise or maximise box. An ordinary window, not a dialog
@@ -145,3 +147,5 @@ void SettingsDialog::showCountdown()
         ui_->statusLabel->setFontColor(kStatusGray);
     }
 }
+
+} // namespace ui

@@ -11,6 +11,8 @@ namespace Ui {
 class SettingsDialog;
 }
 
+namespace ui {
+
 namespace widgets {
 class KeepOnScreen;
 }
@@ -55,3 +57,5 @@ private:
     widgets::KeepOnScreen* keepOnScreen_;
     CountdownTimer& countdown_;
 };
+
+} // namespace ui

@@ -11,6 +11,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+namespace ui {
+
 ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("showTimeWindow"));
@@ -73,3 +75,5 @@ model::PreviewDay ShowTimeWindow::day() const
 {
     return static_cast<model::PreviewDay>(dayBox_->currentIndex());
 }
+
+} // namespace ui

@@ -12,6 +12,8 @@ class QComboBox;
 class QLabel;
 class QTimeEdit;
 
+namespace ui {
+
 namespace widgets {
 class KeepOnScreen;
 }
@@ -39,3 +41,5 @@ private:
     QComboBox* dayBox_;
     widgets::KeepOnScreen* keepOnScreen_;
 };
+
+} // namespace ui

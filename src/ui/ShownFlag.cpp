@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace ui {
+
 namespace {
 
 // The face's own colour around the flag cell.
@@ -47,3 +49,5 @@ QRect ShownFlag::draw(face::Skin& skin, std::int32_t mark, const model::MarkSett
         return skin.pictures.drawFlagPicture(picture_);
     return skin.pictures.drawFlag(mark);
 }
+
+} // namespace ui

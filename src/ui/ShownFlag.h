@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace ui {
+
 class ShownFlag {
 public:
     // Draws mark's (1..9) flag into skin, for its place of one's own (an empty place: the mark's own), looking in
@@ -30,3 +32,5 @@ private:
     QImage picture_;
     QImage doubledPicture_; // the same at twice its size, for the doubled face
 };
+
+} // namespace ui

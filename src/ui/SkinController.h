@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 
+namespace ui {
+
 class SkinMenu;
 class SkinWatcher;
-
-namespace ui {
 
 class SkinController : public QObject {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+namespace ui {
+
 namespace {
 
 // Long enough for an editor's save to finish, short enough for the face to follow within a second.
@@ -69,3 +71,5 @@ void SkinWatcher::rewatch()
     }
     watcher_->addPaths(paths);
 }
+
+} // namespace ui

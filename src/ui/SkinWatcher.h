@@ -9,6 +9,8 @@
 class QFileSystemWatcher;
 class QTimer;
 
+namespace ui {
+
 class SkinWatcher : public QObject {
     Q_OBJECT
 
@@ -33,3 +35,5 @@ private:
     QString language_;
     bool folderMissing_ = false; // what is watched is a folder above the skin's, waiting for it to come back
 };
+
+} // namespace ui

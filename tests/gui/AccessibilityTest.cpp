@@ -44,7 +44,7 @@ QString accessibleText(QObject* object, QAccessible::Text which)
 }
 
 // A point in the middle of a zone's mark on the face.
-void pressMark(ClockFace& clock, int zone)
+void pressMark(ui::ClockFace& clock, int zone)
 {
     clock.selectZoneAt(Qt::LeftButton, 5 + 16 * (zone - 1) + 8, 70);
 }
@@ -163,8 +163,8 @@ void AccessibilityTest::toldOnlyWhenZoneMinuteOrDayChange()
     QFETCH(bool, told);
 
     GuiFixture f;
-    ClockFace& clock = f.clock();
-    FaceView* view = &f.faceView();
+    ui::ClockFace& clock = f.clock();
+    ui::FaceView* view = &f.faceView();
     QPushButton* settingsButton = &f.settingsButton();
     f.now = before;
     pressMark(clock, zoneBefore);

@@ -112,7 +112,7 @@ void AlarmsTest::timerRingsAtItsDueMoment()
     advance(f, 1);
     f.tick(); // due, not yet past: a timer rings at its moment
     QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    RingWindow* ring = f.program().alarms().ringWindows().front();
+    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("お茶"));
     // The label in large type, what it was set for under it.
     const QLabel* heading = control<QLabel>(*ring, "ringHeading");
@@ -147,9 +147,9 @@ void AlarmsTest::stopEndsTheRing()
     advance(f, 60 * 1000);
     f.tick();
     QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QPointer<RingWindow> ring = f.program().alarms().ringWindows().front();
+    QPointer<ui::RingWindow> ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("タイマー"));
-    QSignalSpy stopped(ring.data(), &RingWindow::stopped);
+    QSignalSpy stopped(ring.data(), &ui::RingWindow::stopped);
     if (how == QLatin1String("stop"))
         QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
     else if (how == QLatin1String("escape"))
@@ -179,14 +179,14 @@ void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
     advance(f, 60 * 1000);
     f.tick();
     QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QPointer<RingWindow> ring = f.program().alarms().ringWindows().front();
+    QPointer<ui::RingWindow> ring = f.program().alarms().ringWindows().front();
     QCOMPARE(ring->windowTitle(), QStringLiteral("起きる"));
     QVERIFY(control<QLabel>(*ring, "ringText")->text().contains(QStringLiteral("07:00")));
     // Rung once: it is off now.
     QVERIFY(!f.program().alarms().clock().alarms().front().alarm.on);
     QTest::mouseClick(control<QPushButton>(*ring, "snoozeButton"), Qt::LeftButton);
     QTRY_VERIFY(ring.isNull());
-    advance(f, AlarmClock::kSnoozeMs - 1);
+    advance(f, ui::AlarmClock::kSnoozeMs - 1);
     f.tick();
     QVERIFY(f.program().alarms().ringWindows().empty());
     advance(f, 1);
@@ -201,14 +201,14 @@ void AlarmsTest::soundStopsAfterFiveMinutes()
     f.program().alarms().clock().addTimer(1000, QString(), nowMs(f));
     advance(f, 1000);
     f.tick();
-    RingWindow* ring = f.program().alarms().ringWindows().front();
+    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
     QTimer* limit = ring->soundLimitTimer();
     QVERIFY(limit->isActive());
     QCOMPARE(limit->interval(), 5 * 60 * 1000);
     limit->setInterval(1); // the five minutes, sooner
     QTRY_VERIFY(!ring->soundTimer()->isActive());
     const int sounds = alarmSounds(f);
-    QTest::qWait(3 * RingWindow::kSoundRepeatMs / 2);
+    QTest::qWait(3 * ui::RingWindow::kSoundRepeatMs / 2);
     QCOMPARE(alarmSounds(f), sounds);
     QVERIFY(ring->isVisible()); // the window stays until it is answered
 }
@@ -234,9 +234,9 @@ void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered()
     f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("パン"), nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    const std::vector<RingWindow*> rings = f.program().alarms().ringWindows();
+    const std::vector<ui::RingWindow*> rings = f.program().alarms().ringWindows();
     QCOMPARE(rings.size(), std::size_t(2));
-    const auto answer = [](RingWindow* ring, const QString& how) {
+    const auto answer = [](ui::RingWindow* ring, const QString& how) {
         if (how == QLatin1String("stop"))
             QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
         else if (how == QLatin1String("snooze"))
@@ -263,12 +263,12 @@ void AlarmsTest::ringWindowLeavesTheKeyboardAlone()
     advance(f, 60 * 1000);
     f.tick();
     QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    RingWindow* ring = f.program().alarms().ringWindows().front();
+    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
     QVERIFY(ring->testAttribute(Qt::WA_ShowWithoutActivating));
     for (QPushButton* button : ring->findChildren<QPushButton*>())
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-    QSignalSpy stopped(ring, &RingWindow::stopped);
-    QSignalSpy snoozed(ring, &RingWindow::snoozed);
+    QSignalSpy stopped(ring, &ui::RingWindow::stopped);
+    QSignalSpy snoozed(ring, &ui::RingWindow::snoozed);
     // A Return meant for another program, reaching the window under the keyboard's focus, answers nothing.
     for (const char* name : {"stopButton", "snoozeButton"}) {
         QTest::keyClick(control<QPushButton>(*ring, name), Qt::Key_Return);
@@ -361,7 +361,7 @@ void AlarmsTest::machineZoneChange()
     // The machine moves from Berlin to New York while the clock runs: the alarm at its own 07:00 moves with it within
     // a minute; 07:00 Tokyo stays where it was.
     QTimeZone machine("Europe/Berlin");
-    AlarmClock clock({}, {}, [&machine] { return machine; });
+    ui::AlarmClock clock({}, {}, [&machine] { return machine; });
     const auto at = [](int day, int hour, int minute) {
         return QDateTime(QDate(2024, 7, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
     };
@@ -377,7 +377,7 @@ void AlarmsTest::machineZoneChange()
     QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
     QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
     machine = QTimeZone("America/New_York");
-    QSignalSpy changed(&clock, &AlarmClock::changed);
+    QSignalSpy changed(&clock, &ui::AlarmClock::changed);
     check(at(10, 0, 0) + 59'999); // not looked at again yet
     QCOMPARE(clock.alarms()[0].dueMs, at(10, 5, 0));
     check(at(10, 0, 1));
@@ -385,7 +385,7 @@ void AlarmsTest::machineZoneChange()
     QCOMPARE(clock.alarms()[1].dueMs, at(10, 22, 0));
     QCOMPARE(changed.count(), 1); // and remembered
     // 05:00 UTC, Berlin's 07:00, is no longer a ring.
-    QSignalSpy rang(&clock, &AlarmClock::rang);
+    QSignalSpy rang(&clock, &ui::AlarmClock::rang);
     check(at(10, 5, 0));
     QCOMPARE(rang.count(), 0);
     check(at(10, 11, 0));
@@ -409,7 +409,7 @@ void AlarmsTest::clockSetUnderAlarmsAndTimers_data()
     QTest::newRow("timer, clock set forward past its due moment")
         << "timer" << morning << 3 * kDayMs << "2024-07-13T09:10:00.000Z" << 0;
     QTest::newRow("timer, clocks parting by less than a jump")
-        << "timer" << morning << qint64(AlarmClock::kClockJumpMs - 1) << "2024-07-10T09:10:00.000Z" << 0;
+        << "timer" << morning << qint64(ui::AlarmClock::kClockJumpMs - 1) << "2024-07-10T09:10:00.000Z" << 0;
     QTest::newRow("daily alarm that rang, clock set back a day")
         << "daily" << QStringLiteral("2024-07-10T08:00:00.000Z") << -kDayMs << "2024-07-10T07:00:00.000Z" << 0;
     QTest::newRow("daily alarm, clock set back a year after running a year ahead")
@@ -427,7 +427,7 @@ void AlarmsTest::clockSetUnderAlarmsAndTimers()
     QFETCH(qint64, jumpMs);
     QFETCH(QString, dueAfter);
     QFETCH(int, rings);
-    AlarmClock clock({}, {}, [] { return QTimeZone::utc(); });
+    ui::AlarmClock clock({}, {}, [] { return QTimeZone::utc(); });
     const bool timer = what == QLatin1String("timer");
     const auto due = [&] { return timer ? clock.timers().front().dueMs : clock.alarms().front().dueMs; };
     std::int64_t wall = utcMs(start);
@@ -445,8 +445,8 @@ void AlarmsTest::clockSetUnderAlarmsAndTimers()
     clock.check(wall, elapsed);
     const std::int64_t dueBefore = due();
 
-    QSignalSpy rang(&clock, &AlarmClock::rang);
-    QSignalSpy changed(&clock, &AlarmClock::changed);
+    QSignalSpy rang(&clock, &ui::AlarmClock::rang);
+    QSignalSpy changed(&clock, &ui::AlarmClock::changed);
     wall += jumpMs;
     clock.check(wall, elapsed);
     QCOMPARE(utcText(due()), utcText(utcMs(dueAfter)));
@@ -483,8 +483,8 @@ void AlarmsTest::rememberedTimerRunsNoLongerThanItsLength()
     QFETCH(qint64, dueInMs);
     QFETCH(QString, left);
     const std::int64_t now = utcMs(QStringLiteral("2024-07-10T12:00:00.000Z"));
-    AlarmClock clock({}, {{now + dueInMs, 10 * kMinuteMs, QString()}});
-    QSignalSpy changed(&clock, &AlarmClock::changed);
+    ui::AlarmClock clock({}, {{now + dueInMs, 10 * kMinuteMs, QString()}});
+    QSignalSpy changed(&clock, &ui::AlarmClock::changed);
     clock.check(now, 0);
     QCOMPARE(clock.listing(now), QStringList{left});
     QCOMPARE(clock.timers().front().dueMs, now + std::min<std::int64_t>(dueInMs, 10 * kMinuteMs));
@@ -527,7 +527,7 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     GuiFixture f;
     f.setNow(2024, 7, 10, 0, 0, 0);
     menuAction(f.clock(), QStringLiteral("alarmsAction"))->trigger();
-    AlarmsWindow* window = f.program().alarms().alarmsWindow();
+    ui::AlarmsWindow* window = f.program().alarms().alarmsWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("アラームとタイマー"));
 
@@ -597,7 +597,7 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     GuiFixture f({}, model::ZoneMode::RealPlaces, remembered);
     f.setNow(2024, 7, 10, 0, 0, 0);
     f.program().alarms().openAlarms(&f.clock());
-    AlarmsWindow* window = f.program().alarms().alarmsWindow();
+    ui::AlarmsWindow* window = f.program().alarms().alarmsWindow();
     auto* place = control<QComboBox>(*window, "placeCombo");
     auto* list = control<QTreeWidget>(*window, "alarmList");
     // The machine's time, the face's place first, then every other mark's place once, each named as its mark.
@@ -624,7 +624,7 @@ void AlarmsTest::windowOffersFacesPlacesAndFindsAnyPlace()
     control<QTimeEdit>(*window, "alarmTimeEdit")->setTime(QTime(7, 30));
     control<QLineEdit>(*window, "alarmLabelEdit")->setText(QStringLiteral("朝会"));
     QTest::mouseClick(control<QPushButton>(*window, "findPlaceButton"), Qt::LeftButton);
-    PlacePicker* picker = f.program().places().placePicker();
+    ui::PlacePicker* picker = f.program().places().placePicker();
     QVERIFY(picker && picker->isVisible());
     QCOMPARE(picker->windowTitle(), QStringLiteral("場所の選択 — アラーム 7:30 朝会"));
     QVERIFY(!picker->asksForMark());
@@ -672,7 +672,7 @@ void AlarmsTest::windowRunsTimersSideBySide()
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
     f.program().alarms().openAlarms(&f.clock());
-    AlarmsWindow* window = f.program().alarms().alarmsWindow();
+    ui::AlarmsWindow* window = f.program().alarms().alarmsWindow();
     auto* list = control<QTreeWidget>(*window, "timerList");
     control<QSpinBox>(*window, "minutesSpin")->setValue(2);
     control<QLineEdit>(*window, "timerLabelEdit")->setText(QStringLiteral("お茶"));
@@ -711,7 +711,7 @@ void AlarmsTest::windowControlsHaveNames()
 {
     GuiFixture f;
     f.program().alarms().openAlarms(&f.clock());
-    AlarmsWindow* window = f.program().alarms().alarmsWindow();
+    ui::AlarmsWindow* window = f.program().alarms().alarmsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Every control Tab reaches, reached in turn from the first, has a name assistive technology reads.
     int reached = 0;
@@ -750,10 +750,10 @@ void AlarmsTest::windowSaysWhyPastTheLimits()
 {
     model::ScheduledAlarm alarm;
     alarm.dueMs = QDateTime(QDate(2100, 1, 1), QTime(7, 0), QTimeZone::utc()).toMSecsSinceEpoch();
-    AlarmClock clock(std::vector<model::ScheduledAlarm>(model::kMaxAlarms, alarm),
-                     std::vector<model::RunningTimer>(model::kMaxTimers, {alarm.dueMs, 60000, QString()}),
-                     [] { return QTimeZone::utc(); });
-    AlarmsWindow window(clock);
+    ui::AlarmClock clock(std::vector<model::ScheduledAlarm>(model::kMaxAlarms, alarm),
+                         std::vector<model::RunningTimer>(model::kMaxTimers, {alarm.dueMs, 60000, QString()}),
+                         [] { return QTimeZone::utc(); });
+    ui::AlarmsWindow window(clock);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* alarmLabel = control<QLineEdit>(window, "alarmLabelEdit");

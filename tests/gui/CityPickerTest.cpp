@@ -47,23 +47,23 @@ void type(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-PlacePicker& openPicker(GuiFixture& f, int mark)
+ui::PlacePicker& openPicker(GuiFixture& f, int mark)
 {
     f.clock().openMenu({5 + 16 * (mark - 1) + 8, 70});
     f.clock().menu()->close();
     menuAction(f.clock(), QStringLiteral("placeAction"))->trigger();
-    PlacePicker* picker = f.program().places().placePicker();
+    ui::PlacePicker* picker = f.program().places().placePicker();
     if (!picker)
         qFatal("no place picker");
     return *picker;
 }
 
-QTableView& table(const PlacePicker& picker)
+QTableView& table(const ui::PlacePicker& picker)
 {
     return *control<QTableView>(picker, "placeList");
 }
 
-QString cell(const PlacePicker& picker, int row, int column)
+QString cell(const ui::PlacePicker& picker, int row, int column)
 {
     return table(picker).model()->index(row, column).data().toString();
 }
@@ -110,7 +110,7 @@ void CityPickerTest::firstRowForACity()
     QFETCH(QString, country);
     const auto translations = speaking(language);
     GuiFixture f;
-    PlacePicker& picker = openPicker(f, 1);
+    ui::PlacePicker& picker = openPicker(f, 1);
     type(control<QLineEdit>(picker, "searchEdit"), typed);
     QCOMPARE(cell(picker, 0, 0), city);
     QCOMPARE(cell(picker, 0, 1), country);
@@ -134,7 +134,7 @@ void CityPickerTest::nothingFoundSaysSo()
     QFETCH(QString, text);
     const auto translations = speaking(language);
     GuiFixture f;
-    PlacePicker& picker = openPicker(f, 1);
+    ui::PlacePicker& picker = openPicker(f, 1);
     auto* search = control<QLineEdit>(picker, "searchEdit");
     type(search, QStringLiteral("xqzzq"));
     QCOMPARE(table(picker).model()->rowCount(), 1);
@@ -170,7 +170,7 @@ void CityPickerTest::noCellIsCut()
     const auto translations = speaking(language);
     GuiFixture f;
     f.setNow(2024, 1, 7, 23, 30, 0);
-    PlacePicker& picker = openPicker(f, 1);
+    ui::PlacePicker& picker = openPicker(f, 1);
     type(control<QLineEdit>(picker, "searchEdit"), typed);
     QTableView& view = table(picker);
     QVERIFY(view.model()->rowCount() > 0);
@@ -201,7 +201,7 @@ void CityPickerTest::noCellIsCut()
 void CityPickerTest::cityBringsItsNameUnlessOneIsTyped()
 {
     GuiFixture f;
-    PlacePicker& picker = openPicker(f, 2);
+    ui::PlacePicker& picker = openPicker(f, 2);
     auto* search = control<QLineEdit>(picker, "searchEdit");
     auto* name = control<QLineEdit>(picker, "nameEdit");
     type(search, QStringLiteral("Bombay"));
@@ -250,7 +250,7 @@ void CityPickerTest::choosingAPlaceKeepsTheWorkingHours()
     remembered.marks[2].place = QStringLiteral("Europe/Berlin");
     remembered.marks[2].workHours = model::HoursOfDay{QTime(8, 0), QTime(16, 30)};
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
-    PlacePicker& picker = openPicker(f, 3);
+    ui::PlacePicker& picker = openPicker(f, 3);
     type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Osaka"));
     QTest::keyClick(control<QLineEdit>(picker, "searchEdit"), Qt::Key_Return);
     const model::MarkSettings& mark = f.program().settings().marks[2];

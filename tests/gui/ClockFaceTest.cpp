@@ -122,7 +122,7 @@ QByteArray bytesOf(const model::Real48& r)
 
 // The clock's own face image, to paint over as something else on the face would. The clock hands it out read-only;
 // the image itself is an ordinary (non-const) member of the clock's composer, so writing to it is well defined.
-QImage& paintableFace(const ClockFace& clock)
+QImage& paintableFace(const ui::ClockFace& clock)
 {
     return const_cast<QImage&>(clock.faceImage());
 }
@@ -150,7 +150,7 @@ private slots:
 void ClockFaceTest::startsWithBackgroundOnly()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     QVERIFY(f.errors.isEmpty());
     QVERIFY(f.timerStarted);
     QCOMPARE(f.timerInterval, 450);
@@ -219,7 +219,7 @@ void ClockFaceTest::tick()
     QFETCH(QString, time);
 
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     f.setNow(now[0], now[1], now[2], now[3], now[4], now[5]);
     QImage expected = freshFace();
     if (zone) {
@@ -242,7 +242,7 @@ void ClockFaceTest::tick()
 void ClockFaceTest::colonAlternates()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     f.setNow(2024, 1, 7, 18, 5, 30);
     QImage expected = freshFace();
     putReading(expected, 1, "20240107", "0905");
@@ -277,7 +277,7 @@ void ClockFaceTest::zoneSelection()
     QFETCH(QPoint, press);
     QFETCH(int, zone);
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     clock.selectZoneAt(Qt::LeftButton, press.x(), press.y());
     QCOMPARE(clock.zone(), zone);
     QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(zone));
@@ -306,7 +306,7 @@ void ClockFaceTest::pressOffTheMarksKeepsZone()
     {
         // A freshly started clock: the first such press draws zone 1's flag for the first time.
         GuiFixture f;
-        ClockFace& clock = f.clock();
+        ui::ClockFace& clock = f.clock();
         clock.selectZoneAt(Qt::LeftButton, press.x(), press.y());
         QCOMPARE(clock.zone(), 1);
         QCOMPARE(bytesOf(clock.zoneClock().offset()), offsetBytes(1));
@@ -317,7 +317,7 @@ void ClockFaceTest::pressOffTheMarksKeepsZone()
     {
         // After zone 4 was chosen: its offset is stored and its flag redrawn over whatever the flag area shows.
         GuiFixture f;
-        ClockFace& clock = f.clock();
+        ui::ClockFace& clock = f.clock();
         const QPoint mark = markOf(4);
         clock.selectZoneAt(Qt::LeftButton, mark.x(), mark.y());
         QImage& face = paintableFace(clock);
@@ -348,7 +348,7 @@ void ClockFaceTest::otherButtonsDoNothing()
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, press);
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     f.setNow(2024, 1, 1, 5, 0, 30);
     f.tick();
     // A fresh clock: the flag area is the background's and stays so.
@@ -373,8 +373,8 @@ void ClockFaceTest::otherButtonsDoNothing()
 void ClockFaceTest::mouseReachesHandler()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
-    FaceView* view = &f.faceView();
+    ui::ClockFace& clock = f.clock();
+    ui::FaceView* view = &f.faceView();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(85, 70));
@@ -397,7 +397,7 @@ void ClockFaceTest::mouseReachesHandler()
 void ClockFaceTest::newZoneShowsAtNextTick()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     f.setNow(2024, 1, 1, 5, 0, 30);
     f.tick(); // zone 1: Sunday 2023-12-31 20:00
     const QPoint six = markOf(6);

@@ -16,13 +16,13 @@
 
 namespace {
 
-QMenu* shownMenu(ClockFace& clock)
+QMenu* shownMenu(ui::ClockFace& clock)
 {
     auto* menu = clock.findChild<QMenu*>(QStringLiteral("clockMenu"));
     return menu && menu->isVisible() ? menu : nullptr;
 }
 
-QAction* action(ClockFace& clock, const char* name)
+QAction* action(ui::ClockFace& clock, const char* name)
 {
     QAction* a = menuAction(clock, QLatin1String(name));
     if (!a)
@@ -73,7 +73,7 @@ void ClockMenuTest::opens()
 {
     QFETCH(QString, how);
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     clock.activateWindow();
@@ -133,7 +133,7 @@ void ClockMenuTest::itemsAndMnemonics()
 void ClockMenuTest::ticksFollowTheState()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     // Changed behind the menu's back, the ticks show the state each time the menu opens.
     f.program().places().setZoneMode(model::ZoneMode::RealPlaces);
     clock.setOnTop(true);
@@ -154,7 +154,7 @@ void ClockMenuTest::realPlacesSwitchesTheMarksAtOnce()
     // 2023-03-15 12:00 as the local time (fixed offsets) and as the UTC moment (real places): zone 1 is 9 hours
     // behind local time with fixed offsets, London's own time with real places (UTC in March, before summer time).
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     f.tick();
     QCOMPARE(clock.composer().timeText(), std::string("0300"));
     action(clock, "realPlacesAction")->trigger();
@@ -170,7 +170,7 @@ void ClockMenuTest::realPlacesSwitchesTheMarksAtOnce()
 void ClockMenuTest::onTopKeepsThePlace()
 {
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     clock.moveToCorner(Qt::BottomRightCorner);
@@ -252,7 +252,7 @@ void ClockMenuTest::addAndCloseFaces()
     platform::SettingsStore store(config_.filePath(QStringLiteral("faces.conf")));
     GuiFixture f({}, model::ZoneMode::FixedOffsets, {}, &store);
     app::ClockApplication& program = f.program();
-    ClockFace& first = f.clock();
+    ui::ClockFace& first = f.clock();
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
     // One face: nothing to close.
@@ -263,7 +263,7 @@ void ClockMenuTest::addAndCloseFaces()
 
     action(first, "addFaceAction")->trigger();
     QCOMPARE(program.faces().faces().size(), std::size_t(2));
-    ClockFace* second = program.faces().faces().at(1);
+    ui::ClockFace* second = program.faces().faces().at(1);
     QVERIFY(second->isVisible());
     QCOMPARE(second->zone(), 2); // the next zone after the first face's
     // Right below the first face, left edges in line.
@@ -303,15 +303,15 @@ void ClockMenuTest::addingStopsAtNineFaces()
         program.faces().addFace(program.faces().faces().back());
     QCOMPARE(program.faces().faces().size(), std::size_t(9));
     std::vector<int> zones;
-    for (const ClockFace* face : program.faces().faces())
+    for (const ui::ClockFace* face : program.faces().faces())
         zones.push_back(face->zone());
     std::sort(zones.begin(), zones.end());
     QCOMPARE(zones, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    ClockFace& last = *program.faces().faces().back();
+    ui::ClockFace& last = *program.faces().faces().back();
     last.menu()->popup(QPoint(0, 0));
     QVERIFY(!action(last, "addFaceAction")->isEnabled());
     last.menu()->hide();
-    for (ClockFace* face : program.faces().faces())
+    for (ui::ClockFace* face : program.faces().faces())
         face->hide();
 }
 

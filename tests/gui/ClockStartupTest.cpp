@@ -82,7 +82,7 @@ void ClockStartupTest::failedLoad()
         else if (what == QLatin1String("huge png"))
             fixture::makeSheet(kSheets[failing], 4096, 4096).save(dir.filePath(QStringLiteral("bd.png")), "PNG");
     });
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
 
     QCOMPARE(f.errors, QStringList{message});
     // The sheets before the failing one hold their files; the failing one stays blank white at its expected
@@ -156,7 +156,7 @@ void ClockStartupTest::sheetsSmallerThanTheirGrid()
             if (i == small || (small < 0 && i > 0))
                 fixture::writeBmp24(fixture::makeSheet(kSheets[i], 10, 10), dir.filePath(QLatin1String(kFiles[i])));
     });
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     QVERIFY(f.errors.isEmpty());
     QCOMPARE(clock.zone(), 1);
     QVERIFY(f.timerStarted);
@@ -205,7 +205,7 @@ void ClockStartupTest::unusableDoubledSheetKeepsTheFace()
     QVERIFY(f.program().faces().facesTicking());
     f.setNow(2024, 1, 7, 9, 5, 30);
     f.tick();
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     QCOMPARE(QString::fromStdString(clock.composer().dateText()), QStringLiteral("20240107"));
     QCOMPARE(fixture::decode(clock.faceImage().pixel(5, 70)), (fixture::Origin{fixture::Face, 5, 70}));
     QVERIFY(!clock.doubledComposer()); // the skin has no other doubled sheet

@@ -345,7 +345,7 @@ void CountdownTest::steppers()
 
     GuiFixture f;
     const DialogControls c = f.controls();
-    ArrowButton* buttons[] = {c.hoursDownButton, c.hoursUpButton, c.minutesDownButton, c.minutesUpButton};
+    ui::ArrowButton* buttons[] = {c.hoursDownButton, c.hoursUpButton, c.minutesDownButton, c.minutesUpButton};
     for (int i = 0; i < clicks; ++i) {
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
         const QString violation = countdownInvariantViolation(f.countdown(), f.clock(), f.dialog());
@@ -607,7 +607,7 @@ void CountdownTest::messageWindowShowsTheMessageAtExpiry()
 {
     GuiFixture f;
     const DialogControls c = f.controls();
-    MessageWindow& m = f.messageWindow();
+    ui::MessageWindow& m = f.messageWindow();
     auto runMessage = [&](const QString& text) {
         QTest::mouseClick(c.minutesUpButton, Qt::LeftButton);
         clickBox(c.showMessageCheck);

@@ -22,7 +22,7 @@ namespace {
 
 class ShowWatcher : public QObject {
 public:
-    ShowWatcher(MessageWindow* window, QStringList* log) : window_(window), log_(log)
+    ShowWatcher(ui::MessageWindow* window, QStringList* log) : window_(window), log_(log)
     {
         window->installEventFilter(this);
     }
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    MessageWindow* window_;
+    ui::MessageWindow* window_;
     QStringList* log_;
 };
 
@@ -87,9 +87,9 @@ void GuiFixture::setNow(int year, int month, int day, int hour, int minute, int 
     now = model::encodeDateTime(year, month, day, hour, minute, second, millisecond);
 }
 
-FaceView& GuiFixture::faceView() const
+ui::FaceView& GuiFixture::faceView() const
 {
-    auto* view = clock().findChild<FaceView*>();
+    auto* view = clock().findChild<ui::FaceView*>();
     if (!view)
         qFatal("the clock window has no face view");
     return *view;
@@ -125,17 +125,17 @@ QMenu* findMenu(const QMenu& menu, const QString& name)
 
 } // namespace
 
-QAction* menuAction(ClockFace& face, const QString& name)
+QAction* menuAction(ui::ClockFace& face, const QString& name)
 {
     return findAction(*face.menu(), name);
 }
 
-QMenu* subMenu(ClockFace& face, const QString& name)
+QMenu* subMenu(ui::ClockFace& face, const QString& name)
 {
     return findMenu(*face.menu(), name);
 }
 
-SettingsDialog& GuiFixture::dialog()
+ui::SettingsDialog& GuiFixture::dialog()
 {
     if (!program_->countdown().settingsDialog())
         settingsButton().click();
@@ -147,13 +147,13 @@ SettingsDialog& GuiFixture::dialog()
     return *program_->countdown().settingsDialog();
 }
 
-MessageWindow& GuiFixture::messageWindow()
+ui::MessageWindow& GuiFixture::messageWindow()
 {
     dialog();
     return *program_->countdown().messageWindow();
 }
 
-DialogControls::DialogControls(const SettingsDialog& dialog)
+DialogControls::DialogControls(const ui::SettingsDialog& dialog)
     : quitButton(control<QPushButton>(dialog, "quitButton")),
       okButton(control<QPushButton>(dialog, "okButton")),
       topLeftButton(control<QPushButton>(dialog, "topLeftButton")),
@@ -161,27 +161,27 @@ DialogControls::DialogControls(const SettingsDialog& dialog)
       bottomLeftButton(control<QPushButton>(dialog, "bottomLeftButton")),
       bottomRightButton(control<QPushButton>(dialog, "bottomRightButton")),
       setButton(control<QPushButton>(dialog, "setButton")),
-      hoursDownButton(control<ArrowButton>(dialog, "hoursDownButton")),
-      hoursUpButton(control<ArrowButton>(dialog, "hoursUpButton")),
-      minutesDownButton(control<ArrowButton>(dialog, "minutesDownButton")),
-      minutesUpButton(control<ArrowButton>(dialog, "minutesUpButton")),
+      hoursDownButton(control<ui::ArrowButton>(dialog, "hoursDownButton")),
+      hoursUpButton(control<ui::ArrowButton>(dialog, "hoursUpButton")),
+      minutesDownButton(control<ui::ArrowButton>(dialog, "minutesDownButton")),
+      minutesUpButton(control<ui::ArrowButton>(dialog, "minutesUpButton")),
       alarmSoundCheck(control<QCheckBox>(dialog, "alarmSoundCheck")),
       showMessageCheck(control<QCheckBox>(dialog, "showMessageCheck")),
       hoursEdit(control<QLineEdit>(dialog, "hoursEdit")),
       minutesEdit(control<QLineEdit>(dialog, "minutesEdit")),
-      messageEdit(control<ByteLimitedEdit>(dialog, "messageEdit")),
-      fromNowLabel(control<PlainLabel>(dialog, "fromNowLabel")),
-      hoursLabel(control<PlainLabel>(dialog, "hoursLabel")),
-      minutesLaterLabel(control<PlainLabel>(dialog, "minutesLaterLabel")),
-      alarmSoundLabel(control<PlainLabel>(dialog, "alarmSoundLabel")),
-      showMessageLabel(control<PlainLabel>(dialog, "showMessageLabel")),
-      messageLabel(control<PlainLabel>(dialog, "messageLabel")),
-      statusLabel(control<PlainLabel>(dialog, "statusLabel")),
+      messageEdit(control<ui::ByteLimitedEdit>(dialog, "messageEdit")),
+      fromNowLabel(control<ui::PlainLabel>(dialog, "fromNowLabel")),
+      hoursLabel(control<ui::PlainLabel>(dialog, "hoursLabel")),
+      minutesLaterLabel(control<ui::PlainLabel>(dialog, "minutesLaterLabel")),
+      alarmSoundLabel(control<ui::PlainLabel>(dialog, "alarmSoundLabel")),
+      showMessageLabel(control<ui::PlainLabel>(dialog, "showMessageLabel")),
+      messageLabel(control<ui::PlainLabel>(dialog, "messageLabel")),
+      statusLabel(control<ui::PlainLabel>(dialog, "statusLabel")),
       usageText(control<QPlainTextEdit>(dialog, "usageText")),
-      cornerPanel(control<Panel>(dialog, "cornerPanel")),
-      countdownPanel(control<Panel>(dialog, "countdownPanel")),
-      countdownBevel(control<Bevel>(dialog, "countdownBevel")),
-      statusBevel(control<Bevel>(dialog, "statusBevel"))
+      cornerPanel(control<ui::Panel>(dialog, "cornerPanel")),
+      countdownPanel(control<ui::Panel>(dialog, "countdownPanel")),
+      countdownBevel(control<ui::Bevel>(dialog, "countdownBevel")),
+      statusBevel(control<ui::Bevel>(dialog, "statusBevel"))
 {
 }
 
@@ -190,7 +190,8 @@ DialogControls GuiFixture::controls()
     return DialogControls(dialog());
 }
 
-QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace& clock, const SettingsDialog& dialog)
+QString countdownInvariantViolation(const model::Countdown& countdown, ui::ClockFace& clock,
+                                    const ui::SettingsDialog& dialog)
 {
     const DialogControls c(dialog);
     const QString status = c.statusLabel->text();

@@ -49,8 +49,8 @@ struct DialogControls;
 
 // The item named name of face's menu, or of a submenu of it (null where there is none): the program's commands are
 // actions shared by every face's menu, not children of one. And the submenu named name.
-QAction* menuAction(ClockFace& face, const QString& name);
-QMenu* subMenu(ClockFace& face, const QString& name);
+QAction* menuAction(ui::ClockFace& face, const QString& name);
+QMenu* subMenu(ui::ClockFace& face, const QString& name);
 
 class GuiFixture {
 public:
@@ -66,17 +66,17 @@ public:
 
     // The program, and its first face.
     app::ClockApplication& program() const { return *program_; }
-    ClockFace& clock() const { return *program_->faces().faces().front(); }
+    ui::ClockFace& clock() const { return *program_->faces().faces().front(); }
     // The countdown the program keeps.
     const model::Countdown& countdown() const { return program_->countdown().timer().state(); }
     // The clock's face view: where the face is shown and pressed.
-    FaceView& faceView() const;
+    ui::FaceView& faceView() const;
     // The small button over the face's lower right corner that opens the dialog and marks a running countdown.
     QPushButton& settingsButton() const { return *control<QPushButton>(clock(), "settingsButton"); }
     // The settings dialog and the message window, made as a click on the settings button makes them (the dialog
     // is shown by it).
-    SettingsDialog& dialog();
-    MessageWindow& messageWindow();
+    ui::SettingsDialog& dialog();
+    ui::MessageWindow& messageWindow();
     // The dialog's controls (the dialog made and shown first, as by dialog()).
     DialogControls controls();
 
@@ -110,7 +110,7 @@ private:
 
 // The settings dialog's controls, found by their object names once; each is checked to be there.
 struct DialogControls {
-    explicit DialogControls(const SettingsDialog& dialog);
+    explicit DialogControls(const ui::SettingsDialog& dialog);
 
     QPushButton* quitButton;
     QPushButton* okButton;
@@ -119,32 +119,33 @@ struct DialogControls {
     QPushButton* bottomLeftButton;
     QPushButton* bottomRightButton;
     QPushButton* setButton;
-    ArrowButton* hoursDownButton;
-    ArrowButton* hoursUpButton;
-    ArrowButton* minutesDownButton;
-    ArrowButton* minutesUpButton;
+    ui::ArrowButton* hoursDownButton;
+    ui::ArrowButton* hoursUpButton;
+    ui::ArrowButton* minutesDownButton;
+    ui::ArrowButton* minutesUpButton;
     QCheckBox* alarmSoundCheck;
     QCheckBox* showMessageCheck;
     QLineEdit* hoursEdit;
     QLineEdit* minutesEdit;
-    ByteLimitedEdit* messageEdit;
-    PlainLabel* fromNowLabel;
-    PlainLabel* hoursLabel;
-    PlainLabel* minutesLaterLabel;
-    PlainLabel* alarmSoundLabel;
-    PlainLabel* showMessageLabel;
-    PlainLabel* messageLabel;
-    PlainLabel* statusLabel;
+    ui::ByteLimitedEdit* messageEdit;
+    ui::PlainLabel* fromNowLabel;
+    ui::PlainLabel* hoursLabel;
+    ui::PlainLabel* minutesLaterLabel;
+    ui::PlainLabel* alarmSoundLabel;
+    ui::PlainLabel* showMessageLabel;
+    ui::PlainLabel* messageLabel;
+    ui::PlainLabel* statusLabel;
     QPlainTextEdit* usageText;
-    Panel* cornerPanel;
-    Panel* countdownPanel;
-    Bevel* countdownBevel;
-    Bevel* statusBevel;
+    ui::Panel* cornerPanel;
+    ui::Panel* countdownPanel;
+    ui::Bevel* countdownBevel;
+    ui::Bevel* statusBevel;
 };
 
 // The four invariants of the countdown between the clock and its dialog; an empty string when they hold, else what
 // is wrong.
-QString countdownInvariantViolation(const model::Countdown& countdown, ClockFace& clock, const SettingsDialog& dialog);
+QString countdownInvariantViolation(const model::Countdown& countdown, ui::ClockFace& clock,
+                                    const ui::SettingsDialog& dialog);
 
 // The controls of window that Tab reaches, in turn from the first, without a name assistive technology reads (a
 // field inside a spin box, time edit or combo box read as the control it is part of), as "objectName Class";

@@ -59,11 +59,11 @@ QList<Shown> textsOf(QWidget* window)
                                                        : w->objectName();
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             shown << Shown{name, button->text()};
-        if (auto* label = qobject_cast<PlainLabel*>(w))
+        if (auto* label = qobject_cast<ui::PlainLabel*>(w))
             shown << Shown{name, label->text()};
         if (auto* label = qobject_cast<QLabel*>(w))
             shown << Shown{name, label->text()};
-        if (auto* panel = qobject_cast<Panel*>(w))
+        if (auto* panel = qobject_cast<ui::Panel*>(w))
             shown << Shown{name, panel->caption()};
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             shown << Shown{name, edit->text()} << Shown{name + QStringLiteral(" placeholder"), edit->placeholderText()};
@@ -106,10 +106,10 @@ int roomFor(QWidget* w)
             option.features |= QStyleOptionButton::AutoDefaultButton;
         return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     }
-    if (qobject_cast<PlainLabel*>(w))
+    if (qobject_cast<ui::PlainLabel*>(w))
         return w->width(); // the label grows to its text; the layout test holds it at its designed width
-    if (auto* panel = qobject_cast<Panel*>(w)) {
-        const int bevels = (panel->bevelOuter() != Panel::None) + (panel->bevelInner() != Panel::None);
+    if (auto* panel = qobject_cast<ui::Panel*>(w)) {
+        const int bevels = (panel->bevelOuter() != ui::Panel::None) + (panel->bevelInner() != ui::Panel::None);
         return panel->width() - 2 * bevels;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -126,9 +126,9 @@ QString textOf(QWidget* w)
 {
     if (auto* button = qobject_cast<QPushButton*>(w))
         return button->text();
-    if (auto* label = qobject_cast<PlainLabel*>(w))
+    if (auto* label = qobject_cast<ui::PlainLabel*>(w))
         return label->text();
-    if (auto* panel = qobject_cast<Panel*>(w))
+    if (auto* panel = qobject_cast<ui::Panel*>(w))
         return panel->caption();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
@@ -430,7 +430,7 @@ void LanguageTest::titlesWhole()
                                            program.places().placePicker(), program.preview().showTimeWindow(),
                                            &f.messageWindow(), program.alarms().ringWindows().front()}) {
         QVERIFY(window && window->isVisible());
-        const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + widgets::kTitleBarRoom;
+        const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + ui::widgets::kTitleBarRoom;
         if (window->width() < needs)
             narrow << QStringLiteral("%1: %2 (%3 of %4 pixels)")
                           .arg(window->objectName(), window->windowTitle())

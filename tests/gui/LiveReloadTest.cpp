@@ -33,7 +33,7 @@ bool saveByRename(const QImage& image, const QString& path)
            QFile::rename(temporary, path);
 }
 
-QRgb weekdayPixel(const ClockFace& face)
+QRgb weekdayPixel(const ui::ClockFace& face)
 {
     return face.faceImage().pixel(layout::kWeekday.Left + 3, layout::kWeekday.Top + 3);
 }
@@ -54,7 +54,7 @@ private slots:
     {
         QFETCH(bool, byRename);
         GuiFixture f;
-        ClockFace* second = f.program().faces().addFace(&f.clock());
+        ui::ClockFace* second = f.program().faces().addFace(&f.clock());
         f.tick();
         const QString bd = QDir(f.path()).filePath(QStringLiteral("bd.bmp"));
         // Saved twice: the second save is followed too, also after a rename replaced the file watched.
@@ -120,8 +120,8 @@ private slots:
         fixture::writeAllSheets(skin);
         QVERIFY(f.program().skin().showSkin(skin));
         f.tick();
-        SkinWatcher* watcher = f.program().skin().watcher();
-        QSignalSpy changed(watcher, &SkinWatcher::skinChanged);
+        ui::SkinWatcher* watcher = f.program().skin().watcher();
+        QSignalSpy changed(watcher, &ui::SkinWatcher::skinChanged);
         QVERIFY(QDir(skin).removeRecursively());
         QTRY_COMPARE(changed.size(), 1); // gone: read, and found missing
         // While it is gone, a change beside it is nothing to read.
@@ -147,7 +147,7 @@ private slots:
     {
         // Three saves in a row are one change: the skin is read once after the folder was still.
         GuiFixture f;
-        QSignalSpy changed(f.program().skin().watcher(), &SkinWatcher::skinChanged);
+        QSignalSpy changed(f.program().skin().watcher(), &ui::SkinWatcher::skinChanged);
         const QString bd = QDir(f.path()).filePath(QStringLiteral("bd.bmp"));
         for (const QRgb colour : {0xFF010101u, 0xFF020202u, 0xFF030303u})
             QVERIFY(fixture::writeBmp24(plain(layout::kFaceWidth, layout::kFaceHeight, colour), bd));

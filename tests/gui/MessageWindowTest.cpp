@@ -15,7 +15,7 @@ private slots:
 void MessageWindowTest::layout()
 {
     GuiFixture f;
-    MessageWindow* m = &f.messageWindow();
+    ui::MessageWindow* m = &f.messageWindow();
     QLineEdit* field = control<QLineEdit>(*m, "messageText");
     QCOMPARE(m->windowTitle(), QStringLiteral("簡易タイマーからのメッセージ"));
     QCOMPARE(m->parentWidget(), nullptr);
@@ -58,7 +58,7 @@ void MessageWindowTest::disabledTextIsReadable()
 void MessageWindowTest::closeBoxHides()
 {
     GuiFixture f;
-    MessageWindow* m = &f.messageWindow();
+    ui::MessageWindow* m = &f.messageWindow();
     m->showMessage(m->text());
     QVERIFY(m->isVisible());
     QVERIFY(m->close());

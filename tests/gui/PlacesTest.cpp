@@ -48,7 +48,7 @@ QPoint markOf(int zone)
     return {5 + 16 * (zone - 1) + 8, 70};
 }
 
-QString reading(const ClockFace& face)
+QString reading(const ui::ClockFace& face)
 {
     return QString::fromStdString(face.composer().dateText()) + QLatin1Char(' ') +
            QString::fromStdString(face.composer().timeText());
@@ -68,18 +68,18 @@ void type(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QAction* action(ClockFace& clock, const char* name)
+QAction* action(ui::ClockFace& clock, const char* name)
 {
     return menuAction(clock, QLatin1String(name));
 }
 
 // The picker for mark, opened through the menu as a right press on the mark opens it.
-PlacePicker& openPicker(GuiFixture& f, int mark)
+ui::PlacePicker& openPicker(GuiFixture& f, int mark)
 {
     f.clock().openMenu(markOf(mark));
     f.clock().menu()->close();
     action(f.clock(), "placeAction")->trigger();
-    PlacePicker* picker = f.program().places().placePicker();
+    ui::PlacePicker* picker = f.program().places().placePicker();
     if (!picker)
         qFatal("no place picker");
     return *picker;
@@ -94,7 +94,7 @@ QString rowText(const QTableView& table, int row)
     return cells.join(QStringLiteral(" | "));
 }
 
-QStringList rows(const PlacePicker& picker)
+QStringList rows(const ui::PlacePicker& picker)
 {
     QStringList texts;
     const auto* table = control<QTableView>(picker, "placeList");
@@ -103,7 +103,7 @@ QStringList rows(const PlacePicker& picker)
     return texts;
 }
 
-QString highlighted(const PlacePicker& picker)
+QString highlighted(const ui::PlacePicker& picker)
 {
     const auto* table = control<QTableView>(picker, "placeList");
     return table->currentIndex().isValid() ? rowText(*table, table->currentIndex().row()) : QString();
@@ -147,7 +147,7 @@ void PlacesTest::everyFaceShowsTheMarksPlace()
 {
     GuiFixture f;
     f.setNow(2024, 1, 7, 9, 5, 30);
-    ClockFace* other = f.program().faces().addFace(&f.clock());
+    ui::ClockFace* other = f.program().faces().addFace(&f.clock());
     other->selectZoneAt(Qt::LeftButton, markOf(1).x(), markOf(1).y());
     f.tick();
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0005"));
@@ -190,7 +190,7 @@ void PlacesTest::menuOpensPickerForTheMark()
     opening.start();
     action(f.clock(), "placeAction")->trigger();
     qDebug("the picker opened with all places listed in %lld ms", static_cast<long long>(opening.elapsed()));
-    PlacePicker* picker = f.program().places().placePicker();
+    ui::PlacePicker* picker = f.program().places().placePicker();
     QVERIFY(picker);
     QCOMPARE(picker->mark(), mark);
     QVERIFY(picker->isVisible());
@@ -261,7 +261,7 @@ void PlacesTest::pickerTakesTypedPlace()
     GuiFixture f;
     f.setNow(2024, 1, 7, 9, 5, 30);
     f.tick();
-    PlacePicker& picker = openPicker(f, 1);
+    ui::PlacePicker& picker = openPicker(f, 1);
     auto* search = control<QLineEdit>(picker, "searchEdit");
     type(search, typed);
     for (const QString& key : keys) {
@@ -290,7 +290,7 @@ void PlacesTest::pickerTakesTypedPlace()
 void PlacesTest::pickerEscapeChangesNothing()
 {
     GuiFixture f({}, model::ZoneMode::FixedOffsets, withPlace(2, "Asia/Tokyo", "東京本社"));
-    PlacePicker& picker = openPicker(f, 2);
+    ui::PlacePicker& picker = openPicker(f, 2);
     // The mark's place stands highlighted (the city that names its zone), its name in the name field.
     QVERIFY2(highlighted(picker).startsWith(QStringLiteral("東京都 | 日本 | ")), qPrintable(highlighted(picker)));
     QCOMPARE(control<QLineEdit>(picker, "nameEdit")->text(), QStringLiteral("東京本社"));
@@ -307,7 +307,7 @@ void PlacesTest::pickerResetGivesOwnPlaceBack()
     f.setNow(2024, 1, 7, 9, 5, 30);
     f.tick();
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 1435"));
-    PlacePicker& picker = openPicker(f, 1);
+    ui::PlacePicker& picker = openPicker(f, 1);
     control<QPushButton>(picker, "resetButton")->click();
     QVERIFY(!picker.isVisible());
     QCOMPARE(f.program().settings().marks[0], model::MarkSettings{});
@@ -319,7 +319,7 @@ void PlacesTest::pickerRowsFollowTheClock()
 {
     GuiFixture f;
     f.setNow(2024, 1, 7, 9, 5, 30);
-    PlacePicker& picker = openPicker(f, 1);
+    ui::PlacePicker& picker = openPicker(f, 1);
     type(control<QLineEdit>(picker, "searchEdit"), QStringLiteral("Asia/Kolkata"));
     QCOMPARE(rows(picker), QStringList{QStringLiteral("コルカタ | インド | 14:35 |  | UTC+5:30")});
     f.setNow(2024, 1, 7, 9, 6, 0);
@@ -332,7 +332,7 @@ namespace {
 
 namespace layout = model::face_layout;
 
-QImage flagArea(const ClockFace& face)
+QImage flagArea(const ui::ClockFace& face)
 {
     return face.faceImage().copy(layout::kFlag.Left, layout::kFlag.Top, layout::kFlagWidth, layout::kFlagHeight);
 }
@@ -465,9 +465,9 @@ void PlacesTest::flagFromTheSkinShownAtStart()
 namespace {
 
 // The tooltip the face shows for the pointer resting at (x, y), or an empty string.
-QString tooltipAt(ClockFace& face, QPoint at)
+QString tooltipAt(ui::ClockFace& face, QPoint at)
 {
-    FaceView& view = *face.findChild<FaceView*>();
+    ui::FaceView& view = *face.findChild<ui::FaceView*>();
     QHelpEvent event(QEvent::ToolTip, at, view.mapToGlobal(at));
     QApplication::sendEvent(&view, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -104,7 +104,7 @@ struct Planner {
 
     model::Settings settings;
     GuiFixture fixture;
-    PlannerWindow* window = nullptr;
+    ui::PlannerWindow* window = nullptr;
     QTableWidget* grid = nullptr;
 };
 
@@ -222,7 +222,7 @@ void PlannerTest::clickedColumnPreviewsOnEveryFace()
     const std::optional<std::int64_t> moment = utcMs(2024, 1, 8, 7, 0);
     QCOMPARE(p.window->chosenMoment(), moment);
     QCOMPARE(p.fixture.program().preview().previewedMoment(), moment);
-    for (const ClockFace* face : p.fixture.program().faces().faces())
+    for (const ui::ClockFace* face : p.fixture.program().faces().faces())
         QCOMPARE(face->previewedMoment(), moment);
     // It holds while the planner is open ...
     QVERIFY(!p.fixture.program().preview().returnTimer()->isActive());
@@ -230,7 +230,7 @@ void PlannerTest::clickedColumnPreviewsOnEveryFace()
     QTest::keyClick(p.grid, Qt::Key_Escape);
     QVERIFY(!p.window->isVisible());
     QVERIFY(!p.fixture.program().preview().previewedMoment());
-    for (const ClockFace* face : p.fixture.program().faces().faces())
+    for (const ui::ClockFace* face : p.fixture.program().faces().faces())
         QVERIFY(!face->previewedMoment());
 }
 

@@ -40,7 +40,7 @@ QPoint markOf(int zone)
 }
 
 // A wheel turn over the face view: angle in eighths of a degree, 120 a notch; positive away from the user.
-void turnWheel(FaceView& view, int angle, Qt::KeyboardModifiers modifiers = {})
+void turnWheel(ui::FaceView& view, int angle, Qt::KeyboardModifiers modifiers = {})
 {
     const QPointF at(40, 30);
     QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers, Qt::NoScrollPhase,
@@ -48,13 +48,13 @@ void turnWheel(FaceView& view, int angle, Qt::KeyboardModifiers modifiers = {})
     QApplication::sendEvent(&view, &event);
 }
 
-QString reading(const ClockFace& face)
+QString reading(const ui::ClockFace& face)
 {
     return QString::fromStdString(face.composer().dateText()) + QLatin1Char(' ') +
            QString::fromStdString(face.composer().timeText());
 }
 
-QRgb colonCentre(const ClockFace& face)
+QRgb colonCentre(const ui::ClockFace& face)
 {
     return face.faceImage().pixel(layout::kColonUpper.Left + 1, layout::kColonUpper.Top + 1);
 }
@@ -66,10 +66,10 @@ std::int64_t utcMs(int year, int month, int day, int hour, int minute, int secon
 
 // Two faces: zone 1 (nine hours behind the machine's clock) and zone 2 (eight behind), the machine at 09:05:30 UTC
 // on Sunday 2024-01-07, both drawn once.
-ClockFace& twoFaces(GuiFixture& f)
+ui::ClockFace& twoFaces(GuiFixture& f)
 {
     f.setNow(2024, 1, 7, 9, 5, 30);
-    ClockFace* second = f.program().faces().addFace(&f.clock());
+    ui::ClockFace* second = f.program().faces().addFace(&f.clock());
     second->selectZoneAt(Qt::LeftButton, markOf(2).x(), markOf(2).y());
     f.tick();
     return *second;
@@ -114,7 +114,7 @@ void PreviewTest::wheelMovesEveryFace()
     QFETCH(QString, second);
 
     GuiFixture f;
-    ClockFace& other = twoFaces(f);
+    ui::ClockFace& other = twoFaces(f);
     const model::Settings remembered = f.program().settings();
     for (int angle : angles)
         turnWheel(f.faceView(), angle, shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -164,7 +164,7 @@ void PreviewTest::backToNow()
     QFETCH(QString, how);
 
     GuiFixture f;
-    ClockFace& other = twoFaces(f);
+    ui::ClockFace& other = twoFaces(f);
     turnWheel(f.faceView(), -120);
     turnWheel(f.faceView(), -120);
     QTimer* timer = f.program().preview().returnTimer();
@@ -173,7 +173,7 @@ void PreviewTest::backToNow()
     QCOMPARE(timer->interval(), 10'000);
     f.setNow(2024, 1, 7, 9, 6, 10);
 
-    ClockMenu* menu = f.clock().menu();
+    ui::ClockMenu* menu = f.clock().menu();
     QAction* backAction = menuAction(f.clock(), QStringLiteral("backToNowAction"));
     QVERIFY(backAction);
     emit menu->aboutToShow();
@@ -206,13 +206,13 @@ void PreviewTest::backToNow()
 void PreviewTest::typedMomentInTheFacesPlace()
 {
     GuiFixture f;
-    ClockFace& other = twoFaces(f);
+    ui::ClockFace& other = twoFaces(f);
     // Opened on the second face (zone 2, eight hours behind: 01:05 on the 7th there).
     QAction* showTime = menuAction(other, QStringLiteral("showTimeAction"));
     QVERIFY(showTime);
     emit other.menu()->aboutToShow(); // chosen in that face's menu
     showTime->trigger();
-    ShowTimeWindow* window = f.program().preview().showTimeWindow();
+    ui::ShowTimeWindow* window = f.program().preview().showTimeWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     auto* timeEdit = control<QTimeEdit>(*window, "timeEdit");
@@ -234,7 +234,7 @@ void PreviewTest::escapeClosesTheTypedMomentWithoutChange()
     GuiFixture f;
     twoFaces(f);
     f.program().preview().openShowTime(&f.clock());
-    ShowTimeWindow* window = f.program().preview().showTimeWindow();
+    ui::ShowTimeWindow* window = f.program().preview().showTimeWindow();
     auto* timeEdit = control<QTimeEdit>(*window, "timeEdit");
     timeEdit->setTime(QTime(15, 0));
     QTest::keyClick(timeEdit, Qt::Key_Escape);

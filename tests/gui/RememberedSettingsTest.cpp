@@ -50,8 +50,8 @@ void RememberedSettingsTest::facesComeBackAsTheyWere()
     GuiFixture f({}, model::ZoneMode::RealPlaces, remembered);
     QCOMPARE(f.program().state().zoneMode(), model::ZoneMode::RealPlaces);
     QCOMPARE(f.program().faces().faces().size(), std::size_t(2));
-    const ClockFace& first = *f.program().faces().faces()[0];
-    const ClockFace& second = *f.program().faces().faces()[1];
+    const ui::ClockFace& first = *f.program().faces().faces()[0];
+    const ui::ClockFace& second = *f.program().faces().faces()[1];
     QCOMPARE(first.zone(), 5);
     QVERIFY(first.isTitled());
     QVERIFY(first.isOnTop());

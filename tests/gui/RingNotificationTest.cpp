@@ -95,8 +95,8 @@ void RingNotificationTest::snoozeFromTheNotification()
 {
     GuiFixture f;
     ringAlarm(f);
-    QPointer<RingWindow> ring = f.program().alarms().ringWindows().front();
-    QSignalSpy snoozed(ring.data(), &RingWindow::snoozed);
+    QPointer<ui::RingWindow> ring = f.program().alarms().ringWindows().front();
+    QSignalSpy snoozed(ring.data(), &ui::RingWindow::snoozed);
     // Another notification's action is not this one's.
     QDBusMessage other = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
                                                     QStringLiteral("org.freedesktop.Notifications"),
@@ -118,7 +118,7 @@ void RingNotificationTest::stopTakesTheNotificationBack()
 {
     GuiFixture f;
     ringAlarm(f);
-    RingWindow* ring = f.program().alarms().ringWindows().front();
+    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
     QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
     QTRY_COMPARE(service_.calls.size(), 2);
     QCOMPARE(service_.calls.back(), QStringLiteral("Close 7"));

@@ -70,7 +70,7 @@ QColor fontColourOf(const QWidget* w)
 
 bool isLabel(const QWidget* w)
 {
-    return w->inherits("PlainLabel");
+    return w->inherits("ui::PlainLabel");
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void SettingsDialogTest::window()
     GuiFixture f;
     // Nothing of the dialog is shown (or even made) until the settings button asks for it.
     QVERIFY(!f.program().countdown().settingsDialog());
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("使用法及び時計配置"));
     QVERIFY(d->isWindow());
     QCOMPARE(d->parentWidget(), nullptr);
@@ -194,7 +194,7 @@ void SettingsDialogTest::layout()
     QFETCH(bool, enabled);
 
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     d->showDialog();
     const auto* w = d->findChild<QWidget*>(name);
     QVERIFY(w);
@@ -246,7 +246,7 @@ void SettingsDialogTest::usageText()
 void SettingsDialogTest::tabOrder()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     const DialogControls c(*d);
     QStringList chain;
     QWidget* w = c.okButton;
@@ -323,7 +323,7 @@ void SettingsDialogTest::bevelFillsNothing()
     red.setColor(QPalette::Window, Qt::red);
     parent.setPalette(red);
     parent.setAutoFillBackground(true);
-    Bevel bevel(&parent);
+    ui::Bevel bevel(&parent);
     bevel.setGeometry(5, 5, 20, 10);
     const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor shadow = QColor(bevel.palette().color(QPalette::Active, QPalette::Dark).rgb());
@@ -342,7 +342,7 @@ void SettingsDialogTest::bevelFillsNothing()
 void SettingsDialogTest::panelDrawing()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     const DialogControls c(*d);
     const QImage image = c.countdownPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor shadow = QColor(d->palette().color(QPalette::Active, QPalette::Dark).rgb());
@@ -373,7 +373,7 @@ void SettingsDialogTest::panelDrawing()
 void SettingsDialogTest::labelsOpaqueAndGreyed()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     const DialogControls c(*d);
     auto darkest = [](const QImage& image) {
         int least = 255 * 3;
@@ -405,7 +405,7 @@ void SettingsDialogTest::showingCentresOnceAndKeepsPlace()
 {
     GuiFixture f;
     const QSize screen = platform::screenGeometry().size();
-    SettingsDialog* d = &f.dialog(); // shown for the first time, by the settings button
+    ui::SettingsDialog* d = &f.dialog(); // shown for the first time, by the settings button
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     const QSize outer = d->frameGeometry().size();
@@ -422,7 +422,7 @@ void SettingsDialogTest::showingCentresOnceAndKeepsPlace()
 void SettingsDialogTest::showingWhileShownDoesNothing()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     d->showDialog();
     int shows = 0;
     struct Counter : QObject {
@@ -444,7 +444,7 @@ void SettingsDialogTest::showingWhileShownDoesNothing()
 void SettingsDialogTest::focusFirstOkThenRestored()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     const DialogControls c(*d);
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
@@ -459,7 +459,7 @@ void SettingsDialogTest::focusFirstOkThenRestored()
 void SettingsDialogTest::keys()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     const DialogControls c(*d);
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
@@ -480,7 +480,7 @@ void SettingsDialogTest::keys()
 void SettingsDialogTest::closeBoxOnlyHides()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     const DialogControls c(*d);
     d->showDialog();
     QTest::mouseClick(c.alarmSoundCheck, Qt::LeftButton, {}, QPoint(8, 8));
@@ -511,9 +511,9 @@ void SettingsDialogTest::cornerPlacement()
     QFETCH(bool, bottom);
 
     GuiFixture f;
-    ClockFace& clock = f.clock();
+    ui::ClockFace& clock = f.clock();
     clock.show();
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     d->showDialog();
     const QSize screen = platform::screenGeometry().size();
     // The borderless clock's outer size is its face, 186 x 84.
@@ -527,7 +527,7 @@ void SettingsDialogTest::cornerPlacement()
 void SettingsDialogTest::okHides()
 {
     GuiFixture f;
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     d->showDialog();
     QTest::mouseClick(DialogControls(*d).okButton, Qt::LeftButton);
     QVERIFY(!d->isVisible());
@@ -538,7 +538,7 @@ void SettingsDialogTest::quitEndsTheProgram()
 {
     GuiFixture f;
     f.clock().show();
-    SettingsDialog* d = &f.dialog();
+    ui::SettingsDialog* d = &f.dialog();
     d->showDialog();
     QPushButton* quit = DialogControls(*d).quitButton;
     bool hiddenWhenLoopEnded = false;

@@ -65,17 +65,17 @@ private:
 };
 
 // The skins submenu of face's menu, filled as it is when it opens.
-SkinMenu* skinMenu(ClockFace& face)
+ui::SkinMenu* skinMenu(ui::ClockFace& face)
 {
     emit face.menu()->aboutToShow();
-    auto* menu = qobject_cast<SkinMenu*>(subMenu(face, QStringLiteral("skinMenu")));
+    auto* menu = qobject_cast<ui::SkinMenu*>(subMenu(face, QStringLiteral("skinMenu")));
     if (!menu)
         qFatal("no skin menu");
     emit menu->aboutToShow();
     return menu;
 }
 
-QAction* skinAction(ClockFace& face, const QString& folder)
+QAction* skinAction(ui::ClockFace& face, const QString& folder)
 {
     for (QAction* action : skinMenu(face)->actions()) {
         if (action->data().toString() == folder)
@@ -103,7 +103,7 @@ private slots:
         UserSkins skins;
         const QString night = skins.make(QStringLiteral("night"));
         GuiFixture f;
-        ClockFace* second = f.program().faces().addFace(&f.clock());
+        ui::ClockFace* second = f.program().faces().addFace(&f.clock());
         QVERIFY(second);
         f.tick();
         const QRgb before = f.clock().faceImage().pixel(0, 0);
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(action);
         action->trigger();
         QCOMPARE(f.errors, QStringList());
-        for (ClockFace* face : f.program().faces().faces()) {
+        for (ui::ClockFace* face : f.program().faces().faces()) {
             QCOMPARE(face->faceImage().pixel(0, 0), kNightFace);
             // Drawn whole: the time's digits are on the new face, not only its background.
             QVERIFY(face->faceImage().pixel(layout::kTimeDigitX[0] + 1, layout::kTimeDigitY + 1) != kNightFace);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(f.program().settings().skin, std::optional<QString>(night));
         QVERIFY(skinAction(*second, night)->isChecked());
         // A face added later is drawn from the same skin.
-        ClockFace* third = f.program().faces().addFace(second);
+        ui::ClockFace* third = f.program().faces().addFace(second);
         f.tick();
         QCOMPARE(third->faceImage().pixel(0, 0), kNightFace);
     }

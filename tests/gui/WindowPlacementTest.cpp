@@ -71,7 +71,7 @@ void WindowPlacementTest::centredOnTheFacesMonitor()
     GuiFixture f;
     f.tick();
     // The second face, in the place, opens the window; the first stays on L.
-    ClockFace* face = f.program().faces().addFace(&f.clock());
+    ui::ClockFace* face = f.program().faces().addFace(&f.clock());
     face->show();
     QVERIFY(QTest::qWaitForWindowExposed(face));
     face->move(facePlace);

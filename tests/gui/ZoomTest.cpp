@@ -23,10 +23,10 @@ namespace layout = model::face_layout;
 namespace {
 
 // Chooses percent in face's submenu of that object name, as the user does.
-void choose(ClockFace& face, const char* menuName, int percent)
+void choose(ui::ClockFace& face, const char* menuName, int percent)
 {
     emit face.menu()->aboutToShow();
-    auto* menu = face.menu()->findChild<PercentMenu*>(QLatin1String(menuName));
+    auto* menu = face.menu()->findChild<ui::PercentMenu*>(QLatin1String(menuName));
     QVERIFY(menu);
     auto* action = menu->findChild<QAction*>(QStringLiteral("percent%1").arg(percent));
     QVERIFY(action);
@@ -327,7 +327,7 @@ private slots:
         emit f.clock().menu()->aboutToShow();
         auto* action = f.clock()
                            .menu()
-                           ->findChild<PercentMenu*>(QStringLiteral("opacityMenu"))
+                           ->findChild<ui::PercentMenu*>(QStringLiteral("opacityMenu"))
                            ->findChild<QAction*>(QStringLiteral("percent%1").arg(percent));
         QVERIFY(action->isChecked());
     }

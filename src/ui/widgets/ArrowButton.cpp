@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace ui {
+
 namespace {
 
 // The pictures as drawn, row by row from the top: '#' dark blue, '.' the white that the button treats as
@@ -70,3 +72,5 @@ void ArrowButton::paintEvent(QPaintEvent*)
         painter.drawImage(at, glyph_);
     }
 }
+
+} // namespace ui

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
+namespace ui {
+
 class ArrowButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(Arrow arrow READ arrow WRITE setArrow)
@@ -29,3 +31,5 @@ private:
     Arrow arrow_ = NoArrow;
     QImage glyph_;
 };
+
+} // namespace ui

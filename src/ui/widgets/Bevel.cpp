@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 Bevel::Bevel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -15,3 +17,5 @@ void Bevel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     widgets::drawEdge(painter, rect(), widgets::shadowColour(palette()), widgets::highlightColour(palette()));
 }
+
+} // namespace ui

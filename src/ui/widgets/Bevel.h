@@ -3,6 +3,8 @@
 // nothing, so whatever lies under it shows through, and it takes no mouse input.
 #include <QWidget>
 
+namespace ui {
+
 class Bevel : public QWidget {
     Q_OBJECT
 
@@ -12,3 +14,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace ui

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace ui {
+
 namespace {
 
 std::size_t sjisBytes(const QString& text)
@@ -57,3 +59,5 @@ void ByteLimitedEdit::limitUserEdit(const QString& edited)
     setText(result);
     setCursorPosition(static_cast<int>(prefix + static_cast<qsizetype>(fit)));
 }
+
+} // namespace ui

@@ -4,6 +4,8 @@
 // user types or pastes is cut to what still fits; text set by the program is not limited.
 #include <QLineEdit>
 
+namespace ui {
+
 class ByteLimitedEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int shiftJisMaxLength READ shiftJisMaxLength WRITE setShiftJisMaxLength)
@@ -21,3 +23,5 @@ private:
     int maxBytes_ = 0;
     QString accepted_; // the text before the edit in progress
 };
+
+} // namespace ui

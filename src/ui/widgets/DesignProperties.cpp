@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace ui {
+
 namespace widgets {
 
 namespace {
@@ -67,3 +69,5 @@ void applyDesignProperties(QWidget* root)
 }
 
 } // namespace widgets
+
+} // namespace ui

@@ -7,6 +7,8 @@
 //   color (QString "clBtnFace" or QColor): the control's background.
 #include <QWidget>
 
+namespace ui {
+
 namespace widgets {
 
 void applyDesignProperties(QWidget* root);
@@ -18,3 +20,5 @@ QColor grayText();
 QColor buttonFace(const QWidget* widget);
 
 } // namespace widgets
+
+} // namespace ui

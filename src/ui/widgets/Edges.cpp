@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 namespace widgets {
 
 QColor faceColour(const QPalette& palette)
@@ -39,3 +41,5 @@ void drawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QC
 }
 
 } // namespace widgets
+
+} // namespace ui

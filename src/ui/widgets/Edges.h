@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace ui {
+
 namespace widgets {
 
 // The system colours these edges are drawn in: button face, button shadow, button highlight, and the dark edge of
@@ -21,3 +23,5 @@ QColor darkShadowColour(const QPalette& palette);
 void drawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 
 } // namespace widgets
+
+} // namespace ui

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 namespace widgets {
 
 KeepOnScreen::KeepOnScreen(QWidget* window, const QWidget* home) : QObject(window), window_(window), home_(home)
@@ -88,3 +90,5 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace widgets
+
+} // namespace ui

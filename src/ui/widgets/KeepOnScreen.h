@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace ui {
+
 namespace widgets {
 
 class KeepOnScreen : public QObject {
@@ -40,3 +42,5 @@ private:
 };
 
 } // namespace widgets
+
+} // namespace ui

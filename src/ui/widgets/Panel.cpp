@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 Panel::Panel(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -65,3 +67,5 @@ void Panel::paintEvent(QPaintEvent*)
         painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }
+
+} // namespace ui

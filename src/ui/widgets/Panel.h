@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace ui {
+
 class Panel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -40,3 +42,5 @@ private:
     Bevel outer_ = Raised;
     Bevel inner_ = None;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace ui {
+
 PlainLabel::PlainLabel(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -57,3 +59,5 @@ void PlainLabel::paintEvent(QPaintEvent*)
     painter.setPen(isEnabled() ? fontColor_ : widgets::grayText());
     painter.drawText(rect(), flags, text_);
 }
+
+} // namespace ui

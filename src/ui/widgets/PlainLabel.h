@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace ui {
+
 class PlainLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -31,3 +33,5 @@ private:
     QString text_;
     QColor fontColor_{Qt::black};
 };
+
+} // namespace ui

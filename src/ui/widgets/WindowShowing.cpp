@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+namespace ui {
+
 namespace widgets {
 
 void showWindow(QWidget* window)
@@ -18,3 +20,5 @@ int widthForTitle(const QWidget* window)
 }
 
 } // namespace widgets
+
+} // namespace ui

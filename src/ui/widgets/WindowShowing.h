@@ -2,6 +2,8 @@
 // Showing a dialog-like window that may already be shown, and wide enough for its title.
 #include <QWidget>
 
+namespace ui {
+
 namespace widgets {
 
 // Shows a hidden window; a window already shown is left where and as it is. A window the window manager minimised
@@ -17,3 +19,5 @@ constexpr int kTitleBarRoom = 120;
 int widthForTitle(const QWidget* window);
 
 } // namespace widgets
+
+} // namespace ui
