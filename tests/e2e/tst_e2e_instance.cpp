@@ -397,8 +397,14 @@ void InstanceTest::clockStaysReachable()
             ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         }
     } else if (change == QLatin1String("taken")) {
-        QVERIFY(QFile::remove(socketPath()));
-        QVERIFY(QDir().mkdir(socketPath()));
+        // The clock makes its socket again as soon as it sees it gone: take the path until the folder stands there.
+        const QDeadlineTimer taking(kPatienceMs);
+        bool taken = false;
+        while (!taken && !taking.hasExpired()) {
+            QFile::remove(socketPath());
+            taken = QDir().mkdir(socketPath());
+        }
+        QVERIFY(taken);
     }
     // The clock makes its socket again within moments (it watches the folder); a start that finds no socket keeps
     // trying for 2 seconds, so a few tries are enough on a busy machine.

@@ -180,6 +180,19 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int interv
 
 std::unique_ptr<XSession> XSession::start(QSize screenSize, QString* error, Listening listening)
 {
+    // Xvfb picks the lowest free display number, and with tests side by side that is often one whose server has
+    // just ended: a server still shutting down can take the new one's socket away with its own, and nobody then
+    // reaches the new display. Such a session is ended and another one started.
+    constexpr int kTries = 3;
+    for (int tried = 1;; ++tried) {
+        std::unique_ptr<XSession> session = startOnce(screenSize, error, listening);
+        if (session || tried == kTries)
+            return session;
+    }
+}
+
+std::unique_ptr<XSession> XSession::startOnce(QSize screenSize, QString* error, Listening listening)
+{
     auto fail = [error](const QString& why) -> std::unique_ptr<XSession> {
         if (error)
             *error = why;

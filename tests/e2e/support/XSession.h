@@ -103,8 +103,9 @@ public:
         LocalSocket,       // as a desktop's X server does
         LocalSocketAndTcp, // also on TCP port 6000 + the display's number, as a server reached through ssh -X is
     };
-    // Starts Xvfb at the given size and depth 24, then openbox, and waits until openbox manages the screen.
-    // Returns null and fills *error when either fails.
+    // Starts Xvfb at the given size and depth 24, then openbox, and waits until openbox manages the screen; a
+    // session that does not come up is started afresh, up to three times. Returns null and fills *error (why the
+    // last try failed) when none came up.
     static std::unique_ptr<XSession> start(QSize screenSize = QSize(1024, 768), QString* error = nullptr,
                                            Listening listening = Listening::LocalSocket);
     // Starts Xvfb alone, as a desktop before its window manager: none runs until startWindowManager().
@@ -115,6 +116,11 @@ public:
     bool startWindowManager(QString* error = nullptr);
     ~XSession();
 
+private:
+    // One try of start().
+    static std::unique_ptr<XSession> startOnce(QSize screenSize, QString* error, Listening listening);
+
+public:
     QString display() const { return display_; }
     // The screen's size: as started, or as resizeScreen() last made it.
     QSize screenSize() const { return screenSize_; }
