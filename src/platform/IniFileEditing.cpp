@@ -50,15 +50,16 @@ bool groupBefore(const QString& a, const QString& b)
 QByteArray escapedKey(const QString& key)
 {
     // What the reader takes as syntax is written as %XX (a slash as a backslash); the rest stays as it is, so that a
-    // name a user wrote by hand ("Alarm+1", "時計") is written back as they wrote it.
+    // name a user wrote by hand ("Alarm+1", "時計") is written back as they wrote it. A slash at the end is %2F: a
+    // backslash there would take the = after the key into the key.
     QByteArray out;
     for (qsizetype i = 0; i < key.size(); ++i) {
         const char16_t c = key[i].unicode();
         const bool edge = i == 0 || i == key.size() - 1;
-        if (c == '/') {
+        if (c == '/' && i < key.size() - 1) {
             out += '\\';
         } else if (c < 0x20 || c == 0x7f || c == '%' || c == '\\' || c == '=' || c == '"' || c == ';' || c == '[' ||
-                   c == ']' || c == ',' || (edge && (c == ' ' || c == '\t'))) {
+                   c == ']' || c == ',' || c == '/' || (edge && (c == ' ' || c == '\t'))) {
             out += '%' + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
         } else if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) {
             out += QStringView(key).sliced(i, 2).toUtf8();

@@ -162,6 +162,8 @@ void IniFileTest::editsInPlace_data()
         << QByteArray("[S]\nA=\"x\ny\n") << QStringList{"T/B=1"} << QByteArray("[S]\nA=x\\ny\\n\n\n[T]\nB=1\n");
     QTest::newRow("a quoted value over two lines is written on one at a change")
         << QByteArray("[S]\nA=\"x\ny\"\nB=1\n") << QStringList{"S/B=2"} << QByteArray("[S]\nA=x\\ny\nB=2\n");
+    QTest::newRow("a key that ends in a slash (a backslash before its line break) is written with %2F")
+        << QByteArray("[S]\nA\\\n=\"x\"\nB=1\n") << QStringList{"S/B=2"} << QByteArray("[S]\nA%2F=x\nB=2\n");
     QTest::newRow("a section head's quote left open takes the rest in: a bad line, written whole")
         << QByteArray("[S\"]x\nA=1\n") << QStringList{"-bad", "T/B=1"} << QByteArray("[S%22]\n\n[T]\nB=1\n");
     QTest::newRow("bad lines dropped, a section head mended")
