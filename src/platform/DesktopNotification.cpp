@@ -1,9 +1,11 @@
 #include "platform/DesktopNotification.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace platform {
@@ -13,6 +15,14 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+void closeNotification(uint id)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+    call << id;
+    QDBusConnection::sessionBus().asyncCall(call);
+}
 
 } // namespace
 
@@ -41,15 +51,22 @@ void DesktopNotification::show(const QString& title, const QString& body, const 
                             {QStringLiteral("category"), QStringLiteral("alarm")},
                             {QStringLiteral("desktop-entry"), QStringLiteral("sekaidokei")}};
     call << tr("世界時計") << uint(0) << QStringLiteral("sekaidokei") << title << body << actions << hints << int(0);
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    // The watcher lives as long as the program: a notification whose owner was answered (and went away) before the
+    // service said the notification's id is taken back as soon as the id comes.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), QCoreApplication::instance());
+    const QPointer<DesktopNotification> self(this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;
         w->deleteLater();
         if (reply.isError())
             return; // no notification service: the window alone tells
-        id_ = reply.value();
-        if (std::exchange(closeWhenShown_, false))
-            close();
+        if (!self) {
+            closeNotification(reply.value());
+            return;
+        }
+        self->id_ = reply.value();
+        if (std::exchange(self->closeWhenShown_, false))
+            self->close();
     });
 }
 
@@ -59,10 +76,7 @@ void DesktopNotification::close()
         closeWhenShown_ = true;
         return;
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
-    call << std::exchange(id_, 0u);
-    QDBusConnection::sessionBus().asyncCall(call);
+    closeNotification(std::exchange(id_, 0u));
 }
 
 void DesktopNotification::onActionInvoked(uint id, const QString& key)
