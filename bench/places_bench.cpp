@@ -9,6 +9,7 @@
 #include "model/DateTime.h"
 #include "platform/WallClock.h"
 #include "ui/ClockFace.h"
+#include "ui/FacesController.h"
 #include "ui/PlacePicker.h"
 #include "ui/PlacesController.h"
 

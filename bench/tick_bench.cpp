@@ -11,13 +11,16 @@
 #include "model/FaceLayout.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
+#include "ui/AlarmsController.h"
 #include "ui/ClockFace.h"
 #include "ui/FaceView.h"
+#include "ui/FacesController.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <array>
 #include <cstdlib>
