@@ -7,13 +7,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
-#include <QThread>
 
 namespace app {
 
 namespace {
 
-// How often a start that finds the lock held looks for the clock's socket again while the clock starts up.
+// How long a start that finds the lock held waits on it (QLockFile's own wait) before it looks for the clock's socket
+// again while the clock starts up.
 constexpr int kRetryMs = 20;
 
 QtMessageHandler previousHandler = nullptr;
@@ -31,10 +31,10 @@ void withoutFutureLockWarning(QtMsgType type, const QMessageLogContext& context,
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-bool tryLock(QLockFile& lock)
+bool tryLock(QLockFile& lock, int waitMs)
 {
     previousHandler = qInstallMessageHandler(withoutFutureLockWarning);
-    const bool locked = lock.tryLock(0);
+    const bool locked = lock.tryLock(waitMs);
     qInstallMessageHandler(previousHandler);
     return locked;
 }
@@ -64,6 +64,7 @@ InstanceStart startInstance(const QString& settingsFolder, const QString& runtim
     start.socketPath = InstanceChannel::socketPath(settingsFolder, runtimeFolder);
 
     const QDeadlineTimer deadline(kReachMs);
+    int lockWaitMs = 0; // the first look at the lock does not wait
     for (;;) {
         QStringList answer;
         switch (start.socketPath.isEmpty()
@@ -90,7 +91,7 @@ InstanceStart startInstance(const QString& settingsFolder, const QString& runtim
                                                        : HandOverProblem::NoClockRunning);
             return start;
         }
-        if (tryLock(*start.lock)) {
+        if (tryLock(*start.lock, lockWaitMs)) {
             if (clockOnly)
                 return ends(HandOverProblem::NoClockRunning);
             return start;
@@ -103,7 +104,7 @@ InstanceStart startInstance(const QString& settingsFolder, const QString& runtim
         if (deadline.hasExpired() || start.socketPath.isEmpty())
             return ends(start.socketPath.isEmpty() ? HandOverProblem::NoRuntimeFolder
                                                    : HandOverProblem::LockedButUnreachable);
-        QThread::msleep(kRetryMs);
+        lockWaitMs = kRetryMs;
     }
 }
 

@@ -383,13 +383,13 @@ void BrokenSkinsTest::refusedFileGivesItsBoxAndTheProgramGoesOn_data()
         {"30000 x 30000", Defect::AbsurdSize, false},
     };
     for (int i = 0; i < 5; ++i) {
-        const fixture::SheetSpec& spec = fixture::sheetSpecs()[i];
-        const QString file = QString::fromLatin1(spec.fileName);
+        const fixture::SheetSpec& sheet = fixture::sheetSpecs()[i];
+        const QString file = QString::fromLatin1(sheet.fileName);
         // A size far beyond the grid is refused from the header, naming both sizes.
         const QString tooLarge = QStringLiteral("%1 は 30000 x 30000 で、%2 x %3 を超えています.")
                                      .arg(file)
-                                     .arg(spec.width)
-                                     .arg(spec.height);
+                                     .arg(sheet.width)
+                                     .arg(sheet.height);
         for (const auto& kind : kinds)
             QTest::addRow("%s %s", qPrintable(file), kind.name) << file << kind.defect
                                                                 << (kind.cannotOpen ? cannotOpen(file)
