@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>Timer</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Wecker</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>Fällig um %1 (Timer, %2)</translation>
     </message>
@@ -1528,6 +1520,25 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>5分後に再通知(&amp;Z)</source>
         <translation>5 Min. schlu&amp;mmern</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>&amp;Alle stoppen</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>Alle stoppen</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>%1 stoppen</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>%1 5 Min. schlummern lassen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>Stopp</translation>

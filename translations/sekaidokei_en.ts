@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>Timer</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>Was due at %1 (%2 timer)</translation>
     </message>
@@ -1517,6 +1509,25 @@ Usage and Clock Placement dialog instead.
         <source>5分後に再通知(&amp;Z)</source>
         <translation>Snoo&amp;ze 5 min</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>Stop &amp;All</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>Stop All</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>Stop %1</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>Snooze %1 for 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>Stop</translation>

@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>Temporizador</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarma</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>Debía sonar a las %1 (temporizador de %2)</translation>
     </message>
@@ -1531,6 +1523,25 @@ lugar su ventana «Uso y posición del reloj».
         <source>5分後に再通知(&amp;Z)</source>
         <translation>&amp;Posponer 5 min</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>Detener &amp;todo</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>Detener todo</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>Detener %1</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>Posponer %1 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>Detener</translation>

@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>Minuteur</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>Prévu à %1 (minuteur de %2)</translation>
     </message>
@@ -1531,6 +1523,25 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>5分後に再通知(&amp;Z)</source>
         <translation>&amp;Rappel dans 5&#xa0;min</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>Arrêter &amp;tout</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>Arrêter tout</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>Arrêter %1</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>Rappeler %1 dans 5&#xa0;min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>Arrêter</translation>

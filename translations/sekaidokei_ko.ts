@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>타이머</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>알람</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>%1에 울릴 예정이었습니다 (%2 타이머)</translation>
     </message>
@@ -1517,6 +1509,25 @@
         <source>5分後に再通知(&amp;Z)</source>
         <translation>5분 후 다시 알림(&amp;Z)</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>모두 중지(&amp;A)</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>모두 중지</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>%1 중지</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>%1 5분 후 다시 알림</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>중지</translation>

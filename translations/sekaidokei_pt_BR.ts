@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>Temporizador</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>Deveria tocar às %1 (temporizador de %2)</translation>
     </message>
@@ -1527,6 +1519,25 @@ abre sua janela “Uso e posição do relógio”.
         <source>5分後に再通知(&amp;Z)</source>
         <translation>&amp;Adiar 5 min</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>Parar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>Parar tudo</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>Parar %1</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>Adiar %1 por 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>Parar</translation>

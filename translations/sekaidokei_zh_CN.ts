@@ -4,14 +4,6 @@
 <context>
     <name>AlarmClock</name>
     <message>
-        <source>タイマー</source>
-        <translation>计时器</translation>
-    </message>
-    <message>
-        <source>アラーム</source>
-        <translation>闹钟</translation>
-    </message>
-    <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
         <translation>原定于 %1 响铃（%2 计时器）</translation>
     </message>
@@ -1508,6 +1500,25 @@
         <source>5分後に再通知(&amp;Z)</source>
         <translation>5 分钟后再提醒(&amp;Z)</translation>
     </message>
+    <message>
+        <source>すべて止める(&amp;A)</source>
+        <translation>全部停止(&amp;A)</translation>
+    </message>
+    <message>
+        <source>すべて止める</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>%1 を止める</source>
+        <translation>停止 %1</translation>
+    </message>
+    <message>
+        <source>%1 を5分後に再通知</source>
+        <translation>%1 5 分钟后再提醒</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingingAlarms</name>
     <message>
         <source>止める</source>
         <translation>停止</translation>

@@ -36,8 +36,10 @@ DesktopNotification::~DesktopNotification()
 void DesktopNotification::show(const QString& title, const QString& body, const QStringList& actions)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(this, &DesktopNotification::notShown, Qt::QueuedConnection);
         return;
+    }
     if (!connected_) {
         connected_ = true;
         bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
@@ -58,8 +60,11 @@ void DesktopNotification::show(const QString& title, const QString& body, const 
     connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;
         w->deleteLater();
-        if (reply.isError())
-            return; // no notification service: the window alone tells
+        if (reply.isError()) {
+            if (self)
+                emit self->notShown(); // no notification service
+            return;
+        }
         if (!self) {
             closeNotification(reply.value());
             return;

@@ -1,7 +1,7 @@
 #pragma once
 // A desktop notification through the session's notification service (org.freedesktop.Notifications on the session
 // bus), with actions. Where the session has no bus or no such service, nothing is shown and nothing fails: the
-// calls are sent without waiting, and an error answer is dropped.
+// calls are sent without waiting, and an error answer says notShown() (later, never from within show()).
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,6 +23,8 @@ public:
 signals:
     // An action of this notification was chosen.
     void actionInvoked(const QString& key);
+    // The notification could not be shown: the session has no bus, or no notification service answered.
+    void notShown();
 
 private slots:
     void onActionInvoked(uint id, const QString& key);

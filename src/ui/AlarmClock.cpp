@@ -49,7 +49,7 @@ QString AlarmClock::Ring::title() const
 {
     if (!label.isEmpty())
         return label;
-    return timer ? Text::tr("タイマー") : Text::tr("アラーム");
+    return timer ? model::durationText(durationMs) : time.toString(QStringLiteral("hh:mm"));
 }
 
 QString AlarmClock::Ring::description() const

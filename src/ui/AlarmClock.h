@@ -31,6 +31,8 @@ class AlarmClock : public QObject {
 public:
     // How long a snoozed ring waits.
     static constexpr std::int64_t kSnoozeMs = 5 * 60 * 1000;
+    // How long a ring's sound repeats before it gives up, unless the ring says otherwise (Ring::giveUpMs).
+    static constexpr std::int64_t kGiveUpMs = 5 * 60 * 1000;
 
     // What rings.
     struct Ring {
@@ -43,7 +45,8 @@ public:
         bool late = false; // it fell due while the program was not running
         bool sound = true;
         bool message = true;
-        // The label, or アラーム / タイマー where there is none.
+        std::int64_t giveUpMs = kGiveUpMs; // its sound repeats until stopped, for at most this long
+        // The label, or where there is none the alarm's time ("07:00") or the timer's length ("0:05:00").
         QString title() const;
         // What the ringing tells: the place's time it was set for ("07:00 (ニューヨーク)"), or
         // "07:00 に鳴る予定でした (ニューヨーク)" for one that is late; a timer's length, and for one that is late

@@ -13,6 +13,7 @@
 #include "ui/MarkTips.h"
 #include "ui/PlacesController.h"
 #include "ui/RingWindow.h"
+#include "ui/RingingAlarms.h"
 
 #include <QAction>
 
@@ -27,13 +28,16 @@ AlarmsController::AlarmsController(const model::Settings& remembered, const Cloc
       faces_(faces),
       places_(places),
       alarms_(new QAction(tr("アラームとタイマー...(&M)"), this)),
-      clock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this))
+      clock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this)),
+      ringing_(new RingingAlarms(this))
 {
     alarms_->setObjectName(QStringLiteral("alarmsAction"));
     connect(alarms_, &QAction::triggered, this, [this] { openAlarms(faces_.faceOf(alarms_)); });
     // What fell due while the program was not running rings at the first tick, and is written then.
     connect(clock_, &AlarmClock::changed, this, &AlarmsController::changed);
     connect(clock_, &AlarmClock::rang, this, &AlarmsController::rang);
+    connect(ringing_, &RingingAlarms::snoozed, this,
+            [this](const AlarmClock::Ring& ring) { clock_->snooze(ring, platform::utcNowMs()); });
     connect(&state, &ClockState::markPlacesChanged, this, &AlarmsController::offerPlaces);
     connect(&places, &PlacesController::zoneChosen, this, [this](const QString& zoneId) {
         if (window_)
@@ -43,12 +47,6 @@ AlarmsController::AlarmsController(const model::Settings& remembered, const Cloc
 
 AlarmsController::~AlarmsController() = default;
 
-AlarmsController::RingingWindows::~RingingWindows()
-{
-    for (const QPointer<RingWindow>& window : windows)
-        delete window.data();
-}
-
 void AlarmsController::check()
 {
     clock_->check(platform::utcNowMs(), platform::elapsedMs());
@@ -56,39 +54,31 @@ void AlarmsController::check()
 
 void AlarmsController::rang(const AlarmClock::Ring& ring)
 {
-    // Without its window an alarm is a sound alone, played once: nothing would be there to stop a repeated one.
-    if (!ring.message) {
-        if (ring.sound)
-            soundAlarm(platform::AlarmSound::AlarmClock);
-        return;
-    }
+    if (ring.sound || ring.message)
+        ringing_->ring(ring, homeOf(ring));
+}
+
+const QWidget* AlarmsController::homeOf(const AlarmClock::Ring& ring) const
+{
     const std::vector<ClockFace*> faces = faces_.faces();
-    auto* window = new RingWindow(ring, faces.empty() ? nullptr : faces.front());
-    connect(window, &RingWindow::snoozed, this, [this, ring] { clock_->snooze(ring, platform::utcNowMs()); });
-    connect(window, &RingWindow::stopped, this, &AlarmsController::silenceWhenNoneRings);
-    connect(window, &RingWindow::snoozed, this, &AlarmsController::silenceWhenNoneRings);
-    std::erase_if(ringing_.windows, [](const QPointer<RingWindow>& w) { return w.isNull(); });
-    ringing_.windows.emplace_back(window);
-    window->ring();
-}
-
-void AlarmsController::silenceWhenNoneRings()
-{
-    // The rings share one sound: it plays on while any is unanswered, and stops the moment the last one is.
-    const bool anyRings = std::any_of(ringing_.windows.begin(), ringing_.windows.end(),
-                                      [](const QPointer<RingWindow>& w) { return w && w->isRinging(); });
-    if (!anyRings)
-        platform::cancelAlarmClockSound();
-}
-
-std::vector<RingWindow*> AlarmsController::ringWindows() const
-{
-    std::vector<RingWindow*> windows;
-    for (const QPointer<RingWindow>& w : ringing_.windows) {
-        if (w)
-            windows.push_back(w.data());
+    if (!ring.timer) {
+        for (const ClockFace* face : faces) {
+            if (model::Mark::of(face->zone()) && placeOfMark(face->zone()) == ring.place)
+                return face;
+        }
     }
-    return windows;
+    return faces.empty() ? nullptr : faces.front();
+}
+
+RingWindow* AlarmsController::ringWindow() const
+{
+    return ringing_->window();
+}
+
+QString AlarmsController::placeOfMark(std::int32_t mark) const
+{
+    const model::MarkSettings& own = state_.markPlace(mark);
+    return own.place.isEmpty() ? QString::fromLatin1(model::placeOfZone(mark)->timeZoneId) : own.place;
 }
 
 void AlarmsController::openAlarms(ClockFace* face)
@@ -115,8 +105,7 @@ void AlarmsController::offerPlaces()
     std::vector<AlarmsWindow::NamedPlace> places;
     for (const std::int32_t mark : marks) {
         const model::MarkSettings& own = state_.markPlace(mark);
-        const QString zoneId = own.place.isEmpty() ? QString::fromLatin1(model::placeOfZone(mark)->timeZoneId)
-                                                   : own.place;
+        const QString zoneId = placeOfMark(mark);
         const QString ownCity = own.place.isEmpty() ? QString()
                                                     : platform::PlaceDirectory::cityName(own.place.toLatin1());
         places.push_back({zoneId, markPlaceName(mark, own, ownCity)});

@@ -1,14 +1,12 @@
 #pragma once
 // Alarms and timers beside the countdown: the alarm clock that keeps them and is checked by the tick, its window
-// (with the places the faces and marks offer), the windows of those that ring now, and what is remembered of them.
+// (with the places the faces and marks offer), those that ring now, and what is remembered of them.
 #include "model/Settings.h"
 #include "ui/AlarmClock.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
-#include <vector>
 
 class QAction;
 
@@ -16,6 +14,7 @@ namespace ui {
 
 class AlarmsWindow;
 class ClockFace;
+class RingingAlarms;
 class RingWindow;
 
 class ClockState;
@@ -34,8 +33,9 @@ public:
     AlarmClock& clock() { return *clock_; }
     // The tick: what fell due rings.
     void check();
-    // The windows of the alarms and timers that ring now.
-    std::vector<RingWindow*> ringWindows() const;
+    // The alarms and timers that ring now, and their window (null until something rang in it).
+    RingingAlarms& ringing() const { return *ringing_; }
+    RingWindow* ringWindow() const;
     // Opens the window of alarms and timers beside face; null until first opened.
     void openAlarms(ClockFace* face);
     AlarmsWindow* alarmsWindow() const { return window_.get(); }
@@ -47,7 +47,10 @@ signals:
 
 private:
     void rang(const AlarmClock::Ring& ring);
-    void silenceWhenNoneRings();
+    // The face a ring belongs to: the first face showing an alarm's place, else the first face.
+    const QWidget* homeOf(const AlarmClock::Ring& ring) const;
+    // The zone id of the place a mark stands for: its place of one's own, else its zone's.
+    QString placeOfMark(std::int32_t mark) const;
     // The places the alarms window offers: the faces' places, then the other marks', each named as its mark.
     void offerPlaces();
 
@@ -57,15 +60,7 @@ private:
     QAction* alarms_;
     AlarmClock* clock_;
     std::unique_ptr<AlarmsWindow> window_;
-    // A ring window deletes itself once stopped or snoozed; those still ringing go with the controller.
-    struct RingingWindows {
-        RingingWindows() = default;
-        RingingWindows(const RingingWindows&) = delete;
-        RingingWindows& operator=(const RingingWindows&) = delete;
-        ~RingingWindows();
-        std::vector<QPointer<RingWindow>> windows;
-    };
-    RingingWindows ringing_;
+    RingingAlarms* ringing_;
 };
 
 } // namespace ui

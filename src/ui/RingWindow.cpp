@@ -1,7 +1,5 @@
 #include "ui/RingWindow.h"
 
-#include "platform/DesktopNotification.h"
-#include "ui/AlarmBell.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 
@@ -11,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,97 +22,123 @@ constexpr Qt::WindowFlags kRingFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt
 
 } // namespace
 
-RingWindow::RingWindow(const AlarmClock::Ring& ring, const QWidget* home)
-    : QWidget(nullptr, kRingFlags),
-      ring_(ring),
-      heading_(new QLabel(this)),
-      text_(new QLabel(this)),
-      stopButton_(new QPushButton(tr("止める(&S)"), this)),
-      snoozeButton_(new QPushButton(tr("5分後に再通知(&Z)"), this)),
-      soundTimer_(new QTimer(this)),
-      soundLimit_(new QTimer(this)),
-      notification_(new platform::DesktopNotification(this))
+RingWindow::RingWindow(QWidget* parent)
+    : QWidget(parent, kRingFlags),
+      rowsLayout_(new QVBoxLayout),
+      stopAllButton_(new QPushButton(tr("すべて止める(&A)"), this))
 {
     setObjectName(QStringLiteral("ringWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
     // It appears above whatever the user types into, and leaves the keyboard there: a Return meant for another
     // program must not stop an alarm unseen.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(ring.title());
-    // What rings, in large type where it is seen across the room; what it was set for in the usual type under it.
-    heading_->setObjectName(QStringLiteral("ringHeading"));
-    heading_->setText(ring.title());
-    heading_->setTextFormat(Qt::PlainText);
-    heading_->setWordWrap(true);
-    QFont large = heading_->font();
-    large.setPointSizeF(large.pointSizeF() * kHeadingScale);
-    large.setBold(true);
-    heading_->setFont(large);
-    text_->setObjectName(QStringLiteral("ringText"));
-    text_->setText(ring.description());
-    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text_->setFocusPolicy(Qt::StrongFocus);
-    stopButton_->setObjectName(QStringLiteral("stopButton"));
-    stopButton_->setAccessibleName(tr("止める"));
-    snoozeButton_->setObjectName(QStringLiteral("snoozeButton"));
-    snoozeButton_->setAccessibleName(tr("5分後に再通知"));
-    text_->setAccessibleName(ring.title());
+    stopAllButton_->setObjectName(QStringLiteral("stopAllButton"));
+    stopAllButton_->setAccessibleName(tr("すべて止める"));
+    stopAllButton_->hide();
+    connect(stopAllButton_, &QPushButton::clicked, this, &RingWindow::stopAllRequested);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(stopButton_);
-    buttons->addWidget(snoozeButton_);
+    auto* stopAll = new QHBoxLayout;
+    stopAll->addStretch();
+    stopAll->addWidget(stopAllButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading_);
-    layout->addWidget(text_);
-    layout->addLayout(buttons);
-
-    connect(stopButton_, &QPushButton::clicked, this, [this] { finish(false); });
-    connect(snoozeButton_, &QPushButton::clicked, this, [this] { finish(true); });
-
-    soundTimer_->setObjectName(QStringLiteral("soundTimer"));
-    soundTimer_->setInterval(kSoundRepeatMs);
-    connect(soundTimer_, &QTimer::timeout, this, [] { ui::soundAlarm(platform::AlarmSound::AlarmClock); });
-    soundLimit_->setSingleShot(true);
-    soundLimit_->setInterval(kSoundMs);
-    connect(soundLimit_, &QTimer::timeout, soundTimer_, &QTimer::stop);
-
-    setMinimumWidth(std::min(widgets::widthForTitle(this), kMostWidth));
-    keepOnScreen_ = new widgets::KeepOnScreen(this, home);
-    connect(notification_, &platform::DesktopNotification::actionInvoked, this,
-            [this](const QString& key) { finish(key == QLatin1String("snooze")); });
+    layout->addLayout(rowsLayout_);
+    layout->addLayout(stopAll);
+    keepOnScreen_ = new widgets::KeepOnScreen(this);
 }
 
-void RingWindow::ring()
+RingWindow::RowWidgets& RingWindow::rowWidgets(std::size_t index)
 {
-    widgets::showWindow(this);
-    stopButton_->setFocus();
-    notification_->show(ring_.title(), ring_.description(),
-                        {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"), tr("5分後に再通知")});
-    if (ring_.sound) {
-        ui::soundAlarm(platform::AlarmSound::AlarmClock);
-        soundTimer_->start();
-        soundLimit_->start();
+    while (rows_.size() <= index) {
+        RowWidgets row;
+        row.box = new QWidget(this);
+        row.box->setObjectName(QStringLiteral("ringRow"));
+        row.heading = new QLabel(row.box);
+        row.text = new QLabel(row.box);
+        row.stop = new QPushButton(tr("止める(&S)"), row.box);
+        row.snooze = new QPushButton(tr("5分後に再通知(&Z)"), row.box);
+        // What rings, in large type where it is seen across the room; what it was set for in the usual type under it.
+        row.heading->setObjectName(QStringLiteral("ringHeading"));
+        row.heading->setTextFormat(Qt::PlainText);
+        row.heading->setWordWrap(true);
+        QFont large = row.heading->font();
+        large.setPointSizeF(large.pointSizeF() * kHeadingScale);
+        large.setBold(true);
+        row.heading->setFont(large);
+        row.text->setObjectName(QStringLiteral("ringText"));
+        row.text->setTextFormat(Qt::PlainText);
+        row.text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        row.text->setFocusPolicy(Qt::StrongFocus);
+        row.stop->setObjectName(QStringLiteral("stopButton"));
+        row.snooze->setObjectName(QStringLiteral("snoozeButton"));
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(row.stop);
+        buttons->addWidget(row.snooze);
+        auto* layout = new QVBoxLayout(row.box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(row.heading);
+        layout->addWidget(row.text);
+        layout->addLayout(buttons);
+        rowsLayout_->addWidget(row.box);
+
+        const std::size_t at = rows_.size();
+        connect(row.stop, &QPushButton::clicked, this, [this, at] { emit stopRequested(rows_[at].id); });
+        connect(row.snooze, &QPushButton::clicked, this, [this, at] { emit snoozeRequested(rows_[at].id); });
+        rows_.push_back(row);
     }
+    return rows_[index];
 }
 
-void RingWindow::finish(bool snooze)
+void RingWindow::showRows(const std::vector<Row>& rows, const QString& title, bool stopAll, const QWidget* home)
 {
-    if (std::exchange(finished_, true))
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        RowWidgets& row = rowWidgets(i);
+        row.id = rows[i].id;
+        row.heading->setText(rows[i].heading);
+        row.text->setText(rows[i].text);
+        row.text->setAccessibleName(rows[i].heading);
+        // Each row's buttons name the row they answer.
+        row.stop->setAccessibleName(tr("%1 を止める").arg(rows[i].heading));
+        row.snooze->setAccessibleName(tr("%1 を5分後に再通知").arg(rows[i].heading));
+        row.box->show();
+    }
+    for (std::size_t i = rows.size(); i < rows_.size(); ++i) {
+        rows_[i].box->hide();
+        rows_[i].id = 0;
+    }
+    shown_ = rows.size();
+    stopAllButton_->setVisible(stopAll);
+    setWindowTitle(title);
+    if (rows.empty()) {
+        hide();
         return;
-    soundTimer_->stop();
-    soundLimit_->stop();
-    notification_->close();
-    if (snooze)
-        emit snoozed();
-    else
-        emit stopped();
-    close();
+    }
+    if (const int least = std::min(widgets::widthForTitle(this), kMostWidth); least != minimumWidth())
+        setMinimumWidth(least);
+    if (isVisible()) {
+        adjustSize();
+        keepOnScreen_->keepWholeOnItsScreen();
+        return;
+    }
+    keepOnScreen_->setHome(home);
+    keepOnScreen_->centreAtNextShowing();
+    adjustSize();
+    widgets::showWindow(this);
+    rows_.front().stop->setFocus();
+}
+
+std::vector<std::uint64_t> RingWindow::shownIds() const
+{
+    std::vector<std::uint64_t> ids;
+    for (std::size_t i = 0; i < shown_; ++i)
+        ids.push_back(rows_[i].id);
+    return ids;
 }
 
 void RingWindow::closeEvent(QCloseEvent* event)
 {
-    finish(false);
+    if (shown_ > 0)
+        emit stopAllRequested();
     event->accept();
 }
 

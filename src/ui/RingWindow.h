@@ -1,21 +1,20 @@
 #pragma once
-// The window of an alarm or timer that rings: titled with its label (アラーム / タイマー without one), which it also
-// shows in large type, above other windows, centred on the monitor of its home window (the first face), telling the
-// place's time it was set for, with 止める (Stop) and 5分後に再通知 (Snooze 5 min). Its sound (the sound theme's
-// alarm-clock-elapsed) is played again and again while it is shown, for at most kSoundMs. Closing it, or Escape, stops
-// it as Stop does; the sound is cut short when the last ring is answered. Where the session has a notification service,
-// a desktop notification tells the same, with the same two actions.
-#include "ui/AlarmClock.h"
-
+// The one window of what rings now, made once and shown again for every ring: above other windows, centred on the
+// monitor of the face the first ring belongs to when it is shown afresh, with a row for each alarm or timer that
+// rings: its label in large type, what it was set for under it (an alarm's time and place, a timer's length), its
+// own 止める (Stop) and 5分後に再通知 (Snooze 5 min); すべて止める (Stop All) where more than one rings. Titled with
+// the rows' titles joined by " · ". It appears without taking the keyboard, and no button is a default one that a
+// stray Return would press; once the user gives it the keyboard, Escape stops all, as its close box does. The window
+// only shows and asks: what rings is kept by RingingAlarms.
 #include <QWidget>
+
+#include <cstdint>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-class QTimer;
-namespace platform {
-class DesktopNotification;
-}
+class QVBoxLayout;
 
 namespace ui {
 
@@ -27,50 +26,52 @@ class RingWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The sound is played again this often, and for no longer than kSoundMs in all.
-    static constexpr int kSoundRepeatMs = 3000;
-    static constexpr int kSoundMs = 5 * 60 * 1000;
-    // The window grows to show a long label whole in its title bar, up to this width.
+    // The window grows to show a long title whole in its title bar, up to this width.
     static constexpr int kMostWidth = 600;
     // The label's type beside the window's own.
     static constexpr double kHeadingScale = 1.8;
 
-    RingWindow(const AlarmClock::Ring& ring, const QWidget* home);
+    struct Row {
+        std::uint64_t id = 0;
+        QString heading; // the label, in large type
+        QString text;    // what it was set for
+    };
 
-    const AlarmClock::Ring& ring() const { return ring_; }
-    // The sound's repeat, and the end of its kSoundMs.
-    QTimer* soundTimer() const { return soundTimer_; }
-    QTimer* soundLimitTimer() const { return soundLimit_; }
+    explicit RingWindow(QWidget* parent = nullptr);
 
-    // Not yet stopped or snoozed.
-    bool isRinging() const { return !finished_; }
-
-    // Shows the window (without taking the keyboard; no button is a default one that Return would press) and
-    // starts its sound (where the ring asks for a sound).
-    void ring();
+    // Shows rows under title, with Stop All where stopAll. A hidden window is shown (centred on home's monitor,
+    // without taking the keyboard); no rows hide it.
+    void showRows(const std::vector<Row>& rows, const QString& title, bool stopAll, const QWidget* home);
+    // The ids of the rows shown, in order.
+    std::vector<std::uint64_t> shownIds() const;
 
 signals:
-    // Stop or Snooze was chosen (or the window closed: Stop); the window then closes and deletes itself.
-    void stopped();
-    void snoozed();
+    void stopRequested(std::uint64_t id);
+    void snoozeRequested(std::uint64_t id);
+    // Stop All, the close box, or Escape.
+    void stopAllRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void finish(bool snooze);
+    // The widgets of a row, made when first needed and kept for the rows that come later.
+    struct RowWidgets {
+        QWidget* box;
+        QLabel* heading;
+        QLabel* text;
+        QPushButton* stop;
+        QPushButton* snooze;
+        std::uint64_t id = 0;
+    };
+    RowWidgets& rowWidgets(std::size_t index);
 
-    AlarmClock::Ring ring_;
-    QLabel* heading_;
-    QLabel* text_;
-    QPushButton* stopButton_;
-    QPushButton* snoozeButton_;
-    QTimer* soundTimer_;
-    QTimer* soundLimit_;
-    platform::DesktopNotification* notification_;
+    QVBoxLayout* rowsLayout_;
+    QPushButton* stopAllButton_;
     widgets::KeepOnScreen* keepOnScreen_;
-    bool finished_ = false;
+    std::vector<RowWidgets> rows_;
+    std::size_t shown_ = 0;
 };
 
 } // namespace ui

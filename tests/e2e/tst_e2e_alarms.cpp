@@ -2,7 +2,8 @@
 // a window titled お茶, with its sound, though the machine's clock is set back an hour meanwhile;
 // `--alarm 07:00 --place America/New_York` rings at 11:00 UTC in July and at 12:00 UTC in January, whatever zone the
 // machine is in; an alarm that fell due while the program was not running rings once when it starts, and a daily
-// one then goes on to its next day.
+// one then goes on to its next day; two timers that run out together ring in one window, titled with both labels,
+// which Escape stops once the user has given it the keyboard.
 #include "ClockProcess.h"
 #include "E2eTest.h"
 #include "XSession.h"
@@ -25,6 +26,7 @@ private slots:
     void alarmRingsByThePlacesClock_data();
     void alarmRingsByThePlacesClock();
     void missedAlarmRingsOnceAtStart();
+    void twoTimersRingInOneWindow();
 
 private:
     // Starts the program with its clock standing at moment (local time in zone) and these arguments.
@@ -153,9 +155,10 @@ void AlarmsTest::alarmRingsByThePlacesClock()
     QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/Due"), due), QString());
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(before)));
     QCOMPARE(waitForTicksAfterMove(), QString());
-    QVERIFY2(ringWindows(QStringLiteral("アラーム")).isEmpty(), "rang before its due moment");
+    // Without a label, the window is titled with the alarm's time.
+    QVERIFY2(ringWindows(QStringLiteral("07:00")).isEmpty(), "rang before its due moment");
     QVERIFY(clock_->moveTo(FakeClock::frozenAt(at)));
-    QVERIFY2(session_->waitForWindow(QStringLiteral("^アラーム$"), kPatienceMs), qPrintable(clock_->report()));
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^07:00$"), kPatienceMs), qPrintable(clock_->report()));
     QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
     // Once: it is off now.
     QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/On"), QStringLiteral("false")), QString());
@@ -181,6 +184,35 @@ void AlarmsTest::missedAlarmRingsOnceAtStart()
     // Once: a few ticks later there is still the one window.
     QCOMPARE(waitForTicksAfterMove(), QString());
     QCOMPARE(ringWindows(QStringLiteral("朝")).size(), 1);
+}
+
+void AlarmsTest::twoTimersRingInOneWindow()
+{
+    // Two timers remembered from the run before, both running out ten seconds after the start.
+    QVERIFY(writeSettings("[Timer0]\nDue=2024-01-07T09:05:40.000+00:00\nDuration=0:00:10\nLabel=お茶\n"
+                          "[Timer1]\nDue=2024-01-07T09:05:40.000+00:00\nDuration=0:00:10\nLabel=パン\n"));
+    QString why;
+    QVERIFY2(startAt(kSundayMorning, QStringLiteral("UTC"), {}, &why), qPrintable(why));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:05:40"))));
+    const QString both = QStringLiteral("お茶 · パン");
+    const qulonglong window = session_->waitForWindow(QLatin1Char('^') + both + QLatin1Char('$'), kPatienceMs);
+    QVERIFY2(window, qPrintable(clock_->report()));
+    QCOMPARE(session_->windowName(window), both);
+    // One window, not one for each.
+    QVERIFY(ringWindows(QStringLiteral("お茶")).isEmpty());
+    QVERIFY(ringWindows(QStringLiteral("パン")).isEmpty());
+    QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
+    // It appeared without taking the keyboard; a click on its first label gives it the keyboard, and Escape then
+    // stops both.
+    QVERIFY(session_->activeWindow() != window);
+    QVERIFY(session_->click(session_->geometry(window).client.topLeft() + QPoint(12, 12)));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == window; }, kPatienceMs), "not given the keyboard");
+    QVERIFY(session_->key(QStringLiteral("Escape")));
+    QVERIFY2(waitUntil([&] { return session_->findWindows(QLatin1Char('^') + both + QLatin1Char('$')).isEmpty(); },
+                       kPatienceMs),
+             "Escape did not stop them");
+    // Neither rings again: no timer is left to run.
+    QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(AlarmsTest)

@@ -258,10 +258,11 @@ void AccessibilityTest::everyTabStopNamed()
         top = program.preview().showTimeWindow();
     } else {
         program.alarms().clock().addTimer(1000, QString(), model::millisecondsSince1970(f.now));
+        program.alarms().clock().addTimer(1000, QStringLiteral("お茶"), model::millisecondsSince1970(f.now));
         f.now += 2.0 / 86'400.0;
         f.tick();
-        QCOMPARE(program.alarms().ringWindows().size(), std::size_t(1));
-        top = program.alarms().ringWindows().front();
+        QVERIFY(program.alarms().ringWindow() && program.alarms().ringWindow()->isVisible());
+        top = program.alarms().ringWindow();
     }
     QVERIFY(top);
     QVERIFY(QTest::qWaitForWindowExposed(top));

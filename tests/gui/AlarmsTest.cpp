@@ -1,8 +1,10 @@
-// Alarms and timers in the program: a timer rings at its due moment in a window titled with its label, with the
-// alarm-clock sound again and again; Stop ends it, Snooze rings it again five minutes later; an alarm that fell due
-// while the program was not running rings once at start, saying when it was due, and a repeating one goes on to its
-// next day. The window アラームとタイマー: its controls add, change, turn off and delete alarms, and start several
-// timers with their time left shown live and cancel them, every control named for assistive technology.
+// Alarms and timers in the program: a timer rings at its due moment in the ringing window titled with its label,
+// with the alarm-clock sound again and again for five minutes at most; what rings together shares the one window,
+// a row each, and the sound is cut short when the last is answered; Stop ends a ring, Snooze rings it again five
+// minutes later; an alarm set to sound only rings as long, shown in the window where no notification tells it; an alarm
+// that fell due while the program was not running rings once at start, saying when it was due, and a repeating one goes
+// on to its next day. The window アラームとタイマー: its controls add, change, turn off and delete alarms, and start
+// several timers with their time left shown live and cancel them, every control named for assistive technology.
 #include "GuiFixture.h"
 #include "model/AlarmSettings.h"
 #include "model/DateTime.h"
@@ -12,6 +14,7 @@
 #include "ui/ClockMenu.h"
 #include "ui/PlacePicker.h"
 #include "ui/RingWindow.h"
+#include "ui/RingingAlarms.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -31,11 +34,12 @@ private slots:
     void stopEndsTheRing_data();
     void stopEndsTheRing();
     void snoozeRingsAgainFiveMinutesLater();
-    void soundStopsAfterFiveMinutes();
+    void soundGivesUpAfterFiveMinutes();
+    void ringsShareOneWindow();
     void soundCancelledWhenTheLastRingIsAnswered_data();
     void soundCancelledWhenTheLastRingIsAnswered();
     void ringWindowLeavesTheKeyboardAlone();
-    void soundWithoutWindowPlaysOnce();
+    void soundOnlyRingsUntilStopped();
     void missedAlarmRingsOnceAtStart_data();
     void missedAlarmRingsOnceAtStart();
     void missedTimerRingsOnceAtStart();
@@ -98,6 +102,63 @@ int alarmSounds(const GuiFixture& f)
     return int(f.log.count(QStringLiteral("beep alarm-clock")));
 }
 
+const QString kCancel = QStringLiteral("cancel alarm-clock");
+
+// The ringing window; null until something rang in it.
+ui::RingWindow* ringWindow(const GuiFixture& f)
+{
+    return f.program().alarms().ringWindow();
+}
+
+// The rows the ringing window shows, in order; none while it is hidden.
+std::vector<QWidget*> shownRows(const GuiFixture& f)
+{
+    std::vector<QWidget*> rows;
+    const ui::RingWindow* window = ringWindow(f);
+    if (!window || !window->isVisible())
+        return rows;
+    for (QWidget* row : window->findChildren<QWidget*>(QStringLiteral("ringRow"))) {
+        if (row->isVisibleTo(window))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// The headings of the rows the window shows.
+QStringList ringHeadings(const GuiFixture& f)
+{
+    QStringList headings;
+    for (const QWidget* row : shownRows(f))
+        headings << control<QLabel>(*row, "ringHeading")->text();
+    return headings;
+}
+
+// The index-th row the window shows; the test program ends where there is none.
+QWidget& ringRow(const GuiFixture& f, std::size_t index)
+{
+    const std::vector<QWidget*> rows = shownRows(f);
+    if (index >= rows.size())
+        qFatal("the ringing window shows no row %zu", index);
+    return *rows[index];
+}
+
+// Answers the index-th row as the user does: "stop" and "snooze" by their buttons, "stop all" by its button,
+// "escape" by the key, "close" by the close box.
+void answer(const GuiFixture& f, std::size_t index, const QString& how)
+{
+    ui::RingWindow* window = ringWindow(f);
+    if (how == QLatin1String("stop"))
+        QTest::mouseClick(control<QPushButton>(ringRow(f, index), "stopButton"), Qt::LeftButton);
+    else if (how == QLatin1String("snooze"))
+        QTest::mouseClick(control<QPushButton>(ringRow(f, index), "snoozeButton"), Qt::LeftButton);
+    else if (how == QLatin1String("stop all"))
+        QTest::mouseClick(control<QPushButton>(*window, "stopAllButton"), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(control<QPushButton>(ringRow(f, index), "stopButton"), Qt::Key_Escape);
+    else
+        window->close();
+}
+
 } // namespace
 
 void AlarmsTest::timerRingsAtItsDueMoment()
@@ -107,27 +168,29 @@ void AlarmsTest::timerRingsAtItsDueMoment()
     f.program().alarms().clock().addTimer(2 * 60 * 1000, QStringLiteral("お茶"), nowMs(f));
     advance(f, 2 * 60 * 1000 - 1);
     f.tick();
-    QVERIFY(f.program().alarms().ringWindows().empty());
+    QCOMPARE(ringHeadings(f), QStringList());
     QCOMPARE(alarmSounds(f), 0);
     advance(f, 1);
     f.tick(); // due, not yet past: a timer rings at its moment
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
+    QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("お茶")});
+    ui::RingWindow* ring = ringWindow(f);
     QCOMPARE(ring->windowTitle(), QStringLiteral("お茶"));
     // The label in large type, what it was set for under it.
-    const QLabel* heading = control<QLabel>(*ring, "ringHeading");
-    QCOMPARE(heading->text(), QStringLiteral("お茶"));
-    QVERIFY(heading->font().pointSizeF() > control<QLabel>(*ring, "ringText")->font().pointSizeF());
-    QVERIFY(heading->y() < control<QLabel>(*ring, "ringText")->y());
-    QVERIFY(ring->isVisible());
+    const QLabel* heading = control<QLabel>(ringRow(f, 0), "ringHeading");
+    const QLabel* text = control<QLabel>(ringRow(f, 0), "ringText");
+    QCOMPARE(text->text(), QStringLiteral("0:02:00 のタイマー"));
+    QVERIFY(heading->font().pointSizeF() > text->font().pointSizeF());
+    QVERIFY(heading->y() < text->y());
     QVERIFY(ring->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!control<QPushButton>(*ring, "stopAllButton")->isVisibleTo(ring)); // one rings
     QCOMPARE(alarmSounds(f), 1);
-    QVERIFY(ring->soundTimer()->isActive());
-    ring->soundTimer()->setInterval(1); // again and again, sooner
+    QTimer* sound = f.program().alarms().ringing().soundTimer();
+    QVERIFY(sound->isActive());
+    sound->setInterval(1); // again and again, sooner
     QTRY_VERIFY(alarmSounds(f) >= 3);
     QVERIFY(f.program().alarms().clock().timers().empty());
     f.tick(); // rung once only
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(ringHeadings(f).size(), 1);
 }
 
 void AlarmsTest::stopEndsTheRing_data()
@@ -146,23 +209,18 @@ void AlarmsTest::stopEndsTheRing()
     f.program().alarms().clock().addTimer(60 * 1000, QString(), nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QPointer<ui::RingWindow> ring = f.program().alarms().ringWindows().front();
-    QCOMPARE(ring->windowTitle(), QStringLiteral("タイマー"));
-    QSignalSpy stopped(ring.data(), &ui::RingWindow::stopped);
-    if (how == QLatin1String("stop"))
-        QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
-    else if (how == QLatin1String("escape"))
-        QTest::keyClick(control<QPushButton>(*ring, "stopButton"), Qt::Key_Escape);
-    else
-        ring->close();
-    QCOMPARE(stopped.count(), 1);
-    QTRY_VERIFY(ring.isNull());
-    QVERIFY(f.program().alarms().ringWindows().empty());
+    // Without a label, the timer's length names it.
+    QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("0:01:00")});
+    QCOMPARE(ringWindow(f)->windowTitle(), QStringLiteral("0:01:00"));
+    answer(f, 0, how);
+    QCOMPARE(ringHeadings(f), QStringList());
+    QVERIFY(!ringWindow(f)->isVisible());
+    QCOMPARE(f.log.count(kCancel), 1);
+    QVERIFY(!f.program().alarms().ringing().soundTimer()->isActive());
     const int sounds = alarmSounds(f);
     advance(f, 10 * 60 * 1000);
     f.tick();
-    QVERIFY(f.program().alarms().ringWindows().empty());
+    QCOMPARE(ringHeadings(f), QStringList());
     QCOMPARE(alarmSounds(f), sounds);
     QVERIFY(f.program().alarms().clock().timers().empty());
 }
@@ -178,50 +236,101 @@ void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
     f.program().alarms().clock().addAlarm(alarm, nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QPointer<ui::RingWindow> ring = f.program().alarms().ringWindows().front();
-    QCOMPARE(ring->windowTitle(), QStringLiteral("起きる"));
-    QVERIFY(control<QLabel>(*ring, "ringText")->text().contains(QStringLiteral("07:00")));
+    QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("起きる")});
+    QCOMPARE(ringWindow(f)->windowTitle(), QStringLiteral("起きる"));
+    QVERIFY(control<QLabel>(ringRow(f, 0), "ringText")->text().contains(QStringLiteral("07:00")));
     // Rung once: it is off now.
     QVERIFY(!f.program().alarms().clock().alarms().front().alarm.on);
-    QTest::mouseClick(control<QPushButton>(*ring, "snoozeButton"), Qt::LeftButton);
-    QTRY_VERIFY(ring.isNull());
+    answer(f, 0, QStringLiteral("snooze"));
+    QCOMPARE(ringHeadings(f), QStringList());
+    QCOMPARE(f.log.count(kCancel), 1);
     advance(f, ui::AlarmClock::kSnoozeMs - 1);
     f.tick();
-    QVERIFY(f.program().alarms().ringWindows().empty());
+    QCOMPARE(ringHeadings(f), QStringList());
     advance(f, 1);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QCOMPARE(f.program().alarms().ringWindows().front()->windowTitle(), QStringLiteral("起きる"));
+    QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("起きる")});
+    QCOMPARE(ringWindow(f)->windowTitle(), QStringLiteral("起きる"));
 }
 
-void AlarmsTest::soundStopsAfterFiveMinutes()
+void AlarmsTest::soundGivesUpAfterFiveMinutes()
 {
     GuiFixture f;
     f.program().alarms().clock().addTimer(1000, QString(), nowMs(f));
     advance(f, 1000);
     f.tick();
-    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
-    QTimer* limit = ring->soundLimitTimer();
-    QVERIFY(limit->isActive());
-    QCOMPARE(limit->interval(), 5 * 60 * 1000);
-    limit->setInterval(1); // the five minutes, sooner
-    QTRY_VERIFY(!ring->soundTimer()->isActive());
-    const int sounds = alarmSounds(f);
-    QTest::qWait(3 * ui::RingWindow::kSoundRepeatMs / 2);
-    QCOMPARE(alarmSounds(f), sounds);
-    QVERIFY(ring->isVisible()); // the window stays until it is answered
+    QTimer* sound = f.program().alarms().ringing().soundTimer();
+    QVERIFY(sound->isActive());
+    sound->setInterval(1);
+    advance(f, ui::AlarmClock::kGiveUpMs - 1);
+    const int before = alarmSounds(f);
+    QTRY_VERIFY(alarmSounds(f) > before); // a moment before it gives up: heard
+    advance(f, 1);
+    QTRY_VERIFY(!sound->isActive()); // no sound repeats after it gave up
+    QVERIFY(!f.log.contains(kCancel));
+    QCOMPARE(ringHeadings(f).size(), 1); // the window stays until it is answered
+}
+
+void AlarmsTest::ringsShareOneWindow()
+{
+    GuiFixture f;
+    f.setNow(2024, 7, 10, 6, 59, 0);
+    model::Alarm alarm;
+    alarm.time = QTime(7, 0);
+    alarm.place = QStringLiteral("UTC");
+    f.program().alarms().clock().addAlarm(alarm, nowMs(f));
+    f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("お茶"), nowMs(f));
+    advance(f, 60 * 1000);
+    f.tick();
+    // The alarm without a label is named by its time; both in one window, in its title and a row each.
+    QCOMPARE(ringHeadings(f), (QStringList{QStringLiteral("07:00"), QStringLiteral("お茶")}));
+    const QPointer<ui::RingWindow> window = ringWindow(f);
+    QCOMPARE(window->windowTitle(), QStringLiteral("07:00 · お茶"));
+    QCOMPARE(control<QLabel>(ringRow(f, 0), "ringText")->text(), QStringLiteral("07:00 (UTC)"));
+    QCOMPARE(control<QLabel>(ringRow(f, 1), "ringText")->text(), QStringLiteral("0:01:00 のタイマー"));
+    QVERIFY(control<QPushButton>(*window, "stopAllButton")->isVisible());
+    QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("ringRow")).size(), 2);
+    // One joins while two ring.
+    f.program().alarms().clock().addTimer(1000, QStringLiteral("パン"), nowMs(f));
+    advance(f, 1000);
+    f.tick();
+    QCOMPARE(ringHeadings(f), (QStringList{QStringLiteral("07:00"), QStringLiteral("お茶"), QStringLiteral("パン")}));
+    QCOMPARE(window->windowTitle(), QStringLiteral("07:00 · お茶 · パン"));
+    // The middle row's own Stop answers it alone.
+    answer(f, 1, QStringLiteral("stop"));
+    QCOMPARE(ringHeadings(f), (QStringList{QStringLiteral("07:00"), QStringLiteral("パン")}));
+    QCOMPARE(window->windowTitle(), QStringLiteral("07:00 · パン"));
+    QCOMPARE(control<QLabel>(ringRow(f, 1), "ringText")->text(), QStringLiteral("0:00:01 のタイマー"));
+    answer(f, 0, QStringLiteral("stop"));
+    QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("パン")});
+    QVERIFY(!control<QPushButton>(*window, "stopAllButton")->isVisible());
+    answer(f, 0, QStringLiteral("stop"));
+    QVERIFY(!window->isVisible());
+    // The next ring shows in the same window, with the rows made before.
+    const QList<QWidget*> rowsBefore = window->findChildren<QWidget*>(QStringLiteral("ringRow"));
+    f.program().alarms().clock().addTimer(1000, QStringLiteral("湯"), nowMs(f));
+    advance(f, 1000);
+    f.tick();
+    QVERIFY(!window.isNull());
+    QCOMPARE(ringWindow(f), window.data());
+    QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("湯")});
+    QCOMPARE(window->windowTitle(), QStringLiteral("湯"));
+    QCOMPARE(&ringRow(f, 0), rowsBefore.front());
+    QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("ringRow")).size(), 3);
 }
 
 void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered_data()
 {
-    // How the first and then the second of two rings that ring together is answered.
+    // How the first and then the second row of two rings that ring together is answered; "" where the first
+    // answer answered both.
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("Stop, Stop") << QStringLiteral("stop") << QStringLiteral("stop");
     QTest::newRow("Snooze, Stop") << QStringLiteral("snooze") << QStringLiteral("stop");
     QTest::newRow("Stop, Snooze") << QStringLiteral("stop") << QStringLiteral("snooze");
-    QTest::newRow("Escape, close box") << QStringLiteral("escape") << QStringLiteral("close");
+    QTest::newRow("Stop All") << QStringLiteral("stop all") << QString();
+    QTest::newRow("Escape") << QStringLiteral("escape") << QString();
+    QTest::newRow("close box") << QStringLiteral("close") << QString();
 }
 
 void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered()
@@ -234,25 +343,21 @@ void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered()
     f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("パン"), nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    const std::vector<ui::RingWindow*> rings = f.program().alarms().ringWindows();
-    QCOMPARE(rings.size(), std::size_t(2));
-    const auto answer = [](ui::RingWindow* ring, const QString& how) {
-        if (how == QLatin1String("stop"))
-            QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
-        else if (how == QLatin1String("snooze"))
-            QTest::mouseClick(control<QPushButton>(*ring, "snoozeButton"), Qt::LeftButton);
-        else if (how == QLatin1String("escape"))
-            QTest::keyClick(control<QPushButton>(*ring, "stopButton"), Qt::Key_Escape);
-        else
-            ring->close();
-    };
-    const QString cancel = QStringLiteral("cancel alarm-clock");
-    answer(rings[0], first);
-    QVERIFY(!f.log.contains(cancel)); // the other still rings: its sound plays on
-    QVERIFY(rings[1]->isRinging());
-    answer(rings[1], second);
-    QCOMPARE(f.log.count(cancel), 1);
-    QCOMPARE(f.log.last(), cancel);
+    QCOMPARE(ringHeadings(f), (QStringList{QStringLiteral("お茶"), QStringLiteral("パン")}));
+    answer(f, 0, first);
+    if (!second.isEmpty()) {
+        QVERIFY(!f.log.contains(kCancel)); // the other still rings: its sound plays on
+        QVERIFY(f.program().alarms().ringing().soundTimer()->isActive());
+        QCOMPARE(ringHeadings(f), QStringList{QStringLiteral("パン")});
+        answer(f, 0, second);
+    }
+    QCOMPARE(ringHeadings(f), QStringList());
+    QCOMPARE(f.log.count(kCancel), 1);
+    QCOMPARE(f.log.last(), kCancel);
+    QVERIFY(!f.program().alarms().ringing().soundTimer()->isActive());
+    // What was snoozed rings again; what was stopped does not.
+    const int snoozed = int(first == QLatin1String("snooze")) + int(second == QLatin1String("snooze"));
+    QCOMPARE(int(f.program().alarms().clock().timers().size()), snoozed);
 }
 
 void AlarmsTest::ringWindowLeavesTheKeyboardAlone()
@@ -260,41 +365,52 @@ void AlarmsTest::ringWindowLeavesTheKeyboardAlone()
     GuiFixture f;
     f.setNow(2024, 7, 10, 9, 0, 0);
     f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("お茶"), nowMs(f));
+    f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("パン"), nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
+    QCOMPARE(ringHeadings(f).size(), 2);
+    ui::RingWindow* ring = ringWindow(f);
     QVERIFY(ring->testAttribute(Qt::WA_ShowWithoutActivating));
-    for (QPushButton* button : ring->findChildren<QPushButton*>())
-        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-    QSignalSpy stopped(ring, &ui::RingWindow::stopped);
-    QSignalSpy snoozed(ring, &ui::RingWindow::snoozed);
+    const QList<QPushButton*> buttons = ring->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 5); // Stop and Snooze of each row, Stop All
+    for (QPushButton* button : buttons)
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
     // A Return meant for another program, reaching the window under the keyboard's focus, answers nothing.
-    for (const char* name : {"stopButton", "snoozeButton"}) {
-        QTest::keyClick(control<QPushButton>(*ring, name), Qt::Key_Return);
-        QTest::keyClick(control<QPushButton>(*ring, name), Qt::Key_Enter);
+    for (QPushButton* button : buttons) {
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter);
+        QTest::keyClick(ring, Qt::Key_Return);
     }
-    QCOMPARE(stopped.count(), 0);
-    QCOMPARE(snoozed.count(), 0);
-    QVERIFY(ring->isRinging());
-    QVERIFY(!f.log.contains(QStringLiteral("cancel alarm-clock")));
+    QCOMPARE(ringHeadings(f).size(), 2);
+    QVERIFY(!f.log.contains(kCancel));
+    QVERIFY(f.program().alarms().clock().timers().empty());
 }
 
-void AlarmsTest::soundWithoutWindowPlaysOnce()
+void AlarmsTest::soundOnlyRingsUntilStopped()
 {
+    // No notification service answers on the test's session bus: the ring comes into the window after all.
     GuiFixture f;
     f.setNow(2024, 7, 10, 6, 59, 0);
     model::Alarm alarm;
     alarm.place = QStringLiteral("UTC");
+    alarm.label = QStringLiteral("朝");
     alarm.message = false;
     f.program().alarms().clock().addAlarm(alarm, nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
-    QVERIFY(f.program().alarms().ringWindows().empty());
     QCOMPARE(alarmSounds(f), 1);
-    advance(f, 60 * 1000);
-    f.tick();
-    QCOMPARE(alarmSounds(f), 1);
+    QCOMPARE(ringHeadings(f), QStringList()); // until the notification is known not to be shown
+    QTRY_COMPARE(ringHeadings(f), QStringList{QStringLiteral("朝")});
+    QCOMPARE(ringWindow(f)->windowTitle(), QStringLiteral("朝"));
+    // The sound repeats as any ring's does.
+    QTimer* sound = f.program().alarms().ringing().soundTimer();
+    QVERIFY(sound->isActive());
+    sound->setInterval(1);
+    QTRY_VERIFY(alarmSounds(f) >= 3);
+    answer(f, 0, QStringLiteral("stop"));
+    QCOMPARE(f.log.count(kCancel), 1);
+    QVERIFY(!sound->isActive());
+    QVERIFY(f.program().alarms().ringing().rows().empty());
 }
 
 void AlarmsTest::missedAlarmRingsOnceAtStart_data()
@@ -325,8 +441,8 @@ void AlarmsTest::missedAlarmRingsOnceAtStart()
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
     f.setNow(2024, 7, 11, 12, 0, 0);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    const QString text = control<QLabel>(*f.program().alarms().ringWindows().front(), "ringText")->text();
+    QCOMPARE(ringHeadings(f).size(), 1);
+    const QString text = control<QLabel>(ringRow(f, 0), "ringText")->text();
     QVERIFY2(text.startsWith(QStringLiteral("07:00 に鳴る予定でした")), qPrintable(text));
     const model::ScheduledAlarm& after = f.program().alarms().clock().alarms().front();
     QCOMPARE(after.alarm.on, onAfter);
@@ -335,7 +451,7 @@ void AlarmsTest::missedAlarmRingsOnceAtStart()
     QCOMPARE(f.program().settings().alarms.front(), after);
     advance(f, 60 * 1000);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(ringHeadings(f).size(), 1);
 }
 
 void AlarmsTest::missedTimerRingsOnceAtStart()
@@ -346,14 +462,14 @@ void AlarmsTest::missedTimerRingsOnceAtStart()
     GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
     f.setNow(2024, 7, 11, 12, 0, 0);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QCOMPARE(f.program().alarms().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
-    QCOMPARE(control<QLabel>(*f.program().alarms().ringWindows().front(), "ringText")->text(),
+    QCOMPARE(ringHeadings(f).size(), 1);
+    QCOMPARE(ringWindow(f)->windowTitle(), QStringLiteral("お茶"));
+    QCOMPARE(control<QLabel>(ringRow(f, 0), "ringText")->text(),
              QStringLiteral("09:25 に鳴る予定でした (0:25:00 のタイマー)"));
     QVERIFY(f.program().alarms().clock().timers().empty());
     QVERIFY(f.program().settings().timers.empty());
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(ringHeadings(f).size(), 1);
 }
 
 void AlarmsTest::machineZoneChange()
@@ -514,12 +630,12 @@ void AlarmsTest::timerInTheProgramRunsOnElapsedTime()
     advance(f, 8 * kMinuteMs - 1);
     elapsed += 8 * kMinuteMs - 1;
     f.tick();
-    QVERIFY(f.program().alarms().ringWindows().empty());
+    QCOMPARE(ringHeadings(f), QStringList());
     advance(f, 1);
     elapsed += 1;
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
-    QCOMPARE(f.program().alarms().ringWindows().front()->windowTitle(), QStringLiteral("お茶"));
+    QCOMPARE(ringHeadings(f).size(), 1);
+    QCOMPARE(ringWindow(f)->windowTitle(), QStringLiteral("お茶"));
 }
 
 void AlarmsTest::windowAddsChangesAndDeletesAlarms()
@@ -574,7 +690,7 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     QCOMPARE(list->topLevelItem(0)->text(5), QString()); // an alarm that is off rings at no time
     f.setNow(2024, 7, 10, 23, 0, 0);                     // past 07:30 Tokyo: an alarm that is off does not ring
     f.tick();
-    QVERIFY(f.program().alarms().ringWindows().empty());
+    QCOMPARE(ringHeadings(f), QStringList());
     list->setCurrentItem(list->topLevelItem(0));
     QTest::mouseClick(control<QPushButton>(*window, "deleteAlarmButton"), Qt::LeftButton);
     QVERIFY(f.program().alarms().clock().alarms().empty());
@@ -697,7 +813,7 @@ void AlarmsTest::windowRunsTimersSideBySide()
     // The first runs out; the second runs on. Then the second is cancelled.
     advance(f, 90 * 1000);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(ringHeadings(f).size(), 1);
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("パン"));
     list->setCurrentItem(list->topLevelItem(0));

@@ -424,11 +424,11 @@ void LanguageTest::titlesWhole()
                                       model::millisecondsSince1970(f.now));
     f.now += 2.0 / 86'400.0;
     f.tick();
-    QCOMPARE(program.alarms().ringWindows().size(), std::size_t(1));
+    QVERIFY(program.alarms().ringWindow() && program.alarms().ringWindow()->isVisible());
     QStringList narrow;
     for (QWidget* window : QList<QWidget*>{program.countdown().settingsDialog(), program.alarms().alarmsWindow(),
                                            program.places().placePicker(), program.preview().showTimeWindow(),
-                                           &f.messageWindow(), program.alarms().ringWindows().front()}) {
+                                           &f.messageWindow(), program.alarms().ringWindow()}) {
         QVERIFY(window && window->isVisible());
         const int needs = window->fontMetrics().horizontalAdvance(window->windowTitle()) + ui::widgets::kTitleBarRoom;
         if (window->width() < needs)

@@ -132,15 +132,17 @@ void LayoutTest::windowsGiveEveryTextItsRoom()
     program.places().openPlacePicker(1);
     program.preview().openShowTime(&f.clock());
     f.messageWindow().showMessage(f.dialog().messageText());
+    // Two ring at once: a row each, and Stop All.
     program.alarms().clock().addTimer(1000, QStringLiteral("オーブンからケーキを出す"),
                                       model::millisecondsSince1970(f.now));
+    program.alarms().clock().addTimer(1000, QStringLiteral("お茶"), model::millisecondsSince1970(f.now));
     f.now += 2.0 / 86'400.0;
     f.tick();
-    QCOMPARE(program.alarms().ringWindows().size(), std::size_t(1));
+    QVERIFY(program.alarms().ringWindow() && program.alarms().ringWindow()->isVisible());
 
     QStringList problems;
     const QList<QWidget*> windows{program.alarms().alarmsWindow(), program.places().placePicker(),
-                                  program.preview().showTimeWindow(), program.alarms().ringWindows().front(),
+                                  program.preview().showTimeWindow(), program.alarms().ringWindow(),
                                   &f.messageWindow()};
     for (QWidget* window : windows) {
         QVERIFY(window && window->isVisible());

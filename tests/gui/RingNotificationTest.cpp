@@ -1,9 +1,11 @@
 // The desktop notification of a ringing alarm, against a notification service of the test's own on a private
 // session bus: the ring shows one with the title, the place's time and the two actions; choosing Snooze in the
-// notification snoozes as the window's button does, and the window's Stop takes the notification back.
+// notification snoozes as the window's button does, and the window's Stop takes the notification back. An alarm set
+// to sound only is told by its notification alone, which stops it.
 #include "GuiFixture.h"
 #include "model/DateTime.h"
 #include "ui/RingWindow.h"
+#include "ui/RingingAlarms.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -42,9 +44,12 @@ private slots:
     void cleanupTestCase();
     void snoozeFromTheNotification();
     void stopTakesTheNotificationBack();
+    void soundOnlyStoppedFromTheNotification();
 
 private:
-    void ringAlarm(GuiFixture& f);
+    void ringAlarm(GuiFixture& f, bool message = true);
+    // Sends the service's ActionInvoked signal for the notification of id.
+    static void invoke(uint id, const QString& key);
 
     QProcess bus_;
     FakeNotifications service_;
@@ -75,17 +80,27 @@ void RingNotificationTest::cleanupTestCase()
     bus_.waitForFinished(5000);
 }
 
-void RingNotificationTest::ringAlarm(GuiFixture& f)
+void RingNotificationTest::invoke(uint id, const QString& key)
+{
+    QDBusMessage action = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                     QStringLiteral("org.freedesktop.Notifications"),
+                                                     QStringLiteral("ActionInvoked"));
+    action << id << key;
+    QDBusConnection(QStringLiteral("service")).send(action);
+}
+
+void RingNotificationTest::ringAlarm(GuiFixture& f, bool message)
 {
     service_.calls.clear();
     f.setNow(2024, 7, 10, 10, 59, 0);
     model::Alarm alarm;
     alarm.place = QStringLiteral("America/New_York");
     alarm.label = QStringLiteral("朝会");
+    alarm.message = message;
     f.program().alarms().clock().addAlarm(alarm, model::millisecondsSince1970(f.now));
     f.setNow(2024, 7, 10, 11, 0, 0);
     f.tick();
-    QCOMPARE(f.program().alarms().ringWindows().size(), std::size_t(1));
+    QCOMPARE(f.program().alarms().ringing().rows().rows().size(), std::size_t(1));
     QTRY_COMPARE(service_.calls, QStringList{QStringLiteral("Notify 世界時計|朝会|07:00 (ニューヨーク)")});
     QCOMPARE(service_.lastActions, (QStringList{QStringLiteral("stop"), QStringLiteral("止める"),
                                                 QStringLiteral("snooze"), QStringLiteral("5分後に再通知")}));
@@ -95,21 +110,13 @@ void RingNotificationTest::snoozeFromTheNotification()
 {
     GuiFixture f;
     ringAlarm(f);
-    QPointer<ui::RingWindow> ring = f.program().alarms().ringWindows().front();
-    QSignalSpy snoozed(ring.data(), &ui::RingWindow::snoozed);
+    ui::RingWindow* ring = f.program().alarms().ringWindow();
+    QVERIFY(ring && ring->isVisible());
     // Another notification's action is not this one's.
-    QDBusMessage other = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                    QStringLiteral("org.freedesktop.Notifications"),
-                                                    QStringLiteral("ActionInvoked"));
-    other << uint(8) << QStringLiteral("snooze");
-    QDBusConnection(QStringLiteral("service")).send(other);
-    QDBusMessage action = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                     QStringLiteral("org.freedesktop.Notifications"),
-                                                     QStringLiteral("ActionInvoked"));
-    action << uint(7) << QStringLiteral("snooze");
-    QDBusConnection(QStringLiteral("service")).send(action);
-    QTRY_COMPARE(snoozed.count(), 1);
-    QTRY_VERIFY(ring.isNull());
+    invoke(8, QStringLiteral("snooze"));
+    invoke(7, QStringLiteral("snooze"));
+    QTRY_VERIFY(f.program().alarms().ringing().rows().empty());
+    QVERIFY(!ring->isVisible());
     QCOMPARE(f.program().alarms().clock().timers().size(), std::size_t(1));
     QCOMPARE(f.program().alarms().clock().timers().front().label, QStringLiteral("朝会"));
 }
@@ -118,10 +125,26 @@ void RingNotificationTest::stopTakesTheNotificationBack()
 {
     GuiFixture f;
     ringAlarm(f);
-    ui::RingWindow* ring = f.program().alarms().ringWindows().front();
+    ui::RingWindow* ring = f.program().alarms().ringWindow();
     QTest::mouseClick(control<QPushButton>(*ring, "stopButton"), Qt::LeftButton);
     QTRY_COMPARE(service_.calls.size(), 2);
     QCOMPARE(service_.calls.back(), QStringLiteral("Close 7"));
+    QVERIFY(f.program().alarms().clock().timers().empty());
+}
+
+void RingNotificationTest::soundOnlyStoppedFromTheNotification()
+{
+    GuiFixture f;
+    ringAlarm(f, false);
+    QVERIFY(f.log.contains(QStringLiteral("beep alarm-clock")));
+    QVERIFY(f.program().alarms().ringing().soundTimer()->isActive());
+    invoke(7, QStringLiteral("stop"));
+    QTRY_VERIFY(f.program().alarms().ringing().rows().empty());
+    // The notification told it: no window was made for it.
+    QVERIFY(f.program().alarms().ringWindow() == nullptr);
+    QCOMPARE(f.log.count(QStringLiteral("cancel alarm-clock")), 1);
+    QVERIFY(!f.program().alarms().ringing().soundTimer()->isActive());
+    QTRY_COMPARE(service_.calls.back(), QStringLiteral("Close 7"));
     QVERIFY(f.program().alarms().clock().timers().empty());
 }
 

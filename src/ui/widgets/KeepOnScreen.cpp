@@ -41,6 +41,12 @@ void KeepOnScreen::keepWhole(const QRect& screen)
         window_->setGeometry(QRect(whole + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
+void KeepOnScreen::keepWholeOnItsScreen()
+{
+    if (window_->isVisible())
+        keepWhole(platform::screenGeometry(window_->screen()));
+}
+
 void KeepOnScreen::centre()
 {
     QMargins frame;

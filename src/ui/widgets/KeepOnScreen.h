@@ -24,6 +24,11 @@ public:
 
     // The window on whose monitor the first showing is centred; a home that is closed and deleted counts as none.
     void setHome(const QWidget* home) { home_ = home; }
+    // The next showing is centred on its home's monitor again, as the first was: for a window shown afresh for
+    // something new rather than shown again as it was left.
+    void centreAtNextShowing() { shown_ = false; }
+    // Moves the shown window just enough to be whole on its monitor, as after a change of its size.
+    void keepWholeOnItsScreen();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
