@@ -1269,6 +1269,11 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>簡易タイマー停止中</source>
         <translation>Kurzzeittimer aus</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>Vorschau: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

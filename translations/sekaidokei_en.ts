@@ -1258,6 +1258,11 @@ Usage and Clock Placement dialog instead.
         <source>簡易タイマー停止中</source>
         <translation>Quick timer stopped</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>Previewing: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

@@ -1272,6 +1272,11 @@ lugar su ventana «Uso y posición del reloj».
         <source>簡易タイマー停止中</source>
         <translation>Cuenta atrás detenida</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>Vista previa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

@@ -1272,6 +1272,11 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>簡易タイマー停止中</source>
         <translation>Minuterie arrêtée</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>Aperçu : %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

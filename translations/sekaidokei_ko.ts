@@ -1258,6 +1258,11 @@
         <source>簡易タイマー停止中</source>
         <translation>간편 타이머 정지됨</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>미리 보기 중: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

@@ -1268,6 +1268,11 @@ abre sua janela “Uso e posição do relógio”.
         <source>簡易タイマー停止中</source>
         <translation>Temporizador rápido parado</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>Pré-visualização: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

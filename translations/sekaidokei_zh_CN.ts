@@ -1249,6 +1249,11 @@
         <source>簡易タイマー停止中</source>
         <translation>简易计时器已停止</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>预览中：%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

@@ -1250,6 +1250,11 @@
         <source>簡易タイマー停止中</source>
         <translation>簡易計時器已停止</translation>
     </message>
+    <message>
+        <source>プレビュー中: %1</source>
+        <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
+        <translation>預覽中：%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FacesController</name>

@@ -82,6 +82,7 @@ void ClockApplication::show()
 
 void ClockApplication::tick()
 {
+    preview_->check();
     faces_->drawFaces();
     platform::guarded([this] { countdown_->check(); });
     platform::guarded([this] { alarms_->check(); });

@@ -3,10 +3,9 @@
 #include "face/BmpLoader.h"
 #include "face/FacePainter.h"
 #include "face/PictureErrors.h"
+#include "face/SkinFolder.h"
 #include "model/FaceLayout.h"
 #include "model/SkinFiles.h"
-
-#include <QDir>
 
 namespace face {
 
@@ -16,18 +15,6 @@ namespace {
 
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kLime = 0xFF00FF00;
-
-// The files a skin folder holds, with those of the language's subfolders as "en/yo.bmp".
-QStringList skinFileNames(const QString& folder, const QString& language)
-{
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& subfolder : model::skin_files::languageFolders(language)) {
-        for (const QString& name : QDir(dir.filePath(subfolder)).entryList(QDir::Files | QDir::Hidden))
-            names.append(subfolder + QLatin1Char('/') + name);
-    }
-    return names;
-}
 
 // A sheet before its file is read: white, at its designed size. A sheet the folder has no file for is named as its
 // BMP, which cannot be opened.

@@ -88,6 +88,8 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
     // The pictures the program read; after a failed start the face shows what was read, selects no zone and never
     // ticks.
     skin_.pictures.loadFrom(skin.pictures);
+    skin_.previewSign = skin.previewSign;
+    settingsButton_->setPreviewSign(skin_.previewSign);
     picturesLoaded_ = picturesLoaded;
     if (remembered.opacity != 100)
         setOpacityPercent(remembered.opacity);
@@ -318,6 +320,7 @@ void ClockFace::trigger(QAction* command)
 void ClockFace::setPictures(const face::Skin& skin)
 {
     skin_.loadFrom(skin);
+    settingsButton_->setPreviewSign(skin_.previewSign);
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         zoneClock_.setZone(rememberedZone_);
@@ -451,6 +454,7 @@ void ClockFace::followPreview()
     previewNow_ = state_.previewChosenAt();
     previewDrawn_ = false;
     accessibleZone_ = -1; // what is shown is told anew
+    settingsButton_->showPreview(preview_.has_value());
     if (!preview_)
         setToolTip(QString());
 }

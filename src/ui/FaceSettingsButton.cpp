@@ -1,5 +1,8 @@
 #include "ui/FaceSettingsButton.h"
 
+#include <QPainter>
+#include <QStyleOptionButton>
+
 namespace ui {
 
 namespace {
@@ -21,7 +24,7 @@ FaceSettingsButton::FaceSettingsButton(QWidget* face) : QPushButton(face)
     setPalette(buttonPalette);
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
-    setAccessibleName(tr("使用法と時計配置・簡易タイマーの設定を開く"));
+    updateAccessibleName();
     showCountdownRunning(false);
 }
 
@@ -40,6 +43,59 @@ void FaceSettingsButton::showCountdownRunning(bool running)
         return;
     toldRunning_ = int(running);
     setAccessibleDescription(running ? tr("簡易タイマー動作中") : tr("簡易タイマー停止中"));
+}
+
+void FaceSettingsButton::setPreviewSign(const QImage& sign)
+{
+    if (sign.isNull() && previewSign_.isNull())
+        return;
+    previewSign_ = sign;
+    if (previewing_)
+        update();
+}
+
+void FaceSettingsButton::showPreview(bool previewing)
+{
+    if (previewing == previewing_)
+        return;
+    previewing_ = previewing;
+    updateAccessibleName();
+    update();
+}
+
+void FaceSettingsButton::updateAccessibleName()
+{
+    const QString opens = tr("使用法と時計配置・簡易タイマーの設定を開く");
+    //: The small button's name while every face shows another moment than now (%1: what the button opens).
+    setAccessibleName(previewing_ ? tr("プレビュー中: %1").arg(opens) : opens);
+}
+
+void FaceSettingsButton::paintEvent(QPaintEvent* event)
+{
+    if (!previewing_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    if (!previewSign_.isNull()) {
+        // The skin's sign in blocks of whole pixels at the face's size (no smoothing), the ■ of a countdown over it.
+        painter.drawImage(rect(), previewSign_);
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+        return;
+    }
+    // The button as the style draws it, on its own face colour, then every colour turned to its opposite.
+    const qreal ratio = devicePixelRatioF();
+    QImage drawn(size() * ratio, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(palette().color(QPalette::Button));
+    {
+        QPainter onImage(&drawn);
+        style()->drawControl(QStyle::CE_PushButton, &option, &onImage, this);
+    }
+    drawn.invertPixels();
+    painter.drawImage(QPoint(0, 0), drawn);
 }
 
 } // namespace ui

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -99,10 +98,11 @@ void MeetingPlanner::open(QWidget* home)
             connect(window_.get(), &PlannerWindow::momentChosen, this, [this](std::int64_t utcMs) {
                 preview_.showMoment(utcMs);
                 // The moment stays on the faces while the planner is open.
-                preview_.returnTimer()->stop();
+                preview_.hold(this);
                 previewing_ = true;
             });
             connect(window_.get(), &PlannerWindow::closed, this, [this] {
+                preview_.release(this);
                 if (previewing_)
                     preview_.backToNow();
                 previewing_ = false;

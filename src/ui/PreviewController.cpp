@@ -10,34 +10,21 @@
 
 #include <QAction>
 #include <QTime>
-#include <QTimer>
 
 namespace ui {
-
-namespace {
-
-// A preview goes back to now this long after the last notch or typed moment.
-constexpr int kPreviewReturnMs = 10'000;
-
-} // namespace
 
 PreviewController::PreviewController(ClockState& state, const FacesController& faces, QObject* parent)
     : QObject(parent),
       state_(state),
       faces_(faces),
       showTime_(new QAction(tr("時刻を指定して表示...(&V)"), this)),
-      backToNow_(new QAction(tr("現在時刻に戻る(&N)"), this)),
-      returnTimer_(new QTimer(this))
+      backToNow_(new QAction(tr("現在時刻に戻る(&N)"), this))
 {
     showTime_->setObjectName(QStringLiteral("showTimeAction"));
     connect(showTime_, &QAction::triggered, this, [this] { openShowTime(faces_.faceOf(showTime_)); });
     backToNow_->setObjectName(QStringLiteral("backToNowAction"));
     backToNow_->setVisible(false);
     connect(backToNow_, &QAction::triggered, this, &PreviewController::backToNow);
-    returnTimer_->setObjectName(QStringLiteral("previewTimer"));
-    returnTimer_->setSingleShot(true);
-    returnTimer_->setInterval(kPreviewReturnMs);
-    connect(returnTimer_, &QTimer::timeout, this, &PreviewController::backToNow);
     connect(&state, &ClockState::previewChanged, this,
             [this] { backToNow_->setVisible(state_.previewedMoment().has_value()); });
 }
@@ -63,12 +50,30 @@ void PreviewController::showMoment(std::int64_t utcMs)
     if (!faces_.facesTicking())
         return;
     state_.setPreview(utcMs, platform::utcNowMs());
-    returnTimer_->start();
+    changedAt_ = platform::elapsedMs();
+}
+
+void PreviewController::check()
+{
+    // Counted on the elapsed clock, which nobody sets and which runs on while the machine sleeps: a minute after the
+    // last change, also across a suspend, whatever the wall clock was set to meanwhile.
+    if (state_.previewedMoment() && holders_.isEmpty() && platform::elapsedMs() - changedAt_ >= kReturnAfterMs)
+        backToNow();
+}
+
+void PreviewController::hold(const QObject* holder)
+{
+    holders_.insert(holder);
+}
+
+void PreviewController::release(const QObject* holder)
+{
+    if (holders_.remove(holder) && holders_.isEmpty())
+        changedAt_ = platform::elapsedMs();
 }
 
 void PreviewController::backToNow()
 {
-    returnTimer_->stop();
     if (state_.previewedMoment())
         state_.setPreview(std::nullopt, 0);
 }
@@ -80,6 +85,8 @@ void PreviewController::openShowTime(ClockFace* face)
     platform::guarded([&] {
         if (!window_) {
             window_ = std::make_unique<ShowTimeWindow>();
+            // The window holds the preview for as long as it is open.
+            connect(window_.get(), &QDialog::finished, this, [this] { release(window_.get()); });
             connect(window_.get(), &ShowTimeWindow::showRequested, this, [this](model::PreviewDay day, QTime time) {
                 if (windowFace_)
                     showMoment(
@@ -89,6 +96,7 @@ void PreviewController::openShowTime(ClockFace* face)
         windowFace_ = face;
         // The field starts at the time the face shows.
         const QTime shown = QTime::fromString(QString::fromStdString(face->composer().timeText()), u"hhmm");
+        hold(window_.get());
         window_->ask(face->whereText(), shown.isValid() ? shown : QTime(0, 0), face);
     });
 }

@@ -1,15 +1,16 @@
 #pragma once
 // Another moment than now on every face: the moment previewed (moved by the wheel's notches, or typed in the Show a
-// Time window in a face's place), its going back to now by itself, and the commands to show a time and go back.
+// Time window in a face's place), its going back to now by itself a minute after its last change unless a window
+// holds it, and the commands to show a time and go back.
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 class QAction;
-class QTimer;
 
 namespace ui {
 
@@ -29,10 +30,17 @@ public:
     QAction* showTimeAction() const { return showTime_; }
     QAction* backToNowAction() const { return backToNow_; }
 
-    // The moment every face previews (milliseconds since 1970-01-01 00:00 UTC); none while they show now. A preview
-    // goes back to now by itself after returnTimer()'s interval, counted from its last change.
+    // A preview goes back to now by itself this long after its last change (on the elapsed clock).
+    static constexpr std::int64_t kReturnAfterMs = 60'000;
+
+    // The moment every face previews (milliseconds since 1970-01-01 00:00 UTC); none while they show now.
     std::optional<std::int64_t> previewedMoment() const;
-    QTimer* returnTimer() const { return returnTimer_; }
+    // The tick's look at the preview: back to now where it has stood kReturnAfterMs unchanged and nothing holds it.
+    void check();
+    // While any holder holds the preview it stays; the last one let go, its minute starts again.
+    void hold(const QObject* holder);
+    void release(const QObject* holder);
+    bool isHeld() const { return !holders_.isEmpty(); }
     // Moves the moment previewed (now where none is) by notches: to the UTC quarter hours, or by whole hours.
     void step(int notches, bool wholeHours = false);
     // Every face shows the UTC moment utcMs.
@@ -48,7 +56,8 @@ private:
     const FacesController& faces_;
     QAction* showTime_;
     QAction* backToNow_;
-    QTimer* returnTimer_;
+    std::int64_t changedAt_ = 0; // platform::elapsedMs() at the preview's last change
+    QSet<const QObject*> holders_;
     std::unique_ptr<ShowTimeWindow> window_;
     QPointer<ClockFace> windowFace_; // the face whose place the typed moment is read in
 };

@@ -224,12 +224,16 @@ void PlannerTest::clickedColumnPreviewsOnEveryFace()
     QCOMPARE(p.fixture.program().preview().previewedMoment(), moment);
     for (const ui::ClockFace* face : p.fixture.program().faces().faces())
         QCOMPARE(face->previewedMoment(), moment);
-    // It holds while the planner is open ...
-    QVERIFY(!p.fixture.program().preview().returnTimer()->isActive());
+    // It holds while the planner is open, ten minutes on too ...
+    QVERIFY(p.fixture.program().preview().isHeld());
+    p.fixture.now += 10.0 / 1440.0;
+    p.fixture.tick();
+    QCOMPARE(p.fixture.program().preview().previewedMoment(), moment);
     // ... and goes once it closes.
     QTest::keyClick(p.grid, Qt::Key_Escape);
     QVERIFY(!p.window->isVisible());
     QVERIFY(!p.fixture.program().preview().previewedMoment());
+    QVERIFY(!p.fixture.program().preview().isHeld());
     for (const ui::ClockFace* face : p.fixture.program().faces().faces())
         QVERIFY(!face->previewedMoment());
 }

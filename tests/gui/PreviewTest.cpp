@@ -1,16 +1,22 @@
 // Another moment than now on every face: the wheel over a face moves it by quarter hours (a whole hour with Shift)
-// and every face draws it in its own zone, the colon stands still in lime while ticks leave the faces alone, a typed
-// moment in a face's place, and back to now by Escape, the menu and the return timer. The countdown runs on.
+// and every face draws it in its own zone, the colon stands still in lime while ticks leave the faces alone and every
+// face's small button shows the preview's sign, a typed moment in a face's place, and back to now by Escape, the
+// menu, and by itself a minute after the last change unless the Show a Time window holds it. The countdown runs on.
 #include "GuiFixture.h"
 #include "model/FaceLayout.h"
 #include "ui/ClockMenu.h"
+#include "ui/FaceSettingsButton.h"
 #include "ui/ShowTimeWindow.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QMap>
 #include <QTest>
 #include <QTimeEdit>
 #include <QWheelEvent>
+
+#include <array>
 
 class PreviewTest : public QObject {
     Q_OBJECT
@@ -21,6 +27,10 @@ private slots:
     void colonStandsStillAndTicksLeaveTheFace();
     void backToNow_data();
     void backToNow();
+    void backToNowAMinuteAfterTheLastChange_data();
+    void backToNowAMinuteAfterTheLastChange();
+    void signOnEveryFacesButton_data();
+    void signOnEveryFacesButton();
     void typedMomentInTheFacesPlace();
     void escapeClosesTheTypedMomentWithoutChange();
     void markPressedDuringPreviewShowsTheMomentThere();
@@ -62,6 +72,19 @@ QRgb colonCentre(const ui::ClockFace& face)
 std::int64_t utcMs(int year, int month, int day, int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()).toMSecsSinceEpoch();
+}
+
+// The machine's clock set to seconds after 09:05:30 UTC on 2024-01-07, where twoFaces() starts it. The elapsed clock,
+// which a preview's return is counted on, follows it.
+void secondsLater(GuiFixture& f, int seconds)
+{
+    const QDateTime t = QDateTime(QDate(2024, 1, 7), QTime(9, 5, 30), QTimeZone::utc()).addSecs(seconds);
+    f.setNow(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second());
+}
+
+ui::FaceSettingsButton& buttonOf(const ui::ClockFace& face)
+{
+    return *control<ui::FaceSettingsButton>(face, "settingsButton");
 }
 
 // Two faces: zone 1 (nine hours behind the machine's clock) and zone 2 (eight behind), the machine at 09:05:30 UTC
@@ -137,9 +160,10 @@ void PreviewTest::colonStandsStillAndTicksLeaveTheFace()
     QCOMPARE(colonCentre(f.clock()), kLime);
     const QImage previewed = f.clock().faceImage().copy();
     const int phase = f.clock().composer().colonPhase();
-    // The clock goes on to the next minute and the ticks run: the face stays as it is.
+    // The clock goes on to the next minute and the ticks run, within the minute the preview lasts: the face stays as
+    // it is.
     for (int second = 0; second < 4; ++second) {
-        f.setNow(2024, 1, 7, 9, 6, second * 20);
+        f.setNow(2024, 1, 7, 9, 6, second * 9);
         f.tick();
         QCOMPARE(f.clock().faceImage(), previewed);
         QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0000"));
@@ -156,7 +180,6 @@ void PreviewTest::backToNow_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Escape") << "escape";
     QTest::newRow("the menu") << "menu";
-    QTest::newRow("the return timer") << "timer";
 }
 
 void PreviewTest::backToNow()
@@ -167,10 +190,6 @@ void PreviewTest::backToNow()
     ui::ClockFace& other = twoFaces(f);
     turnWheel(f.faceView(), -120);
     turnWheel(f.faceView(), -120);
-    QTimer* timer = f.program().preview().returnTimer();
-    QVERIFY(timer->isActive());
-    QVERIFY(timer->isSingleShot());
-    QCOMPARE(timer->interval(), 10'000);
     f.setNow(2024, 1, 7, 9, 6, 10);
 
     ui::ClockMenu* menu = f.clock().menu();
@@ -179,17 +198,13 @@ void PreviewTest::backToNow()
     emit menu->aboutToShow();
     QVERIFY(backAction->isVisible());
 
-    if (how == QLatin1String("escape")) {
+    if (how == QLatin1String("escape"))
         QTest::keyClick(&f.clock(), Qt::Key_Escape);
-    } else if (how == QLatin1String("menu")) {
+    else
         backAction->trigger();
-    } else {
-        // The timer's interval made short: it restarts, and the preview ends when it runs out.
-        timer->setInterval(1);
-        QTRY_VERIFY(!f.program().preview().previewedMoment());
-    }
     QVERIFY(!f.program().preview().previewedMoment());
-    QVERIFY(!timer->isActive());
+    QVERIFY(!buttonOf(f.clock()).showsPreview());
+    QVERIFY(!buttonOf(other).showsPreview());
     // Back to now at once, on every face, without waiting for the next tick.
     QCOMPARE(reading(f.clock()), QStringLiteral("20240107 0006"));
     QCOMPARE(reading(other), QStringLiteral("20240107 0106"));
@@ -201,6 +216,177 @@ void PreviewTest::backToNow()
     f.tick();
     QVERIFY(colonCentre(f.clock()) != afterReturn);
     QVERIFY(colonCentre(f.clock()) == kBlue || colonCentre(f.clock()) == kLime);
+}
+
+void PreviewTest::backToNowAMinuteAfterTheLastChange_data()
+{
+    // Seconds after the first notch: the later notches (a single step forward each), where the Show a Time window
+    // is opened and closed (-1: never), and the ticks with whether each still finds the moment previewed.
+    QTest::addColumn<QList<int>>("notchesAt");
+    QTest::addColumn<int>("windowOpenedAt");
+    QTest::addColumn<int>("windowClosedAt");
+    QTest::addColumn<QList<int>>("ticksAt");
+    QTest::addColumn<QList<bool>>("previewedThen");
+
+    QTest::newRow("a minute after the notch, not a second before")
+        << QList<int>{} << -1 << -1 << QList<int>{10, 30, 59, 60} << QList<bool>{true, true, true, false};
+    QTest::newRow("a notch starts the minute again")
+        << QList<int>{40} << -1 << -1 << QList<int>{60, 99, 100} << QList<bool>{true, true, false};
+    QTest::newRow("held while the Show a Time window is open, a minute from its closing")
+        << QList<int>{} << 20 << 600 << QList<int>{60, 599, 659, 660} << QList<bool>{true, true, true, false};
+    QTest::newRow("the window opened and closed within the minute still gives a whole minute")
+        << QList<int>{} << 5 << 30 << QList<int>{60, 89, 90} << QList<bool>{true, true, false};
+}
+
+void PreviewTest::backToNowAMinuteAfterTheLastChange()
+{
+    QFETCH(QList<int>, notchesAt);
+    QFETCH(int, windowOpenedAt);
+    QFETCH(int, windowClosedAt);
+    QFETCH(QList<int>, ticksAt);
+    QFETCH(QList<bool>, previewedThen);
+
+    GuiFixture f;
+    ui::ClockFace& other = twoFaces(f);
+    turnWheel(f.faceView(), -120);
+    QVERIFY(f.program().preview().previewedMoment());
+    // What happens at each second, in order: notches, the window, ticks.
+    QMap<int, QStringList> events;
+    for (int at : notchesAt)
+        events[at] << QStringLiteral("notch");
+    if (windowOpenedAt >= 0) {
+        events[windowOpenedAt] << QStringLiteral("open");
+        events[windowClosedAt] << QStringLiteral("close");
+    }
+    for (qsizetype i = 0; i < ticksAt.size(); ++i)
+        events[ticksAt[i]] << QStringLiteral("tick %1").arg(i);
+    for (auto it = events.cbegin(); it != events.cend(); ++it) {
+        secondsLater(f, it.key());
+        for (const QString& event : it.value()) {
+            if (event == QLatin1String("notch")) {
+                turnWheel(f.faceView(), 120);
+            } else if (event == QLatin1String("open")) {
+                f.program().preview().openShowTime(&f.clock());
+            } else if (event == QLatin1String("close")) {
+                QTest::keyClick(control<QTimeEdit>(*f.program().preview().showTimeWindow(), "timeEdit"),
+                                Qt::Key_Escape);
+            } else {
+                const int i = event.section(QLatin1Char(' '), 1).toInt();
+                f.tick();
+                const bool previewed = f.program().preview().previewedMoment().has_value();
+                QVERIFY2(previewed == previewedThen[i], qPrintable(QStringLiteral("at %1 s").arg(it.key())));
+                QCOMPARE(buttonOf(other).showsPreview(), previewed);
+            }
+        }
+    }
+    // Back to now, zone 1 shows the clock as it is then, nine hours behind it.
+    const QDateTime zoneNow =
+        QDateTime(QDate(2024, 1, 7), QTime(9, 5, 30), QTimeZone::utc()).addSecs(ticksAt.last() - 9 * 3600);
+    QCOMPARE(reading(f.clock()), zoneNow.toString(u"yyyyMMdd HHmm"));
+}
+
+void PreviewTest::signOnEveryFacesButton_data()
+{
+    // What the skin's folder holds besides its five sheets, and the size of the second face.
+    QTest::addColumn<QString>("previewFile");
+    QTest::addColumn<QSize>("signSize");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("skinSign"); // the skin's sign shows, else the button inverted
+    QTest::addColumn<bool>("refused");  // a line says the file was not used
+
+    QTest::newRow("no sign in the skin: inverted") << QString() << QSize() << 100 << false << false;
+    QTest::newRow("no sign in the skin, at 200 %: inverted") << QString() << QSize() << 200 << false << false;
+    QTest::newRow("preview.bmp") << "preview.bmp" << QSize(20, 13) << 100 << true << false;
+    QTest::newRow("preview.bmp at 200 %: in blocks") << "preview.bmp" << QSize(20, 13) << 200 << true << false;
+    QTest::newRow("preview.bmp at 300 %: in blocks") << "preview.bmp" << QSize(20, 13) << 300 << true << false;
+    QTest::newRow("a language's own sign over the skin's") << "ja/preview.bmp" << QSize(20, 13) << 100 << true << false;
+    QTest::newRow("a sign of another size is not used: inverted")
+        << "preview.bmp" << QSize(21, 13) << 100 << false << true;
+    QTest::newRow("a sign that is no picture is not used: inverted")
+        << "preview.bmp" << QSize(0, 0) << 100 << false << true;
+}
+
+void PreviewTest::signOnEveryFacesButton()
+{
+    QFETCH(QString, previewFile);
+    QFETCH(QSize, signSize);
+    QFETCH(int, percent);
+    QFETCH(bool, skinSign);
+    QFETCH(bool, refused);
+
+    // A sign whose every pixel differs from its neighbours, so that a shifted, mirrored or smoothed copy shows.
+    QImage sign;
+    if (signSize.isValid() && !signSize.isEmpty()) {
+        sign = QImage(signSize, QImage::Format_RGB32);
+        for (int y = 0; y < sign.height(); ++y)
+            for (int x = 0; x < sign.width(); ++x)
+                sign.setPixel(x, y, qRgb(10 * x + 3, 17 * y + 5, 200 - 7 * x));
+    }
+    GuiFixture f([&](const QDir& dir) {
+        if (previewFile.isEmpty())
+            return;
+        if (previewFile.contains(QLatin1Char('/'))) {
+            dir.mkpath(previewFile.section(QLatin1Char('/'), 0, 0));
+            // The skin's own sign, which the language's replaces.
+            QImage plain(20, 13, QImage::Format_RGB32);
+            plain.fill(Qt::red);
+            QVERIFY(fixture::writeBmp24(plain, dir.filePath(QStringLiteral("preview.bmp"))));
+        }
+        if (sign.isNull()) {
+            QFile broken(dir.filePath(previewFile));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("BM not a picture");
+        } else {
+            QVERIFY(fixture::writeBmp24(sign, dir.filePath(previewFile)));
+        }
+    });
+    ui::ClockFace& other = twoFaces(f);
+    other.setSizePercent(percent);
+    QCOMPARE(f.program().skin().skin().refused.size(), refused ? 1 : 0);
+    // The first face at 100 %, the second at the size chosen.
+    const std::array<ui::FaceSettingsButton*, 2> buttons{&buttonOf(f.clock()), &buttonOf(other)};
+    const std::array<int, 2> factors{1, percent / 100};
+    const QString plainName = buttons[0]->accessibleName();
+    std::array<QImage, 2> before;
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        before[b] = buttons[b]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(before[b].size(), QSize(20, 13) * factors[b]);
+    }
+
+    turnWheel(f.faceView(), 120);
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        QVERIFY(buttons[b]->showsPreview());
+        QCOMPARE(buttons[b]->accessibleName(), QStringLiteral("プレビュー中: ") + plainName);
+        const QImage during = buttons[b]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(during.size(), before[b].size());
+        QStringList wrong;
+        for (int y = 0; y < during.height(); ++y) {
+            for (int x = 0; x < during.width(); ++x) {
+                // The inverted button is compared inside its outline, where the style draws the button itself.
+                const bool edge = x < 2 || y < 2 || x >= during.width() - 2 || y >= during.height() - 2;
+                if (!skinSign && edge)
+                    continue;
+                const QRgb expected = skinSign ? sign.pixel(x / factors[b], y / factors[b])
+                                               : (before[b].pixel(x, y) ^ 0x00ffffffu);
+                if (during.pixel(x, y) != expected && wrong.size() < 5)
+                    wrong << QStringLiteral("(%1, %2) %3 not %4")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(during.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))
+                                 .arg(expected & 0xffffff, 6, 16, QLatin1Char('0'));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("face %1: ").arg(b + 1) + wrong.join(QStringLiteral("; "))));
+    }
+
+    // Back to now, every button is as before, and so is its name.
+    f.program().preview().backToNow();
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        QVERIFY(!buttons[b]->showsPreview());
+        QCOMPARE(buttons[b]->accessibleName(), plainName);
+        QCOMPARE(buttons[b]->grab().toImage().convertToFormat(QImage::Format_RGB32), before[b]);
+    }
 }
 
 void PreviewTest::typedMomentInTheFacesPlace()
@@ -226,7 +412,8 @@ void PreviewTest::typedMomentInTheFacesPlace()
     QCOMPARE(reading(other), QStringLiteral("20240108 1500"));
     QCOMPARE(reading(f.clock()), QStringLiteral("20240108 1400"));
     QCOMPARE(other.toolTip(), QStringLiteral("プレビュー: 15:00 (Ｓ) +37時間55分"));
-    QVERIFY(f.program().preview().returnTimer()->isActive());
+    // Closed, the window holds the preview no more.
+    QVERIFY(!f.program().preview().isHeld());
 }
 
 void PreviewTest::escapeClosesTheTypedMomentWithoutChange()
@@ -264,6 +451,7 @@ void PreviewTest::countdownRunsOnTheRealClock()
     GuiFixture f;
     twoFaces(f);
     f.program().countdown().timer().resume(f.now + 1.0 / 1440.0, true, false); // due a minute from now
+    f.setNow(2024, 1, 7, 9, 5, 45); // the preview, begun now, lasts beyond the countdown's end
     turnWheel(f.faceView(), 120, Qt::ShiftModifier);
     turnWheel(f.faceView(), 120, Qt::ShiftModifier); // two hours on: the countdown is not due for that
     f.tick();
