@@ -70,7 +70,8 @@ QString RingingRows::windowTitle() const
 
 bool RingingRows::soundsAt(std::int64_t nowMs) const
 {
-    return std::any_of(rows_.begin(), rows_.end(), [nowMs](const Row& row) { return row.sound && nowMs < row.soundEndMs; });
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [nowMs](const Row& row) { return row.sound && nowMs < row.soundEndMs; });
 }
 
 } // namespace model

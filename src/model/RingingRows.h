@@ -19,10 +19,10 @@ public:
 
     struct Row {
         Id id = 0;
-        QString title;             // what the window's title and the row's heading call it
-        bool sound = true;         // it is heard
+        QString title;               // what the window's title and the row's heading call it
+        bool sound = true;           // it is heard
         std::int64_t soundEndMs = 0; // its sound gives up then
-        bool inWindow = true;      // it is seen in the window
+        bool inWindow = true;        // it is seen in the window
         friend bool operator==(const Row&, const Row&) = default;
     };
 

@@ -23,10 +23,10 @@ void RingingRowsTest::joinedAndAnswered_data()
     // "-n" the n-th row joined (from 1) stopped or snoozed; "*" the window's Stop All; "^n" the n-th row moved into
     // the window (no notification could tell it).
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("left");    // the rows' titles after the steps, in order
-    QTest::addColumn<QString>("title");       // the window's
-    QTest::addColumn<bool>("stopAll");        // offered
-    QTest::addColumn<QString>("answers");     // for each "-", "*" and "^" in turn: y it did something, n it did not
+    QTest::addColumn<QStringList>("left"); // the rows' titles after the steps, in order
+    QTest::addColumn<QString>("title");    // the window's
+    QTest::addColumn<bool>("stopAll");     // offered
+    QTest::addColumn<QString>("answers");  // for each "-", "*" and "^" in turn: y it did something, n it did not
 
     QTest::newRow("one") << QStringList{"+お茶"} << QStringList{"お茶"} << "お茶" << false << "";
     QTest::newRow("two, in the order they began")
@@ -134,8 +134,8 @@ void RingingRowsTest::soundGivesUp_data()
     // The sound goes on while the row that began last has not given up.
     QTest::newRow("the first gave up, the later one not")
         << QStringList{fiveMinutes, QStringLiteral("200000+%1").arg(five)} << 0 << five + 1 << true;
-    QTest::newRow("both gave up")
-        << QStringList{fiveMinutes, QStringLiteral("200000+%1").arg(five)} << 0 << 200000 + five << false;
+    QTest::newRow("both gave up") << QStringList{fiveMinutes, QStringLiteral("200000+%1").arg(five)} << 0
+                                  << 200000 + five << false;
     QTest::newRow("a cap of its own, shorter")
         << QStringList{fiveMinutes, QStringLiteral("1000+60000")} << 1 << qint64(61000) << false;
     QTest::newRow("the first stopped, the later one still heard")
