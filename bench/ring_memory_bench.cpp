@@ -1,8 +1,8 @@
 // What ringing costs in memory over many rings: the resident set after 50, 100 and 300 rings, each shown in the
 // ringing window, painted, and stopped, every other one joining the one before while it still rings (two rows, then
 // Stop All). The sound and its cancelling are replaced by nothing; the desktop notification goes to the session bus
-// where there is one. The rings come in the program's own event loop, as its tick rings them. On the display DISPLAY names (run it under Xvfb, as bench/run does), or wherever
-// QT_QPA_PLATFORM says.
+// where there is one. The rings come in the program's own event loop, as its tick rings them. On the display DISPLAY
+// names (run it under Xvfb, as bench/run does), or wherever QT_QPA_PLATFORM says.
 //
 //   ring_memory_bench [RINGS]    rings in all (default 300); the figure is printed at 50, 100, 300 and RINGS
 #include "platform/AlarmSound.h"

@@ -3,9 +3,11 @@
 // `--alarm 07:00 --place America/New_York` rings at 11:00 UTC in July and at 12:00 UTC in January, whatever zone the
 // machine is in; an alarm that fell due while the program was not running rings once when it starts, and a daily
 // one then goes on to its next day; two timers that run out together ring in one window, titled with both labels,
-// which Escape stops once the user has given it the keyboard.
+// which Escape stops once the user has given it the keyboard; Stop silences the sound at once, heard through a sound
+// server of the test's own that plays in real time.
 #include "ClockProcess.h"
 #include "E2eTest.h"
+#include "PacedSound.h"
 #include "XSession.h"
 
 #include <QElapsedTimer>
@@ -27,6 +29,7 @@ private slots:
     void alarmRingsByThePlacesClock();
     void missedAlarmRingsOnceAtStart();
     void twoTimersRingInOneWindow();
+    void stopSilencesTheSound();
 
 private:
     // Starts the program with its clock standing at moment (local time in zone) and these arguments.
@@ -213,6 +216,43 @@ void AlarmsTest::twoTimersRingInOneWindow()
              "Escape did not stop them");
     // Neither rings again: no timer is left to run.
     QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Due"), QString()), QString());
+}
+
+void AlarmsTest::stopSilencesTheSound()
+{
+    PacedSound sound;
+    QString why;
+    QVERIFY2(sound.start(&why), qPrintable(why));
+    ClockProcess::Options options = movableClockOptions(kSundayMorning, QStringLiteral("UTC"));
+    options.arguments =
+        QStringList{QStringLiteral("--timer"), QStringLiteral("2s"), QStringLiteral("--label"), QStringLiteral("お茶")};
+    sound.applyTo(options);
+    QVERIFY2(startClock(options, &why), qPrintable(why));
+    const qulonglong window = session_->waitForWindow(QStringLiteral("^お茶$"), kPatienceMs);
+    QVERIFY2(window, qPrintable(clock_->report()));
+    QVERIFY2(waitUntil(
+                 [&] {
+                     sound.pump();
+                     return sound.lastSound() >= 0;
+                 },
+                 kPatienceMs),
+             qPrintable(sound.report() + QStringLiteral("; ") + clock_->report()));
+    // Stopped while the sound (some six seconds of it) plays: a click on the ringing label gives the window the
+    // keyboard, whose focus stands on the row's Stop, and Space presses it.
+    QVERIFY(session_->click(session_->geometry(window).client.topLeft() + QPoint(12, 12)));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == window; }, kPatienceMs), "not given the keyboard");
+    sound.pump();
+    QVERIFY2(sound.samples() - sound.lastSound() < PacedSound::kRate / 10, "the sound was not playing before Stop");
+    const qint64 stoppedAt = sound.samples();
+    QVERIFY(session_->key(QStringLiteral("space")));
+    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^お茶$")).isEmpty(); }, kPatienceMs),
+             "Stop did not stop it");
+    // A second and a half more of the output: the sound it played would have gone on through it, and a repeat
+    // would not have come yet.
+    QVERIFY2(sound.readUntil(stoppedAt + 3 * PacedSound::kRate / 2, kPatienceMs), qPrintable(sound.report()));
+    const qint64 heardMs = (sound.lastSound() - stoppedAt) * 1000 / PacedSound::kRate;
+    qInfo("the sound was heard %lld ms after Stop was pressed", static_cast<long long>(heardMs));
+    QVERIFY2(heardMs <= 200, qPrintable(QStringLiteral("the sound went on %1 ms after Stop").arg(heardMs)));
 }
 
 QTEST_GUILESS_MAIN(AlarmsTest)
