@@ -67,6 +67,12 @@ int main(int argc, char* argv[])
         }
         arguments = app::withSkinFolder(arguments, *runSkin);
     }
+    // A sound file of one's own, by a path relative to this start's working folder: handed on by its whole path.
+    for (const auto* choices :
+         {options.timer ? &options.timer->choices : nullptr, options.alarm ? &options.alarm->choices : nullptr}) {
+        if (choices && model::isSoundFile(choices->sound))
+            arguments = app::withSoundFile(arguments, choices->sound);
+    }
     const QString settingsPath = platform::SettingsStore::defaultPath();
     app::InstanceStart instance =
         app::startInstance(settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absolutePath(),
@@ -117,7 +123,8 @@ int main(int argc, char* argv[])
         const std::int64_t now = platform::utcNowMs();
         QStringList refused;
         if (parsed.timer)
-            refused << clock.alarms().clock().addTimer(parsed.timer->durationMs, parsed.timer->label, now);
+            refused << clock.alarms().clock().addTimer(parsed.timer->durationMs, parsed.timer->label, now,
+                                                       parsed.timer->choices);
         if (parsed.alarm)
             refused << clock.alarms().clock().addAlarm(*parsed.alarm, now);
         refused.removeAll(QString());

@@ -354,6 +354,50 @@
         <translation>%1 gibt es nur mit --meeting-times</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>weder XDG_RUNTIME_DIR noch der Ersatz im temporären Ordner ist nutzbar, daher ist keine laufende Uhr erreichbar</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>eine Uhr läuft mit diesen Einstellungen, ist aber binnen 2 s nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>die Antwort der laufenden Uhr ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>der Wert von %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label nimmt höchstens %1 Zeichen (diese hat %2)</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden, daher ist es beim nächsten Start nicht mehr da</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound: „%1“ ist weder ein Klang des Klangthemas (alarm-clock-elapsed, complete, bell, message) noch eine WAV-, OGG- oder FLAC-Datei</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound: die Datei „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze: „%1“ ist keine Dauer in ganzen Minuten von 1 bis 60 (z. B. 10m)</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up: „%1“ ist keine Dauer in ganzen Minuten von 1 bis 30 (z. B. 10m)</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -371,6 +415,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -404,6 +455,13 @@ Weltuhr (sekaidokei): eine kleine Weltuhr für den Schreibtisch.
   --repeat TAGE die Tage, an denen sich --alarm wiederholt (z. B. mon-fri,
                 sat,sun, daily; ohne diese Option einmalig)
   --label NAME  der Name von --timer oder --alarm
+  --sound KLANG der Klang von --timer oder --alarm: alarm-clock-elapsed des
+                Klangthemas (ohne diese Option), complete, bell, message oder
+                eine WAV-, OGG- oder FLAC-Datei
+  --snooze DAUER  wie lange --timer oder --alarm nach „Später“ wartet
+                (1m bis 60m; ohne diese Option 5m)
+  --give-up DAUER  wie lange --timer oder --alarm unbeantwortet klingelt
+                (1m bis 30m; ohne diese Option 5m)
   --list        die Wecker und Timer der laufenden Uhr ausgeben, einen pro
                 Zeile
   --meeting-times
@@ -425,34 +483,6 @@ aus dem Arbeitsordner gelesen oder aus dem Ordner des gewählten Skins.
 Läuft bereits eine Uhr, öffnet sich keine zweite: die laufende öffnet
 stattdessen ihr Fenster „Bedienung und Uhrposition“.
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>weder XDG_RUNTIME_DIR noch der Ersatz im temporären Ordner ist nutzbar, daher ist keine laufende Uhr erreichbar</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>eine Uhr läuft mit diesen Einstellungen, ist aber binnen 2 s nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>die Antwort der laufenden Uhr ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 darf nur einmal angegeben werden</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>der Wert von %1 enthält ein Steuerzeichen</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label nimmt höchstens %1 Zeichen (diese hat %2)</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>die Einstellungsdatei kann nicht geschrieben werden, daher ist es beim nächsten Start nicht mehr da</translation>
     </message>
 </context>
 <context>
@@ -503,6 +533,18 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>es gibt höchstens %1 Timer: brechen Sie einen ab, bevor Sie einen weiteren starten</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 ist keine Zahl von Minuten; verwendet wird %3</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 liegt nicht zwischen %3 und %4; verwendet wird %5</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 ist weder der Name eines Klangs des Klangthemas noch der volle Pfad einer Klangdatei; verwendet wird %3</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,38 @@
         <translation>%1 goes with --meeting-times</translation>
     </message>
     <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>the value of %1 holds a control character</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label takes at most %1 characters (this one has %2)</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>the settings file cannot be written, so the next start will not have it</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound: &apos;%1&apos; is neither a sound of the theme (alarm-clock-elapsed, complete, bell, message) nor a WAV, OGG or FLAC file</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound: there is no file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze: &apos;%1&apos; is not a length of whole minutes from 1 to 60 (e.g. 10m)</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up: &apos;%1&apos; is not a length of whole minutes from 1 to 30 (e.g. 10m)</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -378,6 +410,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -409,6 +448,13 @@ World Clock (sekaidokei): a small desktop world clock.
   --repeat DAYS the days --alarm repeats (e.g. mon-fri, sat,sun, daily;
                 without it, once)
   --label NAME  the name of --timer or --alarm
+  --sound SOUND the sound of --timer or --alarm: the sound theme&apos;s
+                alarm-clock-elapsed (without this option), complete, bell,
+                message, or a WAV, OGG or FLAC file
+  --snooze LENGTH  how long a snooze of --timer or --alarm waits (1m to 60m;
+                5m without this option)
+  --give-up LENGTH  how long --timer or --alarm rings unanswered (1m to 30m;
+                5m without this option)
   --list        print the running clock&apos;s alarms and timers, one a line
   --meeting-times  print when everyone&apos;s working hours overlap that day, one
                 window a line (no clock opens; without one: no overlap and the
@@ -426,22 +472,6 @@ read from the working folder, or from the folder of the skin chosen.
 While a clock is running, no second clock opens: the running one opens its
 Usage and Clock Placement dialog instead.
 </translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 may be given only once</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>the value of %1 holds a control character</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label takes at most %1 characters (this one has %2)</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>the settings file cannot be written, so the next start will not have it</translation>
     </message>
 </context>
 <context>
@@ -492,6 +522,18 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>there can be at most %1 timers: cancel one before starting another</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 is not a number of minutes; %3 is used</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 is not from %3 to %4; %5 is used</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 is neither the name of a sound of the theme nor the full path of a sound file; %3 is used</translation>
     </message>
 </context>
 <context>

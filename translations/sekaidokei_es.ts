@@ -354,6 +354,50 @@
         <translation>%1 se usa con --meeting-times</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>ni XDG_RUNTIME_DIR ni la alternativa en la carpeta temporal se pueden usar, así que no se puede llegar a ningún reloj en marcha</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>un reloj funciona con estos ajustes, pero no se puede llegar a él en 2 s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>no se puede leer la respuesta del reloj en marcha</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>el valor de %1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label admite como máximo %1 caracteres (este tiene %2)</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>no se puede escribir el archivo de configuración, así que no estará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound: «%1» no es un sonido del tema (alarm-clock-elapsed, complete, bell, message) ni un archivo WAV, OGG o FLAC</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound: no existe el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze: «%1» no es una duración en minutos enteros de 1 a 60 (p. ej., 10m)</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up: «%1» no es una duración en minutos enteros de 1 a 30 (p. ej., 10m)</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -371,6 +415,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -407,6 +458,14 @@ Reloj mundial (sekaidokei): un pequeño reloj mundial para el escritorio.
                 daily; sin esta opción, una vez)
   --label NOMBRE
                 el nombre de --timer o de --alarm
+  --sound SONIDO
+                el sonido de --timer o --alarm: alarm-clock-elapsed del tema
+                de sonido (sin esta opción), complete, bell, message o un
+                archivo WAV, OGG o FLAC
+  --snooze DURACIÓN  cuánto espera --timer o --alarm al posponerlo
+                (de 1m a 60m; 5m sin esta opción)
+  --give-up DURACIÓN  cuánto suena --timer o --alarm sin respuesta
+                (de 1m a 30m; 5m sin esta opción)
   --list        mostrar las alarmas y los temporizadores del reloj en marcha,
                 uno por línea
   --meeting-times
@@ -428,34 +487,6 @@ leen de la carpeta de trabajo o de la carpeta del aspecto elegido.
 Si ya hay un reloj en marcha, no se abre otro: el que está en marcha abre en su
 lugar su ventana «Uso y posición del reloj».
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>ni XDG_RUNTIME_DIR ni la alternativa en la carpeta temporal se pueden usar, así que no se puede llegar a ningún reloj en marcha</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>un reloj funciona con estos ajustes, pero no se puede llegar a él en 2 s</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>no se puede leer la respuesta del reloj en marcha</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 solo puede indicarse una vez</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>el valor de %1 contiene un carácter de control</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label admite como máximo %1 caracteres (este tiene %2)</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>no se puede escribir el archivo de configuración, así que no estará en el próximo inicio</translation>
     </message>
 </context>
 <context>
@@ -506,6 +537,18 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>puede haber como máximo %1 temporizadores: cancele uno antes de iniciar otro</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 no es un número de minutos; se usa %3</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 no está entre %3 y %4; se usa %5</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 no es el nombre de un sonido del tema ni la ruta completa de un archivo de sonido; se usa %3</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,50 @@
         <translation>%1 s&apos;utilise avec --meeting-times</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>ni XDG_RUNTIME_DIR ni le dossier de repli dans le dossier temporaire ne sont utilisables&#xa0;: aucune horloge en marche ne peut être jointe</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>une horloge tourne avec ces réglages mais ne peut être jointe en 2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>la réponse de l&apos;horloge en marche est illisible</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 ne peut être indiqué qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>la valeur de %1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label prend au plus %1 caractères (celui-ci en a %2)</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>le fichier de réglages ne peut pas être écrit : il ne sera plus là au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound&#xa0;: «&#xa0;%1&#xa0;» n&apos;est ni un son du thème (alarm-clock-elapsed, complete, bell, message) ni un fichier WAV, OGG ou FLAC</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound&#xa0;: le fichier «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une durée en minutes entières de 1 à 60 (p. ex. 10m)</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une durée en minutes entières de 1 à 30 (p. ex. 10m)</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -373,6 +417,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -407,6 +458,13 @@ Horloge mondiale (sekaidokei)&#xa0;: une petite horloge mondiale pour le bureau.
                 les jours où --alarm se répète (p. ex. mon-fri, sat,sun,
                 daily&#xa0;; sans cette option, une fois)
   --label NOM   le nom de --timer ou de --alarm
+  --sound SON   le son de --timer ou de --alarm : alarm-clock-elapsed du
+                thème sonore (sans cette option), complete, bell, message ou
+                un fichier WAV, OGG ou FLAC
+  --snooze DURÉE  l&apos;attente de --timer ou de --alarm reporté (de 1m à 60m ;
+                5m sans cette option)
+  --give-up DURÉE  combien de temps --timer ou --alarm sonne sans réponse
+                (de 1m à 30m ; 5m sans cette option)
   --list        afficher les alarmes et les minuteurs de l&apos;horloge en marche,
                 un par ligne
   --meeting-times
@@ -428,34 +486,6 @@ lues dans le dossier de travail, ou dans le dossier de l&apos;habillage choisi.
 Si une horloge est déjà en marche, aucune autre ne s&apos;ouvre&#xa0;: celle qui est en
 marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;horloge&#xa0;».
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>ni XDG_RUNTIME_DIR ni le dossier de repli dans le dossier temporaire ne sont utilisables&#xa0;: aucune horloge en marche ne peut être jointe</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>une horloge tourne avec ces réglages mais ne peut être jointe en 2&#xa0;s</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>la réponse de l&apos;horloge en marche est illisible</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 ne peut être indiqué qu&apos;une fois</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>la valeur de %1 contient un caractère de contrôle</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label prend au plus %1 caractères (celui-ci en a %2)</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>le fichier de réglages ne peut pas être écrit : il ne sera plus là au prochain démarrage</translation>
     </message>
 </context>
 <context>
@@ -506,6 +536,18 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>il peut y avoir au plus %1 minuteurs&#xa0;: annulez-en un avant d&apos;en démarrer un autre</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 n&apos;est pas un nombre de minutes&#xa0;; valeur utilisée&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 n&apos;est pas compris entre %3 et %4&#xa0;; valeur utilisée&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 n&apos;est ni le nom d&apos;un son du thème ni le chemin complet d&apos;un fichier son&#xa0;; valeur utilisée&#xa0;: %3</translation>
     </message>
 </context>
 <context>

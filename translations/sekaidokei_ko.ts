@@ -347,6 +347,50 @@
         <translation>%1은(는) --meeting-times와 함께 씁니다</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR도 임시 폴더의 대체 폴더도 사용할 수 없어 실행 중인 시계에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>이 설정의 시계가 실행 중이지만 2초 안에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>실행 중인 시계의 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1은(는) 한 번만 지정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>%1의 값에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label은(는) %1자까지입니다 (이 이름은 %2자입니다)</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>설정 파일에 쓸 수 없어 다음 실행 때는 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound: &apos;%1&apos;은(는) 사운드 테마의 소리(alarm-clock-elapsed, complete, bell, message)도 WAV, OGG, FLAC 파일도 아닙니다</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound: 파일 &apos;%1&apos;을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze: &apos;%1&apos;은(는) 1분에서 60분까지의 분 단위 길이가 아닙니다 (예: 10m)</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up: &apos;%1&apos;은(는) 1분에서 30분까지의 분 단위 길이가 아닙니다 (예: 10m)</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -364,6 +408,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -395,6 +446,13 @@
   --repeat 요일 --alarm을 반복할 요일 (예: mon-fri, sat,sun, daily. 지정하지
                 않으면 한 번만)
   --label 이름  --timer나 --alarm의 이름
+  --sound 소리  --timer나 --alarm의 소리: 사운드 테마의
+                alarm-clock-elapsed(지정하지 않을 때), complete, bell,
+                message, 또는 WAV, OGG, FLAC 파일
+  --snooze 길이 --timer나 --alarm을 다시 알릴 때까지의 길이
+                (1m에서 60m, 지정하지 않으면 5m)
+  --give-up 길이  --timer나 --alarm이 멈추지 않은 채 울리는 길이
+                (1m에서 30m, 지정하지 않으면 5m)
   --list        실행 중인 시계의 알람과 타이머를 한 줄에 하나씩 표시합니다
   --meeting-times
                 그날 모두의 근무 시간이 겹치는 시간대를 한 줄에 하나씩
@@ -414,34 +472,6 @@
 시계가 이미 실행 중이면 새 시계를 열지 않고 실행 중인 시계의 &apos;사용법 및 시계
 위치&apos;를 엽니다.
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR도 임시 폴더의 대체 폴더도 사용할 수 없어 실행 중인 시계에 연결할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>이 설정의 시계가 실행 중이지만 2초 안에 연결할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>실행 중인 시계의 응답을 읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1은(는) 한 번만 지정할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>%1의 값에 제어 문자가 있습니다</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label은(는) %1자까지입니다 (이 이름은 %2자입니다)</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>설정 파일에 쓸 수 없어 다음 실행 때는 남아 있지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -492,6 +522,18 @@
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>타이머는 %1개까지입니다. 시작하기 전에 하나를 취소하십시오</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2은(는) 분 수가 아니므로 &apos;%3&apos;(으)로 합니다</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2은(는) %3에서 %4 사이가 아니므로 &apos;%5&apos;(으)로 합니다</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2은(는) 사운드 테마의 소리 이름도 사운드 파일의 전체 경로도 아니므로 &apos;%3&apos;(으)로 합니다</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,50 @@
         <translation>%1 é usado com --meeting-times</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>nem XDG_RUNTIME_DIR nem a alternativa na pasta temporária podem ser usados, então nenhum relógio em execução pode ser alcançado</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>um relógio está em execução com estas configurações, mas não pode ser alcançado em 2 s</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>não é possível ler a resposta do relógio em execução</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 só pode ser informado uma vez</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>o valor de %1 contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label aceita no máximo %1 caracteres (este tem %2)</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>não é possível gravar o arquivo de configurações, então isso não estará lá na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound: “%1” não é um som do tema (alarm-clock-elapsed, complete, bell, message) nem um arquivo WAV, OGG ou FLAC</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound: o arquivo “%1” não existe</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze: “%1” não é uma duração em minutos inteiros de 1 a 60 (ex.: 10m)</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up: “%1” não é uma duração em minutos inteiros de 1 a 30 (ex.: 10m)</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -371,6 +415,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -403,6 +454,13 @@ Relógio mundial (sekaidokei): um pequeno relógio mundial para a área de traba
   --repeat DIAS os dias em que --alarm se repete (ex.: mon-fri, sat,sun, daily;
                 sem esta opção, uma vez)
   --label NOME  o nome de --timer ou de --alarm
+  --sound SOM   o som de --timer ou de --alarm: alarm-clock-elapsed do tema
+                de som (sem esta opção), complete, bell, message ou um
+                arquivo WAV, OGG ou FLAC
+  --snooze DURAÇÃO  quanto --timer ou --alarm adiado espera (de 1m a 60m;
+                5m sem esta opção)
+  --give-up DURAÇÃO  quanto --timer ou --alarm toca sem resposta
+                (de 1m a 30m; 5m sem esta opção)
   --list        mostrar os alarmes e temporizadores do relógio em execução, um
                 por linha
   --meeting-times
@@ -424,34 +482,6 @@ lidas da pasta de trabalho ou da pasta do tema escolhido.
 Enquanto um relógio está em execução, nenhum outro abre: o que está em execução
 abre sua janela “Uso e posição do relógio”.
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>nem XDG_RUNTIME_DIR nem a alternativa na pasta temporária podem ser usados, então nenhum relógio em execução pode ser alcançado</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>um relógio está em execução com estas configurações, mas não pode ser alcançado em 2 s</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>não é possível ler a resposta do relógio em execução</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 só pode ser informado uma vez</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>o valor de %1 contém um caractere de controle</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label aceita no máximo %1 caracteres (este tem %2)</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>não é possível gravar o arquivo de configurações, então isso não estará lá na próxima inicialização</translation>
     </message>
 </context>
 <context>
@@ -502,6 +532,18 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>pode haver no máximo %1 temporizadores: cancele um antes de iniciar outro</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 não é um número de minutos; usado: %3</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 não está entre %3 e %4; usado: %5</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 não é o nome de um som do tema nem o caminho completo de um arquivo de som; usado: %3</translation>
     </message>
 </context>
 <context>

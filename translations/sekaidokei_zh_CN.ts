@@ -340,6 +340,50 @@
         <translation>%1 需与 --meeting-times 一起使用</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR 和临时文件夹中的替代文件夹都不可用，因此无法连接正在运行的时钟</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>使用此设置的时钟正在运行，但 2 秒内无法连接</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>无法读取正在运行的时钟的应答</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 只能指定一次</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>%1 的值含有控制字符</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label 最多 %1 个字符（此名称有 %2 个）</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>无法写入设置文件，下次启动时将不会保留</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound：“%1”既不是声音主题中的声音（alarm-clock-elapsed、complete、bell、message），也不是 WAV、OGG 或 FLAC 文件</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound：找不到文件“%1”</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze：“%1”不是 1 到 60 分钟之间的整分钟时长（例如 10m）</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up：“%1”不是 1 到 30 分钟之间的整分钟时长（例如 10m）</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -357,6 +401,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -387,6 +438,12 @@
   --repeat 星期 --alarm 重复的星期（例如 mon-fri、sat,sun、daily；不指定时仅一
                 次）
   --label 名称  --timer 或 --alarm 的名称
+  --sound 声音  --timer 或 --alarm 的声音：声音主题的 alarm-clock-elapsed
+                （未指定时）、complete、bell、message，或 WAV、OGG、FLAC 文件
+  --snooze 时长 --timer 或 --alarm 稍后提醒前等待的时长
+                （1m 到 60m，未指定时为 5m）
+  --give-up 时长  --timer 或 --alarm 无人停止时持续响铃的时长
+                （1m 到 30m，未指定时为 5m）
   --list        逐行显示正在运行的时钟的闹钟和计时器
   --meeting-times
                 逐行显示当天所有人工作时间重叠的时段（不打开时钟；没有重叠时显
@@ -405,34 +462,6 @@
 已有时钟在运行时，不会打开新的时钟，而是打开正在运行的时钟的“使用说明与时钟位
 置”。
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR 和临时文件夹中的替代文件夹都不可用，因此无法连接正在运行的时钟</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>使用此设置的时钟正在运行，但 2 秒内无法连接</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>无法读取正在运行的时钟的应答</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 只能指定一次</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>%1 的值含有控制字符</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label 最多 %1 个字符（此名称有 %2 个）</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>无法写入设置文件，下次启动时将不会保留</translation>
     </message>
 </context>
 <context>
@@ -483,6 +512,18 @@
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>计时器最多 %1 个，请先取消一个再开始</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 不是分钟数，改用“%3”</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 不在 %3 到 %4 之间，改用“%5”</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 既不是声音主题中声音的名称，也不是声音文件的完整路径，改用“%3”</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,50 @@
         <translation>%1 需與 --meeting-times 一起使用</translation>
     </message>
     <message>
+        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
+        <translation>XDG_RUNTIME_DIR 與暫存資料夾中的替代資料夾都無法使用，因此無法連線正在執行的時鐘</translation>
+    </message>
+    <message>
+        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
+        <translation>使用此設定的時鐘正在執行，但 2 秒內無法連線</translation>
+    </message>
+    <message>
+        <source>動いている時計の答えを読み取れません</source>
+        <translation>無法讀取正在執行的時鐘的回應</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます</source>
+        <translation>%1 只能指定一次</translation>
+    </message>
+    <message>
+        <source>%1 の値に制御文字があります</source>
+        <translation>%1 的值含有控制字元</translation>
+    </message>
+    <message>
+        <source>--label は %1 文字までです (%2 文字あります)</source>
+        <translation>--label 最多 %1 個字元（此名稱有 %2 個）</translation>
+    </message>
+    <message>
+        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
+        <translation>無法寫入設定檔，下次啟動時將不會保留</translation>
+    </message>
+    <message>
+        <source>--sound の &apos;%1&apos; はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも WAV、OGG、FLAC のファイルでもありません</source>
+        <translation>--sound：「%1」既不是音效主題中的聲音（alarm-clock-elapsed、complete、bell、message），也不是 WAV、OGG 或 FLAC 檔案</translation>
+    </message>
+    <message>
+        <source>--sound のファイル &apos;%1&apos; が見つかりません</source>
+        <translation>--sound：找不到檔案「%1」</translation>
+    </message>
+    <message>
+        <source>--snooze の &apos;%1&apos; は 1 から 60 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--snooze：「%1」不是 1 到 60 分鐘之間的整分鐘長度（例如 10m）</translation>
+    </message>
+    <message>
+        <source>--give-up の &apos;%1&apos; は 1 から 30 分までの分単位の長さではありません (例: 10m)</source>
+        <translation>--give-up：「%1」不是 1 到 30 分鐘之間的整分鐘長度（例如 10m）</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -358,6 +402,13 @@
   --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。
                 指定しないときは一度だけ)
   --label 名前  --timer か --alarm の名前
+  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed
+                (指定しないとき)、complete、bell、message、または WAV、OGG、
+                FLAC のファイル
+  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、
+                指定しないときは 5m)
+  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
+                (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
@@ -388,6 +439,12 @@
   --repeat 星期 --alarm 重複的星期（例如 mon-fri、sat,sun、daily；不指定時僅一
                 次）
   --label 名稱  --timer 或 --alarm 的名稱
+  --sound 聲音  --timer 或 --alarm 的聲音：音效主題的 alarm-clock-elapsed
+                （未指定時）、complete、bell、message，或 WAV、OGG、FLAC 檔案
+  --snooze 長度 --timer 或 --alarm 稍後提醒前等待的長度
+                （1m 到 60m，未指定時為 5m）
+  --give-up 長度  --timer 或 --alarm 無人停止時持續響鈴的長度
+                （1m 到 30m，未指定時為 5m）
   --list        逐行顯示正在執行的時鐘的鬧鐘與計時器
   --meeting-times
                 逐行顯示當天所有人工作時間重疊的時段（不開啟時鐘；沒有重疊時顯
@@ -406,34 +463,6 @@
 已有時鐘在執行時，不會開啟新的時鐘，而是開啟正在執行的時鐘的「使用說明與時鐘位
 置」。
 </translation>
-    </message>
-    <message>
-        <source>XDG_RUNTIME_DIR も代わりの一時フォルダーも使えるフォルダーではないため、動いている時計に届きません</source>
-        <translation>XDG_RUNTIME_DIR 與暫存資料夾中的替代資料夾都無法使用，因此無法連線正在執行的時鐘</translation>
-    </message>
-    <message>
-        <source>この設定フォルダーの時計が動いていますが、2 秒以内に届きません</source>
-        <translation>使用此設定的時鐘正在執行，但 2 秒內無法連線</translation>
-    </message>
-    <message>
-        <source>動いている時計の答えを読み取れません</source>
-        <translation>無法讀取正在執行的時鐘的回應</translation>
-    </message>
-    <message>
-        <source>%1 は一度だけ指定できます</source>
-        <translation>%1 只能指定一次</translation>
-    </message>
-    <message>
-        <source>%1 の値に制御文字があります</source>
-        <translation>%1 的值含有控制字元</translation>
-    </message>
-    <message>
-        <source>--label は %1 文字までです (%2 文字あります)</source>
-        <translation>--label 最多 %1 個字元（此名稱有 %2 個）</translation>
-    </message>
-    <message>
-        <source>設定ファイルに書き込めないため、次の起動では残りません</source>
-        <translation>無法寫入設定檔，下次啟動時將不會保留</translation>
     </message>
 </context>
 <context>
@@ -484,6 +513,18 @@
     <message>
         <source>タイマーは %1 個までです。追加する前にどれかを取り消してください</source>
         <translation>計時器最多 %1 個，請先取消一個再開始</translation>
+    </message>
+    <message>
+        <source>%1=%2 は分の数ではないため「%3」とします</source>
+        <translation>%1=%2 不是分鐘數，改用「%3」</translation>
+    </message>
+    <message>
+        <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>
+        <translation>%1=%2 不在 %3 到 %4 之間，改用「%5」</translation>
+    </message>
+    <message>
+        <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
+        <translation>%1=%2 既不是音效主題中聲音的名稱，也不是音效檔案的完整路徑，改用「%3」</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -40,6 +41,15 @@ constexpr const char* kBadPlace =
     QT_TRANSLATE_NOOP("app::CommandLine", "--place の '%1' はタイムゾーンの ID でも local でもありません");
 constexpr const char* kBadDays =
     QT_TRANSLATE_NOOP("app::CommandLine", "--repeat の '%1' は曜日ではありません (例: mon-fri、sat,sun、daily)");
+constexpr const char* kBadSound = QT_TRANSLATE_NOOP(
+    "app::CommandLine", "--sound の '%1' はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも "
+                        "WAV、OGG、FLAC のファイルでもありません");
+constexpr const char* kSoundFileMissing =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--sound のファイル '%1' が見つかりません");
+constexpr const char* kBadSnooze =
+    QT_TRANSLATE_NOOP("app::CommandLine", "--snooze の '%1' は 1 から 60 分までの分単位の長さではありません (例: 10m)");
+constexpr const char* kBadGiveUp = QT_TRANSLATE_NOOP(
+    "app::CommandLine", "--give-up の '%1' は 1 から 30 分までの分単位の長さではありません (例: 10m)");
 constexpr const char* kBadDate =
     QT_TRANSLATE_NOOP("app::CommandLine", "--date の '%1' は YYYY-MM-DD の日付ではありません");
 constexpr const char* kBadPlaces =
@@ -75,6 +85,13 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
                         "  --repeat 曜日 --alarm を繰り返す曜日 (例: mon-fri、sat,sun、daily。\n"
                         "                指定しないときは一度だけ)\n"
                         "  --label 名前  --timer か --alarm の名前\n"
+                        "  --sound 音    --timer か --alarm の音: サウンドテーマの alarm-clock-elapsed\n"
+                        "                (指定しないとき)、complete、bell、message、または WAV、OGG、\n"
+                        "                FLAC のファイル\n"
+                        "  --snooze 長さ --timer か --alarm の再通知までの長さ (1m から 60m、\n"
+                        "                指定しないときは 5m)\n"
+                        "  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ\n"
+                        "                (1m から 30m、指定しないときは 5m)\n"
                         "  --list        動いている時計のアラームとタイマーを一行ずつ表示する\n"
                         "  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する\n"
                         "                (時計は開かない。重ならないときは no overlap と次に重なる日)\n"
@@ -233,23 +250,39 @@ std::string skinNotFoundText(const std::string& skin, const QTranslator* transla
         .toStdString();
 }
 
-QStringList withSkinFolder(const QStringList& arguments, const QString& folder)
+namespace {
+
+// arguments with every value of the option name replaced by one, given last.
+QStringList withValue(const QStringList& arguments, const QString& name, const QString& value)
 {
     QStringList result;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--"))
             break;
-        if (argument == QLatin1String("--skin") || argument == QLatin1String("-skin")) {
+        if (argument == QLatin1String("--") + name || argument == QLatin1Char('-') + name) {
             ++i; // and its value
             continue;
         }
-        if (argument.startsWith(QLatin1String("--skin=")) || argument.startsWith(QLatin1String("-skin=")))
+        if (argument.startsWith(QLatin1String("--") + name + QLatin1Char('=')) ||
+            argument.startsWith(QLatin1Char('-') + name + QLatin1Char('=')))
             continue;
         result.append(argument);
     }
-    result.append(QStringLiteral("--skin=") + folder);
+    result.append(QLatin1String("--") + name + QLatin1Char('=') + value);
     return result;
+}
+
+} // namespace
+
+QStringList withSkinFolder(const QStringList& arguments, const QString& folder)
+{
+    return withValue(arguments, QStringLiteral("skin"), folder);
+}
+
+QStringList withSoundFile(const QStringList& arguments, const QString& path)
+{
+    return withValue(arguments, QStringLiteral("sound"), path);
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::string_view version,
@@ -266,13 +299,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     const QCommandLineOption place(QStringLiteral("place"), QString(), QStringLiteral("zone"));
     const QCommandLineOption repeat(QStringLiteral("repeat"), QString(), QStringLiteral("days"));
     const QCommandLineOption label(QStringLiteral("label"), QString(), QStringLiteral("text"));
+    const QCommandLineOption sound(QStringLiteral("sound"), QString(), QStringLiteral("sound"));
+    const QCommandLineOption snooze(QStringLiteral("snooze"), QString(), QStringLiteral("minutes"));
+    const QCommandLineOption giveUp(QStringLiteral("give-up"), QString(), QStringLiteral("minutes"));
     const QCommandLineOption meetingTimes(QStringLiteral("meeting-times"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("date"));
     const QCommandLineOption places(QStringLiteral("places"), QString(), QStringLiteral("zones"));
-    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help,  showVersion,  realZones, quit,  skin,
-                                                                        list,  timer,        alarm,     place, repeat,
-                                                                        label, meetingTimes, date,      places} +
-                                              qtOptions();
+    const QList<QCommandLineOption> options =
+        QList<QCommandLineOption>{help,   showVersion, realZones, quit,   skin,   list,         timer, alarm, place,
+                                  repeat, label,       sound,     snooze, giveUp, meetingTimes, date,  places} +
+        qtOptions();
 
     QCommandLineParser parser;
     // A name after one dash is an option's name, as Qt's own options are written (-geometry).
@@ -324,7 +360,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         result.standardOutput.append(kProgramName).append(" ").append(version).append("\n");
     } else {
         // Each of these is one thing: a second one is refused, not taken over the first.
-        for (const QCommandLineOption* option : {&timer, &alarm, &place, &repeat, &label}) {
+        for (const QCommandLineOption* option : {&timer, &alarm, &place, &repeat, &label, &sound, &snooze, &giveUp}) {
             const QString name = QStringLiteral("--") + option->names().constFirst();
             const QStringList given = parser.values(*option);
             if (given.size() > 1)
@@ -343,11 +379,36 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
             result.skin = parser.value(skin).toLocal8Bit().toStdString();
         result.list = parser.isSet(list);
         const QString text = parser.value(label);
+        model::RingChoices choices;
+        if (parser.isSet(sound)) {
+            const std::optional<QString> chosen = model::soundChoice(parser.value(sound));
+            if (!chosen)
+                return refusedValue(kBadSound, parser.value(sound), translation);
+            // By its whole path: the running clock that takes it works in another folder.
+            const QFileInfo file(*chosen);
+            if (model::isSoundFile(*chosen) && !file.isFile())
+                return refusedValue(kSoundFileMissing, parser.value(sound), translation);
+            choices.sound = model::isSoundFile(*chosen) ? file.absoluteFilePath() : *chosen;
+        }
+        if (parser.isSet(snooze)) {
+            const std::optional<int> minutes =
+                model::parseWholeMinutes(parser.value(snooze), model::kLeastSnoozeMinutes, model::kMostSnoozeMinutes);
+            if (!minutes)
+                return refusedValue(kBadSnooze, parser.value(snooze), translation);
+            choices.snoozeMinutes = *minutes;
+        }
+        if (parser.isSet(giveUp)) {
+            const std::optional<int> minutes =
+                model::parseWholeMinutes(parser.value(giveUp), model::kLeastGiveUpMinutes, model::kMostGiveUpMinutes);
+            if (!minutes)
+                return refusedValue(kBadGiveUp, parser.value(giveUp), translation);
+            choices.giveUpMinutes = *minutes;
+        }
         if (parser.isSet(timer)) {
             const std::optional<std::int64_t> duration = model::parseDuration(parser.value(timer));
             if (!duration)
                 return refusedValue(kBadDuration, parser.value(timer), translation);
-            result.timer = ParsedCommandLine::Timer{*duration, text};
+            result.timer = ParsedCommandLine::Timer{*duration, text, choices};
         }
         if (parser.isSet(alarm)) {
             model::Alarm request;
@@ -367,13 +428,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                 request.days = *days;
             }
             request.label = text;
+            request.choices = choices;
             result.alarm = request;
         } else if (parser.isSet(place) || parser.isSet(repeat)) {
             const QString named = parser.isSet(place) ? QStringLiteral("--place") : QStringLiteral("--repeat");
             return refusedValue(kNeedsAlarm, named, translation);
         }
-        if (parser.isSet(label) && !parser.isSet(timer) && !parser.isSet(alarm))
-            return refusedValue(kNeedsTimerOrAlarm, QStringLiteral("--label"), translation);
+        if (!parser.isSet(timer) && !parser.isSet(alarm)) {
+            for (const QCommandLineOption* option : {&label, &sound, &snooze, &giveUp}) {
+                if (parser.isSet(*option))
+                    return refusedValue(kNeedsTimerOrAlarm, QStringLiteral("--") + option->names().constFirst(),
+                                        translation);
+            }
+        }
         if (parser.isSet(meetingTimes)) {
             ParsedCommandLine::MeetingTimes request;
             if (parser.isSet(date)) {

@@ -29,13 +29,15 @@ struct ParsedCommandLine {
     // --skin: the skin's folder or name, as given (the last where given more than once)
     std::optional<std::string> skin;
     bool list = false; // print the running clock's alarms and timers; start none
-    // --timer DURATION [--label TEXT]: a timer that runs out durationMs after it is taken.
+    // --timer DURATION [--label TEXT] [--sound NAME|FILE] [--snooze LENGTH] [--give-up LENGTH]: a timer that runs
+    // out durationMs after it is taken. A sound file is named by its absolute path.
     struct Timer {
         std::int64_t durationMs = 0;
         QString label;
+        model::RingChoices choices;
     };
     std::optional<Timer> timer;
-    // --alarm HH:MM [--place ZONE] [--repeat DAYS] [--label TEXT]
+    // --alarm HH:MM [--place ZONE] [--repeat DAYS] [--label TEXT] and the choices --timer takes
     std::optional<model::Alarm> alarm;
     // --meeting-times [--date YYYY-MM-DD] [--places ZONE,...]: print when the places can meet; start no clock.
     struct MeetingTimes {
@@ -88,5 +90,7 @@ std::string skinNotFoundText(const std::string& skin, const QTranslator* transla
 // A command line that parseCommandLine accepted, with its --skin values replaced by one naming folder: what a start
 // hands a running clock, whose working folder is another.
 QStringList withSkinFolder(const QStringList& arguments, const QString& folder);
+// The same with its --sound values replaced by one naming the file at path (parseCommandLine's absolute path).
+QStringList withSoundFile(const QStringList& arguments, const QString& path);
 
 } // namespace app

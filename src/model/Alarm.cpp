@@ -1,10 +1,13 @@
 #include "model/Alarm.h"
 
+#include "model/Duration.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace model {
@@ -29,6 +32,49 @@ int offsetAt(const QTimeZone& zone, std::int64_t utcMs)
 }
 
 } // namespace
+
+const QStringList& themeAlarmSounds()
+{
+    static const QStringList names{kDefaultAlarmSound, QStringLiteral("complete"), QStringLiteral("bell"),
+                                   QStringLiteral("message")};
+    return names;
+}
+
+std::int64_t RingChoices::snoozeMs() const
+{
+    return std::int64_t(std::clamp(snoozeMinutes, kLeastSnoozeMinutes, kMostSnoozeMinutes)) * 60 * 1000;
+}
+
+std::int64_t RingChoices::giveUpMs() const
+{
+    return std::int64_t(std::clamp(giveUpMinutes, kLeastGiveUpMinutes, kMostGiveUpMinutes)) * 60 * 1000;
+}
+
+bool isSoundFile(const QString& sound)
+{
+    return sound.contains(QLatin1Char('/'));
+}
+
+std::optional<QString> soundChoice(QStringView text)
+{
+    const QString sound = text.toString();
+    if (themeAlarmSounds().contains(sound))
+        return sound;
+    static const QRegularExpression soundFile(QStringLiteral("^.+\\.(wav|ogg|oga|flac)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    // A bare file name is a path too, in the folder it is given in; an event's name never has a dot.
+    if (soundFile.match(sound.section(QLatin1Char('/'), -1)).hasMatch())
+        return isSoundFile(sound) ? sound : QStringLiteral("./") + sound;
+    return std::nullopt;
+}
+
+std::optional<int> parseWholeMinutes(QStringView text, int least, int most)
+{
+    const std::optional<std::int64_t> ms = parseDuration(text);
+    if (!ms || *ms % 60000 != 0 || *ms / 60000 < least || *ms / 60000 > most)
+        return std::nullopt;
+    return int(*ms / 60000);
+}
 
 std::optional<RepeatDays> parseRepeatDays(QStringView text)
 {

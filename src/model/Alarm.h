@@ -3,6 +3,7 @@
 // of day and place as the command line and the settings file write them, and its next ring moment. Moments are UTC
 // milliseconds since 1970-01-01 00:00.
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QTime>
 #include <QTimeZone>
@@ -19,6 +20,41 @@ constexpr RepeatDays kEveryDay = 0x7f;
 // The place's id that stands for the machine's own local time, whatever zone the machine is in when it rings.
 inline const QString kLocalPlace = QStringLiteral("local");
 
+// The sound theme's event an alarm or timer rings with unless another is chosen.
+inline const QString kDefaultAlarmSound = QStringLiteral("alarm-clock-elapsed");
+// The sound theme's events an alarm or timer may ring with, in the order they are offered.
+const QStringList& themeAlarmSounds();
+
+// How long a snoozed ring waits, and how long one that nobody answers rings before it gives up, in whole minutes.
+constexpr int kDefaultSnoozeMinutes = 5;
+constexpr int kLeastSnoozeMinutes = 1;
+constexpr int kMostSnoozeMinutes = 60;
+constexpr int kDefaultGiveUpMinutes = 5;
+constexpr int kLeastGiveUpMinutes = 1;
+constexpr int kMostGiveUpMinutes = 30;
+
+// What an alarm or a timer rings with and for how long.
+struct RingChoices {
+    // A name of themeAlarmSounds(), or the absolute path of a sound file of one's own (isSoundFile).
+    QString sound = kDefaultAlarmSound;
+    int snoozeMinutes = kDefaultSnoozeMinutes; // kLeastSnoozeMinutes .. kMostSnoozeMinutes
+    int giveUpMinutes = kDefaultGiveUpMinutes; // kLeastGiveUpMinutes .. kMostGiveUpMinutes
+    // The same lengths in milliseconds, clamped to their ranges whatever the fields hold.
+    std::int64_t snoozeMs() const;
+    std::int64_t giveUpMs() const;
+    friend bool operator==(const RingChoices&, const RingChoices&) = default;
+};
+
+// Whether sound names a file rather than a theme's event: a path, absolute or not.
+bool isSoundFile(const QString& sound);
+// The sound a text chooses: one of themeAlarmSounds() as written, or a path ending in .wav, .ogg, .oga or .flac
+// (any case), returned as written ("./" before a bare file name, so that it reads as a path). None for anything else
+// (an event the list does not have, another kind of file).
+std::optional<QString> soundChoice(QStringView text);
+// A length of whole minutes from least to most, written as parseDuration reads it ("10m", "1h", "0:10:00"); none
+// for anything else (a part of a minute, a length out of the range).
+std::optional<int> parseWholeMinutes(QStringView text, int least, int most);
+
 struct Alarm {
     QTime time{7, 0};
     QString place = kLocalPlace; // kLocalPlace or a zone id of the time-zone database
@@ -27,6 +63,7 @@ struct Alarm {
     bool sound = true;
     bool message = true;
     bool on = true;
+    RingChoices choices;
     friend bool operator==(const Alarm&, const Alarm&) = default;
 };
 
@@ -43,6 +80,7 @@ struct RunningTimer {
     std::int64_t dueMs = 0;
     std::int64_t durationMs = 0;
     QString label;
+    RingChoices choices;
     friend bool operator==(const RunningTimer&, const RunningTimer&) = default;
 };
 

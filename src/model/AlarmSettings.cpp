@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace model {
@@ -18,10 +20,14 @@ struct Problem {
     Q_DECLARE_TR_FUNCTIONS(model::AlarmSettings)
 };
 
-const QStringList kAlarmKeys{QStringLiteral("Time"),  QStringLiteral("Place"), QStringLiteral("Repeat"),
-                             QStringLiteral("Label"), QStringLiteral("Sound"), QStringLiteral("Message"),
-                             QStringLiteral("On"),    QStringLiteral("Due")};
-const QStringList kTimerKeys{QStringLiteral("Due"), QStringLiteral("Duration"), QStringLiteral("Label")};
+// The keys of what an alarm or a timer rings with and for how long, in both kinds of group.
+const QStringList kChoiceKeys{QStringLiteral("Tone"), QStringLiteral("SnoozeMinutes"), QStringLiteral("GiveUpMinutes")};
+const QStringList kAlarmKeys = QStringList{QStringLiteral("Time"),  QStringLiteral("Place"), QStringLiteral("Repeat"),
+                                           QStringLiteral("Label"), QStringLiteral("Sound"), QStringLiteral("Message"),
+                                           QStringLiteral("On"),    QStringLiteral("Due")} +
+                               kChoiceKeys;
+const QStringList kTimerKeys =
+    QStringList{QStringLiteral("Due"), QStringLiteral("Duration"), QStringLiteral("Label")} + kChoiceKeys;
 
 // The number of a group "Alarm<N>" or "Timer<N>" as the clock writes it, or -1.
 int groupNumber(const QString& group, const QString& kind)
@@ -62,6 +68,59 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// Whole minutes from least to most; a number out of the range is the nearest end of it, anything else the fallback,
+// each with a problem.
+int readMinutes(const QMap<QString, QString>& values, const QString& key, int least, int most, int fallback,
+                QStringList& problems)
+{
+    const auto it = values.constFind(key);
+    if (it == values.cend())
+        return fallback;
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
+    if (!number.match(it->trimmed()).hasMatch()) {
+        problems << Problem::tr("%1=%2 は分の数ではないため「%3」とします").arg(key, shownText(*it)).arg(fallback);
+        return fallback;
+    }
+    const int minutes = it->trimmed().toInt();
+    const int clamped = std::clamp(minutes, least, most);
+    if (clamped != minutes)
+        problems << Problem::tr("%1=%2 は %3 から %4 までではないため「%5」とします")
+                        .arg(key, shownText(*it))
+                        .arg(least)
+                        .arg(most)
+                        .arg(clamped);
+    return clamped;
+}
+
+// Tone, SnoozeMinutes and GiveUpMinutes of the group whose keys begin with prefix.
+RingChoices readChoices(const QMap<QString, QString>& values, const QString& prefix, QStringList& problems)
+{
+    RingChoices choices;
+    const QString tone = prefix + QLatin1String("Tone");
+    if (values.contains(tone)) {
+        // A file is named by its whole path: one relative to whatever folder the clock starts in would change.
+        const std::optional<QString> sound = soundChoice(values.value(tone));
+        if (sound && (!isSoundFile(*sound) || QDir::isAbsolutePath(*sound)))
+            choices.sound = *sound;
+        else
+            problems << Problem::tr(
+                            "%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします")
+                            .arg(tone, shownText(values.value(tone)), choices.sound);
+    }
+    choices.snoozeMinutes = readMinutes(values, prefix + QLatin1String("SnoozeMinutes"), kLeastSnoozeMinutes,
+                                        kMostSnoozeMinutes, choices.snoozeMinutes, problems);
+    choices.giveUpMinutes = readMinutes(values, prefix + QLatin1String("GiveUpMinutes"), kLeastGiveUpMinutes,
+                                        kMostGiveUpMinutes, choices.giveUpMinutes, problems);
+    return choices;
+}
+
+void writeChoices(const RingChoices& choices, const QString& prefix, QMap<QString, QString>& values)
+{
+    values.insert(prefix + QLatin1String("Tone"), choices.sound);
+    values.insert(prefix + QLatin1String("SnoozeMinutes"), QString::number(choices.snoozeMinutes));
+    values.insert(prefix + QLatin1String("GiveUpMinutes"), QString::number(choices.giveUpMinutes));
+}
+
 } // namespace
 
 void readAlarmGroups(const QMap<QString, QString>& values, std::vector<ScheduledAlarm>& alarms,
@@ -93,6 +152,7 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
         alarm.sound = readFlag(values, prefix + QLatin1String("Sound"), alarm.sound, problems);
         alarm.message = readFlag(values, prefix + QLatin1String("Message"), alarm.message, problems);
         alarm.on = readFlag(values, prefix + QLatin1String("On"), alarm.on, problems);
+        alarm.choices = readChoices(values, prefix, problems);
         alarms.push_back(scheduled);
     }
     for (const auto& [number, group] : groups(values, QStringLiteral("Timer"))) {
@@ -103,7 +163,8 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
             problems << Problem::tr("[%1] の Due か Duration が使えないため、このタイマーは使いません").arg(group);
             continue;
         }
-        timers.push_back(RunningTimer{*due, *duration, values.value(prefix + QLatin1String("Label"))});
+        timers.push_back(RunningTimer{*due, *duration, values.value(prefix + QLatin1String("Label")),
+                                      readChoices(values, prefix, problems)});
     }
 }
 
@@ -122,6 +183,7 @@ void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vect
         values.insert(prefix + QLatin1String("Message"), boolText(alarm.message));
         values.insert(prefix + QLatin1String("On"), boolText(alarm.on));
         values.insert(prefix + QLatin1String("Due"), utcMomentText(alarms[i].dueMs));
+        writeChoices(alarm.choices, prefix, values);
     }
     for (std::size_t i = 0; i < timers.size(); ++i) {
         const QString prefix = QStringLiteral("Timer%1/").arg(i);
@@ -129,6 +191,7 @@ void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vect
         values.insert(prefix + QLatin1String("Duration"), durationText(timers[i].durationMs));
         if (!timers[i].label.isEmpty())
             values.insert(prefix + QLatin1String("Label"), timers[i].label);
+        writeChoices(timers[i].choices, prefix, values);
     }
 }
 

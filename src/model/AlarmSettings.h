@@ -4,6 +4,9 @@
 //   [Alarm0]  Time=07:00  Place=America/New_York | local  Repeat=mon-fri | once | ...  Label=text
 //             Sound=true  Message=true  On=true  Due=2024-07-10T11:00:00.000Z (the next ring, UTC)
 //   [Timer0]  Due=2024-07-10T11:00:00.000Z  Duration=0:25:00  Label=text
+// and in both what it rings with and for how long (RingChoices; the defaults where a key is missing):
+//             Tone=alarm-clock-elapsed | bell | ... | /home/me/tone.wav  SnoozeMinutes=5  GiveUpMinutes=5
+// A number of minutes out of its range is taken as the nearest end of it.
 #include "model/Alarm.h"
 
 #include <QMap>

@@ -124,18 +124,20 @@ void AlarmClock::removeAlarm(std::size_t index)
     emit changed();
 }
 
-QString AlarmClock::addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs)
+QString AlarmClock::addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs,
+                             const model::RingChoices& choices)
 {
     if (QString refusal = model::timerRefusal(timers_.size(), label); !refusal.isEmpty())
         return refusal;
-    startTimer(durationMs, label, nowMs);
+    startTimer(durationMs, label, nowMs, choices);
     return QString();
 }
 
-void AlarmClock::startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs)
+void AlarmClock::startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs,
+                            const model::RingChoices& choices)
 {
     startedMs_ = std::min(startedMs_, nowMs);
-    timers_.push_back({nowMs + durationMs, durationMs, label});
+    timers_.push_back({nowMs + durationMs, durationMs, label, choices});
     updateNextDue();
     emit changed();
 }
@@ -151,7 +153,7 @@ void AlarmClock::cancelTimer(std::size_t index)
 
 void AlarmClock::snooze(const Ring& ring, std::int64_t nowMs)
 {
-    startTimer(kSnoozeMs, ring.title(), nowMs);
+    startTimer(ring.choices.snoozeMs(), ring.title(), nowMs, ring.choices);
 }
 
 void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
@@ -225,6 +227,7 @@ void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
         ring.late = a.dueMs < startedMs_;
         ring.sound = a.alarm.sound;
         ring.message = a.alarm.message;
+        ring.choices = a.alarm.choices;
         rings.push_back(ring);
         // Once: rung, and off. Repeating: its next day, counted from now, so that one missed for days rings once.
         if (a.alarm.days == 0)
@@ -242,6 +245,7 @@ void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
         ring.durationMs = it->durationMs;
         ring.dueMs = it->dueMs;
         ring.late = it->dueMs < startedMs_;
+        ring.choices = it->choices;
         rings.push_back(ring);
         it = timers_.erase(it);
     }

@@ -29,11 +29,6 @@ class AlarmClock : public QObject {
     Q_OBJECT
 
 public:
-    // How long a snoozed ring waits.
-    static constexpr std::int64_t kSnoozeMs = 5 * 60 * 1000;
-    // How long a ring's sound repeats before it gives up, unless the ring says otherwise (Ring::giveUpMs).
-    static constexpr std::int64_t kGiveUpMs = 5 * 60 * 1000;
-
     // What rings.
     struct Ring {
         bool timer = false;
@@ -45,7 +40,8 @@ public:
         bool late = false; // it fell due while the program was not running
         bool sound = true;
         bool message = true;
-        std::int64_t giveUpMs = kGiveUpMs; // its sound repeats until stopped, for at most this long
+        // What it rings with, how long a snooze waits, and how long it rings unanswered before it gives up.
+        model::RingChoices choices;
         // The label, or where there is none the alarm's time ("07:00") or the timer's length ("0:05:00").
         QString title() const;
         // What the ringing tells: the place's time it was set for ("07:00 (ニューヨーク)"), or
@@ -73,9 +69,11 @@ public:
     QString setAlarm(std::size_t index, const model::Alarm& alarm, std::int64_t nowMs);
     void removeAlarm(std::size_t index);
     // Starts a timer, or tells why it is not started (model::timerRefusal).
-    QString addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs);
+    QString addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs,
+                     const model::RingChoices& choices = {});
     void cancelTimer(std::size_t index);
-    // ring rings again kSnoozeMs after now, as a timer of that length with its title; a snooze is never refused.
+    // ring rings again its snooze length after now, as a timer of that length with its title and its choices; a
+    // snooze is never refused.
     void snooze(const Ring& ring, std::int64_t nowMs);
 
     // How far the wall clock must move against the elapsed time between two checks to be taken as set: more than
@@ -95,7 +93,8 @@ signals:
 
 private:
     QTimeZone localZone() const;
-    void startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs);
+    void startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs,
+                    const model::RingChoices& choices);
     // The earliest due moment of what is on; the check does nothing before it.
     void updateNextDue();
 

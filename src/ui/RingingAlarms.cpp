@@ -22,7 +22,7 @@ RingingAlarms::~RingingAlarms() = default;
 void RingingAlarms::ring(const AlarmClock::Ring& ring, const QWidget* home)
 {
     const model::RingingRows::Id id =
-        rows_.join(ring.title(), ring.sound, ring.message, platform::elapsedMs(), ring.giveUpMs);
+        rows_.join(ring.title(), ring.sound, ring.message, platform::elapsedMs(), ring.choices.giveUpMs());
     Ringing& ringing = ringing_[id];
     ringing.ring = ring;
     ringing.home = home;

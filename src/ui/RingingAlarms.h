@@ -2,7 +2,7 @@
 // The alarms and timers that ring now, each until it is stopped or snoozed: their rows in the one ringing window
 // (made at the first ring that is seen and kept for every ring after it), a desktop notification for each with Stop
 // and Snooze, and the sound they share. The sound (the sound theme's alarm-clock-elapsed) plays again every
-// kSoundRepeatMs while some ring's sound has not given up (AlarmClock::Ring::giveUpMs after it began), and is cut
+// kSoundRepeatMs while some ring's sound has not given up (the ring's RingChoices::giveUpMs after it began), and is cut
 // short the moment the last ring that is heard is answered. A ring set to sound only is told by its notification
 // alone; where no notification can be shown, it comes into the window after all, so that it can always be stopped.
 #include "model/RingingRows.h"

@@ -244,7 +244,7 @@ void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
     answer(f, 0, QStringLiteral("snooze"));
     QCOMPARE(ringHeadings(f), QStringList());
     QCOMPARE(f.log.count(kCancel), 1);
-    advance(f, ui::AlarmClock::kSnoozeMs - 1);
+    advance(f, model::RingChoices().snoozeMs() - 1);
     f.tick();
     QCOMPARE(ringHeadings(f), QStringList());
     advance(f, 1);
@@ -262,7 +262,7 @@ void AlarmsTest::soundGivesUpAfterFiveMinutes()
     QTimer* sound = f.program().alarms().ringing().soundTimer();
     QVERIFY(sound->isActive());
     sound->setInterval(1);
-    advance(f, ui::AlarmClock::kGiveUpMs - 1);
+    advance(f, model::RingChoices().giveUpMs() - 1);
     const int before = alarmSounds(f);
     QTRY_VERIFY(alarmSounds(f) > before); // a moment before it gives up: heard
     advance(f, 1);

@@ -23,6 +23,8 @@ private slots:
     void limits_data();
     void limits();
     void everyGroupIsRead();
+    void ringChoicesRead_data();
+    void ringChoicesRead();
 };
 
 namespace {
@@ -47,10 +49,11 @@ void AlarmSettingsTest::writtenAndReadBack()
     model::ScheduledAlarm off;
     off.alarm.on = false;
     off.alarm.sound = false;
+    off.alarm.choices = {QStringLiteral("/home/me/sounds/gong=1.flac"), 60, 1};
     off.dueMs = utc(2024, 1, 1, 6, 0);
     settings.alarms = {standUp, off};
-    settings.timers = {{utc(2024, 7, 10, 9, 2) + 123, 2 * 60 * 1000, QStringLiteral("お茶")},
-                       {utc(2024, 7, 10, 10, 0), 3600 * 1000, QString()}};
+    settings.timers = {{utc(2024, 7, 10, 9, 2) + 123, 2 * 60 * 1000, QStringLiteral("お茶"), {}},
+                       {utc(2024, 7, 10, 10, 0), 3600 * 1000, QString(), {QStringLiteral("bell"), 1, 30}}};
     const model::SettingsValues values = model::valuesFromSettings(settings);
     QCOMPARE(values.value(QStringLiteral("Alarm0/Time")), QStringLiteral("09:00"));
     QCOMPARE(values.value(QStringLiteral("Alarm0/Repeat")), QStringLiteral("mon-fri"));
@@ -59,6 +62,12 @@ void AlarmSettingsTest::writtenAndReadBack()
     QCOMPARE(values.value(QStringLiteral("Alarm1/On")), QStringLiteral("false"));
     QCOMPARE(values.value(QStringLiteral("Timer0/Duration")), QStringLiteral("0:02:00"));
     QVERIFY(!values.contains(QStringLiteral("Timer1/Label")));
+    QCOMPARE(values.value(QStringLiteral("Alarm0/Tone")), QStringLiteral("alarm-clock-elapsed"));
+    QCOMPARE(values.value(QStringLiteral("Alarm1/Tone")), QStringLiteral("/home/me/sounds/gong=1.flac"));
+    QCOMPARE(values.value(QStringLiteral("Alarm1/SnoozeMinutes")), QStringLiteral("60"));
+    QCOMPARE(values.value(QStringLiteral("Alarm1/GiveUpMinutes")), QStringLiteral("1"));
+    QCOMPARE(values.value(QStringLiteral("Timer1/Tone")), QStringLiteral("bell"));
+    QCOMPARE(values.value(QStringLiteral("Timer1/GiveUpMinutes")), QStringLiteral("30"));
     const model::CheckedSettings read = model::settingsFromValues(values);
     QCOMPARE(read.problems, QStringList());
     QCOMPARE(read.settings.alarms, settings.alarms);
@@ -257,6 +266,67 @@ void AlarmSettingsTest::everyGroupIsRead()
     QCOMPARE(int(read.settings.alarms.size()), many);
     QCOMPARE(int(read.settings.timers.size()), many);
     QCOMPARE(read.settings.timers.back().label, QString::number(many - 1));
+}
+
+void AlarmSettingsTest::ringChoicesRead_data()
+{
+    QTest::addColumn<QString>("group");     // Alarm0 or Timer0, with what it needs
+    QTest::addColumn<QStringList>("lines"); // key=value in that group
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<int>("snooze");
+    QTest::addColumn<int>("giveUp");
+    QTest::addColumn<int>("problems");
+    for (const QString& group : {QStringLiteral("Alarm0"), QStringLiteral("Timer0")}) {
+        const auto row = [&group](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(group), name) << group;
+        };
+        row("a file written before the choices: the defaults") << QStringList() << "alarm-clock-elapsed" << 5 << 5 << 0;
+        row("each choice") << QStringList{"Tone=complete", "SnoozeMinutes=10", "GiveUpMinutes=2"} << "complete" << 10
+                           << 2 << 0;
+        row("a file of one's own") << QStringList{"Tone=/srv/tones/a b.ogg"} << "/srv/tones/a b.ogg" << 5 << 5 << 0;
+        row("the ends of the ranges") << QStringList{"SnoozeMinutes=1", "GiveUpMinutes=30"} << "alarm-clock-elapsed"
+                                      << 1 << 30 << 0;
+        row("past the ends: clamped") << QStringList{"SnoozeMinutes=0", "GiveUpMinutes=999"} << "alarm-clock-elapsed"
+                                      << 1 << 30 << 2;
+        row("far past: clamped") << QStringList{"SnoozeMinutes=999999999"} << "alarm-clock-elapsed" << 60 << 5 << 1;
+        row("not numbers: the defaults") << QStringList{"SnoozeMinutes=ten", "GiveUpMinutes=-3"}
+                                         << "alarm-clock-elapsed" << 5 << 5 << 2;
+        row("an event not offered: the default")
+            << QStringList{"Tone=dialog-warning"} << "alarm-clock-elapsed" << 5 << 5 << 1;
+        row("a file by a relative path: the default")
+            << QStringList{"Tone=tones/a.wav"} << "alarm-clock-elapsed" << 5 << 5 << 1;
+        row("a file of another kind: the default")
+            << QStringList{"Tone=/srv/a.mp3"} << "alarm-clock-elapsed" << 5 << 5 << 1;
+    }
+}
+
+// What an alarm or timer rings with is read back as written; a file of an earlier version, without the keys, rings
+// as it did; a number of minutes out of its range is clamped and anything else unusable is its default, each said.
+void AlarmSettingsTest::ringChoicesRead()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, sound);
+    QFETCH(int, snooze);
+    QFETCH(int, giveUp);
+    QFETCH(int, problems);
+    model::SettingsValues values{{group + QStringLiteral("/Due"), QStringLiteral("2024-07-10T13:00:00.000Z")}};
+    values.insert(
+        group + (group.startsWith(QLatin1String("Alarm")) ? QStringLiteral("/Time") : QStringLiteral("/Duration")),
+        group.startsWith(QLatin1String("Alarm")) ? QStringLiteral("07:00") : QStringLiteral("25m"));
+    for (const QString& line : lines)
+        values.insert(group + QLatin1Char('/') + line.section(QLatin1Char('='), 0, 0),
+                      line.section(QLatin1Char('='), 1));
+    const model::CheckedSettings read = model::settingsFromValues(values);
+    QVERIFY2(read.problems.size() == problems, qPrintable(read.problems.join(QLatin1Char('|'))));
+    const bool alarm = group.startsWith(QLatin1String("Alarm"));
+    QCOMPARE(read.settings.alarms.size(), std::size_t(alarm ? 1 : 0));
+    QCOMPARE(read.settings.timers.size(), std::size_t(alarm ? 0 : 1));
+    const model::RingChoices& choices = alarm ? read.settings.alarms.front().alarm.choices
+                                              : read.settings.timers.front().choices;
+    QCOMPARE(choices.sound, sound);
+    QCOMPARE(choices.snoozeMinutes, snooze);
+    QCOMPARE(choices.giveUpMinutes, giveUp);
 }
 
 QTEST_GUILESS_MAIN(AlarmSettingsTest)

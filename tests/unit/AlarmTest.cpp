@@ -1,6 +1,7 @@
 // The alarm's rules: the next ring moment read on a place's wall clock (places, repeat days, both summer-time
 // changes, the skipped and the doubled hour, a change of the machine's zone or of the place's offset), and the
-// texts of durations, days and times of day, good and bad.
+// texts of durations, days and times of day, good and bad; what an alarm rings with (the theme's sounds or a file of
+// one's own) and the whole minutes of its snooze and of how long it rings before it gives up.
 #include "model/Alarm.h"
 #include "model/Duration.h"
 
@@ -24,6 +25,12 @@ private slots:
     void timesOfDay_data();
     void timesOfDay();
     void places();
+    void soundChoices_data();
+    void soundChoices();
+    void wholeMinutes_data();
+    void wholeMinutes();
+    void ringLengthsStayInTheirRanges_data();
+    void ringLengthsStayInTheirRanges();
 };
 
 namespace {
@@ -399,6 +406,112 @@ void AlarmTest::places()
     const QTimeZone berlin("Europe/Berlin");
     QCOMPARE(model::placeZone(QStringLiteral("local"), berlin), berlin);
     QCOMPARE(model::placeZone(QStringLiteral("Asia/Tokyo"), berlin).id(), QByteArray("Asia/Tokyo"));
+}
+
+void AlarmTest::soundChoices_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("chosen"); // empty: refused
+    QTest::newRow("the default event") << "alarm-clock-elapsed"
+                                       << "alarm-clock-elapsed";
+    QTest::newRow("complete") << "complete"
+                              << "complete";
+    QTest::newRow("bell") << "bell"
+                          << "bell";
+    QTest::newRow("message") << "message"
+                             << "message";
+    QTest::newRow("an event not offered") << "dialog-warning"
+                                          << "";
+    QTest::newRow("an event in another case") << "Bell"
+                                              << "";
+    QTest::newRow("an absolute WAV") << "/home/me/tone.wav"
+                                     << "/home/me/tone.wav";
+    QTest::newRow("OGG in capitals") << "/x/TONE.OGG"
+                                     << "/x/TONE.OGG";
+    QTest::newRow("OGA") << "/x/t.oga"
+                         << "/x/t.oga";
+    QTest::newRow("FLAC, relative") << "sounds/t.flac"
+                                    << "sounds/t.flac";
+    QTest::newRow("a bare file name is a path") << "tone.wav"
+                                                << "./tone.wav";
+    QTest::newRow("an MP3") << "/x/tone.mp3"
+                            << "";
+    QTest::newRow("a folder") << "/x/"
+                              << "";
+    QTest::newRow("an extension alone") << "/x/.wav"
+                                        << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void AlarmTest::soundChoices()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, chosen);
+    const std::optional<QString> choice = model::soundChoice(text);
+    QCOMPARE(choice.value_or(QString()), chosen);
+    if (choice)
+        QCOMPARE(model::isSoundFile(*choice), !model::themeAlarmSounds().contains(*choice));
+}
+
+void AlarmTest::wholeMinutes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("minutes"); // 0: refused
+    QTest::newRow("10m") << "10m" << 1 << 60 << 10;
+    QTest::newRow("the least") << "1m" << 1 << 60 << 1;
+    QTest::newRow("the most, as an hour") << "1h" << 1 << 60 << 60;
+    QTest::newRow("a clock's reading") << "0:15:00" << 1 << 60 << 15;
+    QTest::newRow("seconds that make whole minutes") << "120s" << 1 << 60 << 2;
+    QTest::newRow("past the most") << "61m" << 1 << 60 << 0;
+    QTest::newRow("past a give-up's most") << "31m" << 1 << 30 << 0;
+    QTest::newRow("a give-up's most") << "30m" << 1 << 30 << 30;
+    QTest::newRow("part of a minute") << "90s" << 1 << 60 << 0;
+    QTest::newRow("under a minute") << "30s" << 1 << 60 << 0;
+    QTest::newRow("zero") << "0m" << 1 << 60 << 0;
+    QTest::newRow("a bare number") << "10" << 1 << 60 << 0;
+    QTest::newRow("negative") << "-5m" << 1 << 60 << 0;
+}
+
+void AlarmTest::wholeMinutes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, least);
+    QFETCH(int, most);
+    QFETCH(int, minutes);
+    QCOMPARE(model::parseWholeMinutes(text, least, most).value_or(0), minutes);
+}
+
+void AlarmTest::ringLengthsStayInTheirRanges_data()
+{
+    QTest::addColumn<int>("snoozeMinutes");
+    QTest::addColumn<int>("giveUpMinutes");
+    QTest::addColumn<qint64>("snoozeMs");
+    QTest::addColumn<qint64>("giveUpMs");
+    QTest::newRow("the defaults") << model::kDefaultSnoozeMinutes << model::kDefaultGiveUpMinutes << qint64(5 * 60000)
+                                  << qint64(5 * 60000);
+    QTest::newRow("the least") << 1 << 1 << qint64(60000) << qint64(60000);
+    QTest::newRow("the most") << 60 << 30 << qint64(60 * 60000) << qint64(30 * 60000);
+    QTest::newRow("below: the least") << 0 << -3 << qint64(60000) << qint64(60000);
+    QTest::newRow("above: the most") << 61 << 31 << qint64(60 * 60000) << qint64(30 * 60000);
+}
+
+// However the fields were set, a snooze and a ring last what their ranges allow: the ring's give-up cap never runs
+// past half an hour.
+void AlarmTest::ringLengthsStayInTheirRanges()
+{
+    QFETCH(int, snoozeMinutes);
+    QFETCH(int, giveUpMinutes);
+    QFETCH(qint64, snoozeMs);
+    QFETCH(qint64, giveUpMs);
+    model::RingChoices choices;
+    QCOMPARE(choices.sound, QStringLiteral("alarm-clock-elapsed"));
+    choices.snoozeMinutes = snoozeMinutes;
+    choices.giveUpMinutes = giveUpMinutes;
+    QCOMPARE(choices.snoozeMs(), snoozeMs);
+    QCOMPARE(choices.giveUpMs(), giveUpMs);
 }
 
 QTEST_GUILESS_MAIN(AlarmTest)

@@ -4,7 +4,10 @@
 #include "app/Translation.h"
 #include "model/AlarmSettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -26,6 +29,9 @@ private slots:
     void handedOverWithTheSkinFolder();
     void alarmsAndTimers_data();
     void alarmsAndTimers();
+    void ringChoices_data();
+    void ringChoices();
+    void handedOverWithTheSoundFile();
     void refusedValueIsOneLine_data();
     void refusedValueIsOneLine();
     void usageNamesTheProgramItsOptionsAndPictures_data();
@@ -459,6 +465,103 @@ void CommandLineTest::alarmsAndTimers()
     QCOMPARE(parsed.list, list);
 }
 
+void CommandLineTest::ringChoices_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments"); // FILE: a WAV file that exists, by its absolute path
+    QTest::addColumn<int>("exitCode");          // -1: the program goes on
+    QTest::addColumn<QString>("choices");       // "sound|snooze|give-up" of the timer and of the alarm, where given
+
+    for (const Language& language : kLanguages) {
+        const auto row = [&](const char* name) -> QTestData& { return newRowIn(language, name); };
+        row("the defaults") << QStringList{"--timer", "1m"} << -1 << "alarm-clock-elapsed|5|5";
+        row("each theme sound") << QStringList{"--timer", "1m", "--sound", "complete"} << -1 << "complete|5|5";
+        row("bell for an alarm") << QStringList{"--alarm", "07:00", "--sound=bell"} << -1 << "bell|5|5";
+        row("message") << QStringList{"--alarm", "07:00", "--sound", "message"} << -1 << "message|5|5";
+        row("a file of one's own") << QStringList{"--timer", "1m", "--sound", "FILE"} << -1 << "FILE|5|5";
+        row("a file by a relative path, taken by its whole path")
+            << QStringList{"--timer", "1m", "--sound", "RELATIVE"} << -1 << "FILE|5|5";
+        row("snooze and give-up") << QStringList{"--alarm", "07:00", "--snooze", "10m", "--give-up", "0:02:00"} << -1
+                                  << "alarm-clock-elapsed|10|2";
+        row("the ends of the ranges") << QStringList{"--timer", "1m", "--snooze", "1h", "--give-up", "30m"} << -1
+                                      << "alarm-clock-elapsed|60|30";
+        row("the least") << QStringList{"--timer", "1m", "--snooze", "1m", "--give-up", "60s"} << -1
+                         << "alarm-clock-elapsed|1|1";
+        row("an alarm and a timer share the choices")
+            << QStringList{"--alarm", "07:00", "--timer", "5m", "--sound", "bell", "--snooze", "3m"} << -1
+            << "bell|3|5";
+        row("an event not offered") << QStringList{"--timer", "1m", "--sound", "dialog-warning"} << 2 << "";
+        row("a file that is not there") << QStringList{"--timer", "1m", "--sound", "/nowhere/tone.wav"} << 2 << "";
+        row("an MP3") << QStringList{"--timer", "1m", "--sound", "/tmp/tone.mp3"} << 2 << "";
+        row("a snooze past an hour") << QStringList{"--timer", "1m", "--snooze", "61m"} << 2 << "";
+        row("a snooze of part of a minute") << QStringList{"--timer", "1m", "--snooze", "90s"} << 2 << "";
+        row("a snooze without its unit") << QStringList{"--timer", "1m", "--snooze", "10"} << 2 << "";
+        row("a give-up past half an hour") << QStringList{"--timer", "1m", "--give-up", "31m"} << 2 << "";
+        row("a give-up of nothing") << QStringList{"--alarm", "07:00", "--give-up", "0m"} << 2 << "";
+        row("two sounds") << QStringList{"--timer", "1m", "--sound", "bell", "--sound", "complete"} << 2 << "";
+        row("--sound alone") << QStringList{"--sound", "bell"} << 2 << "";
+        row("--snooze alone") << QStringList{"--snooze", "10m"} << 2 << "";
+        row("--give-up alone") << QStringList{"--give-up", "10m"} << 2 << "";
+    }
+}
+
+void CommandLineTest::ringChoices()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, choices);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("tone.wav"));
+    QFile wav(file);
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.close();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    arguments.replaceInStrings(QStringLiteral("RELATIVE"), QStringLiteral("tone.wav"));
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+    choices.replace(QStringLiteral("FILE"), file);
+    const app::Translations translation(language);
+    const app::ParsedCommandLine parsed = parseIn(translation, arguments);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(parsed.action == app::ParsedCommandLine::Action::RunClock, exitCode < 0);
+    if (exitCode >= 0) {
+        QCOMPARE(parsed.exitCode, exitCode);
+        QVERIFY(!parsed.timer && !parsed.alarm);
+        QCOMPARE(QString::fromStdString(parsed.standardError).count(QLatin1Char('\n')), 1);
+        return;
+    }
+    QVERIFY(parsed.timer || parsed.alarm);
+    const auto seen = [](const model::RingChoices& c) {
+        return QStringLiteral("%1|%2|%3").arg(c.sound).arg(c.snoozeMinutes).arg(c.giveUpMinutes);
+    };
+    if (parsed.timer)
+        QCOMPARE(seen(parsed.timer->choices), choices);
+    if (parsed.alarm)
+        QCOMPARE(seen(parsed.alarm->choices), choices);
+}
+
+// A start hands the running clock its sound file by the whole path, which parses to that file there.
+void CommandLineTest::handedOverWithTheSoundFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("gong.ogg"));
+    QFile ogg(file);
+    QVERIFY(ogg.open(QIODevice::WriteOnly));
+    ogg.close();
+    const QStringList handed =
+        app::withSoundFile({"--timer", "1m", "--sound", "gong.ogg", "-title", "t", "--sound=x.wav"}, file);
+    QCOMPARE(handed, (QStringList{"--timer", "1m", "-title", "t", QStringLiteral("--sound=") + file}));
+    std::vector<std::string> words;
+    for (const QString& word : handed)
+        words.push_back(word.toStdString());
+    const app::ParsedCommandLine parsed = app::parseCommandLine(words);
+    QVERIFY(parsed.timer);
+    QCOMPARE(parsed.timer->choices.sound, file);
+}
+
 void CommandLineTest::refusedValueIsOneLine_data()
 {
     QTest::addColumn<QString>("language");
@@ -509,6 +612,24 @@ void CommandLineTest::refusedValueIsOneLine_data()
             QStringLiteral("sekaidokei: --label takes at most %1 characters (this one has %2)\n")
                 .arg(model::kMaxLabelLength)
                 .arg(model::kMaxLabelLength + 5));
+        row("sound", {"--timer", "5m", "--sound", "gong"},
+            "sekaidokei: --sound の 'gong' はサウンドテーマの音 (alarm-clock-elapsed、complete、bell、message) でも "
+            "WAV、OGG、FLAC "
+            "のファイルでもありません\n",
+            "sekaidokei: --sound: 'gong' is neither a sound of the theme (alarm-clock-elapsed, complete, bell, "
+            "message) "
+            "nor a WAV, OGG or FLAC file\n");
+        row("sound file missing", {"--timer", "5m", "--sound", "/nowhere/gong.wav"},
+            "sekaidokei: --sound のファイル '/nowhere/gong.wav' が見つかりません\n",
+            "sekaidokei: --sound: there is no file '/nowhere/gong.wav'\n");
+        row("snooze", {"--alarm", "07:00", "--snooze", "2h"},
+            "sekaidokei: --snooze の '2h' は 1 から 60 分までの分単位の長さではありません (例: 10m)\n",
+            "sekaidokei: --snooze: '2h' is not a length of whole minutes from 1 to 60 (e.g. 10m)\n");
+        row("give-up", {"--alarm", "07:00", "--give-up", "45m"},
+            "sekaidokei: --give-up の '45m' は 1 から 30 分までの分単位の長さではありません (例: 10m)\n",
+            "sekaidokei: --give-up: '45m' is not a length of whole minutes from 1 to 30 (e.g. 10m)\n");
+        row("sound alone", {"--sound", "bell"}, "sekaidokei: --sound は --timer か --alarm と使います\n",
+            "sekaidokei: --sound goes with --timer or --alarm\n");
         row("given twice", {"--timer", "5m", "--timer", "10m"}, "sekaidokei: --timer は一度だけ指定できます\n",
             "sekaidokei: --timer may be given only once\n");
         row("a line break in a value", {"--timer", "25m\n"}, "sekaidokei: --timer の値に制御文字があります\n",
@@ -573,10 +694,10 @@ void CommandLineTest::usageNamesTheProgramItsOptionsAndPictures_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("words");
 
-    const QStringList optionsAndPictures = {"--real-zones", "--skin",          "--timer", "--alarm",  "--place",
-                                            "--repeat",     "--label",         "--list",  "--quit",   "--help",
-                                            "--version",    "--meeting-times", "--date",  "--places", "bd.bmp",
-                                            "flag.bmp",     "ns.bmp",          "nl.bmp",  "yo.bmp"};
+    const QStringList optionsAndPictures = {
+        "--real-zones", "--skin", "--timer",   "--alarm",         "--place", "--repeat", "--label", "--list",
+        "--quit",       "--help", "--version", "--meeting-times", "--date",  "--places", "--sound", "--snooze",
+        "--give-up",    "bd.bmp", "flag.bmp",  "ns.bmp",          "nl.bmp",  "yo.bmp"};
     for (const Language& language : kLanguages) {
         newRowIn(language, "--help") << inLanguage(language, "使い方: sekaidokei", "Usage: sekaidokei")
                                      << QStringList{inLanguage(language, "世界時計", "World Clock")} +
