@@ -157,7 +157,8 @@ void configureApplication()
     // Only the program's own quit ends it (時計終了, or the close box of its only face); Qt would otherwise quit
     // whenever a window closes with no other shown.
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::installFontSubstitutes();
+    // The fonts of the language the translations installed (the default locale is its).
+    platform::installFontSubstitutes(QLocale());
     ui::installErrorBox();
 }
 

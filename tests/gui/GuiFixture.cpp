@@ -43,11 +43,11 @@ private:
 GuiFixture::GuiFixture(const std::function<void(const QDir&)>& prepare, model::ZoneMode zoneMode,
                        const model::Settings& remembered, platform::SettingsStore* store)
 {
-    platform::installFontSubstitutes();
     // The program speaks Japanese, and tells days and months in it, unless the test installed a translation (which
-    // chose the locale of its language).
+    // chose the locale of its language). The fonts follow that language.
     if (QCoreApplication::translate("SettingsDialog", "停止中") == QStringLiteral("停止中"))
         QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    platform::installFontSubstitutes(QLocale());
     fixture::writeAllSheets(dir_.path());
     if (prepare)
         prepare(QDir(dir_.path()));

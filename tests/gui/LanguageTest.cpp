@@ -2,7 +2,8 @@
 // English, Japanese (the source texts) and the C locale (the source texts too). Every text the clock, the dialog,
 // the message window, the menu and an error box show or tell assistive technology is in that language; under
 // English no Japanese character is left. In every translation built in, no text is cut by its control, at 100 %
-// and 200 %, and the dialog is laid out exactly as the Japanese one.
+// and 200 % (a label's text neither beside nor above or below), and the dialog is laid out exactly as the Japanese
+// one.
 #include "GuiFixture.h"
 #include "app/Translation.h"
 #include "face/PictureErrors.h"
@@ -14,17 +15,23 @@
 #include "ui/PlacePicker.h"
 #include "ui/RingWindow.h"
 #include "ui/ShowTimeWindow.h"
+#include "ui/widgets/DesignProperties.h"
+#include "ui/widgets/Edges.h"
 #include "ui/widgets/WindowShowing.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -152,6 +159,59 @@ QStringList cutTexts(QWidget* window, int scale)
                        .arg(needs)
                        .arg(room * scale)
                        .arg(scale);
+    }
+    return cut;
+}
+
+// The rows and the columns of image that hold ink: a pixel at least a quarter of the way from background to pen.
+QSize inkOf(const QImage& image, QRgb background, QRgb pen)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    const int full = distance(background, pen);
+    QSet<int> rows;
+    QSet<int> columns;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (4 * distance(image.pixel(x, y), background) >= full) {
+                rows.insert(y);
+                columns.insert(x);
+            }
+    return {int(columns.size()), int(rows.size())};
+}
+
+// Each plain label of window that does not show its text whole, as "name: text (N of M rows, N of M columns)": what
+// the label shows against the text drawn in the same font and colour with room all round. One row may be lost: the
+// IPA fonts' tallest letters reach a row above the ascent that Qt rounds their 13.2 pixels down to, and the Japanese
+// design (停止中 in its 14 rows) shows them so.
+QStringList labelsCut(QWidget* window)
+{
+    QStringList cut;
+    for (ui::PlainLabel* label : window->findChildren<ui::PlainLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRgb background = ui::widgets::faceColour(label->palette()).rgb();
+        const QColor pen = label->isEnabled() ? label->fontColor() : ui::widgets::grayText();
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QFontMetrics metrics(label->font());
+        QImage whole(metrics.horizontalAdvance(label->text()) + 40, 4 * metrics.height(), QImage::Format_RGB32);
+        whole.fill(background);
+        {
+            QPainter painter(&whole);
+            painter.setFont(label->font());
+            painter.setPen(pen);
+            painter.drawText(QPoint(20, 2 * metrics.height()), label->text());
+        }
+        const QSize shownInk = inkOf(shown, background, pen.rgb());
+        const QSize wholeInk = inkOf(whole, background, pen.rgb());
+        if (shownInk.height() < wholeInk.height() - 1 || shownInk.width() < wholeInk.width())
+            cut << QStringLiteral("%1: %2 (%3 of %4 rows, %5 of %6 columns)")
+                       .arg(label->objectName(), label->text())
+                       .arg(shownInk.height())
+                       .arg(wholeInk.height())
+                       .arg(shownInk.width())
+                       .arg(wholeInk.width());
     }
     return cut;
 }
@@ -315,6 +375,8 @@ private slots:
     void errorBox();
     void faceTold_data();
     void faceTold();
+    void fontsOfTheLanguage_data();
+    void fontsOfTheLanguage();
 };
 
 void LanguageTest::knownTexts()
@@ -392,7 +454,9 @@ void LanguageTest::nothingCut()
     GuiFixture f;
     f.messageWindow().showMessage(f.dialog().messageText());
     for (const int scale : {1, 2}) {
-        const QStringList cut = cutTexts(&f.dialog(), scale) + cutTexts(&f.messageWindow(), scale);
+        QStringList cut = cutTexts(&f.dialog(), scale) + cutTexts(&f.messageWindow(), scale);
+        if (scale == 1)
+            cut << labelsCut(&f.dialog());
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
         // The usage text wraps at the width of its area; each of its lines fits that width whole, so that no line
         // is broken where its text does not break it.
@@ -569,6 +633,78 @@ void LanguageTest::faceTold()
     f.tick();
     QCOMPARE(accessibleText(&f.clock(), QAccessible::Name), name);
     QCOMPARE(accessibleText(&f.clock(), QAccessible::Description), description);
+}
+
+void LanguageTest::fontsOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the Japanese source texts
+    QTest::addColumn<QString>("sample");   // Han or Hangul as the language writes it
+    QTest::addColumn<QString>("gothic");   // the font ＭＳ ゴシック's characters come from
+    QTest::addColumn<QString>("pGothic");  // ＭＳ Ｐゴシック's
+    QTest::addColumn<QString>("desktop");  // the desktop font's, for a language with a font of its own
+
+    QTest::newRow("ja") << QString() << "時計"
+                        << "IPAGothic"
+                        << "IPAPGothic" << QString();
+    QTest::newRow("en") << "en"
+                        << "時計"
+                        << "IPAGothic"
+                        << "IPAPGothic" << QString();
+    QTest::newRow("de") << "de"
+                        << "時計"
+                        << "IPAGothic"
+                        << "IPAPGothic" << QString();
+    // 时 and 钟 are not in the Japanese fonts: they came from whichever CJK font fontconfig found first.
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "时钟"
+                           << "Noto Sans Mono CJK SC"
+                           << "Noto Sans CJK SC"
+                           << "Noto Sans CJK SC";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "時鐘"
+                           << "Noto Sans Mono CJK TC"
+                           << "Noto Sans CJK TC"
+                           << "Noto Sans CJK TC";
+    QTest::newRow("ko") << "ko"
+                        << "시계"
+                        << "Noto Sans Mono CJK KR"
+                        << "Noto Sans CJK KR"
+                        << "Noto Sans CJK KR";
+}
+
+// Which fonts a language's characters are drawn from: the dialog's two designed fonts and the desktop's, which the
+// other windows and the menu use.
+void LanguageTest::fontsOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sample);
+    QFETCH(QString, gothic);
+    QFETCH(QString, pGothic);
+    QFETCH(QString, desktop);
+    app::Translations translations(language);
+    QVERIFY(language.isEmpty() || translations.loaded());
+    translations.install();
+    GuiFixture f;
+    // The families the sample's glyphs are drawn from, in a font like the control's.
+    const auto drawnFrom = [&sample](const QFont& font) {
+        QTextLayout layout(sample, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families << run.rawFont().familyName().toLower();
+        families.removeDuplicates();
+        return families.join(QLatin1Char('+'));
+    };
+    QCOMPARE(drawnFrom(f.controls().hoursLabel->font()), gothic.toLower());
+    QCOMPARE(drawnFrom(f.controls().okButton->font()), pGothic.toLower());
+    QCOMPARE(drawnFrom(f.messageWindow().font()), pGothic.toLower());
+    if (!desktop.isEmpty()) {
+        f.program().alarms().openAlarms(&f.clock());
+        QCOMPARE(drawnFrom(f.program().alarms().alarmsWindow()->font()), desktop.toLower());
+        QCOMPARE(drawnFrom(f.clock().menu()->font()), desktop.toLower());
+    }
 }
 
 QTEST_MAIN(LanguageTest)

@@ -1,5 +1,6 @@
 #include "ui/widgets/PlainLabel.h"
 
+#include "platform/Fonts.h"
 #include "ui/widgets/DesignProperties.h"
 #include "ui/widgets/Edges.h"
 
@@ -30,10 +31,19 @@ void PlainLabel::setFontColor(const QColor& color)
     update();
 }
 
+std::optional<platform::EmBox> PlainLabel::emBoxLine() const
+{
+    // The design allows the font's line one pixel more than the label's height.
+    if (QFontMetrics(font()).height() <= height() + 1)
+        return std::nullopt;
+    return platform::emBoxOf(font());
+}
+
 QSize PlainLabel::textSize() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text_), metrics.height()};
+    const std::optional<platform::EmBox> box = emBoxLine();
+    return {metrics.horizontalAdvance(text_), box ? box->height() : metrics.height()};
 }
 
 void PlainLabel::growToText()
@@ -57,7 +67,10 @@ void PlainLabel::paintEvent(QPaintEvent*)
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     // Disabled, the text is drawn in the system's grey instead of the label's own colour.
     painter.setPen(isEnabled() ? fontColor_ : widgets::grayText());
-    painter.drawText(rect(), flags, text_);
+    if (const std::optional<platform::EmBox> box = emBoxLine())
+        painter.drawText(QPoint(0, box->ascent), text_);
+    else
+        painter.drawText(rect(), flags, text_);
 }
 
 } // namespace ui

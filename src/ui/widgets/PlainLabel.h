@@ -2,8 +2,15 @@
 // A one-line, left-aligned label that paints its background in the button face. Disabled, its text is drawn in
 // the system's grey (widgets::grayText()) instead of its own colour. It grows to hold its text whole: the
 // designed size is kept where the text fits, since the fonts standing in for the designed ones may draw narrower.
+// A font whose line is taller than the label's height allows (the CJK fonts, whose ascent and descent make a line
+// half as tall again as their characters) sets the text on its em box, which holds its characters whole: the label
+// keeps its designed height, and no neighbour is covered.
+#include "platform/Fonts.h"
+
 #include <QColor>
 #include <QWidget>
+
+#include <optional>
 
 namespace ui {
 
@@ -29,6 +36,8 @@ protected:
 
 private:
     void growToText();
+    // The font's em box where the text is set on it; empty where the text is set on the font's own line.
+    std::optional<platform::EmBox> emBoxLine() const;
 
     QString text_;
     QColor fontColor_{Qt::black};
