@@ -1556,6 +1556,16 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Zurück zu &amp;jetzt</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1 (%2 Std.)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1617,18 +1627,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>Uhrzeit zeigen</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Morgen</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Gestern</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>Anzeigen</translation>
     </message>
@@ -1641,13 +1639,12 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>&amp;Uhrzeit:</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Tag:</translation>
+        <source>日付(&amp;D):</source>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Uhrzeit in %1 eingeben</translation>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Ort:</translation>
     </message>
 </context>
 <context>

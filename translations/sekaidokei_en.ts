@@ -1545,6 +1545,16 @@ Usage and Clock Placement dialog instead.
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Back to &amp;Now</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1606,18 +1616,6 @@ Usage and Clock Placement dialog instead.
         <translation>Show a Time</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Tomorrow</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Yesterday</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>Show</translation>
     </message>
@@ -1630,13 +1628,12 @@ Usage and Clock Placement dialog instead.
         <translation>&amp;Time:</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Day:</translation>
+        <source>日付(&amp;D):</source>
+        <translation>&amp;Date:</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Enter the time in %1</translation>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Place:</translation>
     </message>
 </context>
 <context>

@@ -1560,6 +1560,16 @@ lugar su ventana «Uso y posición del reloj».
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>&amp;Volver a la hora actual</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1621,18 +1631,6 @@ lugar su ventana «Uso y posición del reloj».
         <translation>Mostrar una hora</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Mañana</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Ayer</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>Mostrar</translation>
     </message>
@@ -1645,13 +1643,12 @@ lugar su ventana «Uso y posición del reloj».
         <translation>&amp;Hora:</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Día:</translation>
+        <source>日付(&amp;D):</source>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Introduzca la hora de %1</translation>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Lugar:</translation>
     </message>
 </context>
 <context>

@@ -1559,6 +1559,16 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Revenir à &amp;maintenant</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1620,18 +1630,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>Afficher une heure donnée</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Demain</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Hier</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>Afficher</translation>
     </message>
@@ -1644,13 +1642,12 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>&amp;Heure&#xa0;:</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Jour&#xa0;:</translation>
+        <source>日付(&amp;D):</source>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Saisir l&apos;heure de %1</translation>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Lieu :</translation>
     </message>
 </context>
 <context>

@@ -1545,6 +1545,16 @@
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>현재 시각으로 돌아가기(&amp;N)</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1 (%2시간)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1606,18 +1616,6 @@
         <translation>시각 지정 표시</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>오늘</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>내일</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>어제</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>표시</translation>
     </message>
@@ -1630,13 +1628,12 @@
         <translation>시각(&amp;T):</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
+        <source>日付(&amp;D):</source>
         <translation>날짜(&amp;D):</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>%1의 시각으로 입력</translation>
+        <source>場所(&amp;P):</source>
+        <translation>장소(&amp;P):</translation>
     </message>
 </context>
 <context>

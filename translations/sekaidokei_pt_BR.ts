@@ -1555,6 +1555,16 @@ abre sua janela “Uso e posição do relógio”.
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>Voltar para a&amp;gora</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1616,18 +1626,6 @@ abre sua janela “Uso e posição do relógio”.
         <translation>Mostrar um horário</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>Amanhã</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>Ontem</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>Mostrar</translation>
     </message>
@@ -1640,13 +1638,12 @@ abre sua janela “Uso e posição do relógio”.
         <translation>&amp;Hora:</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
-        <translation>&amp;Dia:</translation>
+        <source>日付(&amp;D):</source>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>Digite o horário de %1</translation>
+        <source>場所(&amp;P):</source>
+        <translation>&amp;Local:</translation>
     </message>
 </context>
 <context>

@@ -1536,6 +1536,16 @@
         <source>現在時刻に戻る(&amp;N)</source>
         <translation>回到目前時間(&amp;N)</translation>
     </message>
+    <message>
+        <source>%1&#x3000;(%2時間)</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its hours ahead of the machine&apos;s local time (%2: &quot;+1&quot;, &quot;-9&quot;).</extracomment>
+        <translation>%1（%2小時）</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::RingWindow</name>
@@ -1597,18 +1607,6 @@
         <translation>顯示指定時刻</translation>
     </message>
     <message>
-        <source>今日</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>明日</source>
-        <translation>明天</translation>
-    </message>
-    <message>
-        <source>昨日</source>
-        <translation>昨天</translation>
-    </message>
-    <message>
         <source>表示</source>
         <translation>顯示</translation>
     </message>
@@ -1621,13 +1619,12 @@
         <translation>時刻(&amp;T)：</translation>
     </message>
     <message>
-        <source>日(&amp;D):</source>
+        <source>日付(&amp;D):</source>
         <translation>日期(&amp;D)：</translation>
     </message>
     <message>
-        <source>%1の時刻で指定します</source>
-        <extracomment>Where the typed time is read: the zone&apos;s mark or the place&apos;s name.</extracomment>
-        <translation>按%1的時間輸入</translation>
+        <source>場所(&amp;P):</source>
+        <translation>地點(&amp;P)：</translation>
     </message>
 </context>
 <context>

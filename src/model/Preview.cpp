@@ -24,14 +24,17 @@ std::int64_t stepQuarters(std::int64_t utcMs, int quarters)
     return quarters > 0 ? below + quarters * kQuarterHourMs : above + quarters * kQuarterHourMs;
 }
 
-std::int64_t typedMoment(const QTimeZone& zone, std::int64_t aheadMs, std::int64_t nowUtcMs, PreviewDay day, QTime time)
+// Wall-clock readings are handled as UTC date-times, where no summer time interferes with the arithmetic.
+std::int64_t typedMoment(const QTimeZone& zone, std::int64_t aheadMs, QDate date, QTime time)
 {
-    // Wall-clock readings are handled as UTC date-times, where no summer time interferes with the arithmetic.
-    const QDateTime zoneWallNow = QDateTime::fromMSecsSinceEpoch(nowUtcMs, zone);
-    const QDateTime wallNow = QDateTime(zoneWallNow.date(), zoneWallNow.time(), QTimeZone::utc()).addMSecs(aheadMs);
-    const int days = day == PreviewDay::Tomorrow ? 1 : day == PreviewDay::Yesterday ? -1 : 0;
-    const QDateTime wanted = QDateTime(wallNow.date().addDays(days), time, QTimeZone::utc()).addMSecs(-aheadMs);
+    const QDateTime wanted = QDateTime(date, time, QTimeZone::utc()).addMSecs(-aheadMs);
     return QDateTime(wanted.date(), wanted.time(), zone).toMSecsSinceEpoch();
+}
+
+QDate wallDate(const QTimeZone& zone, std::int64_t aheadMs, std::int64_t nowUtcMs)
+{
+    const QDateTime zoneWallNow = QDateTime::fromMSecsSinceEpoch(nowUtcMs, zone);
+    return QDateTime(zoneWallNow.date(), zoneWallNow.time(), QTimeZone::utc()).addMSecs(aheadMs).date();
 }
 
 TimeDifference timeDifference(std::int64_t fromUtcMs, std::int64_t toUtcMs)

@@ -3,6 +3,7 @@
 #include "model/DateTime.h"
 #include "model/Mark.h"
 #include "model/Places.h"
+#include "model/Preview.h"
 #include "platform/WallClock.h"
 
 #include <QTimeZone>
@@ -68,21 +69,32 @@ std::int64_t ZoneClock::offsetMs() const
     return static_cast<std::int64_t>(std::llround(offset_.toDouble() * double(model::kMsPerDay)));
 }
 
-std::int64_t ZoneClock::typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs, model::PreviewDay day,
-                                    QTime time) const
+ZoneClock::WallClock ZoneClock::wallClock(model::ZoneMode mode) const
 {
     if (const QByteArray own = ownPlace(); !own.isEmpty())
-        return model::typedMoment(QTimeZone(own), 0, nowUtcMs, day, time);
+        return {QTimeZone(own), 0};
     if (mode == model::ZoneMode::RealPlaces) {
         if (const model::Place* place = model::placeOfZone(zone_)) {
             QTimeZone zone(place->timeZoneId);
             // A place the database does not know keeps its fixed offset, as its face shows.
             if (!zone.isValid())
                 zone = QTimeZone(place->fallbackUtcOffsetHours * 3600);
-            return model::typedMoment(zone, 0, nowUtcMs, day, time);
+            return {zone, 0};
         }
     }
-    return model::typedMoment(localTimeZone(), offsetMs(), nowUtcMs, day, time);
+    return {localTimeZone(), offsetMs()};
+}
+
+std::int64_t ZoneClock::typedMoment(model::ZoneMode mode, QDate date, QTime time) const
+{
+    const WallClock clock = wallClock(mode);
+    return model::typedMoment(clock.zone, clock.aheadMs, date, time);
+}
+
+QDate ZoneClock::dateAt(model::ZoneMode mode, std::int64_t nowUtcMs) const
+{
+    const WallClock clock = wallClock(mode);
+    return model::wallDate(clock.zone, clock.aheadMs, nowUtcMs);
 }
 
 } // namespace platform

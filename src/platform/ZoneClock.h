@@ -2,12 +2,14 @@
 // The time a face shows: the zone it shows, as the wall clock's local time plus the zone's fixed offset, or with
 // real places as the place's own wall-clock time from the time-zone database. A mark given a place of one's own shows
 // that place's wall-clock time in both modes.
-#include "model/Preview.h"
 #include "model/Real48.h"
 #include "model/Zones.h"
 #include "platform/PlaceClock.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QTime>
+#include <QTimeZone>
 
 #include <array>
 #include <cstdint>
@@ -37,11 +39,18 @@ public:
     double timeNow(model::ZoneMode mode);
     // The zone's time at the UTC moment utcMs (milliseconds since 1970-01-01 00:00 UTC), as timeNow() reads now.
     double timeAt(model::ZoneMode mode, std::int64_t utcMs);
-    // The UTC moment at which the zone's wall clock shows time on the day chosen, counted from its date at
-    // nowUtcMs.
-    std::int64_t typedMoment(model::ZoneMode mode, std::int64_t nowUtcMs, model::PreviewDay day, QTime time) const;
+    // The UTC moment at which the zone's wall clock shows time on date, and the date it shows at nowUtcMs.
+    std::int64_t typedMoment(model::ZoneMode mode, QDate date, QTime time) const;
+    QDate dateAt(model::ZoneMode mode, std::int64_t nowUtcMs) const;
 
 private:
+    // The zone's wall clock as a time zone and how far the zone is ahead of it (a fixed offset from local time).
+    struct WallClock {
+        QTimeZone zone;
+        std::int64_t aheadMs = 0;
+    };
+    WallClock wallClock(model::ZoneMode mode) const;
+
     // The fixed offset to the nearest millisecond.
     std::int64_t offsetMs() const;
 

@@ -1,15 +1,21 @@
 #include "ui/PreviewController.h"
 
+#include "model/Mark.h"
 #include "model/Preview.h"
+#include "model/Zones.h"
 #include "platform/ErrorReport.h"
 #include "platform/WallClock.h"
 #include "ui/ClockFace.h"
 #include "ui/ClockState.h"
 #include "ui/FacesController.h"
+#include "ui/MarkTips.h"
 #include "ui/ShowTimeWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTime>
+
+#include <array>
 
 namespace ui {
 
@@ -78,26 +84,57 @@ void PreviewController::backToNow()
         state_.setPreview(std::nullopt, 0);
 }
 
+QStringList PreviewController::markNames() const
+{
+    QStringList names;
+    for (std::int32_t mark = 1; mark <= model::kZoneCount; ++mark) {
+        const model::Zone& zone = model::zoneTable()[std::size_t(mark - 1)];
+        const QString letter = QCoreApplication::translate("model::Zones", zone.mark);
+        const QString where = markWhere(mark, state_.zoneMode(), state_.markPlace(mark), state_.ownCity(mark));
+        if (where.isEmpty() || where == letter) {
+            // A mark of a fixed offset (two marks may share a letter): told by its hours from the machine's clock.
+            const QString hours = zone.offsetHours > 0   ? QStringLiteral("+%1").arg(zone.offsetHours)
+                                  : zone.offsetHours < 0 ? QString::number(zone.offsetHours)
+                                                         : QStringLiteral("±0");
+            //: A mark to choose in Show a Time (%1), with its hours ahead of the machine's local time (%2: "+1", "-9").
+            names << tr("%1　(%2時間)").arg(letter, hours);
+        } else {
+            //: A mark to choose in Show a Time (%1), with its place (%2).
+            names << tr("%1　%2").arg(letter, where);
+        }
+    }
+    return names;
+}
+
+platform::ZoneClock& PreviewController::markClock(std::int32_t mark)
+{
+    std::array<QByteArray, model::kZoneCount> ids;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = state_.markPlaces()[i].place.toLatin1();
+    markClock_.setOwnPlaces(ids);
+    markClock_.setZone(mark);
+    return markClock_;
+}
+
 void PreviewController::openShowTime(ClockFace* face)
 {
-    if (!face || !faces_.facesTicking())
+    if (!face || !faces_.facesTicking() || !model::Mark::of(face->zone()))
         return;
     platform::guarded([&] {
         if (!window_) {
             window_ = std::make_unique<ShowTimeWindow>();
             // The window holds the preview for as long as it is open.
             connect(window_.get(), &QDialog::finished, this, [this] { release(window_.get()); });
-            connect(window_.get(), &ShowTimeWindow::showRequested, this, [this](model::PreviewDay day, QTime time) {
-                if (windowFace_)
-                    showMoment(
-                        windowFace_->zoneClock().typedMoment(state_.zoneMode(), platform::utcNowMs(), day, time));
+            connect(window_.get(), &ShowTimeWindow::showRequested, this, [this](int place, QDate date, QTime time) {
+                if (place >= 0 && place < model::kZoneCount)
+                    showMoment(markClock(place + 1).typedMoment(state_.zoneMode(), date, time));
             });
         }
-        windowFace_ = face;
-        // The field starts at the time the face shows.
+        // The fields start at today and at the time the face shows, in the face's place.
         const QTime shown = QTime::fromString(QString::fromStdString(face->composer().timeText()), u"hhmm");
+        const QDate today = markClock(face->zone()).dateAt(state_.zoneMode(), platform::utcNowMs());
         hold(window_.get());
-        window_->ask(face->whereText(), shown.isValid() ? shown : QTime(0, 0), face);
+        window_->ask(markNames(), face->zone() - 1, today, shown.isValid() ? shown : QTime(0, 0), face);
     });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Another moment than now on every face: the moment previewed (moved by the wheel's notches, or typed in the Show a
-// Time window in a face's place), its going back to now by itself a minute after its last change unless a window
-// holds it, and the commands to show a time and go back.
+// Time window on the wall clock of any mark's place), its going back to now by itself a minute after its last change
+// unless a window holds it, and the commands to show a time and go back.
+#include "platform/ZoneClock.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QSet>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -47,11 +49,17 @@ public:
     void showMoment(std::int64_t utcMs);
     // Every face shows now again, at once.
     void backToNow();
-    // Opens the window that asks for a moment in face's place; null until first opened.
+    // Opens the window that asks for a moment, on today in face's place, its time as the face shows it; null until
+    // first opened.
     void openShowTime(ClockFace* face);
     ShowTimeWindow* showTimeWindow() const { return window_.get(); }
 
 private:
+    // The places of the Show a Time window's list: mark 1 to 9, each with its place.
+    QStringList markNames() const;
+    // The wall clock of mark (1..9) as the faces show it.
+    platform::ZoneClock& markClock(std::int32_t mark);
+
     ClockState& state_;
     const FacesController& faces_;
     QAction* showTime_;
@@ -59,7 +67,7 @@ private:
     std::int64_t changedAt_ = 0; // platform::elapsedMs() at the preview's last change
     QSet<const QObject*> holders_;
     std::unique_ptr<ShowTimeWindow> window_;
-    QPointer<ClockFace> windowFace_; // the face whose place the typed moment is read in
+    platform::ZoneClock markClock_;
 };
 
 } // namespace ui

@@ -4,8 +4,10 @@
 #include "ui/widgets/WindowShowing.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -18,17 +20,16 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("showTimeWindow"));
     setWindowTitle(tr("時刻を指定して表示"));
 
-    whereLabel_ = new QLabel(this);
-    whereLabel_->setObjectName(QStringLiteral("whereLabel"));
+    dateEdit_ = new QDateEdit(this);
+    dateEdit_->setObjectName(QStringLiteral("dateEdit"));
+    // Year, month and day in the face's own order; any date of the Gregorian calendar.
+    dateEdit_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    dateEdit_->setCalendarPopup(true);
     timeEdit_ = new QTimeEdit(this);
     timeEdit_->setObjectName(QStringLiteral("timeEdit"));
     timeEdit_->setDisplayFormat(QStringLiteral("HH:mm"));
-    dayBox_ = new QComboBox(this);
-    dayBox_->setObjectName(QStringLiteral("dayBox"));
-    // In the order of model::PreviewDay.
-    dayBox_->addItem(tr("今日"));
-    dayBox_->addItem(tr("明日"));
-    dayBox_->addItem(tr("昨日"));
+    placeBox_ = new QComboBox(this);
+    placeBox_->setObjectName(QStringLiteral("placeBox"));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* show = buttons->addButton(tr("表示"), QDialogButtonBox::AcceptRole);
@@ -37,13 +38,22 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(this, &QDialog::accepted, this, [this] { emit showRequested(day(), time()); });
+    connect(this, &QDialog::accepted, this, [this] { emit showRequested(place(), date(), time()); });
 
+    // The date and the time beside it, each with its own label, so that each is named and has its key.
+    auto* dateLabel = new QLabel(tr("日付(&D):"), this);
+    dateLabel->setBuddy(dateEdit_);
+    auto* timeLabel = new QLabel(tr("時刻(&T):"), this);
+    timeLabel->setBuddy(timeEdit_);
+    auto* moment = new QHBoxLayout;
+    moment->addWidget(dateEdit_);
+    moment->addSpacing(8);
+    moment->addWidget(timeLabel);
+    moment->addWidget(timeEdit_);
     auto* form = new QFormLayout;
-    form->addRow(tr("時刻(&T):"), timeEdit_);
-    form->addRow(tr("日(&D):"), dayBox_);
+    form->addRow(dateLabel, moment);
+    form->addRow(tr("場所(&P):"), placeBox_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(whereLabel_);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
@@ -52,13 +62,14 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     keepOnScreen_ = new widgets::KeepOnScreen(this);
 }
 
-void ShowTimeWindow::ask(const QString& where, QTime time, const QWidget* home)
+void ShowTimeWindow::ask(const QStringList& places, int place, QDate date, QTime time, const QWidget* home)
 {
     keepOnScreen_->setHome(home);
-    //: Where the typed time is read: the zone's mark or the place's name.
-    whereLabel_->setText(tr("%1の時刻で指定します").arg(where));
+    placeBox_->clear();
+    placeBox_->addItems(places);
+    placeBox_->setCurrentIndex(place);
+    dateEdit_->setDate(date);
     timeEdit_->setTime(time);
-    dayBox_->setCurrentIndex(0);
     widgets::showWindow(this);
     raise();
     activateWindow();
@@ -66,14 +77,19 @@ void ShowTimeWindow::ask(const QString& where, QTime time, const QWidget* home)
     timeEdit_->setSelectedSection(QDateTimeEdit::HourSection);
 }
 
+int ShowTimeWindow::place() const
+{
+    return placeBox_->currentIndex();
+}
+
+QDate ShowTimeWindow::date() const
+{
+    return dateEdit_->date();
+}
+
 QTime ShowTimeWindow::time() const
 {
     return timeEdit_->time();
-}
-
-model::PreviewDay ShowTimeWindow::day() const
-{
-    return static_cast<model::PreviewDay>(dayBox_->currentIndex());
 }
 
 } // namespace ui

@@ -1,15 +1,15 @@
 #pragma once
-// The small window that asks for a moment to show on every face: a time of day (HH:MM) and a day (today, tomorrow,
-// yesterday) on the wall clock of the face it was opened on. Return shows it, Escape closes without change; the
-// program turns the choice into the moment. Opened the first time centred on the monitor of the face it was asked
-// from, and kept whole on its monitor.
-#include "model/Preview.h"
-
+// The small window that asks for a moment to show on every face: a date (today by default) and a time of day (HH:MM)
+// beside it, on the wall clock of a place chosen from a list (the face's by default). Return shows it, Escape closes
+// without change; the program turns the choice into the moment. Opened the first time centred on the monitor of the
+// face it was asked from, and kept whole on its monitor.
+#include <QDate>
 #include <QDialog>
+#include <QStringList>
 #include <QTime>
 
 class QComboBox;
-class QLabel;
+class QDateEdit;
 class QTimeEdit;
 
 namespace ui {
@@ -24,21 +24,24 @@ class ShowTimeWindow : public QDialog {
 public:
     explicit ShowTimeWindow(QWidget* parent = nullptr);
 
-    // Opens the window for the place where, its field set to time, today chosen, and the time field to type in;
-    // home: the face it was asked from, on whose monitor a first showing is centred.
-    void ask(const QString& where, QTime time, const QWidget* home = nullptr);
+    // Opens the window with places to choose from, place (an index of places) chosen, its fields set to date and
+    // time, and the time field to type in; home: the face it was asked from, on whose monitor a first showing is
+    // centred.
+    void ask(const QStringList& places, int place, QDate date, QTime time, const QWidget* home = nullptr);
 
+    int place() const;
+    QDate date() const;
     QTime time() const;
-    model::PreviewDay day() const;
 
 signals:
-    // Return: the time and day chosen are to be shown.
-    void showRequested(model::PreviewDay day, QTime time);
+    // Return: the date and time chosen, on the wall clock of place (an index of the places asked with), are to be
+    // shown.
+    void showRequested(int place, QDate date, QTime time);
 
 private:
-    QLabel* whereLabel_;
+    QDateEdit* dateEdit_;
     QTimeEdit* timeEdit_;
-    QComboBox* dayBox_;
+    QComboBox* placeBox_;
     widgets::KeepOnScreen* keepOnScreen_;
 };
 

@@ -1,7 +1,8 @@
 // Another moment than now on every face: the wheel over a face moves it by quarter hours (a whole hour with Shift)
 // and every face draws it in its own zone, the colon stands still in lime while ticks leave the faces alone and every
-// face's small button shows the preview's sign, a typed moment in a face's place, and back to now by Escape, the
-// menu, and by itself a minute after the last change unless the Show a Time window holds it. The countdown runs on.
+// face's small button shows the preview's sign, a typed date and time in a face's place or another mark's, and back to
+// now by Escape, the menu, and by itself a minute after the last change unless the Show a Time window holds it. The
+// countdown runs on.
 #include "GuiFixture.h"
 #include "model/FaceLayout.h"
 #include "ui/ClockMenu.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QMap>
 #include <QTest>
@@ -31,7 +33,8 @@ private slots:
     void backToNowAMinuteAfterTheLastChange();
     void signOnEveryFacesButton_data();
     void signOnEveryFacesButton();
-    void typedMomentInTheFacesPlace();
+    void showATime_data();
+    void showATime();
     void escapeClosesTheTypedMomentWithoutChange();
     void markPressedDuringPreviewShowsTheMomentThere();
     void countdownRunsOnTheRealClock();
@@ -389,29 +392,107 @@ void PreviewTest::signOnEveryFacesButton()
     }
 }
 
-void PreviewTest::typedMomentInTheFacesPlace()
+void PreviewTest::showATime_data()
 {
-    GuiFixture f;
+    // The second face shows faceZone; the window is opened on it, and its fields start at defaultDate and
+    // defaultTime in that face's place; then place (an index of the list; -1: as it starts), date and time are chosen.
+    QTest::addColumn<int>("faceZone");
+    QTest::addColumn<QDate>("defaultDate");
+    QTest::addColumn<QTime>("defaultTime");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<qint64>("moment");
+    QTest::addColumn<QString>("first");  // zone 1, nine hours behind the machine's UTC clock
+    QTest::addColumn<QString>("second"); // faceZone
+    QTest::addColumn<QString>("tip");    // the second face's
+
+    // At 09:05:30 UTC on the 7th: zone 2 (eight hours behind) shows 01:05 on the 7th, zone 7 (nineteen behind) 14:05
+    // on the 6th.
+    QTest::newRow("the face's place, the day after")
+        << 2 << QDate(2024, 1, 7) << QTime(1, 5) << -1 << QDate(2024, 1, 8) << QTime(15, 0)
+        << qint64(utcMs(2024, 1, 8, 23, 0)) << "20240108 1400"
+        << "20240108 1500"
+        << "プレビュー: 15:00 (Ｓ) +37時間55分";
+    QTest::newRow("today where the face's place is still on the day before")
+        << 7 << QDate(2024, 1, 6) << QTime(14, 5) << -1 << QDate(2024, 1, 6) << QTime(20, 0)
+        << qint64(utcMs(2024, 1, 7, 15, 0)) << "20240107 0600"
+        << "20240106 2000"
+        << "プレビュー: 20:00 (Ｈ) +5時間55分";
+    QTest::newRow("another mark's place") << 2 << QDate(2024, 1, 7) << QTime(1, 5) << 6 << QDate(2024, 1, 6)
+                                          << QTime(15, 0) << qint64(utcMs(2024, 1, 7, 10, 0)) << "20240107 0100"
+                                          << "20240107 0200"
+                                          << "プレビュー: 02:00 (Ｓ) +0時間55分";
+    QTest::newRow("a mark's place of one's own, half an hour off the hour")
+        << 2 << QDate(2024, 1, 7) << QTime(1, 5) << 2 << QDate(2024, 1, 7) << QTime(12, 0)
+        << qint64(utcMs(2024, 1, 7, 6, 30)) << "20240106 2130"
+        << "20240106 2230"
+        << "プレビュー: 22:30 (Ｓ) -2時間36分";
+    QTest::newRow("years ahead") << 2 << QDate(2024, 1, 7) << QTime(1, 5) << -1 << QDate(2031, 12, 31) << QTime(23, 30)
+                                 << qint64(utcMs(2032, 1, 1, 7, 30)) << "20311231 2230"
+                                 << "20311231 2330"
+                                 << "プレビュー: 23:30 (Ｓ) +69982時間25分";
+    QTest::newRow("long ago") << 2 << QDate(2024, 1, 7) << QTime(1, 5) << -1 << QDate(1901, 2, 3) << QTime(6, 0)
+                              << qint64(utcMs(1901, 2, 3, 14, 0)) << "19010203 0500"
+                              << "19010203 0600"
+                              << "プレビュー: 06:00 (Ｓ) -1077547時間6分";
+}
+
+void PreviewTest::showATime()
+{
+    QFETCH(int, faceZone);
+    QFETCH(QDate, defaultDate);
+    QFETCH(QTime, defaultTime);
+    QFETCH(int, place);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(qint64, moment);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, tip);
+
+    // Mark 3 has a place of one's own, five and a half hours ahead of UTC.
+    model::Settings remembered;
+    remembered.marks[2] = {QStringLiteral("Asia/Kolkata"), QStringLiteral("実家")};
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, remembered);
     ui::ClockFace& other = twoFaces(f);
-    // Opened on the second face (zone 2, eight hours behind: 01:05 on the 7th there).
+    other.selectZoneAt(Qt::LeftButton, markOf(faceZone).x(), markOf(faceZone).y());
+    f.tick();
+    // Chosen in that face's menu.
     QAction* showTime = menuAction(other, QStringLiteral("showTimeAction"));
     QVERIFY(showTime);
-    emit other.menu()->aboutToShow(); // chosen in that face's menu
+    emit other.menu()->aboutToShow();
     showTime->trigger();
     ui::ShowTimeWindow* window = f.program().preview().showTimeWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
+    auto* dateEdit = control<QDateEdit>(*window, "dateEdit");
     auto* timeEdit = control<QTimeEdit>(*window, "timeEdit");
-    QCOMPARE(timeEdit->time(), QTime(1, 5));
-    timeEdit->setTime(QTime(15, 0));
-    control<QComboBox>(*window, "dayBox")->setCurrentIndex(1); // tomorrow
+    auto* placeBox = control<QComboBox>(*window, "placeBox");
+    QCOMPARE(dateEdit->date(), defaultDate);
+    QCOMPARE(timeEdit->time(), defaultTime);
+    QCOMPARE(placeBox->currentIndex(), faceZone - 1);
+    // Every mark, as the face prints it, with its place of one's own, else its hours from the machine's clock (two
+    // marks share a letter).
+    const QStringList marks{
+        QStringLiteral("Ｅ　(-9時間)"),  QStringLiteral("Ｓ　(-8時間)"),  QStringLiteral("Ｇ　実家"),
+        QStringLiteral("Ｓ　(-1時間)"),  QStringLiteral("Ｊ　(±0時間)"),  QStringLiteral("Ａ　(+1時間)"),
+        QStringLiteral("Ｈ　(-19時間)"), QStringLiteral("Ｗ　(-17時間)"), QStringLiteral("Ｅ　(-14時間)")};
+    QStringList listed;
+    for (int i = 0; i < placeBox->count(); ++i)
+        listed << placeBox->itemText(i);
+    QCOMPARE(listed, marks);
+
+    if (place >= 0)
+        placeBox->setCurrentIndex(place);
+    dateEdit->setDate(date);
+    timeEdit->setTime(time);
     QTest::keyClick(timeEdit, Qt::Key_Return);
     QVERIFY(!window->isVisible());
-    // 15:00 on the 8th in zone 2 is 23:00 UTC on the 8th, 14:00 in zone 1.
-    QCOMPARE(f.program().preview().previewedMoment(), std::optional<std::int64_t>(utcMs(2024, 1, 8, 23, 0)));
-    QCOMPARE(reading(other), QStringLiteral("20240108 1500"));
-    QCOMPARE(reading(f.clock()), QStringLiteral("20240108 1400"));
-    QCOMPARE(other.toolTip(), QStringLiteral("プレビュー: 15:00 (Ｓ) +37時間55分"));
+    QCOMPARE(f.program().preview().previewedMoment(), std::optional<std::int64_t>(moment));
+    QCOMPARE(reading(f.clock()), first);
+    QCOMPARE(reading(other), second);
+    QCOMPARE(other.toolTip(), tip);
     // Closed, the window holds the preview no more.
     QVERIFY(!f.program().preview().isHeld());
 }

@@ -110,49 +110,63 @@ void PreviewTest::stepsOnTheQuarterHours()
 
 void PreviewTest::typedMomentInThePlace_data()
 {
+    // A date and time on a wall clock, the moment they name, and the date that wall clock shows at now.
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<qint64>("aheadMs");
     QTest::addColumn<QString>("now");
-    QTest::addColumn<int>("day");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("moment");
 
     constexpr qint64 hour = 3'600'000;
-    const int today = int(model::PreviewDay::Today);
-    const int tomorrow = int(model::PreviewDay::Tomorrow);
-    const int yesterday = int(model::PreviewDay::Yesterday);
     // At 09:05 UTC on 2024-01-07 it is 22:05 on the 7th in Auckland (+13 in summer), 23:05 on the 7th at
     // Kiritimati (+14), 23:05 on the 6th in Honolulu (-10) and 22:05 on the 6th in Pago Pago (-11).
     const QString now = QStringLiteral("2024-01-07T09:05:00.000");
-    QTest::newRow("Auckland today") << QByteArray("Pacific/Auckland") << 0LL << now << today << "15:00"
+    const QDate sixth(2024, 1, 6);
+    const QDate seventh(2024, 1, 7);
+    QTest::newRow("Auckland today") << QByteArray("Pacific/Auckland") << 0LL << now << seventh << seventh << "15:00"
                                     << "2024-01-07T02:00:00.000";
-    QTest::newRow("Auckland tomorrow") << QByteArray("Pacific/Auckland") << 0LL << now << tomorrow << "15:00"
-                                       << "2024-01-08T02:00:00.000";
-    QTest::newRow("Auckland yesterday") << QByteArray("Pacific/Auckland") << 0LL << now << yesterday << "15:00"
-                                        << "2024-01-06T02:00:00.000";
-    QTest::newRow("Kiritimati today") << QByteArray("Pacific/Kiritimati") << 0LL << now << today << "15:00"
+    QTest::newRow("Auckland the next day")
+        << QByteArray("Pacific/Auckland") << 0LL << now << seventh << QDate(2024, 1, 8) << "15:00"
+        << "2024-01-08T02:00:00.000";
+    QTest::newRow("Kiritimati today") << QByteArray("Pacific/Kiritimati") << 0LL << now << seventh << seventh << "15:00"
                                       << "2024-01-07T01:00:00.000";
-    QTest::newRow("Honolulu today") << QByteArray("Pacific/Honolulu") << 0LL << now << today << "15:00"
-                                    << "2024-01-07T01:00:00.000";
-    QTest::newRow("Honolulu tomorrow") << QByteArray("Pacific/Honolulu") << 0LL << now << tomorrow << "00:30"
-                                       << "2024-01-07T10:30:00.000";
-    QTest::newRow("Honolulu yesterday") << QByteArray("Pacific/Honolulu") << 0LL << now << yesterday << "15:00"
-                                        << "2024-01-06T01:00:00.000";
-    QTest::newRow("Pago Pago today") << QByteArray("Pacific/Pago_Pago") << 0LL << now << today << "15:00"
+    QTest::newRow("Honolulu today, the day before UTC's")
+        << QByteArray("Pacific/Honolulu") << 0LL << now << sixth << sixth << "15:00"
+        << "2024-01-07T01:00:00.000";
+    QTest::newRow("Honolulu the next day, past midnight")
+        << QByteArray("Pacific/Honolulu") << 0LL << now << sixth << seventh << "00:30"
+        << "2024-01-07T10:30:00.000";
+    QTest::newRow("Pago Pago today") << QByteArray("Pacific/Pago_Pago") << 0LL << now << sixth << sixth << "15:00"
                                      << "2024-01-07T02:00:00.000";
     // Fixed offsets on a machine in UTC: the zone's wall clock is the machine's plus the offset.
-    QTest::newRow("nine hours ahead, today") << QByteArray("UTC") << 9 * hour << now << today << "15:00"
-                                             << "2024-01-07T06:00:00.000";
-    QTest::newRow("ten hours behind, tomorrow") << QByteArray("UTC") << -10 * hour << now << tomorrow << "01:00"
-                                                << "2024-01-07T11:00:00.000";
-    QTest::newRow("fourteen ahead, yesterday") << QByteArray("UTC") << 14 * hour << now << yesterday << "23:30"
-                                               << "2024-01-06T09:30:00.000";
+    QTest::newRow("nine hours ahead") << QByteArray("UTC") << 9 * hour << now << seventh << seventh << "15:00"
+                                      << "2024-01-07T06:00:00.000";
+    QTest::newRow("ten hours behind, still the day before")
+        << QByteArray("UTC") << -10 * hour << now << sixth << seventh << "01:00"
+        << "2024-01-07T11:00:00.000";
+    QTest::newRow("fourteen ahead, the day before")
+        << QByteArray("UTC") << 14 * hour << now << seventh << sixth << "23:30"
+        << "2024-01-06T09:30:00.000";
     // On a machine in Berlin, in winter and in summer: its own summer time moves the fixed zone with it.
-    QTest::newRow("from Berlin in winter") << QByteArray("Europe/Berlin") << 8 * hour << now << today << "15:00"
-                                           << "2024-01-07T06:00:00.000";
+    QTest::newRow("from Berlin in winter")
+        << QByteArray("Europe/Berlin") << 8 * hour << now << seventh << seventh << "15:00"
+        << "2024-01-07T06:00:00.000";
     QTest::newRow("from Berlin in summer")
-        << QByteArray("Europe/Berlin") << 8 * hour << QStringLiteral("2024-07-07T09:05:00.000") << today << "15:00"
+        << QByteArray("Europe/Berlin") << 8 * hour << QStringLiteral("2024-07-07T09:05:00.000") << QDate(2024, 7, 7)
+        << QDate(2024, 7, 7) << "15:00"
         << "2024-07-07T05:00:00.000";
+    // Any date: in summer years ahead, long before 1970, and across a year's end.
+    QTest::newRow("Berlin in summer years ahead")
+        << QByteArray("Europe/Berlin") << 0LL << now << seventh << QDate(2041, 7, 1) << "12:00"
+        << "2041-07-01T10:00:00.000";
+    QTest::newRow("Tokyo before 1970") << QByteArray("Asia/Tokyo") << 0LL << now << seventh << QDate(1955, 3, 1)
+                                       << "09:00"
+                                       << "1955-03-01T00:00:00.000";
+    QTest::newRow("New Year's Eve, the next year in UTC")
+        << QByteArray("America/New_York") << 0LL << now << seventh << QDate(2030, 12, 31) << "22:00"
+        << "2031-01-01T03:00:00.000";
 }
 
 void PreviewTest::typedMomentInThePlace()
@@ -160,14 +174,15 @@ void PreviewTest::typedMomentInThePlace()
     QFETCH(QByteArray, zone);
     QFETCH(qint64, aheadMs);
     QFETCH(QString, now);
-    QFETCH(int, day);
+    QFETCH(QDate, today);
+    QFETCH(QDate, date);
     QFETCH(QString, time);
     QFETCH(QString, moment);
 
     const QTimeZone tz(zone);
     QVERIFY2(tz.isValid(), zone.constData());
-    const std::int64_t got = model::typedMoment(tz, aheadMs, utc(now.toLatin1().constData()), model::PreviewDay(day),
-                                                QTime::fromString(time, QStringLiteral("hh:mm")));
+    QCOMPARE(model::wallDate(tz, aheadMs, utc(now.toLatin1().constData())), today);
+    const std::int64_t got = model::typedMoment(tz, aheadMs, date, QTime::fromString(time, QStringLiteral("hh:mm")));
     QCOMPARE(isoUtc(got), moment);
 }
 
