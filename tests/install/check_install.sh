@@ -23,14 +23,16 @@ expected=(
   bin/sekaidokei
   share/sekaidokei/skins/default/bd.bmp share/sekaidokei/skins/default/flag.bmp
   share/sekaidokei/skins/default/ns.bmp share/sekaidokei/skins/default/nl.bmp
-  share/sekaidokei/skins/default/yo.bmp share/sekaidokei/skins/default/en/yo.bmp
+  share/sekaidokei/skins/default/yo.bmp share/sekaidokei/skins/default/preview.bmp
+  share/sekaidokei/skins/default/en/yo.bmp
   share/sekaidokei/skins/default/de/yo.bmp share/sekaidokei/skins/default/es/yo.bmp
   share/sekaidokei/skins/default/fr/yo.bmp share/sekaidokei/skins/default/ko/yo.bmp
   share/sekaidokei/skins/default/pt_BR/yo.bmp share/sekaidokei/skins/default/zh_CN/yo.bmp
   share/sekaidokei/skins/default/zh_TW/yo.bmp
   share/sekaidokei/skins/night/bd.bmp share/sekaidokei/skins/night/flag.bmp
   share/sekaidokei/skins/night/ns.bmp share/sekaidokei/skins/night/nl.bmp
-  share/sekaidokei/skins/night/yo.bmp share/sekaidokei/skins/night/en/yo.bmp
+  share/sekaidokei/skins/night/yo.bmp share/sekaidokei/skins/night/preview.bmp
+  share/sekaidokei/skins/night/en/yo.bmp
   share/sekaidokei/skins/night/de/yo.bmp share/sekaidokei/skins/night/es/yo.bmp
   share/sekaidokei/skins/night/fr/yo.bmp share/sekaidokei/skins/night/ko/yo.bmp
   share/sekaidokei/skins/night/pt_BR/yo.bmp share/sekaidokei/skins/night/zh_CN/yo.bmp

@@ -1,5 +1,8 @@
 // The committed skins: the default one's file format, sizes, cell grids, and how the sheets fit the panel, the
-// weekday sheets of every language among them; the night skin's format, dark with light digits; and the icons.
+// weekday sheets of every language among them; the night skin's format, dark with light digits; both skins' preview
+// signs; and the icons.
+#include "face/Skin.h"
+
 #include <QFile>
 #include <QImage>
 #include <QRect>
@@ -101,8 +104,8 @@ private slots:
             const char* name;
             int width;
             int height;
-        } sheets[] = {
-            {"bd.bmp", 186, 84}, {"flag.bmp", 531, 54}, {"ns.bmp", 121, 20}, {"nl.bmp", 161, 26}, {"yo.bmp", 190, 28}};
+        } sheets[] = {{"bd.bmp", 186, 84}, {"flag.bmp", 531, 54}, {"ns.bmp", 121, 20},
+                      {"nl.bmp", 161, 26}, {"yo.bmp", 190, 28},   {"preview.bmp", 20, 13}};
         for (const auto& sheet : sheets) {
             QTest::addRow("default %s", sheet.name)
                 << skinFile(QLatin1String(sheet.name)) << sheet.width << sheet.height;
@@ -268,6 +271,35 @@ private slots:
         const QImage panel = loadRgb(skinFile("bd.bmp"));
         QVERIFY(!panel.isNull());
         QVERIFY(singleColour(panel, QRect(154, 64, 20, 13)));
+    }
+
+    // Both skins have a preview sign the clock reads as it is (nothing refused), lit in the still colon's lime with a
+    // black sign on it, unlike the plain button place it stands for.
+    void previewSignReadAndLit_data()
+    {
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("default") << QStringLiteral(SKIN_DIR);
+        QTest::newRow("night") << QStringLiteral(NIGHT_SKIN_DIR);
+    }
+    void previewSignReadAndLit()
+    {
+        QFETCH(QString, dir);
+        face::Skin skin;
+        skin.read(dir, QString());
+        QVERIFY2(skin.refused.isEmpty(), qPrintable(skin.refused.join(QLatin1Char('\n'))));
+        const QImage sign = skin.previewSign.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(sign.size(), QSize(20, 13));
+        int lime = 0, black = 0;
+        for (int y = 1; y < sign.height() - 1; ++y) {
+            for (int x = 1; x < sign.width() - 1; ++x) {
+                lime += sign.pixel(x, y) == qRgb(0, 255, 0);
+                black += sign.pixel(x, y) == qRgb(0, 0, 0);
+            }
+        }
+        const int inside = (sign.width() - 2) * (sign.height() - 2);
+        QVERIFY2(lime * 2 > inside, qPrintable(QString::number(lime)));
+        QVERIFY2(black >= 20, qPrintable(QString::number(black)));
+        QCOMPARE(lime + black, inside);
     }
 
     // Each of the nine mark columns on rows 62 to 78 carries a mark.

@@ -2,7 +2,8 @@
 //
 //   make-skin SKIN_DIR ICON_DIR [NIGHT_SKIN_DIR]
 //
-// writes bd.bmp, flag.bmp, ns.bmp, nl.bmp, yo.bmp and each language's weekdays (en/yo.bmp, de/yo.bmp, zh_TW/yo.bmp
+// writes bd.bmp, flag.bmp, ns.bmp, nl.bmp, yo.bmp, preview.bmp and each language's weekdays (en/yo.bmp, de/yo.bmp,
+// zh_TW/yo.bmp
 // ...) into SKIN_DIR, the same for the night skin (dark face, light digits) into NIGHT_SKIN_DIR where given, and
 // sekaidokei-SIZE.png for sizes 32, 48, 64, 128 and 256 into ICON_DIR. Run it with QT_QPA_PLATFORM=offscreen; it
 // needs the IPA Gothic fonts, DejaVu Sans and Noto Sans CJK.
@@ -12,6 +13,7 @@
 #include "Paint.h"
 #include "Palette.h"
 #include "Panel.h"
+#include "PreviewSign.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -22,7 +24,7 @@
 
 namespace {
 
-// The five sheets and each language's weekdays of one skin, in the colours chosen.
+// The five sheets, the preview sign and each language's weekdays of one skin, in the colours chosen.
 void writeSkin(const QDir& dir)
 {
     if (!QDir().mkpath(dir.path()))
@@ -33,6 +35,7 @@ void writeSkin(const QDir& dir)
     skin::saveBmp(skin::smallDigitSheet(), dir.filePath("ns.bmp"));
     skin::saveBmp(skin::largeDigitSheet(), dir.filePath("nl.bmp"));
     skin::saveBmp(skin::weekdaySheet(), dir.filePath("yo.bmp"));
+    skin::saveBmp(skin::previewSign(), dir.filePath("preview.bmp"));
     for (const QString& language : skin::weekdayLanguages()) {
         if (!QDir().mkpath(dir.filePath(language)))
             throw std::runtime_error("cannot create the skin's folder " + language.toStdString());
