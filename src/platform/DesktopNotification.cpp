@@ -92,8 +92,10 @@ void DesktopNotification::onActionInvoked(uint id, const QString& key)
 
 void DesktopNotification::onClosed(uint id, uint)
 {
-    if (id != 0 && id == id_)
+    if (id != 0 && id == id_) {
         id_ = 0;
+        emit dismissed();
+    }
 }
 
 } // namespace platform

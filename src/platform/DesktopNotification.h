@@ -25,6 +25,8 @@ signals:
     void actionInvoked(const QString& key);
     // The notification could not be shown: the session has no bus, or no notification service answered.
     void notShown();
+    // The notification was closed by the service (dismissed by the user, or expired) without an action chosen.
+    void dismissed();
 
 private slots:
     void onActionInvoked(uint id, const QString& key);

@@ -29,10 +29,14 @@ void RingingAlarms::ring(const AlarmClock::Ring& ring, const QWidget* home)
     ringing.notification = new platform::DesktopNotification(this);
     connect(ringing.notification, &platform::DesktopNotification::actionInvoked, this,
             [this, id](const QString& key) { answer(id, key == QLatin1String("snooze")); });
-    connect(ringing.notification, &platform::DesktopNotification::notShown, this, [this, id] {
+    // A ring that only its notification told (sound only) comes into the window where the notification cannot
+    // be shown, or is closed unanswered: else nothing would be left to stop its sound.
+    const auto intoWindow = [this, id] {
         if (rows_.showInWindow(id))
             showWindow();
-    });
+    };
+    connect(ringing.notification, &platform::DesktopNotification::notShown, this, intoWindow);
+    connect(ringing.notification, &platform::DesktopNotification::dismissed, this, intoWindow);
     ringing.notification->show(ring.title(), ring.description(),
                                {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"), tr("5分後に再通知")});
     if (ring.message)

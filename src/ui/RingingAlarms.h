@@ -4,7 +4,8 @@
 // and Snooze, and the sound they share. The sound (the sound theme's alarm-clock-elapsed) plays again every
 // kSoundRepeatMs while some ring's sound has not given up (the ring's RingChoices::giveUpMs after it began), and is cut
 // short the moment the last ring that is heard is answered. A ring set to sound only is told by its notification
-// alone; where no notification can be shown, it comes into the window after all, so that it can always be stopped.
+// alone; where no notification can be shown, or it is closed unanswered, the ring comes into the window after all,
+// so that it can always be stopped.
 #include "model/RingingRows.h"
 #include "ui/AlarmClock.h"
 

@@ -45,6 +45,7 @@ private slots:
     void snoozeFromTheNotification();
     void stopTakesTheNotificationBack();
     void soundOnlyStoppedFromTheNotification();
+    void soundOnlyDismissedComesIntoTheWindow();
 
 private:
     void ringAlarm(GuiFixture& f, bool message = true);
@@ -146,6 +147,28 @@ void RingNotificationTest::soundOnlyStoppedFromTheNotification()
     QVERIFY(!f.program().alarms().ringing().soundTimer()->isActive());
     QTRY_COMPARE(service_.calls.back(), QStringLiteral("Close 7"));
     QVERIFY(f.program().alarms().clock().timers().empty());
+}
+
+void RingNotificationTest::soundOnlyDismissedComesIntoTheWindow()
+{
+    GuiFixture f;
+    ringAlarm(f, false);
+    // The user closes the notification without choosing Stop or Snooze (reason 2: dismissed); another
+    // notification's closing is not this one's.
+    for (const uint id : {8u, 7u}) {
+        QDBusMessage closed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("NotificationClosed"));
+        closed << id << uint(2);
+        QDBusConnection(QStringLiteral("service")).send(closed);
+    }
+    QTRY_VERIFY(f.program().alarms().ringWindow() && f.program().alarms().ringWindow()->isVisible());
+    QCOMPARE(f.program().alarms().ringWindow()->windowTitle(), QStringLiteral("朝会"));
+    QVERIFY(f.program().alarms().ringing().soundTimer()->isActive());
+    QVERIFY(!f.log.contains(QStringLiteral("cancel alarm-clock")));
+    QTest::mouseClick(control<QPushButton>(*f.program().alarms().ringWindow(), "stopButton"), Qt::LeftButton);
+    QCOMPARE(f.log.count(QStringLiteral("cancel alarm-clock")), 1);
+    QVERIFY(f.program().alarms().ringing().rows().empty());
 }
 
 QTEST_MAIN(RingNotificationTest)

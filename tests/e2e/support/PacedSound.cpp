@@ -24,7 +24,8 @@ bool PacedSound::start(QString* why)
     }
     for (const char* tool : {"pulseaudio", "parec"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            *why = QStringLiteral("%1 is not installed (Debian: pulseaudio, pulseaudio-utils)").arg(QLatin1String(tool));
+            *why =
+                QStringLiteral("%1 is not installed (Debian: pulseaudio, pulseaudio-utils)").arg(QLatin1String(tool));
             return false;
         }
     }
