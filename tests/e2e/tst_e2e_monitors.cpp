@@ -2,7 +2,8 @@
 // (1024 x 768 at 1024, 0). The clock, dragged onto R, is placed by R: the dialog its button opens and the message of
 // a countdown that runs out are centred on R, and the corner buttons put the clock into R's corners. R taken away
 // brings the clock to L: in the same corner when it was in one, else moved just enough to be whole, and a dialog
-// shown on R comes whole onto L.
+// shown on R comes whole onto L. What rings is centred on the monitor of the face it rings for: an alarm at the
+// place of a face on R on R, a timer and an alarm of a place no face shows on the first face's monitor.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
 // Five minutes set at 09:05:30 are due at 09:10:30.
@@ -66,6 +67,8 @@ private slots:
     void messageCentredOnTheRightMonitor();
     void rightMonitorRemoved_data();
     void rightMonitorRemoved();
+    void ringCentredOnItsFacesMonitor_data();
+    void ringCentredOnItsFacesMonitor();
 
 private:
     // Runs xrandr on the session's display; empty when it succeeded, else what it said.
@@ -117,8 +120,10 @@ void MonitorsTest::init()
 
 void MonitorsTest::cleanup()
 {
-    // The program's windows go with it: the next test starts on an empty screen.
+    // The program's windows go with it: the next test starts on an empty screen, and with no settings file of the
+    // test before.
     QVERIFY(endClock());
+    dropSettingsFolder();
 }
 
 QString MonitorsTest::waitForFace(QPoint clientTopLeft)
@@ -286,6 +291,58 @@ void MonitorsTest::rightMonitorRemoved()
     why = waitForFace(moved.client.topLeft());
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY2(clock_->running(), qPrintable(clock_->report()));
+}
+
+void MonitorsTest::ringCentredOnItsFacesMonitor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("monitor");
+
+    // 09:05:30 UTC is 18:05:30 in Tokyo, the second face's place.
+    QTest::newRow("an alarm at the second face's place")
+        << QStringList{QStringLiteral("--alarm"), QStringLiteral("18:06"), QStringLiteral("--place"),
+                       QStringLiteral("Asia/Tokyo")}
+        << QStringLiteral("18:06") << kRightMonitor;
+    QTest::newRow("an alarm at a place no face shows")
+        << QStringList{QStringLiteral("--alarm"), QStringLiteral("03:06"), QStringLiteral("--place"),
+                       QStringLiteral("America/Chicago")}
+        << QStringLiteral("03:06") << kLeftMonitor;
+    QTest::newRow("a timer") << QStringList{QStringLiteral("--timer"), QStringLiteral("1s")}
+                             << QStringLiteral("0:00:01") << kLeftMonitor;
+}
+
+void MonitorsTest::ringCentredOnItsFacesMonitor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QRect, monitor);
+    // Two faces: London on L, the first; Tokyo on R.
+    QVERIFY(endClock());
+    QVERIFY(newSettingsFolder());
+    QVERIFY(writeSettings("[Face0]\nZone=1\nCorner=none\nPosition=\"100,100\"\n"
+                          "[Face1]\nZone=5\nCorner=none\nPosition=\"1400,300\"\n"));
+    ClockProcess::Options options = movableClockOptions();
+    options.arguments = arguments;
+    QString why;
+    QVERIFY2(launchClock(options, &why), qPrintable(why));
+    QVERIFY2(waitForClockFaces(*session_, 2, kPatienceMs).size() == 2, qPrintable(clock_->report()));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:06:00"))));
+    const qulonglong ring = session_->waitForWindow(QLatin1Char('^') + title + QLatin1Char('$'), kPatienceMs);
+    QVERIFY2(ring, qPrintable(QStringLiteral("no ringing window; ") + clock_->report()));
+    // Framed, then centred on its monitor by its outer size.
+    WindowGeometry g;
+    QPoint centred;
+    waitUntil(
+        [&] {
+            g = session_->geometry(ring);
+            centred = centredOn(monitor, g.outer().size());
+            return g.viewable && g.frameTop > 0 && g.outer().topLeft() == centred;
+        },
+        kPatienceMs);
+    QVERIFY2(g.frameTop > 0 && g.outer().topLeft() == centred,
+             qPrintable(QStringLiteral("expected the ringing window's outer top-left at %1, got %2")
+                            .arg(pointText(centred), g.toString())));
 }
 
 QTEST_GUILESS_MAIN(MonitorsTest)
