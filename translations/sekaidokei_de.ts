@@ -1574,10 +1574,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5 Min. schlu&amp;mmern</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>&amp;Alle stoppen</translation>
     </message>
@@ -1590,8 +1586,12 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>%1 stoppen</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>%1 5 Min. schlummern lassen</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>%1 Min. schlu&amp;mmern</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>%1 %2 Min. schlummern lassen</translation>
     </message>
 </context>
 <context>
@@ -1601,8 +1601,8 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>5 Min. schlummern</translation>
+        <source>%1分後に再通知</source>
+        <translation>%1 Min. schlummern</translation>
     </message>
 </context>
 <context>

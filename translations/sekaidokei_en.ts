@@ -1563,10 +1563,6 @@ Usage and Clock Placement dialog instead.
         <translation>&amp;Stop</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>Snoo&amp;ze 5 min</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>Stop &amp;All</translation>
     </message>
@@ -1579,8 +1575,12 @@ Usage and Clock Placement dialog instead.
         <translation>Stop %1</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>Snooze %1 for 5 min</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>Snoo&amp;ze %1 min</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>Snooze %1 for %2 min</translation>
     </message>
 </context>
 <context>
@@ -1590,8 +1590,8 @@ Usage and Clock Placement dialog instead.
         <translation>Stop</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>Snooze 5 min</translation>
+        <source>%1分後に再通知</source>
+        <translation>Snooze %1 min</translation>
     </message>
 </context>
 <context>

@@ -1578,10 +1578,6 @@ lugar su ventana «Uso y posición del reloj».
         <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>&amp;Posponer 5 min</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>Detener &amp;todo</translation>
     </message>
@@ -1594,8 +1590,12 @@ lugar su ventana «Uso y posición del reloj».
         <translation>Detener %1</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>Posponer %1 5 min</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>&amp;Posponer %1 min</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>Posponer %1 %2 min</translation>
     </message>
 </context>
 <context>
@@ -1605,8 +1605,8 @@ lugar su ventana «Uso y posición del reloj».
         <translation>Detener</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>Posponer 5 min</translation>
+        <source>%1分後に再通知</source>
+        <translation>Posponer %1 min</translation>
     </message>
 </context>
 <context>

@@ -1577,10 +1577,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>&amp;Rappel dans 5&#xa0;min</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>Arrêter &amp;tout</translation>
     </message>
@@ -1593,8 +1589,12 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>Arrêter %1</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>Rappeler %1 dans 5&#xa0;min</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>&amp;Rappel dans %1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>Rappeler %1 dans %2&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -1604,8 +1604,8 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>Rappel dans 5&#xa0;min</translation>
+        <source>%1分後に再通知</source>
+        <translation>Rappel dans %1&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -1643,11 +1643,11 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     </message>
     <message>
         <source>日付(&amp;D):</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>場所(&amp;P):</source>
-        <translation>&amp;Lieu :</translation>
+        <translation>&amp;Lieu&#xa0;:</translation>
     </message>
 </context>
 <context>

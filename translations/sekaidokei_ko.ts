@@ -1563,10 +1563,6 @@
         <translation>중지(&amp;S)</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5분 후 다시 알림(&amp;Z)</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>모두 중지(&amp;A)</translation>
     </message>
@@ -1579,8 +1575,12 @@
         <translation>%1 중지</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>%1 5분 후 다시 알림</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>%1분 후 다시 알림(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>%1 %2분 후 다시 알림</translation>
     </message>
 </context>
 <context>
@@ -1590,8 +1590,8 @@
         <translation>중지</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>5분 후 다시 알림</translation>
+        <source>%1分後に再通知</source>
+        <translation>%1분 후 다시 알림</translation>
     </message>
 </context>
 <context>

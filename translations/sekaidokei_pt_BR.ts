@@ -1573,10 +1573,6 @@ abre sua janela “Uso e posição do relógio”.
         <translation>&amp;Parar</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>&amp;Adiar 5 min</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>Parar &amp;tudo</translation>
     </message>
@@ -1589,8 +1585,12 @@ abre sua janela “Uso e posição do relógio”.
         <translation>Parar %1</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>Adiar %1 por 5 min</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>&amp;Adiar %1 min</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>Adiar %1 por %2 min</translation>
     </message>
 </context>
 <context>
@@ -1600,8 +1600,8 @@ abre sua janela “Uso e posição do relógio”.
         <translation>Parar</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>Adiar 5 min</translation>
+        <source>%1分後に再通知</source>
+        <translation>Adiar %1 min</translation>
     </message>
 </context>
 <context>

@@ -1553,10 +1553,6 @@
         <translation>停止(&amp;S)</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5 分钟后再提醒(&amp;Z)</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>全部停止(&amp;A)</translation>
     </message>
@@ -1569,8 +1565,12 @@
         <translation>停止 %1</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>%1 5 分钟后再提醒</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>%1 分钟后再提醒(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>%1 %2 分钟后再提醒</translation>
     </message>
 </context>
 <context>
@@ -1580,8 +1580,8 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>5 分钟后再提醒</translation>
+        <source>%1分後に再通知</source>
+        <translation>%1 分钟后再提醒</translation>
     </message>
 </context>
 <context>

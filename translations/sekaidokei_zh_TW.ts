@@ -1554,10 +1554,6 @@
         <translation>停止(&amp;S)</translation>
     </message>
     <message>
-        <source>5分後に再通知(&amp;Z)</source>
-        <translation>5 分鐘後再提醒(&amp;Z)</translation>
-    </message>
-    <message>
         <source>すべて止める(&amp;A)</source>
         <translation>全部停止(&amp;A)</translation>
     </message>
@@ -1570,8 +1566,12 @@
         <translation>停止 %1</translation>
     </message>
     <message>
-        <source>%1 を5分後に再通知</source>
-        <translation>%1 5 分鐘後再提醒</translation>
+        <source>%1分後に再通知(&amp;Z)</source>
+        <translation>%1 分鐘後再提醒(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 を%2分後に再通知</source>
+        <translation>%1 %2 分鐘後再提醒</translation>
     </message>
 </context>
 <context>
@@ -1581,8 +1581,8 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>5分後に再通知</source>
-        <translation>5 分鐘後再提醒</translation>
+        <source>%1分後に再通知</source>
+        <translation>%1 分鐘後再提醒</translation>
     </message>
 </context>
 <context>

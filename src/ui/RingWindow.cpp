@@ -54,7 +54,7 @@ RingWindow::RowWidgets& RingWindow::rowWidgets(std::size_t index)
         row.heading = new QLabel(row.box);
         row.text = new QLabel(row.box);
         row.stop = new QPushButton(tr("止める(&S)"), row.box);
-        row.snooze = new QPushButton(tr("5分後に再通知(&Z)"), row.box);
+        row.snooze = new QPushButton(row.box);
         // What rings, in large type where it is seen across the room; what it was set for in the usual type under it.
         row.heading->setObjectName(QStringLiteral("ringHeading"));
         row.heading->setTextFormat(Qt::PlainText);
@@ -99,7 +99,8 @@ void RingWindow::showRows(const std::vector<Row>& rows, const QString& title, bo
         row.text->setAccessibleName(rows[i].heading);
         // Each row's buttons name the row they answer.
         row.stop->setAccessibleName(tr("%1 を止める").arg(rows[i].heading));
-        row.snooze->setAccessibleName(tr("%1 を5分後に再通知").arg(rows[i].heading));
+        row.snooze->setText(tr("%1分後に再通知(&Z)").arg(rows[i].snoozeMinutes));
+        row.snooze->setAccessibleName(tr("%1 を%2分後に再通知").arg(rows[i].heading).arg(rows[i].snoozeMinutes));
         row.box->show();
     }
     for (std::size_t i = rows.size(); i < rows_.size(); ++i) {

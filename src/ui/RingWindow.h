@@ -2,10 +2,12 @@
 // The one window of what rings now, made once and shown again for every ring: above other windows, centred on the
 // monitor of the face the first ring belongs to when it is shown afresh, with a row for each alarm or timer that
 // rings: its label in large type, what it was set for under it (an alarm's time and place, a timer's length), its
-// own 止める (Stop) and 5分後に再通知 (Snooze 5 min); すべて止める (Stop All) where more than one rings. Titled with
-// the rows' titles joined by " · ". It appears without taking the keyboard, and no button is a default one that a
-// stray Return would press; once the user gives it the keyboard, Escape stops all, as its close box does. The window
-// only shows and asks: what rings is kept by RingingAlarms.
+// own 止める (Stop) and, say, 5分後に再通知 (Snooze 5 min) for its own snooze length; すべて止める (Stop All) where
+// more than one rings. Titled with the rows' titles joined by " · ". It appears without taking the keyboard, and no
+// button is a default one that a stray Return would press; once the user gives it the keyboard, Escape stops all, as
+// its close box does. The window only shows and asks: what rings is kept by RingingAlarms.
+#include "model/Alarm.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -33,8 +35,9 @@ public:
 
     struct Row {
         std::uint64_t id = 0;
-        QString heading; // the label, in large type
-        QString text;    // what it was set for
+        QString heading;                                  // the label, in large type
+        QString text;                                     // what it was set for
+        int snoozeMinutes = model::kDefaultSnoozeMinutes; // how long its snooze waits
     };
 
     explicit RingWindow(QWidget* parent = nullptr);

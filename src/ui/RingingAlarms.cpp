@@ -38,7 +38,8 @@ void RingingAlarms::ring(const AlarmClock::Ring& ring, const QWidget* home)
     connect(ringing.notification, &platform::DesktopNotification::notShown, this, intoWindow);
     connect(ringing.notification, &platform::DesktopNotification::dismissed, this, intoWindow);
     ringing.notification->show(ring.title(), ring.description(),
-                               {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"), tr("5分後に再通知")});
+                               {QStringLiteral("stop"), tr("止める"), QStringLiteral("snooze"),
+                                tr("%1分後に再通知").arg(ring.choices.snoozeMs() / 60000)});
     if (ring.message)
         showWindow();
     if (ring.sound) {
@@ -113,7 +114,7 @@ void RingingAlarms::showWindow()
         const Ringing& ringing = ringing_.at(row.id);
         if (shown.empty())
             home = ringing.home;
-        shown.push_back({row.id, row.title, ringing.ring.description()});
+        shown.push_back({row.id, row.title, ringing.ring.description(), int(ringing.ring.choices.snoozeMs() / 60000)});
     }
     window_->showRows(shown, rows_.windowTitle(), rows_.offersStopAll(), home);
 }

@@ -33,7 +33,8 @@ private slots:
     void timerRingsAtItsDueMoment();
     void stopEndsTheRing_data();
     void stopEndsTheRing();
-    void snoozeRingsAgainFiveMinutesLater();
+    void snoozeRingsAgainItsSnoozeLater_data();
+    void snoozeRingsAgainItsSnoozeLater();
     void soundGivesUpAfterFiveMinutes();
     void ringsShareOneWindow();
     void soundCancelledWhenTheLastRingIsAnswered_data();
@@ -225,14 +226,24 @@ void AlarmsTest::stopEndsTheRing()
     QVERIFY(f.program().alarms().clock().timers().empty());
 }
 
-void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
+void AlarmsTest::snoozeRingsAgainItsSnoozeLater_data()
 {
+    QTest::addColumn<int>("minutes"); // the alarm's snooze length
+    QTest::newRow("five minutes, as an alarm has unless told") << model::kDefaultSnoozeMinutes;
+    QTest::newRow("ten minutes") << 10;
+    QTest::newRow("an hour, the longest") << model::kMostSnoozeMinutes;
+}
+
+void AlarmsTest::snoozeRingsAgainItsSnoozeLater()
+{
+    QFETCH(int, minutes);
     GuiFixture f;
     f.setNow(2024, 7, 10, 6, 59, 0);
     model::Alarm alarm;
     alarm.time = QTime(7, 0);
     alarm.place = QStringLiteral("UTC");
     alarm.label = QStringLiteral("起きる");
+    alarm.choices.snoozeMinutes = minutes;
     f.program().alarms().clock().addAlarm(alarm, nowMs(f));
     advance(f, 60 * 1000);
     f.tick();
@@ -241,10 +252,13 @@ void AlarmsTest::snoozeRingsAgainFiveMinutesLater()
     QVERIFY(control<QLabel>(ringRow(f, 0), "ringText")->text().contains(QStringLiteral("07:00")));
     // Rung once: it is off now.
     QVERIFY(!f.program().alarms().clock().alarms().front().alarm.on);
+    // Its button tells its own snooze length.
+    QCOMPARE(control<QPushButton>(ringRow(f, 0), "snoozeButton")->text(),
+             QStringLiteral("%1分後に再通知(&Z)").arg(minutes));
     answer(f, 0, QStringLiteral("snooze"));
     QCOMPARE(ringHeadings(f), QStringList());
     QCOMPARE(f.log.count(kCancel), 1);
-    advance(f, model::RingChoices().snoozeMs() - 1);
+    advance(f, minutes * kMinuteMs - 1);
     f.tick();
     QCOMPARE(ringHeadings(f), QStringList());
     advance(f, 1);

@@ -48,7 +48,8 @@ private slots:
     void soundOnlyDismissedComesIntoTheWindow();
 
 private:
-    void ringAlarm(GuiFixture& f, bool message = true);
+    // Rings an alarm (a window's, or sound only) with a snooze of minutes; its notification is shown.
+    void ringAlarm(GuiFixture& f, bool message = true, int snoozeMinutes = model::kDefaultSnoozeMinutes);
     // Sends the service's ActionInvoked signal for the notification of id.
     static void invoke(uint id, const QString& key);
 
@@ -90,7 +91,7 @@ void RingNotificationTest::invoke(uint id, const QString& key)
     QDBusConnection(QStringLiteral("service")).send(action);
 }
 
-void RingNotificationTest::ringAlarm(GuiFixture& f, bool message)
+void RingNotificationTest::ringAlarm(GuiFixture& f, bool message, int snoozeMinutes)
 {
     service_.calls.clear();
     f.setNow(2024, 7, 10, 10, 59, 0);
@@ -98,13 +99,15 @@ void RingNotificationTest::ringAlarm(GuiFixture& f, bool message)
     alarm.place = QStringLiteral("America/New_York");
     alarm.label = QStringLiteral("朝会");
     alarm.message = message;
+    alarm.choices.snoozeMinutes = snoozeMinutes;
     f.program().alarms().clock().addAlarm(alarm, model::millisecondsSince1970(f.now));
     f.setNow(2024, 7, 10, 11, 0, 0);
     f.tick();
     QCOMPARE(f.program().alarms().ringing().rows().rows().size(), std::size_t(1));
     QTRY_COMPARE(service_.calls, QStringList{QStringLiteral("Notify 世界時計|朝会|07:00 (ニューヨーク)")});
-    QCOMPARE(service_.lastActions, (QStringList{QStringLiteral("stop"), QStringLiteral("止める"),
-                                                QStringLiteral("snooze"), QStringLiteral("5分後に再通知")}));
+    QCOMPARE(service_.lastActions,
+             (QStringList{QStringLiteral("stop"), QStringLiteral("止める"), QStringLiteral("snooze"),
+                          QStringLiteral("%1分後に再通知").arg(snoozeMinutes)}));
 }
 
 void RingNotificationTest::snoozeFromTheNotification()
@@ -136,7 +139,7 @@ void RingNotificationTest::stopTakesTheNotificationBack()
 void RingNotificationTest::soundOnlyStoppedFromTheNotification()
 {
     GuiFixture f;
-    ringAlarm(f, false);
+    ringAlarm(f, false, 15);
     QVERIFY(f.log.contains(QStringLiteral("beep alarm-clock")));
     QVERIFY(f.program().alarms().ringing().soundTimer()->isActive());
     invoke(7, QStringLiteral("stop"));
