@@ -42,11 +42,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1の時刻 %2年%3%4日 %5 %6時%7分</source>
-        <extracomment>The face in words: where (a zone or a place), year, month&apos;s name, day, weekday&apos;s name, hour and minute.</extracomment>
-        <translation>Time in %1: %5, %3 %4, %2, %6:%7</translation>
-    </message>
-    <message>
         <source>%1%2時間%3分</source>
         <extracomment>How far the previewed moment lies from now: the sign (+ or -), hours and minutes.</extracomment>
         <translation>%1%2 h %3 min</translation>
@@ -55,6 +50,11 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Preview: %1:%2 (%3) %4</translation>
+    </message>
+    <message>
+        <source>%1の時刻 %2 %3時%4分</source>
+        <extracomment>The face in words: where (a zone or a place), the date in full (as the language writes it), hour and minute.</extracomment>
+        <translation>Time in %1: %2, %3:%4</translation>
     </message>
 </context>
 <context>
@@ -629,18 +629,8 @@ Usage and Clock Placement dialog instead.
         <translation>Su</translation>
     </message>
     <message>
-        <source>%1年%2月%3日(%4) %5</source>
-        <comment>year, month, day, weekday, time</comment>
-        <translation>%4 %1-%2-%3 %5</translation>
-    </message>
-    <message>
         <source>ローカル時刻との差 %1</source>
         <translation>%1 from local time</translation>
-    </message>
-    <message>
-        <source>%1月%2日(%3) %4</source>
-        <comment>month, day, weekday, time</comment>
-        <translation>%3 %1/%2 %4</translation>
     </message>
     <message>
         <source>%1 に夏時間開始 (%2)</source>

@@ -42,11 +42,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1の時刻 %2年%3%4日 %5 %6時%7分</source>
-        <extracomment>The face in words: where (a zone or a place), year, month&apos;s name, day, weekday&apos;s name, hour and minute.</extracomment>
-        <translation>Heure de %1&#xa0;: %5 %4 %3 %2, %6&#xa0;h&#xa0;%7</translation>
-    </message>
-    <message>
         <source>%1%2時間%3分</source>
         <extracomment>How far the previewed moment lies from now: the sign (+ or -), hours and minutes.</extracomment>
         <translation>%1%2&#xa0;h&#xa0;%3&#xa0;min</translation>
@@ -55,6 +50,11 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>Aperçu&#xa0;: %1:%2 (%3) %4</translation>
+    </message>
+    <message>
+        <source>%1の時刻 %2 %3時%4分</source>
+        <extracomment>The face in words: where (a zone or a place), the date in full (as the language writes it), hour and minute.</extracomment>
+        <translation>Heure de %1&#xa0;: %2, %3&#xa0;h&#xa0;%4</translation>
     </message>
 </context>
 <context>
@@ -643,18 +643,8 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>dim.</translation>
     </message>
     <message>
-        <source>%1年%2月%3日(%4) %5</source>
-        <comment>year, month, day, weekday, time</comment>
-        <translation>%4 %3/%2/%1 %5</translation>
-    </message>
-    <message>
         <source>ローカル時刻との差 %1</source>
         <translation>%1 par rapport à l&apos;heure locale</translation>
-    </message>
-    <message>
-        <source>%1月%2日(%3) %4</source>
-        <comment>month, day, weekday, time</comment>
-        <translation>%3 %2/%1 %4</translation>
     </message>
     <message>
         <source>%1 に夏時間開始 (%2)</source>

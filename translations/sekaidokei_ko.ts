@@ -42,11 +42,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1の時刻 %2年%3%4日 %5 %6時%7分</source>
-        <extracomment>The face in words: where (a zone or a place), year, month&apos;s name, day, weekday&apos;s name, hour and minute.</extracomment>
-        <translation>%1의 시각: %2년 %3 %4일 %5 %6시 %7분</translation>
-    </message>
-    <message>
         <source>%1%2時間%3分</source>
         <extracomment>How far the previewed moment lies from now: the sign (+ or -), hours and minutes.</extracomment>
         <translation>%1%2시간 %3분</translation>
@@ -55,6 +50,11 @@
         <source>プレビュー: %1:%2 (%3) %4</source>
         <extracomment>A face that shows another moment than now: its time of day, where, and how far it lies from now.</extracomment>
         <translation>미리 보기: %1:%2 (%3) %4</translation>
+    </message>
+    <message>
+        <source>%1の時刻 %2 %3時%4分</source>
+        <extracomment>The face in words: where (a zone or a place), the date in full (as the language writes it), hour and minute.</extracomment>
+        <translation>%1의 시각: %2 %3시 %4분</translation>
     </message>
 </context>
 <context>
@@ -629,18 +629,8 @@
         <translation>일</translation>
     </message>
     <message>
-        <source>%1年%2月%3日(%4) %5</source>
-        <comment>year, month, day, weekday, time</comment>
-        <translation>%1년 %2월 %3일 (%4) %5</translation>
-    </message>
-    <message>
         <source>ローカル時刻との差 %1</source>
         <translation>현지 시각과 %1 차이</translation>
-    </message>
-    <message>
-        <source>%1月%2日(%3) %4</source>
-        <comment>month, day, weekday, time</comment>
-        <translation>%1월 %2일 (%3) %4</translation>
     </message>
     <message>
         <source>%1 に夏時間開始 (%2)</source>

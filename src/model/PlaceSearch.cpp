@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QTimeZone>
 
@@ -26,11 +27,6 @@ QString signedHoursText(int offsetSeconds)
     if (minutes % 60 != 0)
         text += QStringLiteral(":%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
     return text;
-}
-
-QString clockText(const QTime& time)
-{
-    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -236,22 +232,17 @@ std::optional<SummerTimeChange> nextSummerTimeChange(const std::vector<ZoneTrans
     return std::nullopt;
 }
 
-QString placeDateTimeText(const QDateTime& wallClock)
+QString placeDateTimeText(const QDateTime& wallClock, const DateFormats& formats)
 {
-    const QDate date = wallClock.date();
-    return Words::tr("%1年%2月%3日(%4) %5", "year, month, day, weekday, time")
-        .arg(date.year())
-        .arg(date.month())
-        .arg(date.day())
-        .arg(weekdayText(date.dayOfWeek()), clockText(wallClock.time()));
+    return QLocale().toString(wallClock, formats.dateTime);
 }
 
-QString markTipText(const MarkTip& tip)
+QString markTipText(const MarkTip& tip, const DateFormats& formats)
 {
     QStringList lines;
     if (!tip.name.isEmpty())
         lines << tip.name;
-    lines << placeDateTimeText(tip.wallClock);
+    lines << placeDateTimeText(tip.wallClock, formats);
     if (tip.utcOffset)
         lines << utcOffsetText(*tip.utcOffset);
     else if (tip.localDifference)
@@ -262,10 +253,7 @@ QString markTipText(const MarkTip& tip)
         // The moment as the place's wall clock shows it just before the change.
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(
             tip.change->atUtcMs + std::int64_t{tip.change->offsetBefore} * 1000, QTimeZone::utc());
-        const QString when = Words::tr("%1月%2日(%3) %4", "month, day, weekday, time")
-                                 .arg(at.date().month())
-                                 .arg(at.date().day())
-                                 .arg(weekdayText(at.date().dayOfWeek()), clockText(at.time()));
+        const QString when = QLocale().toString(at, formats.monthDayTime);
         const QString offsets = QStringLiteral("%1 → %2").arg(utcOffsetText(tip.change->offsetBefore),
                                                               utcOffsetText(tip.change->offsetAfter));
         lines << (tip.change->begins ? Words::tr("%1 に夏時間開始 (%2)") : Words::tr("%1 に夏時間終了 (%2)"))

@@ -2,6 +2,8 @@
 // Places of one's own: what the place picker's search finds and in which order, the texts a mark's tooltip shows,
 // and the next summer-time change a tooltip announces. Plain rules over the names and transitions that
 // platform::PlaceDirectory reads from the time-zone database and ICU.
+#include "model/DateFormats.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -125,12 +127,13 @@ QString dayDifferenceText(int daysAhead);
 
 // "コルカタ\n2024年10月20日(日) 14:35\nUTC+5:30", with a fourth line "10月27日(日) 2:00 に夏時間終了 (UTC+1 → UTC+0)"
 // before a summer-time change; a fixed-offset mark's third line is "現地時刻 -9:00" (from the machine's local time).
-QString markTipText(const MarkTip& tip);
+// Dates and times are written in formats, with QLocale()'s names.
+QString markTipText(const MarkTip& tip, const DateFormats& formats);
 
 // A weekday's short name for Qt::DayOfWeek d (Monday 1): "月", in the language the program speaks.
 QString weekdayText(int dayOfWeek);
 
-// A place's date and time on one line: "2024年10月20日(日) 14:35".
-QString placeDateTimeText(const QDateTime& wallClock);
+// A place's date and time on one line, as formats writes them with QLocale()'s names: "2024年10月20日(日) 14:35".
+QString placeDateTimeText(const QDateTime& wallClock, const DateFormats& formats);
 
 } // namespace model

@@ -6,6 +6,7 @@
 #include "model/Duration.h"
 #include "model/PlaceSearch.h"
 #include "model/Places.h"
+#include "platform/DateFormats.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
 #include "ui/widgets/KeepOnScreen.h"
@@ -333,7 +334,8 @@ void AlarmsWindow::showAlarms()
             ways << tr("窓");
         // When it rings next on the machine's own clock, which is what a place's time comes to here.
         const QString next =
-            a.on ? model::placeDateTimeText(QDateTime::fromMSecsSinceEpoch(scheduled.dueMs, platform::localTimeZone()))
+            a.on ? model::placeDateTimeText(QDateTime::fromMSecsSinceEpoch(scheduled.dueMs, platform::localTimeZone()),
+                                            platform::dateFormats())
                  : QString();
         auto* item = new QTreeWidgetItem(alarmList_, {a.time.toString(QStringLiteral("HH:mm")), placeName(a.place),
                                                       daysShown(a.days), a.label, ways.join(QLatin1Char('+')), next});

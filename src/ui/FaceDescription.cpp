@@ -1,8 +1,7 @@
 #include "ui/FaceDescription.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
+#include <QDate>
 
 namespace ui {
 
@@ -26,13 +25,12 @@ FaceDescription describeFace(const QLocale& locale, const QString& where, const 
                               ? QCoreApplication::translate("FaceDescription", "ゾーン%1").arg(where)
                               //: A place and its time zone, where the time is told.
                               : QCoreApplication::translate("FaceDescription", "%1 (%2) ").arg(where, timeZoneId);
-    //: The face in words: where (a zone or a place), year, month's name, day, weekday's name, hour and minute.
-    d.description = QCoreApplication::translate("FaceDescription", "%1の時刻 %2年%3%4日 %5 %6時%7分")
-                        .arg(place)
-                        .arg(t.date.year)
-                        .arg(locale.monthName(std::clamp(t.date.month, 1, 12), QLocale::LongFormat))
-                        .arg(t.date.day)
-                        .arg(locale.dayName(weekday, QLocale::LongFormat))
+    // The date as the language writes it in full, weekday and month by name: "2024年1月7日日曜日",
+    // "Sunday, January 7, 2024", "Sonntag, 7. Januar 2024", "2024년 1월 7일 일요일".
+    const QString date = locale.toString(QDate(t.date.year, t.date.month, t.date.day), QLocale::LongFormat);
+    //: The face in words: where (a zone or a place), the date in full (as the language writes it), hour and minute.
+    d.description = QCoreApplication::translate("FaceDescription", "%1の時刻 %2 %3時%4分")
+                        .arg(place, date)
                         .arg(t.hour)
                         .arg(t.minute, 2, 10, QLatin1Char('0'));
     return d;

@@ -1,6 +1,6 @@
 #pragma once
 // What assistive technology is told of a face: its name, in short ("Ｅ 2024/01/07(日) 09:05"), and its
-// description, in words. Day and month names come from the locale of the language the program speaks.
+// description, in words, with the date in full as the locale of the language the program speaks writes it.
 #include "model/DateTime.h"
 #include "model/Preview.h"
 

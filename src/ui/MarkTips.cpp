@@ -4,6 +4,7 @@
 #include "model/Mark.h"
 #include "model/PlaceSearch.h"
 #include "model/Places.h"
+#include "platform/DateFormats.h"
 #include "platform/MeetingPlaces.h"
 #include "platform/PlaceDirectory.h"
 #include "platform/WallClock.h"
@@ -94,7 +95,7 @@ QString markTip(std::int32_t mark, model::ZoneMode mode, const model::MarkSettin
 {
     if (!model::Mark::of(mark))
         return QString();
-    return model::markTipText(tipOf(mark, mode, own, ownCity, true)) + QLatin1Char('\n') +
+    return model::markTipText(tipOf(mark, mode, own, ownCity, true), platform::dateFormats()) + QLatin1Char('\n') +
            markWorkState(mark, mode, own);
 }
 
@@ -103,7 +104,7 @@ QString markLine(std::int32_t mark, model::ZoneMode mode, const model::MarkSetti
     if (!model::Mark::of(mark))
         return QString();
     const model::MarkTip tip = tipOf(mark, mode, own, ownCity, false);
-    return tip.name + QChar(0x3000) + model::placeDateTimeText(tip.wallClock);
+    return tip.name + QChar(0x3000) + model::placeDateTimeText(tip.wallClock, platform::dateFormats());
 }
 
 } // namespace ui

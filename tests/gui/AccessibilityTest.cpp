@@ -82,34 +82,34 @@ void AccessibilityTest::clockText_data()
     // Local Monday 2024-01-01 05:00; zone offsets -9, 0, +1 and -19 hours.
     const double newYear = moment(2024, 1, 1, 5, 0, 30);
     QTest::newRow("zone 1, back into the old year") << newYear << 1 << "Ｅ 2023/12/31(日) 20:00"
-                                                    << "ゾーンＥの時刻 2023年12月31日 日曜日 20時00分\n休日" << false;
+                                                    << "ゾーンＥの時刻 2023年12月31日日曜日 20時00分\n休日" << false;
     QTest::newRow("zone 5, local time") << newYear << 5 << "Ｊ 2024/01/01(月) 05:00"
-                                        << "ゾーンＪの時刻 2024年1月1日 月曜日 5時00分\n就寝中" << false;
+                                        << "ゾーンＪの時刻 2024年1月1日月曜日 5時00分\n就寝中" << false;
     QTest::newRow("zone 6, an hour ahead") << newYear << 6 << "Ａ 2024/01/01(月) 06:00"
-                                           << "ゾーンＡの時刻 2024年1月1日 月曜日 6時00分\n就寝中" << false;
+                                           << "ゾーンＡの時刻 2024年1月1日月曜日 6時00分\n就寝中" << false;
     QTest::newRow("zone 7, nineteen hours behind") << newYear << 7 << "Ｈ 2023/12/31(日) 10:00"
-                                                   << "ゾーンＨの時刻 2023年12月31日 日曜日 10時00分\n休日" << false;
+                                                   << "ゾーンＨの時刻 2023年12月31日日曜日 10時00分\n休日" << false;
     // Local Sunday 2024-01-07 09:05, zone 9 fourteen hours behind: Saturday evening.
     QTest::newRow("zone 9, Saturday") << moment(2024, 1, 7, 9, 5, 30) << 9 << "Ｅ 2024/01/06(土) 19:05"
-                                      << "ゾーンＥの時刻 2024年1月6日 土曜日 19時05分\n休日" << false;
+                                      << "ゾーンＥの時刻 2024年1月6日土曜日 19時05分\n休日" << false;
     // The same Monday evening, after work.
     QTest::newRow("zone 5, after work") << moment(2024, 1, 1, 19, 30, 0) << 5 << "Ｊ 2024/01/01(月) 19:30"
-                                        << "ゾーンＪの時刻 2024年1月1日 月曜日 19時30分\n勤務時間外" << false;
+                                        << "ゾーンＪの時刻 2024年1月1日月曜日 19時30分\n勤務時間外" << false;
     // Zones 2 and 3 share their offset and differ in their mark.
     QTest::newRow("zone 3, leap day") << moment(2024, 2, 29, 23, 59, 0) << 3 << "Ｇ 2024/02/29(木) 15:59"
-                                      << "ゾーンＧの時刻 2024年2月29日 木曜日 15時59分\n勤務時間 (あと2時間1分)"
+                                      << "ゾーンＧの時刻 2024年2月29日木曜日 15時59分\n勤務時間 (あと2時間1分)"
                                       << false;
     // Real places at the UTC moment Monday 2024-07-15 13:05: each place's summer or winter time, named.
     const double july = moment(2024, 7, 15, 13, 5, 30);
     QTest::newRow("London in summer")
         << july << 1 << "ロンドン 2024/07/15(月) 14:05"
-        << "ロンドン (Europe/London) の時刻 2024年7月15日 月曜日 14時05分\n勤務時間 (あと3時間55分)" << true;
+        << "ロンドン (Europe/London) の時刻 2024年7月15日月曜日 14時05分\n勤務時間 (あと3時間55分)" << true;
     QTest::newRow("Sydney in winter") << july << 6 << "シドニー 2024/07/15(月) 23:05"
-                                      << "シドニー (Australia/Sydney) の時刻 2024年7月15日 月曜日 23時05分\n就寝中"
+                                      << "シドニー (Australia/Sydney) の時刻 2024年7月15日月曜日 23時05分\n就寝中"
                                       << true;
     QTest::newRow("Los Angeles in summer")
         << july << 8 << "ロサンゼルス 2024/07/15(月) 06:05"
-        << "ロサンゼルス (America/Los_Angeles) の時刻 2024年7月15日 月曜日 6時05分\n就寝中" << true;
+        << "ロサンゼルス (America/Los_Angeles) の時刻 2024年7月15日月曜日 6時05分\n就寝中" << true;
 }
 
 void AccessibilityTest::clockText()

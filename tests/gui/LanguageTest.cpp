@@ -604,7 +604,7 @@ void LanguageTest::faceTold_data()
     QTest::newRow("en_US, zone 5") << en << false << newYear << 5 << "J 2024/01/01 (Mon) 05:00"
                                    << "Time in zone J: Monday, January 1, 2024, 5:00\nAsleep";
     QTest::newRow("C, zone 5") << c << false << newYear << 5 << "Ｊ 2024/01/01(月) 05:00"
-                               << "ゾーンＪの時刻 2024年1月1日 月曜日 5時00分\n就寝中";
+                               << "ゾーンＪの時刻 2024年1月1日月曜日 5時00分\n就寝中";
     // Real places at the UTC moment Monday 2024-07-15 13:05:30.
     const double july = moment(2024, 7, 15, 13, 5, 30);
     QTest::newRow("en_US, London")
@@ -613,8 +613,17 @@ void LanguageTest::faceTold_data()
     QTest::newRow("en_US, Los Angeles")
         << en << true << july << 8 << "Los Angeles 2024/07/15 (Mon) 06:05"
         << "Time in Los Angeles (America/Los_Angeles): Monday, July 15, 2024, 6:05\nAsleep";
+    QTest::newRow("de, zone 5") << QStringList{"de-DE", "de-Latn-DE", "de"} << false << newYear << 5
+                                << "J Mo., 01.01.2024 05:00"
+                                << "Uhrzeit in Zone J: Montag, 1. Januar 2024, 5:00\nSchläft";
+    QTest::newRow("zh_CN, zone 5") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << false << newYear << 5
+                                   << "J 2024/01/01（周一）05:00"
+                                   << "时区 J的时间：2024年1月1日星期一 5:00\n睡眠中";
+    QTest::newRow("ko, Sydney") << QStringList{"ko-KR", "ko-Kore-KR", "ko"} << true << july << 6
+                                << "시드니 2024. 07. 15. (월) 23:05"
+                                << "시드니 (Australia/Sydney)의 시각: 2024년 7월 15일 월요일 23시 05분\n취침 중";
     QTest::newRow("C, Sydney") << c << true << july << 6 << "シドニー 2024/07/15(月) 23:05"
-                               << "シドニー (Australia/Sydney) の時刻 2024年7月15日 月曜日 23時05分\n就寝中";
+                               << "シドニー (Australia/Sydney) の時刻 2024年7月15日月曜日 23時05分\n就寝中";
 }
 
 // What assistive technology is told of the face.

@@ -669,6 +669,7 @@ void PlaceSearchTest::announcesSummerTimeChange()
 
 void PlaceSearchTest::writesMarkTip_data()
 {
+    QTest::addColumn<QString>("language"); // the locale whose names the formats write: ja or en
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("wallClock");
     QTest::addColumn<int>("utcOffset");       // -1: none
@@ -676,20 +677,30 @@ void PlaceSearchTest::writesMarkTip_data()
     QTest::addColumn<bool>("withChange");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("place") << "コルカタ"
+    QTest::newRow("place") << "ja"
+                           << "コルカタ"
                            << "2024-10-20T14:35:00" << 19800 << -1 << false
                            << "コルカタ\n2024年10月20日(日) 14:35\nUTC+5:30";
     QTest::newRow("place before summer time ends")
+        << "ja"
         << "ロンドン支社"
         << "2024-10-20T09:05:00" << 3600 << -1 << true
         << "ロンドン支社\n2024年10月20日(日) 9:05\nUTC+1\n10月27日(日) 2:00 に夏時間終了 (UTC+1 → UTC+0)";
-    QTest::newRow("fixed-offset mark") << ""
+    QTest::newRow("fixed-offset mark") << "ja"
+                                       << ""
                                        << "2024-12-31T20:00:00" << -1 << 0 << false
                                        << "2024年12月31日(火) 20:00\nローカル時刻との差 +0:00";
+    // Both dates in the formats given, with the names of the locale (the words around them are untranslated here).
+    QTest::newRow("English formats")
+        << "en"
+        << "London"
+        << "2024-10-20T09:05:00" << 3600 << -1 << true
+        << "London\nSun, Oct 20, 2024, 09:05\nUTC+1\nSun, Oct 27, 02:00 に夏時間終了 (UTC+1 → UTC+0)";
 }
 
 void PlaceSearchTest::writesMarkTip()
 {
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(QString, wallClock);
     QFETCH(int, utcOffset);
@@ -705,7 +716,15 @@ void PlaceSearchTest::writesMarkTip()
         tip.localDifference = localDifference;
     if (withChange)
         tip.change = model::SummerTimeChange{utcMs("2024-10-27T01:00:00Z"), 3600, 0, false};
-    QCOMPARE(model::markTipText(tip), text);
+    const bool japanese = language == QLatin1String("ja");
+    const model::DateFormats formats =
+        japanese ? model::DateFormats{QStringLiteral("yyyy年M月d日(ddd) H:mm"), QStringLiteral("M月d日(ddd) H:mm")}
+                 : model::DateFormats{QStringLiteral("ddd, MMM d, yyyy, HH:mm"), QStringLiteral("ddd, MMM d, HH:mm")};
+    const QLocale previous;
+    QLocale::setDefault(QLocale(language));
+    const QString written = model::markTipText(tip, formats);
+    QLocale::setDefault(previous);
+    QCOMPARE(written, text);
 }
 
 QTEST_GUILESS_MAIN(PlaceSearchTest)
