@@ -1,13 +1,15 @@
-// Every window the clock opens besides its fixed dialog (the alarms and timers, the place picker, Show a Time, a
-// ringing timer, the message window) and its menu with the submenus, laid out offscreen in each language the
-// program speaks: no label, button or box is given less room than its text asks for (its size hint), no two
-// controls of one layout overlap, and every menu item is as wide as its text.
+// Every window the clock opens besides its fixed dialog (the alarms and timers, the place picker, Show a Time, the
+// meeting planner, a ringing timer, the message window) and its menu with the submenus, laid out offscreen in each
+// language the program speaks: no label, button or box is given less room than its text asks for (its size hint), no
+// two controls of one layout overlap, and every menu item is as wide as its text.
 #include "GuiFixture.h"
 #include "app/Translation.h"
 #include "model/DateTime.h"
 #include "ui/AlarmsWindow.h"
 #include "ui/ClockMenu.h"
+#include "ui/MeetingPlanner.h"
 #include "ui/PlacePicker.h"
+#include "ui/PlannerWindow.h"
 #include "ui/RingWindow.h"
 #include "ui/ShowTimeWindow.h"
 
@@ -131,6 +133,7 @@ void LayoutTest::windowsGiveEveryTextItsRoom()
     program.alarms().openAlarms(&f.clock());
     program.places().openPlacePicker(1);
     program.preview().openShowTime(&f.clock());
+    program.meetingPlanner().open(&f.clock());
     f.messageWindow().showMessage(f.dialog().messageText());
     // Two ring at once: a row each, and Stop All.
     program.alarms().clock().addTimer(1000, QStringLiteral("オーブンからケーキを出す"),
@@ -141,9 +144,9 @@ void LayoutTest::windowsGiveEveryTextItsRoom()
     QVERIFY(program.alarms().ringWindow() && program.alarms().ringWindow()->isVisible());
 
     QStringList problems;
-    const QList<QWidget*> windows{program.alarms().alarmsWindow(), program.places().placePicker(),
-                                  program.preview().showTimeWindow(), program.alarms().ringWindow(),
-                                  &f.messageWindow()};
+    const QList<QWidget*> windows{program.alarms().alarmsWindow(),    program.places().placePicker(),
+                                  program.preview().showTimeWindow(), program.meetingPlanner().window(),
+                                  program.alarms().ringWindow(),      &f.messageWindow()};
     for (QWidget* window : windows) {
         QVERIFY(window && window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
