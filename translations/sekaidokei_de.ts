@@ -901,6 +901,10 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>アラームとタイマー</source>
         <translation>Wecker und Timer</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei: %1 lässt sich nicht abspielen; stattdessen erklingt %2 des Klangthemas</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1555,6 +1559,77 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>Wecker (Klangthema)</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>Fertig (Klangthema)</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>Glocke (Klangthema)</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>Nachricht (Klangthema)</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>Probehören</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>Klangdatei</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>Klangdateien (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>Datei wählen...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>Minuten zum Schlummern</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>Minuten, die er unbeantwortet klingelt</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>Klang:</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>Schlummern für:</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>Klingelt unbeantwortet:</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>Dieser Klang lässt sich nicht abspielen: stattdessen erklingt der Weckerklang des Klangthemas</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>Es lässt sich kein Klang abspielen: weder ein Soundserver noch ein Audiogerät antwortet</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,10 @@ Usage and Clock Placement dialog instead.
         <source>アラームとタイマー</source>
         <translation>Alarms and Timers</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei: %1 cannot be played; the sound theme&apos;s %2 plays instead</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1544,6 +1548,77 @@ Usage and Clock Placement dialog instead.
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>Alarm (sound theme)</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>Complete (sound theme)</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>Bell (sound theme)</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>Message (sound theme)</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>Sound File</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>Sound files (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>Choose a File...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>Minutes to snooze</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>Minutes it rings unanswered</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>Sound:</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>Snooze for:</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>Rings unanswered for:</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>This sound cannot be played: the sound theme&apos;s alarm sound plays instead</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>No sound can be played: neither a sound server nor a sound device answers</translation>
     </message>
 </context>
 <context>

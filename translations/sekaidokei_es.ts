@@ -905,6 +905,10 @@ lugar su ventana «Uso y posición del reloj».
         <source>アラームとタイマー</source>
         <translation>Alarmas y temporizadores</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei: %1 no se puede reproducir; suena %2 del tema de sonido en su lugar</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1559,6 +1563,77 @@ lugar su ventana «Uso y posición del reloj».
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>Alarma (tema de sonido)</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>Completado (tema de sonido)</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>Campana (tema de sonido)</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>Mensaje (tema de sonido)</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>Archivos de sonido (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>Elegir un archivo...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>Minutos que se pospone</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>Minutos que suena sin respuesta</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>Sonido:</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>Posponer durante:</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>Suena sin respuesta durante:</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>Este sonido no se puede reproducir: suena en su lugar el sonido de alarma del tema</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>No se puede reproducir ningún sonido: no responde ni un servidor de sonido ni un dispositivo de sonido</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,10 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>アラームとタイマー</source>
         <translation>Alarmes et minuteurs</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei&#xa0;: %1 ne peut pas être joué&#xa0;; le son %2 du thème sonore est joué à la place</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1558,6 +1562,77 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>Alarme (thème sonore)</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>Terminé (thème sonore)</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>Cloche (thème sonore)</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>Message (thème sonore)</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>Fichiers son (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>Choisir un fichier...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation>&#xa0;min</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>Minutes avant le rappel</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>Minutes de sonnerie sans réponse</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>Son&#xa0;:</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>Rappel après&#xa0;:</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>Sonne sans réponse pendant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>Ce son ne peut pas être joué&#xa0;: le son d&apos;alarme du thème sonore est joué à la place</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>Aucun son ne peut être joué&#xa0;: ni serveur de son ni périphérique audio ne répond</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,10 @@
         <source>アラームとタイマー</source>
         <translation>알람 및 타이머</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei: %1을(를) 재생할 수 없어 사운드 테마의 %2을(를) 대신 재생합니다</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1544,6 +1548,77 @@
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>알람 (사운드 테마)</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>완료 (사운드 테마)</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>벨 (사운드 테마)</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>메시지 (사운드 테마)</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>미리 듣기</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>소리 파일</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>소리 파일 (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>파일 선택...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>다시 알릴 때까지의 분</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>멈추지 않을 때 울리는 분</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>소리:</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>다시 알림까지:</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>멈추지 않을 때 울리는 길이:</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>이 소리는 재생할 수 없어 사운드 테마의 알람 소리가 대신 울립니다</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>소리를 재생할 수 없습니다: 사운드 서버도 사운드 장치도 응답하지 않습니다</translation>
     </message>
 </context>
 <context>

@@ -900,6 +900,10 @@ abre sua janela “Uso e posição do relógio”.
         <source>アラームとタイマー</source>
         <translation>Alarmes e temporizadores</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei: %1 não pode ser tocado; toca %2 do tema de som no lugar</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1554,6 +1558,77 @@ abre sua janela “Uso e posição do relógio”.
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>Alarme (tema de som)</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>Concluído (tema de som)</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>Sino (tema de som)</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>Mensagem (tema de som)</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>Arquivos de som (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>Escolher um arquivo...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>Minutos de adiamento</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>Minutos que toca sem resposta</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>Som:</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>Adiar por:</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>Toca sem resposta por:</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>Este som não pode ser tocado: toca no lugar o som de alarme do tema</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>Nenhum som pode ser tocado: nem um servidor de som nem um dispositivo de som responde</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,10 @@
         <source>アラームとタイマー</source>
         <translation>闹钟和计时器</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei：无法播放 %1，改为播放声音主题的 %2</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1534,6 +1538,77 @@
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>闹钟（声音主题）</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>完成（声音主题）</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>铃声（声音主题）</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>消息（声音主题）</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>声音文件</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>声音文件 (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>选择文件...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>再提醒前的分钟数</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>无人停止时响铃的分钟数</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>声音：</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>再提醒间隔：</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>无人停止时响铃时长：</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>无法播放此声音，改为播放声音主题的闹钟声音</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>无法播放声音：声音服务器和声音设备都没有响应</translation>
     </message>
 </context>
 <context>

@@ -881,6 +881,10 @@
         <source>アラームとタイマー</source>
         <translation>鬧鐘與計時器</translation>
     </message>
+    <message>
+        <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
+        <translation>sekaidokei：無法播放 %1，改為播放音效主題的 %2</translation>
+    </message>
 </context>
 <context>
     <name>platform::Autostart</name>
@@ -1535,6 +1539,77 @@
         <source>%1&#x3000;%2</source>
         <extracomment>A mark to choose in Show a Time (%1), with its place (%2).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RingChoicesEdit</name>
+    <message>
+        <source>アラーム (サウンドテーマ)</source>
+        <translation>鬧鐘（音效主題）</translation>
+    </message>
+    <message>
+        <source>完了 (サウンドテーマ)</source>
+        <translation>完成（音效主題）</translation>
+    </message>
+    <message>
+        <source>ベル (サウンドテーマ)</source>
+        <translation>鈴聲（音效主題）</translation>
+    </message>
+    <message>
+        <source>メッセージ (サウンドテーマ)</source>
+        <translation>訊息（音效主題）</translation>
+    </message>
+    <message>
+        <source>試聴</source>
+        <translation>試聽</translation>
+    </message>
+    <message>
+        <source>音のファイル</source>
+        <translation>聲音檔案</translation>
+    </message>
+    <message>
+        <source>音のファイル (*.wav *.ogg *.oga *.flac)</source>
+        <translation>聲音檔案 (*.wav *.ogg *.oga *.flac)</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ...</source>
+        <translation>選擇檔案...</translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation> 分鐘</translation>
+    </message>
+    <message>
+        <source>再通知までの分</source>
+        <translation>再提醒前的分鐘數</translation>
+    </message>
+    <message>
+        <source>鳴り続ける分</source>
+        <translation>無人停止時響鈴的分鐘數</translation>
+    </message>
+    <message>
+        <source>音:</source>
+        <translation>聲音：</translation>
+    </message>
+    <message>
+        <source>再通知まで:</source>
+        <translation>再提醒間隔：</translation>
+    </message>
+    <message>
+        <source>止めないときに鳴る長さ:</source>
+        <translation>無人停止時響鈴長度：</translation>
+    </message>
+    <message>
+        <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
+        <translation>無法播放此聲音，改為播放音效主題的鬧鐘聲音</translation>
+    </message>
+    <message>
+        <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
+        <translation>無法播放聲音：音效伺服器和音效裝置都沒有回應</translation>
     </message>
 </context>
 <context>

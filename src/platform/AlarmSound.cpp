@@ -1,6 +1,10 @@
 #include "platform/AlarmSound.h"
 
+#include "model/Alarm.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QSet>
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,12 @@ struct AlarmText {
 AlarmSoundPlayer& override()
 {
     static AlarmSoundPlayer f;
+    return f;
+}
+
+RingSoundPlayer& ringOverride()
+{
+    static RingSoundPlayer f;
     return f;
 }
 
@@ -119,22 +129,43 @@ int play(ca_context* c, AlarmSound sound)
                            CA_PROP_EVENT_DESCRIPTION, description.constData(), nullptr);
 }
 
+// An alarm's or a timer's sound, with the id cancelAlarmClockSound cuts short.
+int playRing(ca_context* c, const QString& sound)
+{
+    if (!c)
+        return CA_ERROR_NOTAVAILABLE;
+    const QByteArray description = AlarmText::tr("アラームとタイマー").toUtf8();
+    if (model::isSoundFile(sound)) {
+        const QByteArray path = QFile::encodeName(sound);
+        return canberra().play(c, kAlarmClockSoundId, CA_PROP_MEDIA_FILENAME, path.constData(),
+                               CA_PROP_EVENT_DESCRIPTION, description.constData(), nullptr);
+    }
+    const QByteArray event = sound.toUtf8();
+    return canberra().play(c, kAlarmClockSoundId, CA_PROP_EVENT_ID, event.constData(), CA_PROP_EVENT_DESCRIPTION,
+                           description.constData(), nullptr);
+}
+
 // The two contexts, each opened when first needed.
 ca_context* desktopContext = nullptr;
 ca_context* alsaContext = nullptr;
 bool desktopOpened = false;
 bool alsaOpened = false;
 
-bool playSystemSound(AlarmSound sound)
+// Plays through the desktop's sound server, else straight to ALSA; whether either took it.
+template <typename Play>
+bool playOnEither(const Play& play)
 {
     if (!std::exchange(desktopOpened, true))
         desktopContext = openSoundContext(nullptr);
-    if (play(desktopContext, sound) == CA_SUCCESS)
+    if (play(desktopContext) == CA_SUCCESS)
         return true;
     if (!std::exchange(alsaOpened, true))
         alsaContext = openSoundContext("alsa");
-    if (play(alsaContext, sound) == CA_SUCCESS)
-        return true;
+    return play(alsaContext) == CA_SUCCESS;
+}
+
+void tellNothingPlays()
+{
     // Once, in our own words: every alarm after the first would say the same.
     static bool told = false;
     if (!std::exchange(told, true)) {
@@ -142,10 +173,53 @@ bool playSystemSound(AlarmSound sound)
             AlarmText::tr("sekaidokei: アラームを鳴らせませんでした。サウンドサーバーもサウンドデバイスも応答しません");
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     }
+}
+
+bool playSystemSound(AlarmSound sound)
+{
+    if (playOnEither([sound](ca_context* c) { return play(c, sound); }))
+        return true;
+    tellNothingPlays();
     return false;
 }
 
+RingSoundPlayed playSystemRingSound(const QString& sound)
+{
+    if (playOnEither([&sound](ca_context* c) { return playRing(c, sound); }))
+        return RingSoundPlayed::Chosen;
+    if (sound != model::kDefaultAlarmSound &&
+        playOnEither([](ca_context* c) { return playRing(c, model::kDefaultAlarmSound); })) {
+        // Once for each choice: a ring repeats its sound every few seconds.
+        static QSet<QString> told;
+        if (!told.contains(sound)) {
+            told.insert(sound);
+            const QString line = AlarmText::tr("sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします")
+                                     .arg(sound, model::kDefaultAlarmSound);
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
+        return RingSoundPlayed::Fallback;
+    }
+    tellNothingPlays();
+    return RingSoundPlayed::NotPlayed;
+}
+
 } // namespace
+
+RingSoundPlayed playRingSound(const QString& sound)
+{
+    if (ringOverride())
+        return ringOverride()(sound);
+    if (override()) {
+        override()(AlarmSound::AlarmClock);
+        return RingSoundPlayed::Chosen;
+    }
+    return playSystemRingSound(sound);
+}
+
+RingSoundPlayer setRingSoundPlayer(RingSoundPlayer f)
+{
+    return std::exchange(ringOverride(), std::move(f));
+}
 
 bool playAlarmSound(AlarmSound sound)
 {

@@ -6,5 +6,7 @@
 namespace ui {
 
 void soundAlarm(platform::AlarmSound sound);
+// An alarm's or a timer's own sound (model::RingChoices::sound), the display's bell where nothing plays.
+platform::RingSoundPlayed soundRing(const QString& sound);
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "platform/DateFormats.h"
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
+#include "ui/RingChoicesEdit.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 
@@ -56,6 +57,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
       alarmLabelEdit_(new QLineEdit(this)),
       soundBox_(new QCheckBox(tr("音を鳴らす(&O)"), this)),
       messageBox_(new QCheckBox(tr("窓を出す(&W)"), this)),
+      alarmChoices_(new RingChoicesEdit(this)),
       addAlarmButton_(new QPushButton(tr("追加(&A)"), this)),
       changeAlarmButton_(new QPushButton(tr("変更(&C)"), this)),
       deleteAlarmButton_(new QPushButton(tr("削除(&D)"), this)),
@@ -64,6 +66,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
       minutesSpin_(new QSpinBox(this)),
       secondsSpin_(new QSpinBox(this)),
       timerLabelEdit_(new QLineEdit(this)),
+      timerChoices_(new RingChoicesEdit(this)),
       startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
       cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)),
       timeLeftTimer_(new QTimer(this)),
@@ -83,6 +86,11 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     timeEdit_->setAccessibleName(tr("時刻"));
     timeEdit_->setDisplayFormat(QStringLiteral("HH:mm"));
     timeEdit_->setTime(QTime(7, 0));
+    // As wide as a time, not as the form; and its hour chosen whenever it gets the keyboard, as Tab chooses it, so
+    // that a time typed whole ("20:21") replaces the one shown wherever the click landed. (With the whole text
+    // selected the field refuses the typed hour.)
+    timeEdit_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    timeEdit_->installEventFilter(this);
     placeCombo_->setObjectName(QStringLiteral("placeCombo"));
     placeCombo_->setAccessibleName(tr("場所"));
     placeCombo_->setEditable(true);
@@ -142,6 +150,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     alarmWays->addWidget(messageBox_);
     alarmWays->addStretch();
     alarmForm->addRow(alarmWays);
+    alarmChoices_->setObjectName(QStringLiteral("alarmChoices"));
+    alarmForm->addRow(alarmChoices_);
     auto* alarmButtons = new QHBoxLayout;
     alarmButtons->addWidget(addAlarmButton_);
     alarmButtons->addWidget(changeAlarmButton_);
@@ -190,6 +200,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     lengthLabel->setBuddy(hoursSpin_);
     timerForm->addRow(lengthLabel, length);
     timerForm->addRow(tr("名前(&B):"), timerLabelEdit_);
+    timerChoices_->setObjectName(QStringLiteral("timerChoices"));
+    timerForm->addRow(timerChoices_);
     auto* timerButtons = new QHBoxLayout;
     timerButtons->addWidget(startTimerButton_);
     timerButtons->addWidget(cancelTimerButton_);
@@ -258,6 +270,15 @@ void AlarmsWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool AlarmsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == timeEdit_ && event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, timeEdit_, [this] { timeEdit_->setSelectedSection(QDateTimeEdit::HourSection); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AlarmsWindow::setMarkPlaces(const std::vector<NamedPlace>& places)
@@ -391,6 +412,7 @@ void AlarmsWindow::alarmSelected()
     alarmLabelEdit_->setText(a.label);
     soundBox_->setChecked(a.sound);
     messageBox_->setChecked(a.message);
+    alarmChoices_->setChoices(a.choices);
 }
 
 model::Alarm AlarmsWindow::editedAlarm() const
@@ -406,6 +428,7 @@ model::Alarm AlarmsWindow::editedAlarm() const
     alarm.label = alarmLabelEdit_->text();
     alarm.sound = soundBox_->isChecked();
     alarm.message = messageBox_->isChecked();
+    alarm.choices = alarmChoices_->choices();
     alarm.on = true;
     return alarm;
 }
@@ -447,7 +470,8 @@ void AlarmsWindow::startTimer()
         ((std::int64_t(hoursSpin_->value()) * 60 + minutesSpin_->value()) * 60 + secondsSpin_->value()) * 1000;
     if (ms <= 0)
         return;
-    showRefusal(timerRefusal_, clock_.addTimer(ms, timerLabelEdit_->text(), platform::utcNowMs()));
+    showRefusal(timerRefusal_,
+                clock_.addTimer(ms, timerLabelEdit_->text(), platform::utcNowMs(), timerChoices_->choices()));
 }
 
 void AlarmsWindow::cancelTimer()

@@ -30,6 +30,7 @@ struct Alarm;
 namespace ui {
 
 class AlarmClock;
+class RingChoicesEdit;
 namespace widgets {
 class KeepOnScreen;
 }
@@ -63,6 +64,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The name a place is offered and listed by: its name in the place field, else AlarmClock::placeName.
@@ -91,6 +93,7 @@ private:
     QLineEdit* alarmLabelEdit_;
     QCheckBox* soundBox_;
     QCheckBox* messageBox_;
+    RingChoicesEdit* alarmChoices_;
     QPushButton* addAlarmButton_;
     QPushButton* changeAlarmButton_;
     QPushButton* deleteAlarmButton_;
@@ -99,6 +102,7 @@ private:
     QSpinBox* minutesSpin_;
     QSpinBox* secondsSpin_;
     QLineEdit* timerLabelEdit_;
+    RingChoicesEdit* timerChoices_;
     QPushButton* startTimerButton_;
     QPushButton* cancelTimerButton_;
     QTimer* timeLeftTimer_;

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
 
 RingingAlarms::RingingAlarms(QObject* parent) : QObject(parent), soundTimer_(new QTimer(this))
@@ -43,7 +45,7 @@ void RingingAlarms::ring(const AlarmClock::Ring& ring, const QWidget* home)
     if (ring.message)
         showWindow();
     if (ring.sound) {
-        soundAlarm(platform::AlarmSound::AlarmClock);
+        soundRing(ring.choices.sound);
         soundTimer_->start();
     }
 }
@@ -121,8 +123,14 @@ void RingingAlarms::showWindow()
 
 void RingingAlarms::repeatSound()
 {
-    if (rows_.soundsAt(platform::elapsedMs()))
-        soundAlarm(platform::AlarmSound::AlarmClock);
+    // The rings share one sound: the one of the latest ring still heard.
+    const std::int64_t now = platform::elapsedMs();
+    const std::vector<model::RingingRows::Row>& rows = rows_.rows();
+    const auto heard = std::find_if(rows.rbegin(), rows.rend(), [now](const model::RingingRows::Row& row) {
+        return row.sound && now < row.soundEndMs;
+    });
+    if (heard != rows.rend())
+        soundRing(ringing_.at(heard->id).ring.choices.sound);
     else
         soundTimer_->stop(); // every ring's sound gave up; the rows stay until they are answered
 }

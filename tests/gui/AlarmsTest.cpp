@@ -847,8 +847,9 @@ void AlarmsTest::windowControlsHaveNames()
     int reached = 0;
     const QStringList unnamed = unnamedTabStops(window, &reached);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-    // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls.
-    QVERIFY2(reached >= 20, qPrintable(QString::number(reached)));
+    // The time, place, seven days, label, two boxes, three buttons, the two lists and the timer's five controls, and
+    // the sound, Try, snooze and give-up of each.
+    QVERIFY2(reached >= 28, qPrintable(QString::number(reached)));
     // Tab goes through the controls as the window reads, alarms first, row by row.
     QStringList order;
     QWidget* w = window->nextInFocusChain();
@@ -861,7 +862,8 @@ void AlarmsTest::windowControlsHaveNames()
     QCOMPARE(order, (QStringList{"alarmList",         "alarmTimeEdit",  "placeCombo",       "findPlaceButton",
                                  "dayBox0",           "dayBox1",        "dayBox2",          "dayBox3",
                                  "dayBox4",           "dayBox5",        "dayBox6",          "alarmLabelEdit",
-                                 "soundBox",          "messageBox",     "addAlarmButton",   "changeAlarmButton",
+                                 "soundBox",          "messageBox",     "soundCombo",       "tryButton",
+                                 "snoozeSpin",        "giveUpSpin",     "addAlarmButton",   "changeAlarmButton",
                                  "deleteAlarmButton", "timerList",      "hoursSpin",        "minutesSpin",
                                  "secondsSpin",       "timerLabelEdit", "startTimerButton", "cancelTimerButton"}));
     // A label's Alt key reaches its control: a label with one has a buddy (without, the & would be shown).
