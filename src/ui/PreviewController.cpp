@@ -132,9 +132,13 @@ void PreviewController::openShowTime(ClockFace* face)
         }
         // The fields start at today and at the time the face shows, in the face's place.
         const QTime shown = QTime::fromString(QString::fromStdString(face->composer().timeText()), u"hhmm");
-        const QDate today = markClock(face->zone()).dateAt(state_.zoneMode(), platform::utcNowMs());
+        const std::int64_t now = platform::utcNowMs();
+        const QStringList names = markNames();
+        QList<ShowTimeWindow::Place> places;
+        for (std::int32_t mark = 1; mark <= model::kZoneCount; ++mark)
+            places.append({names[mark - 1], markClock(mark).dateAt(state_.zoneMode(), now)});
         hold(window_.get());
-        window_->ask(markNames(), face->zone() - 1, today, shown.isValid() ? shown : QTime(0, 0), face);
+        window_->ask(places, face->zone() - 1, shown.isValid() ? shown : QTime(0, 0), face);
     });
 }
 

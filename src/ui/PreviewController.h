@@ -55,7 +55,7 @@ public:
     ShowTimeWindow* showTimeWindow() const { return window_.get(); }
 
 private:
-    // The places of the Show a Time window's list: mark 1 to 9, each with its place.
+    // The names of the Show a Time window's places: mark 1 to 9, each with its place.
     QStringList markNames() const;
     // The wall clock of mark (1..9) as the faces show it.
     platform::ZoneClock& markClock(std::int32_t mark);

@@ -30,6 +30,13 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     timeEdit_->setDisplayFormat(QStringLiteral("HH:mm"));
     placeBox_ = new QComboBox(this);
     placeBox_->setObjectName(QStringLiteral("placeBox"));
+    connect(placeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // A date left at the last place's today becomes the new place's today: today there, as it was here.
+        const auto today = [this](int i) { return i >= 0 && i < places_.size() ? places_[i].today : QDate(); };
+        if (today(index).isValid() && dateEdit_->date() == today(shownPlace_))
+            dateEdit_->setDate(today(index));
+        shownPlace_ = index;
+    });
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* show = buttons->addButton(tr("表示"), QDialogButtonBox::AcceptRole);
@@ -62,13 +69,18 @@ ShowTimeWindow::ShowTimeWindow(QWidget* parent) : QDialog(parent)
     keepOnScreen_ = new widgets::KeepOnScreen(this);
 }
 
-void ShowTimeWindow::ask(const QStringList& places, int place, QDate date, QTime time, const QWidget* home)
+void ShowTimeWindow::ask(const QList<Place>& places, int place, QTime time, const QWidget* home)
 {
     keepOnScreen_->setHome(home);
+    shownPlace_ = -1;
+    places_.clear();
     placeBox_->clear();
-    placeBox_->addItems(places);
+    places_ = places;
+    for (const Place& p : places)
+        placeBox_->addItem(p.name);
     placeBox_->setCurrentIndex(place);
-    dateEdit_->setDate(date);
+    shownPlace_ = placeBox_->currentIndex();
+    dateEdit_->setDate(shownPlace_ >= 0 ? places_[shownPlace_].today : QDate());
     timeEdit_->setTime(time);
     widgets::showWindow(this);
     raise();

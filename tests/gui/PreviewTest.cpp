@@ -395,7 +395,8 @@ void PreviewTest::signOnEveryFacesButton()
 void PreviewTest::showATime_data()
 {
     // The second face shows faceZone; the window is opened on it, and its fields start at defaultDate and
-    // defaultTime in that face's place; then place (an index of the list; -1: as it starts), date and time are chosen.
+    // defaultTime in that face's place; then date (none: as it is), place (an index of the list; -1: as it starts)
+    // and time are chosen, in that order.
     QTest::addColumn<int>("faceZone");
     QTest::addColumn<QDate>("defaultDate");
     QTest::addColumn<QTime>("defaultTime");
@@ -423,6 +424,16 @@ void PreviewTest::showATime_data()
                                           << QTime(15, 0) << qint64(utcMs(2024, 1, 7, 10, 0)) << "20240107 0100"
                                           << "20240107 0200"
                                           << "プレビュー: 02:00 (Ｓ) +0時間55分";
+    QTest::newRow("today follows the place chosen")
+        << 2 << QDate(2024, 1, 7) << QTime(1, 5) << 6 << QDate() << QTime(20, 0) << qint64(utcMs(2024, 1, 7, 15, 0))
+        << "20240107 0600"
+        << "20240107 0700"
+        << "プレビュー: 07:00 (Ｓ) +5時間55分";
+    QTest::newRow("a date typed stays when the place changes")
+        << 2 << QDate(2024, 1, 7) << QTime(1, 5) << 6 << QDate(2024, 1, 9) << QTime(20, 0)
+        << qint64(utcMs(2024, 1, 10, 15, 0)) << "20240110 0600"
+        << "20240110 0700"
+        << "プレビュー: 07:00 (Ｓ) +77時間55分";
     QTest::newRow("a mark's place of one's own, half an hour off the hour")
         << 2 << QDate(2024, 1, 7) << QTime(1, 5) << 2 << QDate(2024, 1, 7) << QTime(12, 0)
         << qint64(utcMs(2024, 1, 7, 6, 30)) << "20240106 2130"
@@ -483,9 +494,10 @@ void PreviewTest::showATime()
         listed << placeBox->itemText(i);
     QCOMPARE(listed, marks);
 
+    if (date.isValid())
+        dateEdit->setDate(date);
     if (place >= 0)
         placeBox->setCurrentIndex(place);
-    dateEdit->setDate(date);
     timeEdit->setTime(time);
     QTest::keyClick(timeEdit, Qt::Key_Return);
     QVERIFY(!window->isVisible());
