@@ -1,8 +1,8 @@
 // What ringing costs in memory over many rings: the resident set after 50, 100 and 300 rings, each shown in the
 // ringing window, painted, and stopped, every other one joining the one before while it still rings (two rows, then
-// Stop All). The sound and its cancelling are replaced by nothing; the desktop notification goes to the session bus
-// where there is one. The rings come in the program's own event loop, as its tick rings them. On the display DISPLAY
-// names (run it under Xvfb, as bench/run does), or wherever QT_QPA_PLATFORM says.
+// Stop All, or the close box every fourth ring). The sound and its cancelling are replaced by nothing; the desktop
+// notification goes to the session bus where there is one. The rings come in the program's own event loop, as its tick
+// rings them. On the display DISPLAY names (run it under Xvfb, as bench/run does), or wherever QT_QPA_PLATFORM says.
 //
 //   ring_memory_bench [RINGS]    rings in all (default 300); the figure is printed at 50, 100, 300 and RINGS
 #include "platform/AlarmSound.h"
@@ -54,7 +54,10 @@ int main(int argc, char* argv[])
         const bool shown = window && window->windowHandle() && window->windowHandle()->isExposed();
         if (rung > 0 && !shown && !shownBy.hasExpired())
             return;
-        if (rung > 0 && rung % 2 == 0)
+        // Stop All, and every fourth ring the close box (which closes nothing: it stops all, as Stop All does).
+        if (rung > 0 && rung % 4 == 0)
+            ringing.window()->close();
+        else if (rung > 0 && rung % 2 == 0)
             ringing.stopAll();
         if (rung == 50 || rung == 100 || rung == 300 || rung == rings)
             std::printf("after %3d rings: %.2f MB resident\n", rung, residentMb());

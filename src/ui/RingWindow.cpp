@@ -138,15 +138,19 @@ std::vector<std::uint64_t> RingWindow::shownIds() const
 
 void RingWindow::closeEvent(QCloseEvent* event)
 {
+    // The close box stops all, which hides the window once nothing is left in it. The close itself is refused: a
+    // window that closes loses its native window, and the next ring would make it again.
     if (shown_ > 0)
         emit stopAllRequested();
-    event->accept();
+    else
+        hide();
+    event->ignore();
 }
 
 void RingWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        emit stopAllRequested();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,7 +3,8 @@
 // a countdown that runs out are centred on R, and the corner buttons put the clock into R's corners. R taken away
 // brings the clock to L: in the same corner when it was in one, else moved just enough to be whole, and a dialog
 // shown on R comes whole onto L. What rings is centred on the monitor of the face it rings for: an alarm at the
-// place of a face on R on R, a timer and an alarm of a place no face shows on the first face's monitor.
+// place of a face on R on R, a timer and an alarm of a place no face shows on the first face's monitor; the one
+// ringing window, shown again for a later ring, is centred again on that ring's monitor.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 and moved by the test: zone 1 shows Sunday 2024-01-07 00:05.
 // Five minutes set at 09:05:30 are due at 09:10:30.
@@ -69,8 +70,14 @@ private slots:
     void rightMonitorRemoved();
     void ringCentredOnItsFacesMonitor_data();
     void ringCentredOnItsFacesMonitor();
+    void ringWindowShownAgainOnTheNextRingsMonitor();
 
 private:
+    // Starts the clock with two faces, London on L (the first) and Tokyo on R, with these arguments and what
+    // settings add to the faces.
+    void startTwoFaces(const QStringList& arguments, const QByteArray& settings = {});
+    // Waits until the ringing window titled title stands centred on monitor; empty, or what was wrong.
+    QString waitForRingCentredOn(const QString& title, QRect monitor, qulonglong* window = nullptr);
     // Runs xrandr on the session's display; empty when it succeeded, else what it said.
     QString xrandr(const QStringList& arguments);
     // Waits until the clock's face at clientTopLeft shows zone 1's time in the ticked region.
@@ -312,37 +319,79 @@ void MonitorsTest::ringCentredOnItsFacesMonitor_data()
                              << QStringLiteral("0:00:01") << kLeftMonitor;
 }
 
-void MonitorsTest::ringCentredOnItsFacesMonitor()
+void MonitorsTest::startTwoFaces(const QStringList& arguments, const QByteArray& settings)
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, title);
-    QFETCH(QRect, monitor);
-    // Two faces: London on L, the first; Tokyo on R.
     QVERIFY(endClock());
     QVERIFY(newSettingsFolder());
     QVERIFY(writeSettings("[Face0]\nZone=1\nCorner=none\nPosition=\"100,100\"\n"
-                          "[Face1]\nZone=5\nCorner=none\nPosition=\"1400,300\"\n"));
+                          "[Face1]\nZone=5\nCorner=none\nPosition=\"1400,300\"\n" +
+                          settings));
     ClockProcess::Options options = movableClockOptions();
     options.arguments = arguments;
     QString why;
     QVERIFY2(launchClock(options, &why), qPrintable(why));
     QVERIFY2(waitForClockFaces(*session_, 2, kPatienceMs).size() == 2, qPrintable(clock_->report()));
-    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:06:00"))));
+}
+
+QString MonitorsTest::waitForRingCentredOn(const QString& title, QRect monitor, qulonglong* window)
+{
     const qulonglong ring = session_->waitForWindow(QLatin1Char('^') + title + QLatin1Char('$'), kPatienceMs);
-    QVERIFY2(ring, qPrintable(QStringLiteral("no ringing window; ") + clock_->report()));
+    if (!ring)
+        return QStringLiteral("no ringing window titled %1; ").arg(title) + clock_->report();
+    if (window)
+        *window = ring;
     // Framed, then centred on its monitor by its outer size.
     WindowGeometry g;
     QPoint centred;
-    waitUntil(
+    const bool done = waitUntil(
         [&] {
             g = session_->geometry(ring);
             centred = centredOn(monitor, g.outer().size());
             return g.viewable && g.frameTop > 0 && g.outer().topLeft() == centred;
         },
         kPatienceMs);
-    QVERIFY2(g.frameTop > 0 && g.outer().topLeft() == centred,
-             qPrintable(QStringLiteral("expected the ringing window's outer top-left at %1, got %2")
-                            .arg(pointText(centred), g.toString())));
+    return done ? QString()
+                : QStringLiteral("expected the ringing window's outer top-left at %1, got %2")
+                      .arg(pointText(centred), g.toString());
+}
+
+void MonitorsTest::ringCentredOnItsFacesMonitor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QRect, monitor);
+    startTwoFaces(arguments);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:06:00"))));
+    const QString why = waitForRingCentredOn(title, monitor);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void MonitorsTest::ringWindowShownAgainOnTheNextRingsMonitor()
+{
+    // Tokyo's alarm rings first, on R; once it is stopped, an alarm of Chicago's, on L.
+    startTwoFaces(
+        {QStringLiteral("--alarm"), QStringLiteral("18:06"), QStringLiteral("--place"), QStringLiteral("Asia/Tokyo")},
+        "[Alarm0]\nTime=03:07\nPlace=America/Chicago\nRepeat=once\nOn=true\n"
+        "Due=2024-01-07T09:07:00.000+00:00\nLabel=シカゴ\n");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:06:00"))));
+    qulonglong first = 0;
+    QString why = waitForRingCentredOn(QStringLiteral("18:06"), kRightMonitor, &first);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    // Given the keyboard by a click on its label, and stopped with Escape.
+    QVERIFY(session_->click(session_->geometry(first).client.topLeft() + QPoint(12, 12)));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == first; }, kPatienceMs), "not given the keyboard");
+    QVERIFY(session_->key(QStringLiteral("Escape")));
+    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^18:06$")).isEmpty(); }, kPatienceMs),
+             "Escape did not stop it");
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:07:00"))));
+    qulonglong second = 0;
+    why = waitForRingCentredOn(QStringLiteral("シカゴ"), kLeftMonitor, &second);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(second, first); // the same window, not one made again
 }
 
 QTEST_GUILESS_MAIN(MonitorsTest)
