@@ -1332,8 +1332,8 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
 <context>
     <name>ui::PercentMenu</name>
     <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1&#xa0;%</translation>
     </message>
 </context>
 <context>

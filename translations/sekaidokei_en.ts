@@ -1321,8 +1321,8 @@ Usage and Clock Placement dialog instead.
 <context>
     <name>ui::PercentMenu</name>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1%</translation>
     </message>
 </context>
 <context>

@@ -1336,8 +1336,8 @@ lugar su ventana «Uso y posición del reloj».
 <context>
     <name>ui::PercentMenu</name>
     <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -1335,8 +1335,8 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
 <context>
     <name>ui::PercentMenu</name>
     <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1&#xa0;%</translation>
     </message>
 </context>
 <context>

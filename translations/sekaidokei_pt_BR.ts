@@ -1331,8 +1331,8 @@ abre sua janela “Uso e posição do relógio”.
 <context>
     <name>ui::PercentMenu</name>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1%</translation>
     </message>
 </context>
 <context>

@@ -1312,8 +1312,8 @@
 <context>
     <name>ui::PercentMenu</name>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1%</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,10 @@ struct FacePlacement {
     // spot is one pixel above the top-left corner), and the monitor of that corner.
     QPoint offset;
     Monitor monitor;
-    // Without a corner: the window's outer top-left.
+    // Without a corner: the window's outer top-left, and whether the program put it there as one of the column of
+    // faces that follow the first face (model/FaceColumns.h), else the user dragged it.
     QPoint position;
+    bool inColumn = false;
     friend bool operator==(const FacePlacement&, const FacePlacement&) = default;
 };
 

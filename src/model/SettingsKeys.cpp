@@ -182,7 +182,7 @@ MarkSettings& markOf(Settings& s, const FaceSettings& f)
     return s.marks[std::size_t(f.zone - 1)];
 }
 
-const std::array<Key, 23> kKeyTable{{
+const std::array<Key, 24> kKeyTable{{
     // Mode=fixed-offsets | real-places
     {Group::General, "Mode", When::Always, nullptr,
      [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
@@ -309,6 +309,17 @@ const std::array<Key, 23> kKeyTable{{
      [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return pointText(f.placement.position); },
      [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
          return readPoint(key, text, f.placement.position);
+     }},
+    // Face<N>/InColumn=true  without a corner: the face stands in the column that follows the first face (false is
+    // not written)
+    {Group::Face, "InColumn", When::Dragged, "Corner",
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> {
+         if (!f.placement.inColumn)
+             return std::nullopt;
+         return boolText(true);
+     },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readBool(key, text, f.placement.inColumn);
      }},
     // Face<N>/TitleBar, Face<N>/OnTop, Face<N>/AllWorkspaces=true | false
     {Group::Face, "TitleBar", When::Always, nullptr,

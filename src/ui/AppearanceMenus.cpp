@@ -55,7 +55,8 @@ PercentMenu::PercentMenu(const QString& title, const char* objectName, const std
 {
     setObjectName(QLatin1String(objectName));
     for (int percent : percents) {
-        QAction* action = addAction(tr("%1 %").arg(percent));
+        // The first digit is the item's Alt key: it differs between the sizes, and between the opacities.
+        QAction* action = addAction(tr("&%1 %").arg(percent));
         action->setObjectName(QStringLiteral("percent%1").arg(percent));
         action->setData(percent);
         action->setCheckable(true);

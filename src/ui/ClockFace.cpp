@@ -187,6 +187,21 @@ std::optional<Qt::Corner> ClockFace::corner() const
     return positioner_->corner();
 }
 
+bool ClockFace::inColumn() const
+{
+    return positioner_->inColumn();
+}
+
+void ClockFace::placeInColumn(const QPoint& topLeft)
+{
+    positioner_->placeInColumn(topLeft);
+}
+
+void ClockFace::leaveColumn()
+{
+    positioner_->leaveColumn();
+}
+
 model::FaceSettings ClockFace::faceSettings() const
 {
     model::FaceSettings settings;
@@ -236,6 +251,7 @@ void ClockFace::toggleTitleBar()
 void ClockFace::moveToCorner(Qt::Corner corner)
 {
     positioner_->moveToCorner(corner);
+    emit movedToCorner();
     emit changed();
 }
 
@@ -380,6 +396,7 @@ void ClockFace::setSizePercent(int percent)
         const bool bottom = *kept == Qt::BottomLeftCorner || *kept == Qt::BottomRightCorner;
         positioner_->placeAt(outerTopLeft - QPoint(right ? change.width() : 0, bottom ? change.height() : 0));
     }
+    emit sizePercentChanged();
     emit changed();
 }
 

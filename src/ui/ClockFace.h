@@ -48,6 +48,11 @@ public:
     bool isOnAllWorkspaces() const { return allWorkspaces_; }
     // The corner it keeps to; none once the user dragged it elsewhere.
     std::optional<Qt::Corner> corner() const;
+    // Whether it stands in the column of faces that follow the first face; put there by the program, it leaves the
+    // column when the user drags it or puts it in a corner.
+    bool inColumn() const;
+    void placeInColumn(const QPoint& topLeft);
+    void leaveColumn();
     // What is remembered of this face as it stands now.
     model::FaceSettings faceSettings() const;
     // The zone's mark, or with real places the place's name, as the face tells it.
@@ -104,6 +109,10 @@ signals:
     void changed();
     // The user moved the titled window (at every step of a drag).
     void dragged();
+    // The face was put in a corner.
+    void movedToCorner();
+    // The face was shown at another size (setSizePercent).
+    void sizePercentChanged();
     // The face has been on the screen for the first time.
     void firstPainted();
     // The previewed moment moved by notches of the wheel (to the quarter hours, or whole hours with Shift).

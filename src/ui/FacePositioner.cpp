@@ -11,7 +11,7 @@
 namespace ui {
 
 FacePositioner::FacePositioner(QWidget* window, const model::FacePlacement& remembered)
-    : QObject(window), window_(window), corner_(remembered.corner)
+    : QObject(window), window_(window), corner_(remembered.corner), inColumn_(!remembered.corner && remembered.inColumn)
 {
     QList<model::Monitor> monitors;
     for (const QScreen* screen : QGuiApplication::screens())
@@ -27,7 +27,10 @@ model::FacePlacement FacePositioner::placement() const
 {
     const QScreen* screen = window_->screen();
     const model::Monitor monitor = screen ? model::Monitor{screen->name(), screen->geometry()} : model::Monitor{};
-    return model::placementOf(corner_, QRect(placedAt_, window_->frameGeometry().size()), monitor);
+    model::FacePlacement placement =
+        model::placementOf(corner_, QRect(placedAt_, window_->frameGeometry().size()), monitor);
+    placement.inColumn = inColumn_;
+    return placement;
 }
 
 void FacePositioner::moveToCorner(Qt::Corner corner)
@@ -37,6 +40,7 @@ void FacePositioner::moveToCorner(Qt::Corner corner)
     const QRect outer = window_->frameGeometry();
     const QPoint target = model::anchoredTopLeft(corner, platform::screenGeometry(window_->screen()), outer.size());
     corner_ = corner;
+    inColumn_ = false;
     placedAt_ = target;
     // A titled window hears of the first step's move too, after both steps: it is the program's, not a drag.
     passingThrough_ = QPoint(target.x(), outer.y());
@@ -50,6 +54,13 @@ void FacePositioner::placeAt(const QPoint& topLeft)
 {
     placedAt_ = topLeft;
     window_->move(topLeft);
+}
+
+void FacePositioner::placeInColumn(const QPoint& topLeft)
+{
+    corner_.reset();
+    inColumn_ = true;
+    placeAt(topLeft);
 }
 
 void FacePositioner::placeOnceFramed()
@@ -84,6 +95,7 @@ bool FacePositioner::eventFilter(QObject* watched, QEvent* event)
         const QPoint at = window_->frameGeometry().topLeft();
         if (draggable_ && window_->isVisible() && at != placedAt_ && at != passingThrough_) {
             corner_.reset();
+            inColumn_ = false;
             placedAt_ = at;
             emit dragged();
         }

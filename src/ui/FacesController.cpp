@@ -1,5 +1,6 @@
 #include "ui/FacesController.h"
 
+#include "model/FaceColumns.h"
 #include "model/FaceSet.h"
 #include "platform/ErrorReport.h"
 #include "platform/Screen.h"
@@ -97,8 +98,19 @@ ClockFace* FacesController::makeFace(const model::FaceSettings& settings)
             lines << each->placeLine();
         return lines.join(QLatin1Char('\n'));
     });
+    // A face made bigger or smaller moves the faces after it in the column; first, so that what is remembered of
+    // the change holds where they then stand.
+    connect(face, &ClockFace::sizePercentChanged, this, &FacesController::layOutColumn);
     connect(face, &ClockFace::changed, this, &FacesController::changed);
     connect(face, &ClockFace::dragged, restTimer_, qOverload<>(&QTimer::start));
+    // The first face put elsewhere by the user takes no face with it: the column's faces stay where they stand.
+    const auto firstPlacedByUser = [this, face] {
+        if (!faces_.empty() && faces_.front().get() == face)
+            for (const std::unique_ptr<ClockFace>& each : faces_)
+                each->leaveColumn();
+    };
+    connect(face, &ClockFace::dragged, this, firstPlacedByUser);
+    connect(face, &ClockFace::movedToCorner, this, firstPlacedByUser);
     connect(face, &ClockFace::previewStepRequested, this, &FacesController::previewStepRequested);
     face->setSkinFolder(skin_.folder());
     if (faces_.size() == 1)
@@ -128,20 +140,13 @@ ClockFace* FacesController::addFace(ClockFace* from)
         shown.push_back(face->zone());
     model::FaceSettings settings;
     settings.zone = model::nextFreeZone(from->zone(), shown);
-    const QSize size(from->width(), from->height()); // borderless: the window is its face
-    std::vector<QRect> shownFaces;
-    int titleBar = from->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    for (const std::unique_ptr<ClockFace>& face : faces_) {
-        shownFaces.push_back(face->frameGeometry());
-        // A titled face tells the window manager's title bar as it is.
-        if (const QWindow* window = face->windowHandle(); window && window->frameMargins().top() > 0)
-            titleBar = window->frameMargins().top();
-    }
+    // Borderless, at the end of the column.
     settings.placement.corner.reset();
-    settings.placement.position = model::placeNewFace(from->frameGeometry(), shownFaces, size,
-                                                      platform::screenGeometry(from->screen()), titleBar);
+    settings.placement.position = faces_.front()->frameGeometry().topLeft();
+    settings.placement.inColumn = true;
     ClockFace* face = makeFace(settings);
     facesCountChanged();
+    layOutColumn();
     face->show();
     emit changed();
     return face;
@@ -157,7 +162,37 @@ void FacesController::closeFace(ClockFace* face)
     faces_.erase(it);
     emit faceClosing(face);
     facesCountChanged();
+    layOutColumn();
     emit changed();
+}
+
+void FacesController::layOutColumn()
+{
+    if (faces_.size() < 2)
+        return;
+    const ClockFace& first = *faces_.front();
+    int titleBar = first.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    std::vector<ClockFace*> column;
+    std::vector<QSize> sizes;
+    std::vector<QRect> others;
+    for (auto it = faces_.begin() + 1; it != faces_.end(); ++it) {
+        ClockFace* face = it->get();
+        if (face->inColumn()) {
+            column.push_back(face);
+            sizes.push_back(face->frameGeometry().size());
+        } else {
+            others.push_back(face->frameGeometry());
+        }
+        // A titled face tells the window manager's title bar as it is.
+        if (const QWindow* window = face->windowHandle(); window && window->frameMargins().top() > 0)
+            titleBar = window->frameMargins().top();
+    }
+    const QRect monitor = platform::screenGeometry(first.screen());
+    const std::vector<QPoint> positions = model::columnPositions(
+        model::columnStart(first.corner(), first.frameGeometry(), monitor), sizes, others, monitor, titleBar);
+    for (std::size_t i = 0; i < column.size(); ++i)
+        if (column[i]->frameGeometry().topLeft() != positions[i])
+            column[i]->placeInColumn(positions[i]);
 }
 
 void FacesController::skinShown()

@@ -1,5 +1,6 @@
 #pragma once
-// The faces, one to nine: making them as remembered, adding one beside another and closing one, drawing them at
+// The faces, one to nine: making them as remembered, adding one at the end of the column that follows the first face
+// (model/FaceColumns.h) and closing one, the column kept in order as its faces grow, shrink and close, drawing them at
 // every tick with the skin they show, and what is remembered of them. The faces own nothing of the program: they
 // read the shared state and trigger the program's commands.
 #include "model/Settings.h"
@@ -39,7 +40,8 @@ public:
     std::vector<ClockFace*> faces() const;
     // The face a command was chosen on, else the first face.
     ClockFace* faceOf(const QAction* command) const;
-    // Opens another face beside from, showing the next zone no face shows; null where nine are open.
+    // Opens another face at the end of the column, showing the next zone after from's that no face shows; null where
+    // nine are open.
     ClockFace* addFace(ClockFace* from);
     // Closes face; the only one is kept.
     void closeFace(ClockFace* face);
@@ -66,6 +68,8 @@ signals:
 
 private:
     ClockFace* makeFace(const model::FaceSettings& settings);
+    // Puts the faces of the column that follows the first face where their order and sizes put them.
+    void layOutColumn();
     void facesCountChanged();
     void skinShown();
 

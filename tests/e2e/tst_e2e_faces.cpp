@@ -1,8 +1,10 @@
 // Several faces of one program, on the real program under openbox, driven through each face's own menu and button:
-// a face added from the menu stands right below the face it was added from (above it where the screen has no room)
-// and shows the next zone no face shows; nine at most; each face keeps its own zone and place across a restart; a
-// running countdown shows "■" on every face, also when it resumes at the next start; この時計を閉じる closes the one
-// face and leaves the others, and is offered only where there are several. The menu also opens from the keyboard.
+// a face added from the menu stands at the end of the column that grows from the first face's corner (down from a
+// top corner, up from a bottom one) and shows the next zone no face shows; a face made bigger moves the faces after
+// it in the column, and they come back when it shrinks; nine at most; each face keeps its own zone and place across a
+// restart; a running countdown shows "■" on every face, also when it resumes at the next start; この時計を閉じる closes
+// the one face and leaves the others, and is offered only where there are several. The menu also opens from the
+// keyboard.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30 in every run: zone z shows faceOfZoneAtSundayMorning(z).
 #include "DialogLayout.h"
@@ -56,6 +58,7 @@ private slots:
     void newFaceBeside();
     void threeFacesKeptAndClosed();
     void nineAtMost();
+    void sizePushesTheColumn();
     void closeOfferedAmongSeveral();
     void messageAfterItsFaceClosed_data();
     void messageAfterItsFaceClosed();
@@ -188,8 +191,9 @@ void FacesTest::newFaceBeside_data()
     QTest::addColumn<bool>("above");  // the new face stands above it (no room below), else below
     QTest::addColumn<int>("newZone");
 
-    // Right below: the new face's outer top edge on the old one's outer bottom edge, left edges in line. In a bottom
-    // corner there is no room below: right above, its bottom edge on the old one's top edge. The zone is the next in
+    // The column grows from the first face's corner: down from the start spot or a top corner, the new face's outer
+    // top edge on the old one's outer bottom edge; up from a bottom corner, its bottom edge on the old one's top edge.
+    // The edges on the corner's side in line. The zone is the next in
     // mark order that no face shows; after 9 comes 1.
     QTest::newRow("zone 1 at the start spot") << 1 << -1 << false << false << 2;
     QTest::newRow("zone 4 at the start spot") << 4 << -1 << false << false << 5;
@@ -232,8 +236,10 @@ void FacesTest::newFaceBeside()
     const ClockFace added = addFaceFrom(from, 2, &two, &why);
     QVERIFY2(added.window, qPrintable(why));
     const QRect fromOuter = from.geometry.outer();
-    const QPoint expected = above ? QPoint(fromOuter.left(), fromOuter.top() - kFace.height())
-                                  : QPoint(fromOuter.left(), fromOuter.bottom() + 1);
+    // From a right corner, right edges in line (a titled face is wider than the new borderless one).
+    const int left = corner == 1 || corner == 3 ? fromOuter.right() + 1 - kFace.width() : fromOuter.left();
+    const QPoint expected = above ? QPoint(left, fromOuter.top() - kFace.height())
+                                  : QPoint(left, fromOuter.bottom() + 1);
     QVERIFY2(added.geometry.outer() == QRect(expected, kFace) && added.geometry.frameTop == 0,
              qPrintable(QStringLiteral("added from %1: want a borderless face at %2, got %3")
                             .arg(from.geometry.toString(), pointText(expected), added.geometry.toString())));
@@ -403,6 +409,50 @@ void FacesTest::nineAtMost()
     const QList<qulonglong> shown = session_->findWindows(ClockProcess::clockWindowPattern());
     QCOMPARE(shown.size(), qsizetype(model::kMaxFaces));
     QVERIFY2(remembered(QStringLiteral("Face9/Zone")).isEmpty(), qPrintable(remembered(QStringLiteral("Face9/Zone"))));
+}
+
+void FacesTest::sizePushesTheColumn()
+{
+    // Two faces added below the first; the first made 200 % from its menu (大きさ, then 200 % by their keys).
+    QList<ClockFace> all = faces(1);
+    QCOMPARE(all.size(), 1);
+    const ClockFace a = all.front();
+    QString why;
+    const ClockFace b = addFaceFrom(a, 2, &all, &why);
+    QVERIFY2(b.window, qPrintable(why));
+    const ClockFace c = addFaceFrom(a, 3, &all, &why);
+    QVERIFY2(c.window, qPrintable(why));
+    QCOMPARE(b.geometry.outer(), QRect(QPoint(0, 83), kFace));
+    QCOMPARE(c.geometry.outer(), QRect(QPoint(0, 167), kFace));
+
+    const auto chooseSize = [&](const char* key) {
+        if (openClockMenu(*session_, kStartSpot + kPlainFacePoint, kPatienceMs, &why).isEmpty() ||
+            !session_->key(QStringLiteral("z")))
+            return false;
+        return chooseMenuItem(*session_, QLatin1String(key), kPatienceMs, &why);
+    };
+    const auto standAt = [&](const ClockFace& face, QPoint at) {
+        return waitUntil([&] { return session_->geometry(face.window).outer() == QRect(at, kFace); }, kPatienceMs);
+    };
+    QVERIFY2(chooseSize("2"), qPrintable(why));
+    QVERIFY2(waitUntil([&] { return session_->geometry(a.window).client.size() == kFace * 2; }, kPatienceMs),
+             qPrintable(session_->geometry(a.window).toString()));
+    // The faces after it stand right below it now, drawn where they stand, and are remembered there.
+    QVERIFY2(standAt(b, QPoint(0, 167)), qPrintable(session_->geometry(b.window).toString()));
+    QVERIFY2(standAt(c, QPoint(0, 251)), qPrintable(session_->geometry(c.window).toString()));
+    why = waitForFace(QPoint(0, 167), unpressedFace(2));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face1/Position"), QStringLiteral("0,167"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // Back at 100 %: back where they stood.
+    QVERIFY2(chooseSize("1"), qPrintable(why));
+    QVERIFY2(standAt(b, QPoint(0, 83)), qPrintable(session_->geometry(b.window).toString()));
+    QVERIFY2(standAt(c, QPoint(0, 167)), qPrintable(session_->geometry(c.window).toString()));
+    why = waitForFace(QPoint(0, 83), unpressedFace(2));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face2/Position"), QStringLiteral("0,167"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void FacesTest::closeOfferedAmongSeveral()
