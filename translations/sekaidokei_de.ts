@@ -721,6 +721,27 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1060,10 +1081,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>einmalig</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>Ort &amp;suchen...</translation>

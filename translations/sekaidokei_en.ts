@@ -710,6 +710,27 @@ Usage and Clock Placement dialog instead.
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1049,10 +1070,6 @@ Usage and Clock Placement dialog instead.
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>once</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>Find a Plac&amp;e...</translation>

@@ -725,6 +725,27 @@ lugar su ventana «Uso y posición del reloj».
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1064,10 +1085,6 @@ lugar su ventana «Uso y posición del reloj».
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>una vez</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>&amp;Buscar un lugar...</translation>

@@ -724,6 +724,27 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1063,10 +1084,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>une fois</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>&amp;Chercher un lieu...</translation>

@@ -710,6 +710,27 @@
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>한 번만</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1049,10 +1070,6 @@
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>한 번</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>장소 찾기...(&amp;E)</translation>

@@ -720,6 +720,27 @@ abre sua janela “Uso e posição do relógio”.
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1059,10 +1080,6 @@ abre sua janela “Uso e posição do relógio”.
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>uma vez</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>Pes&amp;quisar local...</translation>

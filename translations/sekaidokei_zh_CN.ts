@@ -700,6 +700,27 @@
     </message>
 </context>
 <context>
+    <name>model::RepeatDays</name>
+    <message>
+        <source>毎日</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>一度だけ</source>
+        <translation>仅一次</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>between the first and last day of a range</comment>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>between days or ranges listed</comment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>model::Settings</name>
     <message>
         <source>true か false の値</source>
@@ -1039,10 +1060,6 @@
 </context>
 <context>
     <name>ui::AlarmsWindow</name>
-    <message>
-        <source>一度だけ</source>
-        <translation>仅一次</translation>
-    </message>
     <message>
         <source>場所を探す...(&amp;E)</source>
         <translation>查找地点...(&amp;E)</translation>

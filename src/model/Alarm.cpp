@@ -2,6 +2,7 @@
 
 #include "model/Duration.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,6 +14,10 @@
 namespace model {
 
 namespace {
+
+struct DayText {
+    Q_DECLARE_TR_FUNCTIONS(model::RepeatDays)
+};
 
 constexpr std::array<const char*, 7> kDayNames{"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
@@ -122,6 +127,35 @@ QString repeatDaysText(RepeatDays days)
         d = last + 1;
     }
     return parts.join(QLatin1Char(','));
+}
+
+QString repeatDaysShown(RepeatDays days, const QLocale& locale)
+{
+    days &= kEveryDay;
+    if (days == kEveryDay)
+        return DayText::tr("毎日");
+    if (days == 0)
+        return DayText::tr("一度だけ");
+    const auto name = [&locale](int d) { return locale.dayName(d + 1, QLocale::ShortFormat); };
+    QStringList parts;
+    for (int d = 0; d < 7;) {
+        if (!(days & (1u << d))) {
+            ++d;
+            continue;
+        }
+        int last = d;
+        while (last + 1 < 7 && (days & (1u << (last + 1))))
+            ++last;
+        // Two days side by side read better as a list than as a range, as repeatDaysText writes them.
+        if (last == d)
+            parts << name(d);
+        else if (last == d + 1)
+            parts << name(d) << name(last);
+        else
+            parts << name(d) + DayText::tr("〜", "between the first and last day of a range") + name(last);
+        d = last + 1;
+    }
+    return parts.join(DayText::tr("・", "between days or ranges listed"));
 }
 
 std::optional<QTime> parseTimeOfDay(QStringView text)

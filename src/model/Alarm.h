@@ -2,6 +2,7 @@
 // An alarm at a time of day on a place's wall clock, and the rules of when it rings: the days it repeats, the time
 // of day and place as the command line and the settings file write them, and its next ring moment. Moments are UTC
 // milliseconds since 1970-01-01 00:00.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -90,6 +91,11 @@ struct RunningTimer {
 std::optional<RepeatDays> parseRepeatDays(QStringView text);
 // The days as parseRepeatDays reads them back, shortest: "daily", "once", "mon-fri", "sat,sun".
 QString repeatDaysText(RepeatDays days);
+
+// The days as the alarm list shows them, in the language of locale and of the program's translation: its short day
+// names, Monday first; three days or more in a row as a range, others listed ("月〜金", "土・日", "月・水〜金" in
+// Japanese; "Mon–Fri", "Sat, Sun" in English), "毎日" for every day and "一度だけ" for none, as translated.
+QString repeatDaysShown(RepeatDays days, const QLocale& locale);
 
 // "07:00", "7:05", "23:59": hours 0 to 23 and two digits of minutes; none for anything else.
 std::optional<QTime> parseTimeOfDay(QStringView text);

@@ -40,11 +40,6 @@ namespace {
 // The time left is shown anew this often while the window is open.
 constexpr int kTimeLeftMs = 250;
 
-QString daysShown(model::RepeatDays days)
-{
-    return days == 0 ? AlarmsWindow::tr("一度だけ") : model::repeatDaysText(days);
-}
-
 } // namespace
 
 AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
@@ -359,7 +354,8 @@ void AlarmsWindow::showAlarms()
                                             platform::dateFormats())
                  : QString();
         auto* item = new QTreeWidgetItem(alarmList_, {a.time.toString(QStringLiteral("HH:mm")), placeName(a.place),
-                                                      daysShown(a.days), a.label, ways.join(QLatin1Char('+')), next});
+                                                      model::repeatDaysShown(a.days, QLocale()), a.label,
+                                                      ways.join(QLatin1Char('+')), next});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, a.on ? Qt::Checked : Qt::Unchecked);
     }

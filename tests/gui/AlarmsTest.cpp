@@ -682,7 +682,8 @@ void AlarmsTest::windowAddsChangesAndDeletesAlarms()
     QCOMPARE(list->topLevelItemCount(), 1);
     // It rings next at 13:00 on the machine's clock (UTC here).
     QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("2024年7月10日(水) 13:00"));
-    QCOMPARE(f.program().settings().alarms.size(), std::size_t(1)); // remembered at once
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("月〜金")); // its days in the clock's language
+    QCOMPARE(f.program().settings().alarms.size(), std::size_t(1));     // remembered at once
     // A label of several lines is listed on one.
     f.program().alarms().clock().addTimer(60 * 1000, QStringLiteral("a\nb\tc"), nowMs(f));
     QCOMPARE(f.program().alarms().clock().listing(nowMs(f)).back(), QStringLiteral("timer 0:01:00 a b c"));

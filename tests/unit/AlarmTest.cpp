@@ -3,6 +3,7 @@
 // texts of durations, days and times of day, good and bad; what an alarm rings with (the theme's sounds or a file of
 // one's own) and the whole minutes of its snooze and of how long it rings before it gives up.
 #include "model/Alarm.h"
+#include "app/Translation.h"
 #include "model/Duration.h"
 
 #include <QDateTime>
@@ -31,6 +32,8 @@ private slots:
     void wholeMinutes();
     void ringLengthsStayInTheirRanges_data();
     void ringLengthsStayInTheirRanges();
+    void daysShownInTheLanguage_data();
+    void daysShownInTheLanguage();
 };
 
 namespace {
@@ -512,6 +515,48 @@ void AlarmTest::ringLengthsStayInTheirRanges()
     choices.giveUpMinutes = giveUpMinutes;
     QCOMPARE(choices.snoozeMs(), snoozeMs);
     QCOMPARE(choices.giveUpMs(), giveUpMs);
+}
+
+void AlarmTest::daysShownInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the program's translation; empty: its Japanese
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* language, const char* days, const char* shown) {
+        QTest::addRow("%s %s", *language ? language : "ja", days)
+            << QString::fromLatin1(language) << QString::fromLatin1(days) << QString::fromUtf8(shown);
+    };
+    row("", "mon-fri", "月〜金");
+    row("", "sat,sun", "土・日");
+    row("", "mon,wed-fri", "月・水〜金");
+    row("", "tue", "火");
+    row("", "daily", "毎日");
+    row("", "once", "一度だけ");
+    row("en", "mon-fri", "Mon–Fri");
+    row("en", "sat,sun", "Sat, Sun");
+    row("en", "mon,wed-fri,sun", "Mon, Wed–Fri, Sun");
+    row("en", "daily", "Every day");
+    row("en", "once", "Once");
+    row("de", "mon-fri", "Mo.–Fr.");
+    row("fr", "mon-fri", "lun.–ven.");
+    row("es", "sat,sun", "sáb, dom");
+    row("pt_BR", "mon-fri", "seg.–sex.");
+    row("ko", "mon-fri", "월~금");
+    row("zh_CN", "mon-fri", "周一至周五");
+    row("zh_CN", "sat,sun", "周六、周日");
+    row("zh_TW", "mon-wed", "週一至週三");
+}
+
+// The alarm list's days in the language the program speaks, its day names from the locale, not the file's words.
+void AlarmTest::daysShownInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, days);
+    QFETCH(QString, shown);
+    app::Translations translation(language);
+    QCOMPARE(translation.loaded(), !language.isEmpty());
+    translation.install();
+    QCOMPARE(model::repeatDaysShown(*model::parseRepeatDays(days), QLocale()), shown);
 }
 
 QTEST_GUILESS_MAIN(AlarmTest)
