@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 class AlarmsTest : public QObject {
@@ -358,6 +359,8 @@ void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered()
     advance(f, 60 * 1000);
     f.tick();
     QCOMPARE(ringHeadings(f), (QStringList{QStringLiteral("お茶"), QStringLiteral("パン")}));
+    const QPlatformWindow* native = ringWindow(f)->windowHandle()->handle();
+    QVERIFY(native);
     answer(f, 0, first);
     if (!second.isEmpty()) {
         QVERIFY(!f.log.contains(kCancel)); // the other still rings: its sound plays on
@@ -369,6 +372,10 @@ void AlarmsTest::soundCancelledWhenTheLastRingIsAnswered()
     QCOMPARE(f.log.count(kCancel), 1);
     QCOMPARE(f.log.last(), kCancel);
     QVERIFY(!f.program().alarms().ringing().soundTimer()->isActive());
+    // Hidden, however it was answered, and not closed: its native window waits for the next ring.
+    QVERIFY(!ringWindow(f)->isVisible());
+    QVERIFY(ringWindow(f)->windowHandle());
+    QCOMPARE(ringWindow(f)->windowHandle()->handle(), native);
     // What was snoozed rings again; what was stopped does not.
     const int snoozed = int(first == QLatin1String("snooze")) + int(second == QLatin1String("snooze"));
     QCOMPARE(int(f.program().alarms().clock().timers().size()), snoozed);
