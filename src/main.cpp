@@ -74,10 +74,10 @@ int main(int argc, char* argv[])
             arguments = app::withSoundFile(arguments, choices->sound);
     }
     const QString settingsPath = platform::SettingsStore::defaultPath();
-    app::InstanceStart instance =
-        app::startInstance(settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absolutePath(),
-                           InstanceChannel::runtimeFolder(), arguments, options.quit || options.list,
-                           &translations.program(), stdout, stderr, !options.list && (options.timer || options.alarm));
+    app::InstanceStart instance = app::startInstance(
+        settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absolutePath(), InstanceChannel::runtimeFolder(),
+        arguments, options.quit || options.list || options.timerPause, &translations.program(), stdout, stderr,
+        !options.list && (options.timer || options.alarm || options.timerPause));
     if (instance.exitCode)
         return *instance.exitCode;
 
@@ -127,6 +127,9 @@ int main(int argc, char* argv[])
                                                        parsed.timer->choices);
         if (parsed.alarm)
             refused << clock.alarms().clock().addAlarm(*parsed.alarm, now);
+        if (parsed.timerPause)
+            refused << clock.alarms().clock().pauseTimersLabelled(parsed.timerPause->label, parsed.timerPause->pause,
+                                                                  now);
         refused.removeAll(QString());
         return refused;
     };
@@ -157,7 +160,7 @@ int main(int argc, char* argv[])
             return;
         refused = takeAlarms(parsed);
         // Told "ok" only once it is on disk: a start is not told an alarm is kept that the file does not hold.
-        if ((parsed.timer || parsed.alarm) && refused.isEmpty() && !clock.lastChangeWritten())
+        if ((parsed.timer || parsed.alarm || parsed.timerPause) && refused.isEmpty() && !clock.lastChangeWritten())
             refused << app::notWrittenText();
         if (parsed.quit) {
             clock.quit();
@@ -166,7 +169,7 @@ int main(int argc, char* argv[])
             const QString text = QString::fromLocal8Bit(*parsed.skin);
             if (const std::optional<QString> folder = platform::skinFolderNamed(text, platform::findSkins()))
                 clock.skin().showSkin(*folder);
-        } else if (!parsed.list && !parsed.timer && !parsed.alarm) {
+        } else if (!parsed.list && !parsed.timer && !parsed.alarm && !parsed.timerPause) {
             clock.countdown().openSettings(clock.faces().faces().front());
         }
     });

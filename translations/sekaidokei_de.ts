@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>kein Timer heißt „%1“</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -398,6 +402,10 @@
         <translation>--give-up: „%1“ ist keine Dauer in ganzen Minuten von 1 bis 30 (z. B. 10m)</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 kann nicht mit %2 verwendet werden</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -423,6 +431,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -464,6 +474,8 @@ Weltuhr (sekaidokei): eine kleine Weltuhr für den Schreibtisch.
                 (1m bis 30m; ohne diese Option 5m)
   --list        die Wecker und Timer der laufenden Uhr ausgeben, einen pro
                 Zeile
+  --pause NAME  die Timer dieses Namens der laufenden Uhr anhalten
+  --resume NAME die angehaltenen Timer dieses Namens fortsetzen
   --meeting-times
                 die Zeiten ausgeben, in denen sich an dem Tag die Arbeitszeiten
                 aller überschneiden, eine pro Zeile (es öffnet sich keine Uhr;
@@ -545,6 +557,10 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 ist weder der Name eines Klangs des Klangthemas noch der volle Pfad einer Klangdatei; verwendet wird %3</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>Left oder Duration von [%1] ist unbrauchbar; der Timer wird nicht verwendet</translation>
     </message>
 </context>
 <context>
@@ -1270,12 +1286,32 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>窓</source>
         <translation>Fenster</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>Fo&amp;rtsetzen</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Angehalten</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimarus Weltuhr Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>Stoppuhr läuft</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1781,45 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>Skin-Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>Zeit der Stoppuhr</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Gesamt</translation>
     </message>
 </context>
 </TS>

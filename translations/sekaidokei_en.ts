@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>no timer is named &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -393,6 +397,10 @@
         <translation>--give-up: &apos;%1&apos; is not a length of whole minutes from 1 to 30 (e.g. 10m)</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 cannot be used with %2</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -418,6 +426,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -456,6 +466,8 @@ World Clock (sekaidokei): a small desktop world clock.
   --give-up LENGTH  how long --timer or --alarm rings unanswered (1m to 30m;
                 5m without this option)
   --list        print the running clock&apos;s alarms and timers, one a line
+  --pause NAME  pause the running clock&apos;s timers of that name
+  --resume NAME resume the running clock&apos;s paused timers of that name
   --meeting-times  print when everyone&apos;s working hours overlap that day, one
                 window a line (no clock opens; without one: no overlap and the
                 next day with one)
@@ -534,6 +546,10 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 is neither the name of a sound of the theme nor the full path of a sound file; %3 is used</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>[%1]&apos;s Left or Duration cannot be used; the timer is not used</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1275,32 @@ Usage and Clock Placement dialog instead.
         <source>窓</source>
         <translation>window</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>Re&amp;sume</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimaru&apos;s World Clock Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>Stopwatch running</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1770,45 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>Open Skins Folder</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Lap</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>Stopwatch time</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>Laps</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>ningún temporizador se llama «%1»</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -398,6 +402,10 @@
         <translation>--give-up: «%1» no es una duración en minutos enteros de 1 a 30 (p. ej., 10m)</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 no se puede usar con %2</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -423,6 +431,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -468,6 +478,10 @@ Reloj mundial (sekaidokei): un pequeño reloj mundial para el escritorio.
                 (de 1m a 30m; 5m sin esta opción)
   --list        mostrar las alarmas y los temporizadores del reloj en marcha,
                 uno por línea
+  --pause NOMBRE
+                pausar los temporizadores de ese nombre del reloj en marcha
+  --resume NOMBRE
+                reanudar los temporizadores en pausa de ese nombre
   --meeting-times
                 mostrar cuándo se solapan ese día los horarios laborales de
                 todos, un intervalo por línea (no se abre ningún reloj; sin
@@ -549,6 +563,10 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 no es el nombre de un sonido del tema ni la ruta completa de un archivo de sonido; se usa %3</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>Left o Duration de [%1] no se puede usar; el temporizador no se usa</translation>
     </message>
 </context>
 <context>
@@ -1274,12 +1292,32 @@ lugar su ventana «Uso y posición del reloj».
         <source>窓</source>
         <translation>ventana</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>En pausa</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Reloj mundial de Hoshimaru Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>Cronómetro en marcha</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1787,45 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>Abrir la carpeta de aspectos</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Vuelta</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>Tiempo del cronómetro</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

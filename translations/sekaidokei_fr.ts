@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>aucun minuteur ne s&apos;appelle « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -400,6 +404,10 @@
         <translation>--give-up&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une durée en minutes entières de 1 à 30 (p. ex. 10m)</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 ne peut pas être utilisé avec %2</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -425,6 +433,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -467,6 +477,8 @@ Horloge mondiale (sekaidokei)&#xa0;: une petite horloge mondiale pour le bureau.
                 (de 1m à 30m ; 5m sans cette option)
   --list        afficher les alarmes et les minuteurs de l&apos;horloge en marche,
                 un par ligne
+  --pause NOM   mettre en pause les minuteurs de ce nom de l&apos;horloge en marche
+  --resume NOM  reprendre les minuteurs en pause de ce nom
   --meeting-times
                 afficher quand les heures de travail de tous se recouvrent ce
                 jour-là, une plage par ligne (aucune horloge ne s&apos;ouvre&#xa0;; sans
@@ -548,6 +560,10 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 n&apos;est ni le nom d&apos;un son du thème ni le chemin complet d&apos;un fichier son&#xa0;; valeur utilisée&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>Left ou Duration de [%1] est inutilisable&#xa0;; le minuteur n&apos;est pas utilisé</translation>
     </message>
 </context>
 <context>
@@ -1273,12 +1289,32 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>窓</source>
         <translation>fenêtre</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>Me&amp;ttre en pause</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>En pause</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Horloge mondiale de Hoshimaru Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>Chronomètre en marche</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1784,45 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>Ouvrir le dossier des habillages</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>Temps du chronomètre</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

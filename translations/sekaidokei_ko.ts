@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>&apos;%1&apos;(이)라는 이름의 타이머가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -391,6 +395,10 @@
         <translation>--give-up: &apos;%1&apos;은(는) 1분에서 30분까지의 분 단위 길이가 아닙니다 (예: 10m)</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1은(는) %2와(과) 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -416,6 +424,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -454,6 +464,8 @@
   --give-up 길이  --timer나 --alarm이 멈추지 않은 채 울리는 길이
                 (1m에서 30m, 지정하지 않으면 5m)
   --list        실행 중인 시계의 알람과 타이머를 한 줄에 하나씩 표시합니다
+  --pause 이름  실행 중인 시계의 그 이름의 타이머를 일시 정지합니다
+  --resume 이름 일시 정지한 그 이름의 타이머를 다시 시작합니다
   --meeting-times
                 그날 모두의 근무 시간이 겹치는 시간대를 한 줄에 하나씩
                 표시합니다 (시계는 열지 않습니다. 겹치지 않으면 no overlap과
@@ -534,6 +546,10 @@
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2은(는) 사운드 테마의 소리 이름도 사운드 파일의 전체 경로도 아니므로 &apos;%3&apos;(으)로 합니다</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>[%1]의 Left 또는 Duration을 쓸 수 없어 이 타이머를 사용하지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1275,32 @@
         <source>窓</source>
         <translation>창</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>일시 정지(&amp;U)</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>재개(&amp;S)</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>일시 정지됨</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>호시마루의 세계 시계 Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>스톱워치 작동 중</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1770,45 @@
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>스킨 폴더 열기</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>스톱워치</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>랩</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>스톱워치 시간</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>랩 목록</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>합계</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>nenhum temporizador se chama “%1”</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -398,6 +402,10 @@
         <translation>--give-up: “%1” não é uma duração em minutos inteiros de 1 a 30 (ex.: 10m)</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 não pode ser usado com %2</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -423,6 +431,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -463,6 +473,8 @@ Relógio mundial (sekaidokei): um pequeno relógio mundial para a área de traba
                 (de 1m a 30m; 5m sem esta opção)
   --list        mostrar os alarmes e temporizadores do relógio em execução, um
                 por linha
+  --pause NOME  pausar os temporizadores com esse nome do relógio em execução
+  --resume NOME retomar os temporizadores pausados com esse nome
   --meeting-times
                 mostrar quando os horários de trabalho de todos se sobrepõem
                 naquele dia, um intervalo por linha (nenhum relógio abre; sem
@@ -544,6 +556,10 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 não é o nome de um som do tema nem o caminho completo de um arquivo de som; usado: %3</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>Left ou Duration de [%1] não pode ser usado; o temporizador não é usado</translation>
     </message>
 </context>
 <context>
@@ -1269,12 +1285,32 @@ abre sua janela “Uso e posição do relógio”.
         <source>窓</source>
         <translation>janela</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Pausado</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Relógio mundial de Hoshimaru Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>Cronômetro em andamento</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1780,45 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>Abrir a pasta de temas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Cronômetro</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Volta</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>Tempo do cronômetro</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

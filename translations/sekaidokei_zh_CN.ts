@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>没有名为“%1”的计时器</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -384,6 +388,10 @@
         <translation>--give-up：“%1”不是 1 到 30 分钟之间的整分钟时长（例如 10m）</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 不能与 %2 一起使用</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -409,6 +417,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -445,6 +455,8 @@
   --give-up 时长  --timer 或 --alarm 无人停止时持续响铃的时长
                 （1m 到 30m，未指定时为 5m）
   --list        逐行显示正在运行的时钟的闹钟和计时器
+  --pause 名称  暂停正在运行的时钟中该名称的计时器
+  --resume 名称 继续该名称的已暂停计时器
   --meeting-times
                 逐行显示当天所有人工作时间重叠的时段（不打开时钟；没有重叠时显
                 示 no overlap 和下一个有重叠的日子）
@@ -524,6 +536,10 @@
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 既不是声音主题中声音的名称，也不是声音文件的完整路径，改用“%3”</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>[%1] 的 Left 或 Duration 无法使用，不使用此计时器</translation>
     </message>
 </context>
 <context>
@@ -1249,12 +1265,32 @@
         <source>窓</source>
         <translation>窗口</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>暂停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>继续(&amp;S)</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>已暂停</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimaru 的世界时钟 Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>秒表正在计时</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1760,45 @@
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>打开皮肤文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>秒表</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>计圈</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>秒表时间</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>计圈列表</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>总计</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>「%1」という名前のタイマーはありません</source>
+        <translation>沒有名為「%1」的計時器</translation>
+    </message>
 </context>
 <context>
     <name>FaceDescription</name>
@@ -385,6 +389,10 @@
         <translation>--give-up：「%1」不是 1 到 30 分鐘之間的整分鐘長度（例如 10m）</translation>
     </message>
     <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 不能與 %2 一起使用</translation>
+    </message>
+    <message>
         <source>使い方: sekaidokei [オプション]...
 世界時計 (sekaidokei): デスクトップに置く小さな世界時計。
 
@@ -410,6 +418,8 @@
   --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ
                 (1m から 30m、指定しないときは 5m)
   --list        動いている時計のアラームとタイマーを一行ずつ表示する
+  --pause 名前  動いている時計のその名前のタイマーを一時停止する
+  --resume 名前 一時停止したその名前のタイマーを再開する
   --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する
                 (時計は開かない。重ならないときは no overlap と次に重なる日)
   --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)
@@ -446,6 +456,8 @@
   --give-up 長度  --timer 或 --alarm 無人停止時持續響鈴的長度
                 （1m 到 30m，未指定時為 5m）
   --list        逐行顯示正在執行的時鐘的鬧鐘與計時器
+  --pause 名稱  暫停正在執行的時鐘中該名稱的計時器
+  --resume 名稱 繼續該名稱的已暫停計時器
   --meeting-times
                 逐行顯示當天所有人工作時間重疊的時段（不開啟時鐘；沒有重疊時顯
                 示 no overlap 與下一個有重疊的日子）
@@ -525,6 +537,10 @@
     <message>
         <source>%1=%2 はサウンドテーマの音の名前でもサウンドファイルのフルパスでもないため「%3」とします</source>
         <translation>%1=%2 既不是音效主題中聲音的名稱，也不是音效檔案的完整路徑，改用「%3」</translation>
+    </message>
+    <message>
+        <source>[%1] の Left か Duration が使えないため、このタイマーは使いません</source>
+        <translation>[%1] 的 Left 或 Duration 無法使用，不使用此計時器</translation>
     </message>
 </context>
 <context>
@@ -1250,12 +1266,32 @@
         <source>窓</source>
         <translation>視窗</translation>
     </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>暫停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>繼續(&amp;S)</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>已暫停</translation>
+    </message>
 </context>
 <context>
     <name>ui::ClockFace</name>
     <message>
         <source>ほしまるの世界時計 Ver2.1</source>
         <translation>Hoshimaru 的世界時鐘 Ver2.1</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ計測中</source>
+        <translation>碼錶計時中</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1761,45 @@
     <message>
         <source>スキンのフォルダーを開く</source>
         <translation>開啟外觀資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StopwatchPanel</name>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>碼錶</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>ストップ</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>計圈</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>ストップウォッチの時間</source>
+        <translation>碼錶時間</translation>
+    </message>
+    <message>
+        <source>ラップの一覧</source>
+        <translation>計圈列表</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>總計</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,8 @@ ClockApplication::ClockApplication(const model::Settings& remembered, std::optio
     connect(faces_.get(), &ui::FacesController::previewStepRequested, preview_.get(), &ui::PreviewController::step);
     connect(places_.get(), &ui::PlacesController::changed, this, &ClockApplication::remember);
     connect(alarms_.get(), &ui::AlarmsController::changed, this, &ClockApplication::remember);
+    connect(alarms_.get(), &ui::AlarmsController::stopwatchRunningChanged, &state_,
+            &ui::ClockState::setStopwatchRunning);
     connect(countdown_.get(), &ui::CountdownController::changed, this, &ClockApplication::remember);
     connect(meetingPlanner_.get(), &ui::MeetingPlanner::changed, this, &ClockApplication::remember);
     connect(countdown_.get(), &ui::CountdownController::quitRequested, this, &ClockApplication::quit);

@@ -65,6 +65,8 @@ constexpr const char* kLabelTooLong =
 constexpr const char* kNeedsAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --alarm と使います");
 constexpr const char* kNeedsMeetingTimes = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --meeting-times と使います");
 constexpr const char* kNeedsTimerOrAlarm = QT_TRANSLATE_NOOP("app::CommandLine", "%1 は --timer か --alarm と使います");
+// Two options that ask for different things (%1: the first, %2: the other).
+constexpr const char* kNotTogether = QT_TRANSLATE_NOOP("app::CommandLine", "%1 と %2 は一緒に使えません");
 
 // The text of --help, lines of at most 80 columns (a Japanese character takes two).
 constexpr const char* kUsage = QT_TRANSLATE_NOOP(
@@ -93,6 +95,8 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
                         "  --give-up 長さ  --timer か --alarm が止められないまま鳴り続ける長さ\n"
                         "                (1m から 30m、指定しないときは 5m)\n"
                         "  --list        動いている時計のアラームとタイマーを一行ずつ表示する\n"
+                        "  --pause 名前  動いている時計のその名前のタイマーを一時停止する\n"
+                        "  --resume 名前 一時停止したその名前のタイマーを再開する\n"
                         "  --meeting-times  その日の全員の勤務時間が重なる時間を一行ずつ表示する\n"
                         "                (時計は開かない。重ならないときは no overlap と次に重なる日)\n"
                         "  --date YYYY-MM-DD  --meeting-times の日 (指定しないときは今日)\n"
@@ -302,12 +306,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     const QCommandLineOption sound(QStringLiteral("sound"), QString(), QStringLiteral("sound"));
     const QCommandLineOption snooze(QStringLiteral("snooze"), QString(), QStringLiteral("minutes"));
     const QCommandLineOption giveUp(QStringLiteral("give-up"), QString(), QStringLiteral("minutes"));
+    const QCommandLineOption pause(QStringLiteral("pause"), QString(), QStringLiteral("label"));
+    const QCommandLineOption resume(QStringLiteral("resume"), QString(), QStringLiteral("label"));
     const QCommandLineOption meetingTimes(QStringLiteral("meeting-times"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("date"));
     const QCommandLineOption places(QStringLiteral("places"), QString(), QStringLiteral("zones"));
     const QList<QCommandLineOption> options =
         QList<QCommandLineOption>{help,   showVersion, realZones, quit,   skin,   list,         timer, alarm, place,
-                                  repeat, label,       sound,     snooze, giveUp, meetingTimes, date,  places} +
+                                  repeat, label,       sound,     snooze, giveUp, meetingTimes, date,  places, pause,
+                                  resume} +
         qtOptions();
 
     QCommandLineParser parser;
@@ -360,7 +367,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         result.standardOutput.append(kProgramName).append(" ").append(version).append("\n");
     } else {
         // Each of these is one thing: a second one is refused, not taken over the first.
-        for (const QCommandLineOption* option : {&timer, &alarm, &place, &repeat, &label, &sound, &snooze, &giveUp}) {
+        for (const QCommandLineOption* option :
+             {&timer, &alarm, &place, &repeat, &label, &sound, &snooze, &giveUp, &pause, &resume}) {
             const QString name = QStringLiteral("--") + option->names().constFirst();
             const QStringList given = parser.values(*option);
             if (given.size() > 1)
@@ -440,6 +448,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
                     return refusedValue(kNeedsTimerOrAlarm, QStringLiteral("--") + option->names().constFirst(),
                                         translation);
             }
+        }
+        if (parser.isSet(pause) || parser.isSet(resume)) {
+            const QString named = parser.isSet(pause) ? QStringLiteral("--pause") : QStringLiteral("--resume");
+            for (const QCommandLineOption* other : {&resume, &timer, &alarm}) {
+                if (other != (parser.isSet(pause) ? &pause : &resume) && parser.isSet(*other))
+                    return refusal(problemLine(translated(translation, kContext, kNotTogether)
+                                                   .arg(named, QStringLiteral("--") + other->names().constFirst())));
+            }
+            result.timerPause = ParsedCommandLine::TimerPause{parser.isSet(pause), parser.value(named.mid(2))};
         }
         if (parser.isSet(meetingTimes)) {
             ParsedCommandLine::MeetingTimes request;

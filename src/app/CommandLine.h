@@ -39,6 +39,12 @@ struct ParsedCommandLine {
     std::optional<Timer> timer;
     // --alarm HH:MM [--place ZONE] [--repeat DAYS] [--label TEXT] and the choices --timer takes
     std::optional<model::Alarm> alarm;
+    // --pause LABEL, --resume LABEL: the running clock's timers of that label paused, or run on.
+    struct TimerPause {
+        bool pause = true;
+        QString label;
+    };
+    std::optional<TimerPause> timerPause;
     // --meeting-times [--date YYYY-MM-DD] [--places ZONE,...]: print when the places can meet; start no clock.
     struct MeetingTimes {
         QDate date;         // invalid: today
@@ -61,10 +67,10 @@ std::string usageText(const QTranslator* translation = nullptr);
 // two, as Qt's own are. Qt's own options are passed over. Any other argument that is not one of the options (an
 // unknown option, or an operand: the program takes none) ends the program with exit code 2 and a line naming the
 // first such argument, whatever else is given. A value of --timer, --alarm, --place or --repeat that is none, and
-// --place, --repeat or --label without what they go with, end it with exit code 2 and one line saying what was
-// wrong. Otherwise --help wins over --version, and both end the program with
-// exit code 0. "--" ends the options; anything after it is an operand. What it prints is in Japanese, or as
-// translated by translation.
+// --place, --repeat or --label without what they go with, and --pause or --resume with --resume, --timer or
+// --alarm, end it with exit code 2 and one line saying what was wrong. Otherwise --help wins over --version, and both
+// end the program with exit code 0. "--" ends the options; anything after it is an operand. What it prints is in
+// Japanese, or as translated by translation.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    std::string_view version = programVersion(),
                                    const QTranslator* translation = nullptr);

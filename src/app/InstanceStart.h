@@ -34,11 +34,11 @@ constexpr int kReachMs = 2000;
 
 // settingsFolder: the folder of the settings file (made here where it is missing); empty where there is none, and
 // every start is then a clock of its own. runtimeFolder: where the sockets are (InstanceChannel::runtimeFolder()).
-// clockOnly: the command is for a running clock alone (--quit, --list): none is started for it. What the clock
-// answers (the lines of --list) is printed on out, its control characters escaped; why a start ends without the
-// clock's answer is said in one line on err. adds: the command adds an alarm or a timer, and lines answered say why
-// the clock did not take it: they are printed on err, and the start ends with status 1. Blocks; called before any
-// application object exists.
+// clockOnly: the command is for a running clock alone (--quit, --list, --pause, --resume): none is started for it.
+// What the clock answers (the lines of --list) is printed on out, its control characters escaped; why a start ends
+// without the clock's answer is said in one line on err. adds: the command adds an alarm or a timer, or pauses or
+// resumes timers, and lines answered say why the clock did not do it: they are printed on err, and the start ends
+// with status 1. Blocks; called before any application object exists.
 InstanceStart startInstance(const QString& settingsFolder, const QString& runtimeFolder, const QStringList& arguments,
                             bool clockOnly, const QTranslator* translation, std::FILE* out = stdout,
                             std::FILE* err = stderr, bool adds = false);

@@ -214,6 +214,23 @@ std::int64_t wallClockMoment(const QTimeZone& zone, QDate date, QTime time)
     return wall - std::int64_t(before) * 1000;
 }
 
+bool RunningTimer::pause(std::int64_t nowMs)
+{
+    if (paused() || dueMs <= nowMs)
+        return false;
+    pausedLeftMs = dueMs - nowMs;
+    return true;
+}
+
+bool RunningTimer::resume(std::int64_t nowMs)
+{
+    if (!paused())
+        return false;
+    dueMs = nowMs + *pausedLeftMs;
+    pausedLeftMs.reset();
+    return true;
+}
+
 std::int64_t nextRing(const Alarm& alarm, std::int64_t afterUtcMs, const QTimeZone& localZone)
 {
     const QTimeZone zone = placeZone(alarm.place, localZone);

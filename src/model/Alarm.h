@@ -76,13 +76,23 @@ struct ScheduledAlarm {
     friend bool operator==(const ScheduledAlarm&, const ScheduledAlarm&) = default;
 };
 
-// A timer that runs: when it runs out (UTC), how long it was set for, and its label.
+// A timer that runs: when it runs out (UTC), how long it was set for, and its label. A paused timer keeps the time
+// it had left instead, which no clock moves: its due moment counts for nothing until it is resumed.
 struct RunningTimer {
     std::int64_t dueMs = 0;
     std::int64_t durationMs = 0;
     QString label;
     RingChoices choices;
+    std::optional<std::int64_t> pausedLeftMs;
     friend bool operator==(const RunningTimer&, const RunningTimer&) = default;
+
+    bool paused() const { return pausedLeftMs.has_value(); }
+    // The time left at nowMs (UTC): what it had when paused, else until its due moment (less than 0 once past).
+    std::int64_t leftMs(std::int64_t nowMs) const { return pausedLeftMs ? *pausedLeftMs : dueMs - nowMs; }
+    // Pausing keeps the time left at nowMs, resuming runs it out that long after nowMs; either does nothing to a
+    // timer already so, and a running timer whose time is up is left to ring. Each says whether it changed the timer.
+    bool pause(std::int64_t nowMs);
+    bool resume(std::int64_t nowMs);
 };
 
 // "daily", "once" (none), or day names and ranges of them separated by commas, Monday first in a range:

@@ -27,7 +27,8 @@ const QStringList kAlarmKeys = QStringList{QStringLiteral("Time"),  QStringLiter
                                            QStringLiteral("On"),    QStringLiteral("Due")} +
                                kChoiceKeys;
 const QStringList kTimerKeys =
-    QStringList{QStringLiteral("Due"), QStringLiteral("Duration"), QStringLiteral("Label")} + kChoiceKeys;
+    QStringList{QStringLiteral("Due"), QStringLiteral("Duration"), QStringLiteral("Label"), QStringLiteral("Left")} +
+    kChoiceKeys;
 
 // The number of a group "Alarm<N>" or "Timer<N>" as the clock writes it, or -1.
 int groupNumber(const QString& group, const QString& kind)
@@ -157,14 +158,25 @@ void readAlarmGroups(const QMap<QString, QString>& values, std::vector<Scheduled
     }
     for (const auto& [number, group] : groups(values, QStringLiteral("Timer"))) {
         const QString prefix = group + QLatin1Char('/');
-        const std::optional<std::int64_t> due = utcMomentOf(values.value(prefix + QLatin1String("Due")));
         const std::optional<std::int64_t> duration = parseDuration(values.value(prefix + QLatin1String("Duration")));
-        if (!due || !duration) {
+        RunningTimer timer{0, duration.value_or(0), values.value(prefix + QLatin1String("Label")), {}, std::nullopt};
+        if (const auto left = values.constFind(prefix + QLatin1String("Left")); left != values.cend()) {
+            bool isNumber = false;
+            const std::int64_t ms = left->toLongLong(&isNumber);
+            if (!isNumber || ms <= 0 || !duration) {
+                problems << Problem::tr("[%1] の Left か Duration が使えないため、このタイマーは使いません").arg(group);
+                continue;
+            }
+            timer.pausedLeftMs = std::min(ms, *duration);
+        } else if (const std::optional<std::int64_t> due = utcMomentOf(values.value(prefix + QLatin1String("Due")));
+                   due && duration) {
+            timer.dueMs = *due;
+        } else {
             problems << Problem::tr("[%1] の Due か Duration が使えないため、このタイマーは使いません").arg(group);
             continue;
         }
-        timers.push_back(RunningTimer{*due, *duration, values.value(prefix + QLatin1String("Label")),
-                                      readChoices(values, prefix, problems)});
+        timer.choices = readChoices(values, prefix, problems);
+        timers.push_back(timer);
     }
 }
 
@@ -187,7 +199,10 @@ void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vect
     }
     for (std::size_t i = 0; i < timers.size(); ++i) {
         const QString prefix = QStringLiteral("Timer%1/").arg(i);
-        values.insert(prefix + QLatin1String("Due"), utcMomentText(timers[i].dueMs));
+        if (timers[i].paused())
+            values.insert(prefix + QLatin1String("Left"), QString::number(*timers[i].pausedLeftMs));
+        else
+            values.insert(prefix + QLatin1String("Due"), utcMomentText(timers[i].dueMs));
         values.insert(prefix + QLatin1String("Duration"), durationText(timers[i].durationMs));
         if (!timers[i].label.isEmpty())
             values.insert(prefix + QLatin1String("Label"), timers[i].label);

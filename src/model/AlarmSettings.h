@@ -4,6 +4,7 @@
 //   [Alarm0]  Time=07:00  Place=America/New_York | local  Repeat=mon-fri | once | ...  Label=text
 //             Sound=true  Message=true  On=true  Due=2024-07-10T11:00:00.000Z (the next ring, UTC)
 //   [Timer0]  Due=2024-07-10T11:00:00.000Z  Duration=0:25:00  Label=text
+//             Left=83456 (a paused timer instead of Due: the milliseconds it has left)
 // and in both what it rings with and for how long (RingChoices; the defaults where a key is missing):
 //             Tone=alarm-clock-elapsed | bell | ... | /home/me/tone.wav  SnoozeMinutes=5  GiveUpMinutes=5
 // A number of minutes out of its range is taken as the nearest end of it.
@@ -31,9 +32,9 @@ QString alarmRefusal(std::size_t alarms, const QString& label);
 QString timerRefusal(std::size_t timers, const QString& label);
 QString labelRefusal(const QString& label);
 
-// The alarms and timers the values hold. A group whose Time, Place or Due (an alarm's), or Due or Duration (a
-// timer's) cannot be used is left out, with a problem; another value that cannot be used is its default, with a
-// problem.
+// The alarms and timers the values hold. A group whose Time, Place or Due (an alarm's), or Due (Left for a paused
+// one) or Duration (a timer's) cannot be used is left out, with a problem; another value that cannot be used is its
+// default, with a problem. A paused timer's time left is at most its length.
 void readAlarmGroups(const QMap<QString, QString>& values, std::vector<ScheduledAlarm>& alarms,
                      std::vector<RunningTimer>& timers, QStringList& problems);
 void writeAlarmGroups(const std::vector<ScheduledAlarm>& alarms, const std::vector<RunningTimer>& timers,

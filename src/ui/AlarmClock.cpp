@@ -87,8 +87,10 @@ void AlarmClock::updateNextDue()
         if (a.alarm.on)
             nextDueMs_ = std::min(nextDueMs_, a.dueMs);
     }
-    for (const model::RunningTimer& t : timers_)
-        nextDueMs_ = std::min(nextDueMs_, t.dueMs);
+    for (const model::RunningTimer& t : timers_) {
+        if (!t.paused())
+            nextDueMs_ = std::min(nextDueMs_, t.dueMs);
+    }
 }
 
 QString AlarmClock::addAlarm(const model::Alarm& alarm, std::int64_t nowMs)
@@ -151,6 +153,52 @@ void AlarmClock::cancelTimer(std::size_t index)
     emit changed();
 }
 
+bool AlarmClock::setTimerPaused(std::size_t index, bool pause, std::int64_t nowMs)
+{
+    if (index >= timers_.size())
+        return false;
+    model::RunningTimer& timer = timers_[index];
+    if (!(pause ? timer.pause(nowMs) : timer.resume(nowMs)))
+        return false;
+    startedMs_ = std::min(startedMs_, nowMs);
+    return true;
+}
+
+void AlarmClock::pauseTimer(std::size_t index, std::int64_t nowMs)
+{
+    if (setTimerPaused(index, true, nowMs)) {
+        updateNextDue();
+        emit changed();
+    }
+}
+
+void AlarmClock::resumeTimer(std::size_t index, std::int64_t nowMs)
+{
+    if (setTimerPaused(index, false, nowMs)) {
+        updateNextDue();
+        emit changed();
+    }
+}
+
+QString AlarmClock::pauseTimersLabelled(const QString& label, bool pause, std::int64_t nowMs)
+{
+    bool found = false;
+    bool changedAny = false;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].label != label)
+            continue;
+        found = true;
+        changedAny = setTimerPaused(i, pause, nowMs) || changedAny;
+    }
+    if (!found)
+        return Text::tr("「%1」という名前のタイマーはありません").arg(label);
+    if (changedAny) {
+        updateNextDue();
+        emit changed();
+    }
+    return QString();
+}
+
 void AlarmClock::snooze(const Ring& ring, std::int64_t nowMs)
 {
     startTimer(ring.choices.snoozeMs(), ring.title(), nowMs, ring.choices);
@@ -166,7 +214,7 @@ void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
         // A due moment beyond the timer's length (the clock was set back while the program was not running) would
         // count more than the timer was set for.
         for (model::RunningTimer& t : timers_) {
-            if (t.dueMs - nowMs > t.durationMs) {
+            if (!t.paused() && t.dueMs - nowMs > t.durationMs) {
                 t.dueMs = nowMs + t.durationMs;
                 moved = true;
             }
@@ -174,8 +222,10 @@ void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
     } else if (const std::int64_t jump = (nowMs - elapsedMs) - wallAheadMs_; std::abs(jump) >= kClockJumpMs) {
         wallAheadMs_ += jump;
         for (model::RunningTimer& t : timers_) {
-            t.dueMs += jump;
-            moved = true;
+            if (!t.paused()) {
+                t.dueMs += jump;
+                moved = true;
+            }
         }
         if (jump < 0) {
             const QTimeZone local = localZone();
@@ -235,7 +285,7 @@ void AlarmClock::check(std::int64_t nowMs, std::int64_t elapsedMs)
         a.dueMs = model::nextRing(a.alarm, nowMs, local);
     }
     for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->dueMs > nowMs) {
+        if (it->paused() || it->dueMs > nowMs) {
             ++it;
             continue;
         }
@@ -267,7 +317,9 @@ QStringList AlarmClock::listing(std::int64_t nowMs) const
         lines << words.join(QLatin1Char(' '));
     }
     for (const model::RunningTimer& t : timers_) {
-        QStringList words{QStringLiteral("timer"), model::durationText(t.dueMs - nowMs)};
+        QStringList words{QStringLiteral("timer"), model::durationText(t.leftMs(nowMs))};
+        if (t.paused())
+            words << QStringLiteral("paused");
         if (!t.label.isEmpty())
             words << oneLine(t.label);
         lines << words.join(QLatin1Char(' '));

@@ -10,7 +10,7 @@
 // moment moves with the jump, so that its time left stays what it was; after a jump back every alarm that is on
 // reads its next ring anew from now (else a daily alarm would wait for the ring it had before the jump); after a
 // jump forward what the jump passed rings once, as anything due does. A remembered timer runs on across a restart
-// with the time its due moment leaves, never more than its length.
+// with the time its due moment leaves, never more than its length. A paused timer keeps its time left as it is.
 #include "model/Alarm.h"
 
 #include <QObject>
@@ -72,6 +72,13 @@ public:
     QString addTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs,
                      const model::RingChoices& choices = {});
     void cancelTimer(std::size_t index);
+    // Pauses the timer at index, keeping its time left, or runs it on from where it was paused. A paused timer
+    // does not ring, and neither a restart nor a change of the machine's clock moves its time left.
+    void pauseTimer(std::size_t index, std::int64_t nowMs);
+    void resumeTimer(std::size_t index, std::int64_t nowMs);
+    // Pauses (or resumes) every timer labelled label, as --pause and --resume ask; tells why where no timer has
+    // that label (the line is empty where one has).
+    QString pauseTimersLabelled(const QString& label, bool pause, std::int64_t nowMs);
     // ring rings again its snooze length after now, as a timer of that length with its title and its choices; a
     // snooze is never refused.
     void snooze(const Ring& ring, std::int64_t nowMs);
@@ -83,8 +90,8 @@ public:
     // Rings whatever is due by nowMs (UTC), the machine's elapsed time then being elapsedMs (platform::elapsedMs).
     void check(std::int64_t nowMs, std::int64_t elapsedMs);
 
-    // One line for each alarm and then each running timer, as --list prints them: "alarm 07:00 America/New_York
-    // mon-fri on stand-up", "timer 0:01:59 お茶" (the time left).
+    // One line for each alarm and then each timer, as --list prints them: "alarm 07:00 America/New_York
+    // mon-fri on stand-up", "timer 0:01:59 お茶" (the time left), "timer 0:01:59 paused お茶".
     QStringList listing(std::int64_t nowMs) const;
 
 signals:
@@ -95,6 +102,8 @@ private:
     QTimeZone localZone() const;
     void startTimer(std::int64_t durationMs, const QString& label, std::int64_t nowMs,
                     const model::RingChoices& choices);
+    // Pauses or resumes the timer at index; says whether it changed.
+    bool setTimerPaused(std::size_t index, bool pause, std::int64_t nowMs);
     // The earliest due moment of what is on; the check does nothing before it.
     void updateNextDue();
 

@@ -14,6 +14,7 @@
 #include "ui/PlacesController.h"
 #include "ui/RingWindow.h"
 #include "ui/RingingAlarms.h"
+#include "ui/StopwatchPanel.h"
 
 #include <QAction>
 
@@ -29,6 +30,7 @@ AlarmsController::AlarmsController(const model::Settings& remembered, const Cloc
       places_(places),
       alarms_(new QAction(tr("アラームとタイマー...(&M)"), this)),
       clock_(new AlarmClock(remembered.alarms, remembered.timers, {}, this)),
+      stopwatch_([] { return platform::elapsedMs(); }),
       ringing_(new RingingAlarms(this))
 {
     alarms_->setObjectName(QStringLiteral("alarmsAction"));
@@ -86,6 +88,9 @@ void AlarmsController::openAlarms(ClockFace* face)
     if (!window_) {
         window_ = std::make_unique<AlarmsWindow>(*clock_);
         connect(window_.get(), &AlarmsWindow::placeChoiceRequested, &places_, &PlacesController::openZonePicker);
+        auto* stopwatch = new StopwatchPanel(stopwatch_);
+        window_->addPanel(stopwatch);
+        connect(stopwatch, &StopwatchPanel::runningChanged, this, &AlarmsController::stopwatchRunningChanged);
     }
     offerPlaces();
     window_->showBeside(face);

@@ -1,7 +1,9 @@
 #pragma once
 // Alarms and timers beside the countdown: the alarm clock that keeps them and is checked by the tick, its window
-// (with the places the faces and marks offer), those that ring now, and what is remembered of them.
+// (with the places the faces and marks offer), those that ring now, and what is remembered of them; and the
+// window's stopwatch, on the machine's elapsed time.
 #include "model/Settings.h"
+#include "model/Stopwatch.h"
 #include "ui/AlarmClock.h"
 
 #include <QObject>
@@ -39,11 +41,15 @@ public:
     // Opens the window of alarms and timers beside face; null until first opened.
     void openAlarms(ClockFace* face);
     AlarmsWindow* alarmsWindow() const { return window_.get(); }
+    // The stopwatch of the window, which runs on while the window is closed; not remembered across a restart.
+    model::Stopwatch& stopwatch() { return stopwatch_; }
 
     void saveTo(model::Settings& settings) const;
 
 signals:
     void changed();
+    // The stopwatch was started or stopped, from its panel.
+    void stopwatchRunningChanged(bool running);
 
 private:
     void rang(const AlarmClock::Ring& ring);
@@ -59,6 +65,7 @@ private:
     PlacesController& places_;
     QAction* alarms_;
     AlarmClock* clock_;
+    model::Stopwatch stopwatch_;
     std::unique_ptr<AlarmsWindow> window_;
     RingingAlarms* ringing_;
 };

@@ -63,8 +63,11 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
       timerLabelEdit_(new QLineEdit(this)),
       timerChoices_(new RingChoicesEdit(this)),
       startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
+      pauseTimerButton_(new QPushButton(tr("一時停止(&U)"), this)),
+      resumeTimerButton_(new QPushButton(tr("再開(&S)"), this)),
       cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)),
       timeLeftTimer_(new QTimer(this)),
+      timersColumn_(new QVBoxLayout),
       alarmRefusal_(new QLabel(this)),
       timerRefusal_(new QLabel(this))
 {
@@ -169,7 +172,7 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     timerList_->setObjectName(QStringLiteral("timerList"));
     timerList_->setAccessibleName(tr("タイマー"));
     timerList_->setRootIsDecorated(false);
-    timerList_->setHeaderLabels({tr("残り"), tr("名前")});
+    timerList_->setHeaderLabels({tr("残り"), tr("名前"), tr("状態")});
     const auto spin = [this](QSpinBox* box, const char* name, int most, const QString& accessible) {
         box->setObjectName(QLatin1String(name));
         box->setRange(0, most);
@@ -183,6 +186,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     timerLabelEdit_->setMaxLength(model::kMaxLabelLength);
     startTimerButton_->setObjectName(QStringLiteral("startTimerButton"));
     cancelTimerButton_->setObjectName(QStringLiteral("cancelTimerButton"));
+    pauseTimerButton_->setObjectName(QStringLiteral("pauseTimerButton"));
+    resumeTimerButton_->setObjectName(QStringLiteral("resumeTimerButton"));
     auto* length = new QHBoxLayout;
     length->addWidget(hoursSpin_);
     length->addWidget(new QLabel(tr("時間"), this));
@@ -199,6 +204,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     timerForm->addRow(timerChoices_);
     auto* timerButtons = new QHBoxLayout;
     timerButtons->addWidget(startTimerButton_);
+    timerButtons->addWidget(pauseTimerButton_);
+    timerButtons->addWidget(resumeTimerButton_);
     timerButtons->addWidget(cancelTimerButton_);
     timerButtons->addStretch();
     auto* timersGroup = new QGroupBox(tr("タイマー"), this);
@@ -210,7 +217,8 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(alarmsGroup, 3);
-    layout->addWidget(timersGroup, 2);
+    timersColumn_->addWidget(timersGroup);
+    layout->addLayout(timersColumn_, 2);
 
     connect(alarmList_, &QTreeWidget::itemSelectionChanged, this, &AlarmsWindow::alarmSelected);
     connect(alarmList_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -228,6 +236,11 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     connect(deleteAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::deleteAlarm);
     connect(startTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::startTimer);
     connect(cancelTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::cancelTimer);
+    connect(pauseTimerButton_, &QPushButton::clicked, this,
+            [this] { clock_.pauseTimer(std::size_t(chosenTimer()), platform::utcNowMs()); });
+    connect(resumeTimerButton_, &QPushButton::clicked, this,
+            [this] { clock_.resumeTimer(std::size_t(chosenTimer()), platform::utcNowMs()); });
+    connect(timerList_, &QTreeWidget::itemSelectionChanged, this, &AlarmsWindow::timerSelected);
     connect(placeCombo_, &QComboBox::currentTextChanged, this, &AlarmsWindow::placeEdited);
     connect(findPlaceButton_, &QPushButton::clicked, this, [this] {
         const QString label = alarmLabelEdit_->text().trimmed();
@@ -255,6 +268,11 @@ void AlarmsWindow::showBeside(const QWidget* home)
     showTimers();
     timeLeftTimer_->start();
     widgets::showWindow(this);
+}
+
+void AlarmsWindow::addPanel(QWidget* panel)
+{
+    timersColumn_->addWidget(panel);
 }
 
 void AlarmsWindow::keyPressEvent(QKeyEvent* event)
@@ -372,11 +390,28 @@ void AlarmsWindow::showTimers()
     const int current = timerList_->currentItem() ? timerList_->indexOfTopLevelItem(timerList_->currentItem()) : -1;
     timerList_->clear();
     for (const model::RunningTimer& timer : clock_.timers())
-        new QTreeWidgetItem(timerList_, {QString(), timer.label});
+        new QTreeWidgetItem(timerList_, {QString(), timer.label, timer.paused() ? tr("一時停止中") : QString()});
     if (current >= 0 && current < timerList_->topLevelItemCount())
         timerList_->setCurrentItem(timerList_->topLevelItem(current));
     showTimeLeft();
-    cancelTimerButton_->setEnabled(timerList_->topLevelItemCount() > 0);
+    timerSelected();
+}
+
+int AlarmsWindow::chosenTimer() const
+{
+    if (QTreeWidgetItem* item = timerList_->currentItem())
+        return timerList_->indexOfTopLevelItem(item);
+    return timerList_->topLevelItemCount() == 1 ? 0 : -1;
+}
+
+void AlarmsWindow::timerSelected()
+{
+    const int index = chosenTimer();
+    const bool paused = index >= 0 && std::size_t(index) < clock_.timers().size() &&
+                        clock_.timers()[std::size_t(index)].paused();
+    cancelTimerButton_->setEnabled(index >= 0);
+    pauseTimerButton_->setEnabled(index >= 0 && !paused);
+    resumeTimerButton_->setEnabled(paused);
 }
 
 void AlarmsWindow::showTimeLeft()
@@ -384,7 +419,7 @@ void AlarmsWindow::showTimeLeft()
     const std::int64_t now = platform::utcNowMs();
     const auto& timers = clock_.timers();
     for (int i = 0; i < timerList_->topLevelItemCount() && std::size_t(i) < timers.size(); ++i)
-        timerList_->topLevelItem(i)->setText(0, model::durationText(timers[std::size_t(i)].dueMs - now));
+        timerList_->topLevelItem(i)->setText(0, model::durationText(timers[std::size_t(i)].leftMs(now)));
     if (!isVisible())
         timeLeftTimer_->stop();
 }
@@ -472,11 +507,8 @@ void AlarmsWindow::startTimer()
 
 void AlarmsWindow::cancelTimer()
 {
-    QTreeWidgetItem* item = timerList_->currentItem();
-    if (!item && timerList_->topLevelItemCount() == 1)
-        item = timerList_->topLevelItem(0);
-    if (item)
-        clock_.cancelTimer(std::size_t(timerList_->indexOfTopLevelItem(item)));
+    if (const int index = chosenTimer(); index >= 0)
+        clock_.cancelTimer(std::size_t(index));
 }
 
 } // namespace ui

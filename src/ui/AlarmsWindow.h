@@ -1,9 +1,9 @@
 #pragma once
 // The window アラームとタイマー (Alarms and Timers): the alarms, each with its time, place, days, label, what it does
 // (sound and/or message) and whether it is on, to add, change and delete; the timers that run, each with its time
-// left shown live, to start (hours, minutes, seconds and a label) and cancel. Every control is reached by the
-// keyboard and has an accessible name; Escape closes the window. It shows an AlarmClock and changes it; the clock's
-// changed() is shown at once.
+// left shown live, to start (hours, minutes, seconds and a label), pause, resume and cancel. Every control is reached
+// by the keyboard and has an accessible name; Escape closes the window. It shows an AlarmClock and changes it; the
+// clock's changed() is shown at once.
 //
 // The place is the machine's local time, the faces' and the other marks' places (as the program gives them), or any
 // place of the time-zone database: found through the place picker (場所を探す...), or its zone id typed with
@@ -23,6 +23,7 @@ class QSpinBox;
 class QTimeEdit;
 class QTimer;
 class QTreeWidget;
+class QVBoxLayout;
 namespace model {
 struct Alarm;
 }
@@ -57,6 +58,9 @@ public:
     // The place the place field names: model::kLocalPlace, a zone id, or empty for a text that is neither.
     QString chosenPlace() const;
 
+    // Shows panel under the timers (the stopwatch's), as a child of the window.
+    void addPanel(QWidget* panel);
+
 signals:
     // The user wants to find the alarm's place in the place picker; currentPlace is the place field's place.
     // alarm: the alarm the form shows, as the picker's title names it ("アラーム 7:30 起床").
@@ -83,6 +87,9 @@ private:
     void deleteAlarm();
     void startTimer();
     void cancelTimer();
+    // The timer selected, or the only one; -1 for none.
+    int chosenTimer() const;
+    void timerSelected();
 
     AlarmClock& clock_;
     QTreeWidget* alarmList_;
@@ -104,8 +111,12 @@ private:
     QLineEdit* timerLabelEdit_;
     RingChoicesEdit* timerChoices_;
     QPushButton* startTimerButton_;
+    // Made in the order of the row, which Tab follows.
+    QPushButton* pauseTimerButton_;
+    QPushButton* resumeTimerButton_;
     QPushButton* cancelTimerButton_;
     QTimer* timeLeftTimer_;
+    QVBoxLayout* timersColumn_;
     // Why the last alarm or timer asked for was not taken (a limit reached); hidden while there is nothing to say.
     QLabel* alarmRefusal_;
     QLabel* timerRefusal_;

@@ -161,9 +161,10 @@ QString ClockFace::placeLine() const
 
 QString ClockFace::tipText(std::int32_t mark) const
 {
-    if (mark != 0)
-        return markTipText(mark);
-    return facesListing_ ? facesListing_() : placeLine();
+    QString text = mark != 0 ? markTipText(mark) : facesListing_ ? facesListing_() : placeLine();
+    if (state_.stopwatchRunning())
+        text += QLatin1Char('\n') + tr("ストップウォッチ計測中");
+    return text;
 }
 
 bool ClockFace::eventFilter(QObject* watched, QEvent* event)

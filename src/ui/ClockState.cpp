@@ -58,6 +58,11 @@ void ClockState::setPreview(std::optional<std::int64_t> utcMs, std::int64_t nowU
     emit redrawWanted();
 }
 
+void ClockState::setStopwatchRunning(bool running)
+{
+    stopwatchRunning_ = running;
+}
+
 void ClockState::setCountdownRunning(bool running)
 {
     if (running == countdownRunning_)

@@ -1,8 +1,8 @@
 #pragma once
 // What every face shows and several features change: the marks' mode, their places of one's own, the moment
-// previewed instead of now, whether the countdown runs, and how many faces are open. Faces read it and follow its
-// signals; the features set it. After a change of what the faces draw (the mode, the preview) redrawWanted follows,
-// once every face has taken the change in.
+// previewed instead of now, whether the countdown or the stopwatch runs, and how many faces are open. Faces read it and
+// follow its signals; the features set it. After a change of what the faces draw (the mode, the preview) redrawWanted
+// follows, once every face has taken the change in.
 #include "model/Settings.h"
 #include "model/Zones.h"
 
@@ -41,6 +41,10 @@ public:
     bool countdownRunning() const { return countdownRunning_; }
     void setCountdownRunning(bool running);
 
+    // Whether the stopwatch runs, which the faces' tooltips tell (its window may be closed).
+    bool stopwatchRunning() const { return stopwatchRunning_; }
+    void setStopwatchRunning(bool running);
+
     int faceCount() const { return faceCount_; }
     void setFaceCount(int count);
 
@@ -61,6 +65,7 @@ private:
     std::optional<std::int64_t> preview_;
     std::int64_t previewChosenAt_ = 0;
     bool countdownRunning_ = false;
+    bool stopwatchRunning_ = false;
     int faceCount_ = 0;
 };
 

@@ -4,13 +4,15 @@
 // machine is in; an alarm that fell due while the program was not running rings once when it starts, and a daily
 // one then goes on to its next day; two timers that run out together ring in one window, titled with both labels,
 // which Escape stops once the user has given it the keyboard; Stop silences the sound at once, heard through a sound
-// server of the test's own that plays in real time.
+// server of the test's own that plays in real time; a timer paused from outside with `--pause お茶` does not ring
+// past its due moment, and rings once `--resume お茶` has let its time left run.
 #include "ClockProcess.h"
 #include "E2eTest.h"
 #include "PacedSound.h"
 #include "XSession.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace e2e;
@@ -30,6 +32,7 @@ private slots:
     void missedAlarmRingsOnceAtStart();
     void twoTimersRingInOneWindow();
     void stopSilencesTheSound();
+    void pausedTimerDoesNotRing();
 
 private:
     // Starts the program with its clock standing at moment (local time in zone) and these arguments.
@@ -41,6 +44,8 @@ private:
     QString waitForTicksAfterMove() const;
 
     std::unique_ptr<SoundCapture> sound_;
+    // A runtime folder that a test's clock and its later starts share; ended after the clock.
+    std::unique_ptr<QTemporaryDir> runtime_;
 };
 
 void AlarmsTest::initTestCase()
@@ -67,6 +72,7 @@ void AlarmsTest::cleanup()
 {
     QVERIFY(endClock());
     sound_.reset();
+    runtime_.reset();
     dropSettingsFolder();
 }
 
@@ -253,6 +259,70 @@ void AlarmsTest::stopSilencesTheSound()
     const qint64 heardMs = (sound.lastSound() - stoppedAt) * 1000 / PacedSound::kRate;
     qInfo("the sound was heard %lld ms after Stop was pressed", static_cast<long long>(heardMs));
     QVERIFY2(heardMs <= 200, qPrintable(QStringLiteral("the sound went on %1 ms after Stop").arg(heardMs)));
+}
+
+void AlarmsTest::pausedTimerDoesNotRing()
+{
+    // The clock and the starts that hand it --pause and --resume share a runtime folder, where its socket is; the
+    // clock runs from the Sunday morning at real speed.
+    runtime_ = std::make_unique<QTemporaryDir>(); // made 0700, as a runtime folder is
+    QVERIFY(runtime_->isValid());
+    ClockProcess::Options options = clockOptions();
+    options.clock = FakeClock::runningFrom(kSundayMorning);
+    options.extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    const auto hand = [&](const QStringList& arguments, QString* output) -> std::optional<int> {
+        ClockProcess::Options start = options;
+        start.arguments = arguments;
+        ClockProcess process(*session_, start);
+        if (!process.start())
+            return std::nullopt;
+        const std::optional<int> exitCode = process.waitForExit(kPatienceMs);
+        *output = process.output();
+        return exitCode;
+    };
+    options.arguments =
+        QStringList{QStringLiteral("--timer"), QStringLiteral("4s"), QStringLiteral("--label"), QStringLiteral("お茶")};
+    sound_->applyTo(options);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QString why;
+    QVERIFY2(startClock(options, &why), qPrintable(why));
+    QVERIFY2(waitUntil([&] { return !remembered(QStringLiteral("Timer0/Due")).isEmpty(); }, kPatienceMs),
+             qPrintable(clock_->report()));
+
+    // Paused: answered once written, its time left remembered in place of its due moment.
+    QString output;
+    QCOMPARE(hand({QStringLiteral("--pause"), QStringLiteral("お茶")}, &output), std::optional<int>(0));
+    QCOMPARE(output, QString());
+    QVERIFY2(sinceStart.elapsed() < 3500, "paused too late to tell a ring from none");
+    QCOMPARE(remembered(QStringLiteral("Timer0/Due")), QString());
+    bool isNumber = false;
+    const qint64 leftMs = remembered(QStringLiteral("Timer0/Left")).toLongLong(&isNumber);
+    QVERIFY2(isNumber && leftMs > 0 && leftMs <= 4000, qPrintable(remembered(QStringLiteral("Timer0/Left"))));
+    // A label that no timer has is answered with why, and the start ends with 1.
+    QCOMPARE(hand({QStringLiteral("--pause"), QStringLiteral("ケーキ")}, &output), std::optional<int>(1));
+    QVERIFY2(output.contains(QStringLiteral("ケーキ")) && output.count(QLatin1Char('\n')) == 1, qPrintable(output));
+
+    // Well past its due moment no ring window has come, and no sound played.
+    QVERIFY2(
+        !waitUntil([&] { return !ringWindows(QStringLiteral("お茶")).isEmpty(); }, int(7000 - sinceStart.elapsed())),
+        "a paused timer rang");
+    QVERIFY(!sound_->played());
+    QCOMPARE(hand({QStringLiteral("--list")}, &output), std::optional<int>(0));
+    QCOMPARE(output.trimmed(),
+             QStringLiteral("timer %1 paused お茶").arg(QStringLiteral("0:00:0%1").arg((leftMs + 999) / 1000)));
+
+    // Resumed, it rings once its time left has run.
+    QElapsedTimer sinceResume;
+    sinceResume.start();
+    QCOMPARE(hand({QStringLiteral("--resume"), QStringLiteral("お茶")}, &output), std::optional<int>(0));
+    QCOMPARE(output, QString());
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^お茶$"), kPatienceMs), qPrintable(clock_->report()));
+    QVERIFY2(
+        sinceResume.elapsed() >= leftMs - 500,
+        qPrintable(QStringLiteral("rang %1 ms after the resume, %2 ms left").arg(sinceResume.elapsed()).arg(leftMs)));
+    QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
+    QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Left"), QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(AlarmsTest)

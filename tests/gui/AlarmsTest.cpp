@@ -867,13 +867,41 @@ void AlarmsTest::windowControlsHaveNames()
             !named->objectName().startsWith(QLatin1String("qt_")) && !order.contains(named->objectName()))
             order << named->objectName();
     }
-    QCOMPARE(order, (QStringList{"alarmList",         "alarmTimeEdit",  "placeCombo",       "findPlaceButton",
-                                 "dayBox0",           "dayBox1",        "dayBox2",          "dayBox3",
-                                 "dayBox4",           "dayBox5",        "dayBox6",          "alarmLabelEdit",
-                                 "soundBox",          "messageBox",     "soundCombo",       "tryButton",
-                                 "snoozeSpin",        "giveUpSpin",     "addAlarmButton",   "changeAlarmButton",
-                                 "deleteAlarmButton", "timerList",      "hoursSpin",        "minutesSpin",
-                                 "secondsSpin",       "timerLabelEdit", "startTimerButton", "cancelTimerButton"}));
+    QCOMPARE(order, (QStringList{"alarmList",
+                                 "alarmTimeEdit",
+                                 "placeCombo",
+                                 "findPlaceButton",
+                                 "dayBox0",
+                                 "dayBox1",
+                                 "dayBox2",
+                                 "dayBox3",
+                                 "dayBox4",
+                                 "dayBox5",
+                                 "dayBox6",
+                                 "alarmLabelEdit",
+                                 "soundBox",
+                                 "messageBox",
+                                 "soundCombo",
+                                 "tryButton",
+                                 "snoozeSpin",
+                                 "giveUpSpin",
+                                 "addAlarmButton",
+                                 "changeAlarmButton",
+                                 "deleteAlarmButton",
+                                 "timerList",
+                                 "hoursSpin",
+                                 "minutesSpin",
+                                 "secondsSpin",
+                                 "timerLabelEdit",
+                                 "startTimerButton",
+                                 "pauseTimerButton",
+                                 "resumeTimerButton",
+                                 "cancelTimerButton",
+                                 "stopwatchStartButton",
+                                 "stopwatchStopButton",
+                                 "stopwatchLapButton",
+                                 "stopwatchResetButton",
+                                 "lapList"}));
     // A label's Alt key reaches its control: a label with one has a buddy (without, the & would be shown).
     QStringList withoutBuddy;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
