@@ -36,16 +36,15 @@ void StopwatchTest::buttonsInTurn_data()
         << QStringList{"start", "+1500", "stop", "+9000", "start", "+250"} << qint64(1750) << true << QStringList{};
     QTest::newRow("start twice: the first start counts")
         << QStringList{"start", "+1000", "start", "+1000"} << qint64(2000) << true << QStringList{};
-    QTest::newRow("laps: own and total")
-        << QStringList{"start", "+1200", "lap", "+800", "lap", "+3000", "lap"} << qint64(5000) << true
-        << QStringList{"1200/1200", "800/2000", "3000/5000"};
+    QTest::newRow("laps: own and total") << QStringList{"start", "+1200", "lap", "+800", "lap", "+3000", "lap"}
+                                         << qint64(5000) << true << QStringList{"1200/1200", "800/2000", "3000/5000"};
     QTest::newRow("a lap over a stop counts only the running time")
         << QStringList{"start", "+1000", "lap", "+500", "stop", "+60000", "start", "+500", "lap"} << qint64(2000)
         << true << QStringList{"1000/1000", "1000/2000"};
-    QTest::newRow("lap while stopped: none") << QStringList{"start", "+1000", "stop", "lap"} << qint64(1000) << false
-                                             << QStringList{};
-    QTest::newRow("reset while running: nothing") << QStringList{"start", "+1000", "lap", "reset", "+1000"}
-                                                  << qint64(2000) << true << QStringList{"1000/1000"};
+    QTest::newRow("lap while stopped: none")
+        << QStringList{"start", "+1000", "stop", "lap"} << qint64(1000) << false << QStringList{};
+    QTest::newRow("reset while running: nothing")
+        << QStringList{"start", "+1000", "lap", "reset", "+1000"} << qint64(2000) << true << QStringList{"1000/1000"};
     QTest::newRow("reset when stopped: time and laps cleared")
         << QStringList{"start", "+1000", "lap", "stop", "reset", "+1000"} << qint64(0) << false << QStringList{};
     QTest::newRow("after a reset it starts from zero")

@@ -134,8 +134,8 @@ void TimerPauseTest::pausedTimerInTheFile_data()
     QTest::newRow("paused") << QStringList{"Left=419600", "Duration=0:10:00"} << qint64(419'600) << false;
     QTest::newRow("paused, a due moment beside: the time left counts")
         << QStringList{"Left=419600", "Duration=0:10:00", due} << qint64(419'600) << false;
-    QTest::newRow("more left than its length: its length") << QStringList{"Left=900000", "Duration=0:10:00"}
-                                                            << 10 * kMinuteMs << false;
+    QTest::newRow("more left than its length: its length")
+        << QStringList{"Left=900000", "Duration=0:10:00"} << 10 * kMinuteMs << false;
     QTest::newRow("running") << QStringList{"Duration=0:10:00", due} << qint64(0) << false;
     for (const char* left : {"0", "-5", "7m", "", "99999999999999999999"})
         QTest::addRow("Left=%s: left out", left)
@@ -186,13 +186,20 @@ void TimerPauseTest::pauseByLabel_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("pause both お茶") << true << "お茶" << "ynyn" << false << 1;
-    QTest::newRow("resume both お茶") << false << "お茶" << "nnnn" << false << 1;
-    QTest::newRow("pause パン") << true << "パン" << "nyyn" << false << 1;
-    QTest::newRow("resume パン, which runs: nothing to do") << false << "パン" << "nnyn" << false << 0;
-    QTest::newRow("pause the one without a label") << true << "" << "nnyy" << false << 1;
-    QTest::newRow("no timer of that label") << true << "ケーキ" << "nnyn" << true << 0;
-    QTest::newRow("a label differing in case is another") << true << "TEA" << "nnyn" << true << 0;
+    QTest::newRow("pause both お茶") << true << "お茶"
+                                     << "ynyn" << false << 1;
+    QTest::newRow("resume both お茶") << false << "お茶"
+                                      << "nnnn" << false << 1;
+    QTest::newRow("pause パン") << true << "パン"
+                                << "nyyn" << false << 1;
+    QTest::newRow("resume パン, which runs: nothing to do") << false << "パン"
+                                                            << "nnyn" << false << 0;
+    QTest::newRow("pause the one without a label") << true << ""
+                                                   << "nnyy" << false << 1;
+    QTest::newRow("no timer of that label") << true << "ケーキ"
+                                            << "nnyn" << true << 0;
+    QTest::newRow("a label differing in case is another") << true << "TEA"
+                                                          << "nnyn" << true << 0;
 }
 
 void TimerPauseTest::pauseByLabel()
@@ -230,7 +237,7 @@ void TimerPauseTest::pauseByLabel()
 void TimerPauseTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode"); // -1: the command goes on to the clock
+    QTest::addColumn<int>("exitCode");     // -1: the command goes on to the clock
     QTest::addColumn<QString>("expected"); // "pause|label", or what the refusal says
 
     QTest::newRow("--pause") << QStringList{"--pause", "お茶"} << -1 << "pause|お茶";
