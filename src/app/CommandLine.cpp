@@ -312,9 +312,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("date"));
     const QCommandLineOption places(QStringLiteral("places"), QString(), QStringLiteral("zones"));
     const QList<QCommandLineOption> options =
-        QList<QCommandLineOption>{help,   showVersion, realZones, quit,   skin,   list,         timer, alarm, place,
-                                  repeat, label,       sound,     snooze, giveUp, meetingTimes, date,  places, pause,
-                                  resume} +
+        QList<QCommandLineOption>{help,         showVersion, realZones, quit,  skin,  list,   timer,
+                                  alarm,        place,       repeat,    label, sound, snooze, giveUp,
+                                  meetingTimes, date,        places,    pause, resume} +
         qtOptions();
 
     QCommandLineParser parser;
