@@ -1122,14 +1122,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>St&amp;arten</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>Timer a&amp;bbrechen</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>Wecker und Timer</translation>
     </message>
@@ -1242,38 +1234,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>Beze&amp;ichnung:</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>Timer</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Verbleibend</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Name des Timers</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>&amp;Dauer:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>Bezeichnun&amp;g:</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>Wecker %1</translation>
@@ -1285,22 +1245,6 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>窓</source>
         <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>Fo&amp;rtsetzen</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>Angehalten</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1764,69 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     <message>
         <source>合計</source>
         <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>St&amp;arten</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>Fo&amp;rtsetzen</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Timer a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Name des Timers</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>&amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>Bezeichnun&amp;g:</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Angehalten</translation>
     </message>
 </context>
 </TS>

@@ -1111,14 +1111,6 @@ Usage and Clock Placement dialog instead.
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>S&amp;tart</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>Cancel Time&amp;r</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>Alarms and Timers</translation>
     </message>
@@ -1231,38 +1223,6 @@ Usage and Clock Placement dialog instead.
         <translation>&amp;Label:</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>Timers</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>hours</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Timer name</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>Le&amp;ngth:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>La&amp;bel:</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>Alarm %1</translation>
@@ -1274,22 +1234,6 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>窓</source>
         <translation>window</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>Pa&amp;use</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>Re&amp;sume</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>Paused</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1753,69 @@ Usage and Clock Placement dialog instead.
     <message>
         <source>合計</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>Re&amp;sume</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Cancel Time&amp;r</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Timer name</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>Le&amp;ngth:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>La&amp;bel:</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
     </message>
 </context>
 </TS>

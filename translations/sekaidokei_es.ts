@@ -1128,14 +1128,6 @@ lugar su ventana «Uso y posición del reloj».
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>Cancelar &amp;temporizador</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>Alarmas y temporizadores</translation>
     </message>
@@ -1248,38 +1240,6 @@ lugar su ventana «Uso y posición del reloj».
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>Temporizadores</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Restante</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>horas</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Nombre del temporizador</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>&amp;Duración:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>N&amp;ombre:</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>Alarma %1</translation>
@@ -1291,22 +1251,6 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>窓</source>
         <translation>ventana</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>&amp;Reanudar</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>En pausa</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1770,69 @@ lugar su ventana «Uso y posición del reloj».
     <message>
         <source>合計</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>Temporizadores</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>Cancelar &amp;temporizador</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Nombre del temporizador</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>N&amp;ombre:</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>En pausa</translation>
     </message>
 </context>
 </TS>

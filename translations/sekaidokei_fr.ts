@@ -1125,14 +1125,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>Su&amp;pprimer</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>&amp;Démarrer</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>A&amp;nnuler le minuteur</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>Alarmes et minuteurs</translation>
     </message>
@@ -1245,38 +1237,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>N&amp;om&#xa0;:</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>Minuteurs</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Restant</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>heures</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>secondes</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Nom du minuteur</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>D&amp;urée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>No&amp;m&#xa0;:</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>Alarme %1</translation>
@@ -1288,22 +1248,6 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>窓</source>
         <translation>fenêtre</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>Me&amp;ttre en pause</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>&amp;Reprendre</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>En pause</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1767,69 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>合計</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>Minuteurs</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>Me&amp;ttre en pause</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>A&amp;nnuler le minuteur</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Nom du minuteur</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>D&amp;urée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>No&amp;m&#xa0;:</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>En pause</translation>
     </message>
 </context>
 </TS>

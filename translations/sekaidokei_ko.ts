@@ -1111,14 +1111,6 @@
         <translation>삭제(&amp;D)</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>시작(&amp;T)</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>타이머 취소(&amp;X)</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>알람 및 타이머</translation>
     </message>
@@ -1231,38 +1223,6 @@
         <translation>이름(&amp;L):</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>타이머</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>남은 시간</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>시간</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>분</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>초</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>타이머 이름</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>길이(&amp;N):</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>이름(&amp;B):</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>알람 %1</translation>
@@ -1274,22 +1234,6 @@
     <message>
         <source>窓</source>
         <translation>창</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>일시 정지(&amp;U)</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>재개(&amp;S)</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>상태</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>일시 정지됨</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1753,69 @@
     <message>
         <source>合計</source>
         <translation>합계</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>시작(&amp;T)</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>일시 정지(&amp;U)</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>재개(&amp;S)</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>타이머 취소(&amp;X)</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>타이머 이름</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>길이(&amp;N):</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>이름(&amp;B):</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>일시 정지됨</translation>
     </message>
 </context>
 </TS>

@@ -1121,14 +1121,6 @@ abre sua janela “Uso e posição do relógio”.
         <translation>E&amp;xcluir</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>&amp;Cancelar temporizador</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>Alarmes e temporizadores</translation>
     </message>
@@ -1241,38 +1233,6 @@ abre sua janela “Uso e posição do relógio”.
         <translation>&amp;Nome:</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>Temporizadores</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>Restante</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>horas</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>Nome do temporizador</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>&amp;Duração:</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>N&amp;ome:</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>Alarme %1</translation>
@@ -1284,22 +1244,6 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>窓</source>
         <translation>janela</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>&amp;Pausar</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>&amp;Retomar</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>Pausado</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1763,69 @@ abre sua janela “Uso e posição do relógio”.
     <message>
         <source>合計</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>Temporizadores</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>&amp;Cancelar temporizador</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>Nome do temporizador</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>&amp;Duração:</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>N&amp;ome:</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Pausado</translation>
     </message>
 </context>
 </TS>

@@ -1101,14 +1101,6 @@
         <translation>删除(&amp;D)</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>开始(&amp;T)</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>取消计时器(&amp;X)</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>闹钟和计时器</translation>
     </message>
@@ -1221,38 +1213,6 @@
         <translation>名称(&amp;L)：</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>计时器</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>剩余</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>计时器名称</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>时长(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>名称(&amp;B)：</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>闹钟 %1</translation>
@@ -1264,22 +1224,6 @@
     <message>
         <source>窓</source>
         <translation>窗口</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>暂停(&amp;U)</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>继续(&amp;S)</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>已暂停</translation>
     </message>
 </context>
 <context>
@@ -1799,6 +1743,69 @@
     <message>
         <source>合計</source>
         <translation>总计</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>开始(&amp;T)</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>暂停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>继续(&amp;S)</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>取消计时器(&amp;X)</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>计时器名称</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>时长(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>名称(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>已暂停</translation>
     </message>
 </context>
 </TS>

@@ -1102,14 +1102,6 @@
         <translation>刪除(&amp;D)</translation>
     </message>
     <message>
-        <source>開始(&amp;T)</source>
-        <translation>開始(&amp;T)</translation>
-    </message>
-    <message>
-        <source>取り消し(&amp;X)</source>
-        <translation>取消計時器(&amp;X)</translation>
-    </message>
-    <message>
         <source>アラームとタイマー</source>
         <translation>鬧鐘與計時器</translation>
     </message>
@@ -1222,38 +1214,6 @@
         <translation>名稱(&amp;L)：</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>計時器</translation>
-    </message>
-    <message>
-        <source>残り</source>
-        <translation>剩餘</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>小時</translation>
-    </message>
-    <message>
-        <source>分</source>
-        <translation>分鐘</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>タイマーの名前</source>
-        <translation>計時器名稱</translation>
-    </message>
-    <message>
-        <source>長さ(&amp;N):</source>
-        <translation>時長(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>名前(&amp;B):</source>
-        <translation>名稱(&amp;B)：</translation>
-    </message>
-    <message>
         <source>アラーム %1</source>
         <comment>the alarm&apos;s time</comment>
         <translation>鬧鐘 %1</translation>
@@ -1265,22 +1225,6 @@
     <message>
         <source>窓</source>
         <translation>視窗</translation>
-    </message>
-    <message>
-        <source>一時停止(&amp;U)</source>
-        <translation>暫停(&amp;U)</translation>
-    </message>
-    <message>
-        <source>再開(&amp;S)</source>
-        <translation>繼續(&amp;S)</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <source>一時停止中</source>
-        <translation>已暫停</translation>
     </message>
 </context>
 <context>
@@ -1800,6 +1744,69 @@
     <message>
         <source>合計</source>
         <translation>總計</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimersPanel</name>
+    <message>
+        <source>タイマー</source>
+        <translation>計時器</translation>
+    </message>
+    <message>
+        <source>開始(&amp;T)</source>
+        <translation>開始(&amp;T)</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;U)</source>
+        <translation>暫停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>再開(&amp;S)</source>
+        <translation>繼續(&amp;S)</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;X)</source>
+        <translation>取消計時器(&amp;X)</translation>
+    </message>
+    <message>
+        <source>残り</source>
+        <translation>剩餘</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>タイマーの名前</source>
+        <translation>計時器名稱</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;N):</source>
+        <translation>時長(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>名前(&amp;B):</source>
+        <translation>名稱(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>已暫停</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "platform/WallClock.h"
 #include "ui/AlarmClock.h"
 #include "ui/RingChoicesEdit.h"
+#include "ui/TimersPanel.h"
 #include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/WindowShowing.h"
 
@@ -35,13 +36,6 @@
 
 namespace ui {
 
-namespace {
-
-// The time left is shown anew this often while the window is open.
-constexpr int kTimeLeftMs = 250;
-
-} // namespace
-
 AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window),
       clock_(clock),
@@ -56,20 +50,9 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
       addAlarmButton_(new QPushButton(tr("追加(&A)"), this)),
       changeAlarmButton_(new QPushButton(tr("変更(&C)"), this)),
       deleteAlarmButton_(new QPushButton(tr("削除(&D)"), this)),
-      timerList_(new QTreeWidget(this)),
-      hoursSpin_(new QSpinBox(this)),
-      minutesSpin_(new QSpinBox(this)),
-      secondsSpin_(new QSpinBox(this)),
-      timerLabelEdit_(new QLineEdit(this)),
-      timerChoices_(new RingChoicesEdit(this)),
-      startTimerButton_(new QPushButton(tr("開始(&T)"), this)),
-      pauseTimerButton_(new QPushButton(tr("一時停止(&U)"), this)),
-      resumeTimerButton_(new QPushButton(tr("再開(&S)"), this)),
-      cancelTimerButton_(new QPushButton(tr("取り消し(&X)"), this)),
-      timeLeftTimer_(new QTimer(this)),
+      timersPanel_(new TimersPanel(clock, this)),
       timersColumn_(new QVBoxLayout),
-      alarmRefusal_(new QLabel(this)),
-      timerRefusal_(new QLabel(this))
+      alarmRefusal_(new QLabel(this))
 {
     setObjectName(QStringLiteral("alarmsWindow"));
     setWindowTitle(tr("アラームとタイマー"));
@@ -160,64 +143,14 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     alarmsLayout->addWidget(alarmList_);
     alarmsLayout->addLayout(alarmForm);
     alarmsLayout->addLayout(alarmButtons);
-    for (QLabel* refusal : {alarmRefusal_, timerRefusal_}) {
-        refusal->setWordWrap(true);
-        refusal->hide();
-    }
+    alarmRefusal_->setWordWrap(true);
+    alarmRefusal_->hide();
     alarmRefusal_->setObjectName(QStringLiteral("alarmRefusal"));
-    timerRefusal_->setObjectName(QStringLiteral("timerRefusal"));
     alarmsLayout->addWidget(alarmRefusal_);
-
-    // Timers.
-    timerList_->setObjectName(QStringLiteral("timerList"));
-    timerList_->setAccessibleName(tr("タイマー"));
-    timerList_->setRootIsDecorated(false);
-    timerList_->setHeaderLabels({tr("残り"), tr("名前"), tr("状態")});
-    const auto spin = [this](QSpinBox* box, const char* name, int most, const QString& accessible) {
-        box->setObjectName(QLatin1String(name));
-        box->setRange(0, most);
-        box->setAccessibleName(accessible);
-    };
-    spin(hoursSpin_, "hoursSpin", 99, tr("時間"));
-    spin(minutesSpin_, "minutesSpin", 59, tr("分"));
-    spin(secondsSpin_, "secondsSpin", 59, tr("秒"));
-    timerLabelEdit_->setObjectName(QStringLiteral("timerLabelEdit"));
-    timerLabelEdit_->setAccessibleName(tr("タイマーの名前"));
-    timerLabelEdit_->setMaxLength(model::kMaxLabelLength);
-    startTimerButton_->setObjectName(QStringLiteral("startTimerButton"));
-    cancelTimerButton_->setObjectName(QStringLiteral("cancelTimerButton"));
-    pauseTimerButton_->setObjectName(QStringLiteral("pauseTimerButton"));
-    resumeTimerButton_->setObjectName(QStringLiteral("resumeTimerButton"));
-    auto* length = new QHBoxLayout;
-    length->addWidget(hoursSpin_);
-    length->addWidget(new QLabel(tr("時間"), this));
-    length->addWidget(minutesSpin_);
-    length->addWidget(new QLabel(tr("分"), this));
-    length->addWidget(secondsSpin_);
-    length->addWidget(new QLabel(tr("秒"), this));
-    auto* timerForm = new QFormLayout;
-    auto* lengthLabel = new QLabel(tr("長さ(&N):"), this);
-    lengthLabel->setBuddy(hoursSpin_);
-    timerForm->addRow(lengthLabel, length);
-    timerForm->addRow(tr("名前(&B):"), timerLabelEdit_);
-    timerChoices_->setObjectName(QStringLiteral("timerChoices"));
-    timerForm->addRow(timerChoices_);
-    auto* timerButtons = new QHBoxLayout;
-    timerButtons->addWidget(startTimerButton_);
-    timerButtons->addWidget(pauseTimerButton_);
-    timerButtons->addWidget(resumeTimerButton_);
-    timerButtons->addWidget(cancelTimerButton_);
-    timerButtons->addStretch();
-    auto* timersGroup = new QGroupBox(tr("タイマー"), this);
-    auto* timersLayout = new QVBoxLayout(timersGroup);
-    timersLayout->addWidget(timerList_);
-    timersLayout->addLayout(timerForm);
-    timersLayout->addLayout(timerButtons);
-    timersLayout->addWidget(timerRefusal_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(alarmsGroup, 3);
-    timersColumn_->addWidget(timersGroup);
+    timersColumn_->addWidget(timersPanel_);
     layout->addLayout(timersColumn_, 2);
 
     connect(alarmList_, &QTreeWidget::itemSelectionChanged, this, &AlarmsWindow::alarmSelected);
@@ -234,13 +167,6 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
     connect(addAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::addAlarm);
     connect(changeAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::changeAlarm);
     connect(deleteAlarmButton_, &QPushButton::clicked, this, &AlarmsWindow::deleteAlarm);
-    connect(startTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::startTimer);
-    connect(cancelTimerButton_, &QPushButton::clicked, this, &AlarmsWindow::cancelTimer);
-    connect(pauseTimerButton_, &QPushButton::clicked, this,
-            [this] { clock_.pauseTimer(std::size_t(chosenTimer()), platform::utcNowMs()); });
-    connect(resumeTimerButton_, &QPushButton::clicked, this,
-            [this] { clock_.resumeTimer(std::size_t(chosenTimer()), platform::utcNowMs()); });
-    connect(timerList_, &QTreeWidget::itemSelectionChanged, this, &AlarmsWindow::timerSelected);
     connect(placeCombo_, &QComboBox::currentTextChanged, this, &AlarmsWindow::placeEdited);
     connect(findPlaceButton_, &QPushButton::clicked, this, [this] {
         const QString label = alarmLabelEdit_->text().trimmed();
@@ -248,25 +174,17 @@ AlarmsWindow::AlarmsWindow(AlarmClock& clock, QWidget* parent)
             tr("アラーム %1", "the alarm's time").arg(timeEdit_->time().toString(QStringLiteral("H:mm")));
         emit placeChoiceRequested(chosenPlace(), label.isEmpty() ? alarm : alarm + QLatin1Char(' ') + label);
     });
-    connect(&clock_, &AlarmClock::changed, this, [this] {
-        showAlarms();
-        showTimers();
-    });
-    timeLeftTimer_->setObjectName(QStringLiteral("timeLeftTimer"));
-    timeLeftTimer_->setInterval(kTimeLeftMs);
-    connect(timeLeftTimer_, &QTimer::timeout, this, &AlarmsWindow::showTimeLeft);
+    connect(&clock_, &AlarmClock::changed, this, &AlarmsWindow::showAlarms);
 
     keepOnScreen_ = new widgets::KeepOnScreen(this);
     showAlarms();
-    showTimers();
     alarmSelected();
 }
 
 void AlarmsWindow::showBeside(const QWidget* home)
 {
     keepOnScreen_->setHome(home);
-    showTimers();
-    timeLeftTimer_->start();
+    timersPanel_->showLive();
     widgets::showWindow(this);
 }
 
@@ -385,45 +303,6 @@ void AlarmsWindow::showAlarms()
     alarmSelected();
 }
 
-void AlarmsWindow::showTimers()
-{
-    const int current = timerList_->currentItem() ? timerList_->indexOfTopLevelItem(timerList_->currentItem()) : -1;
-    timerList_->clear();
-    for (const model::RunningTimer& timer : clock_.timers())
-        new QTreeWidgetItem(timerList_, {QString(), timer.label, timer.paused() ? tr("一時停止中") : QString()});
-    if (current >= 0 && current < timerList_->topLevelItemCount())
-        timerList_->setCurrentItem(timerList_->topLevelItem(current));
-    showTimeLeft();
-    timerSelected();
-}
-
-int AlarmsWindow::chosenTimer() const
-{
-    if (QTreeWidgetItem* item = timerList_->currentItem())
-        return timerList_->indexOfTopLevelItem(item);
-    return timerList_->topLevelItemCount() == 1 ? 0 : -1;
-}
-
-void AlarmsWindow::timerSelected()
-{
-    const int index = chosenTimer();
-    const bool paused = index >= 0 && std::size_t(index) < clock_.timers().size() &&
-                        clock_.timers()[std::size_t(index)].paused();
-    cancelTimerButton_->setEnabled(index >= 0);
-    pauseTimerButton_->setEnabled(index >= 0 && !paused);
-    resumeTimerButton_->setEnabled(paused);
-}
-
-void AlarmsWindow::showTimeLeft()
-{
-    const std::int64_t now = platform::utcNowMs();
-    const auto& timers = clock_.timers();
-    for (int i = 0; i < timerList_->topLevelItemCount() && std::size_t(i) < timers.size(); ++i)
-        timerList_->topLevelItem(i)->setText(0, model::durationText(timers[std::size_t(i)].leftMs(now)));
-    if (!isVisible())
-        timeLeftTimer_->stop();
-}
-
 void AlarmsWindow::alarmSelected()
 {
     QTreeWidgetItem* item = alarmList_->currentItem();
@@ -493,22 +372,6 @@ void AlarmsWindow::deleteAlarm()
 {
     if (QTreeWidgetItem* item = alarmList_->currentItem())
         clock_.removeAlarm(std::size_t(alarmList_->indexOfTopLevelItem(item)));
-}
-
-void AlarmsWindow::startTimer()
-{
-    const std::int64_t ms =
-        ((std::int64_t(hoursSpin_->value()) * 60 + minutesSpin_->value()) * 60 + secondsSpin_->value()) * 1000;
-    if (ms <= 0)
-        return;
-    showRefusal(timerRefusal_,
-                clock_.addTimer(ms, timerLabelEdit_->text(), platform::utcNowMs(), timerChoices_->choices()));
-}
-
-void AlarmsWindow::cancelTimer()
-{
-    if (const int index = chosenTimer(); index >= 0)
-        clock_.cancelTimer(std::size_t(index));
 }
 
 } // namespace ui

@@ -1,9 +1,8 @@
 #pragma once
 // The window アラームとタイマー (Alarms and Timers): the alarms, each with its time, place, days, label, what it does
-// (sound and/or message) and whether it is on, to add, change and delete; the timers that run, each with its time
-// left shown live, to start (hours, minutes, seconds and a label), pause, resume and cancel. Every control is reached
-// by the keyboard and has an accessible name; Escape closes the window. It shows an AlarmClock and changes it; the
-// clock's changed() is shown at once.
+// (sound and/or message) and whether it is on, to add, change and delete; beside them the timers (TimersPanel) and
+// what the program adds under them (the stopwatch). Every control is reached by the keyboard and has an accessible
+// name; Escape closes the window. It shows an AlarmClock and changes it; the clock's changed() is shown at once.
 //
 // The place is the machine's local time, the faces' and the other marks' places (as the program gives them), or any
 // place of the time-zone database: found through the place picker (場所を探す...), or its zone id typed with
@@ -32,6 +31,7 @@ namespace ui {
 
 class AlarmClock;
 class RingChoicesEdit;
+class TimersPanel;
 namespace widgets {
 class KeepOnScreen;
 }
@@ -77,19 +77,12 @@ private:
     void offerPlace(const QString& zoneId, const QString& name);
     void placeEdited();
     void showAlarms();
-    void showTimers();
-    void showTimeLeft();
     void alarmSelected();
     model::Alarm editedAlarm() const;
     void addAlarm();
     static void showRefusal(QLabel* label, const QString& refusal);
     void changeAlarm();
     void deleteAlarm();
-    void startTimer();
-    void cancelTimer();
-    // The timer selected, or the only one; -1 for none.
-    int chosenTimer() const;
-    void timerSelected();
 
     AlarmClock& clock_;
     QTreeWidget* alarmList_;
@@ -104,22 +97,10 @@ private:
     QPushButton* addAlarmButton_;
     QPushButton* changeAlarmButton_;
     QPushButton* deleteAlarmButton_;
-    QTreeWidget* timerList_;
-    QSpinBox* hoursSpin_;
-    QSpinBox* minutesSpin_;
-    QSpinBox* secondsSpin_;
-    QLineEdit* timerLabelEdit_;
-    RingChoicesEdit* timerChoices_;
-    QPushButton* startTimerButton_;
-    // Made in the order of the row, which Tab follows.
-    QPushButton* pauseTimerButton_;
-    QPushButton* resumeTimerButton_;
-    QPushButton* cancelTimerButton_;
-    QTimer* timeLeftTimer_;
+    TimersPanel* timersPanel_;
     QVBoxLayout* timersColumn_;
-    // Why the last alarm or timer asked for was not taken (a limit reached); hidden while there is nothing to say.
+    // Why the last alarm asked for was not taken (a limit reached); hidden while there is nothing to say.
     QLabel* alarmRefusal_;
-    QLabel* timerRefusal_;
     widgets::KeepOnScreen* keepOnScreen_;
     bool showing_ = false; // the lists are being filled: their item changes are not the user's
 };
