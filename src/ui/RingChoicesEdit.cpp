@@ -41,8 +41,8 @@ RingChoicesEdit::RingChoicesEdit(QWidget* parent)
       soundNote_(new QLabel(this)),
       snoozeSpin_(new QSpinBox(this)),
       giveUpSpin_(new QSpinBox(this)),
-      chooseFile_([](QWidget* parent) {
-          return QFileDialog::getOpenFileName(parent, tr("音のファイル"), QString(),
+      chooseFile_([](QWidget* dialogParent) {
+          return QFileDialog::getOpenFileName(dialogParent, tr("音のファイル"), QString(),
                                               tr("音のファイル (*.wav *.ogg *.oga *.flac)"));
       })
 {
