@@ -5,7 +5,7 @@
 // one then goes on to its next day; two timers that run out together ring in one window, titled with both labels,
 // which Escape stops once the user has given it the keyboard; Stop silences the sound at once, heard through a sound
 // server of the test's own that plays in real time; a timer paused from outside with `--pause お茶` does not ring
-// past its due moment, and rings once `--resume お茶` has let its time left run.
+// past its due moment, nor after a restart, and rings once `--resume お茶` has let its time left run.
 #include "ClockProcess.h"
 #include "E2eTest.h"
 #include "PacedSound.h"
@@ -311,6 +311,15 @@ void AlarmsTest::pausedTimerDoesNotRing()
     QCOMPARE(hand({QStringLiteral("--list")}, &output), std::optional<int>(0));
     QCOMPARE(output.trimmed(),
              QStringLiteral("timer %1 paused お茶").arg(QStringLiteral("0:00:0%1").arg((leftMs + 999) / 1000)));
+
+    // A restart keeps it paused, with the time it had.
+    QVERIFY(endClock());
+    options.arguments.clear();
+    QVERIFY2(startClock(options, &why), qPrintable(why));
+    QCOMPARE(hand({QStringLiteral("--list")}, &output), std::optional<int>(0));
+    QCOMPARE(output.trimmed(),
+             QStringLiteral("timer %1 paused お茶").arg(QStringLiteral("0:00:0%1").arg((leftMs + 999) / 1000)));
+    QCOMPARE(remembered(QStringLiteral("Timer0/Left")), QString::number(leftMs));
 
     // Resumed, it rings once its time left has run.
     QElapsedTimer sinceResume;

@@ -328,10 +328,16 @@ void SingleTest::addPastTheLimitIsRefusedWithWhy()
 
 void SingleTest::listWithNoClock()
 {
-    QString output;
-    QCOMPARE(run({QStringLiteral("--list")}, &output), std::optional<int>(1));
-    QCOMPARE(output, QStringLiteral("sekaidokei: 動いている時計はありません\n"));
-    QVERIFY(socketFiles().isEmpty());
+    // So are --pause and --resume, for a running clock alone: none is started for them.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--list")}, QStringList{QStringLiteral("--pause"), QStringLiteral("tea")},
+          QStringList{QStringLiteral("--resume"), QStringLiteral("tea")}}) {
+        QString output;
+        QCOMPARE(run(arguments, &output), std::optional<int>(1));
+        QCOMPARE(output, QStringLiteral("sekaidokei: 動いている時計はありません\n"));
+        QVERIFY(socketFiles().isEmpty());
+        QVERIFY(session_->findWindows(ClockProcess::clockWindowPattern()).isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(SingleTest)
