@@ -160,6 +160,7 @@ void StopwatchAndPauseTest::stopwatchButtonsAndLaps()
 
     click(*window, "stopwatchStartButton");
     QCOMPARE(pressable(*window), QStringLiteral("xTLx"));
+    QVERIFY(window->findChild<QTimer*>(QStringLiteral("stopwatchRefreshTimer"))->isActive());
     // The time shown runs, with tenths, while the window shows it.
     elapsed.ms += 1250;
     QTRY_COMPARE(time->text(), QStringLiteral("0:00:01.2"));
@@ -179,8 +180,10 @@ void StopwatchAndPauseTest::stopwatchButtonsAndLaps()
     QCOMPARE(rows(*laps), (QStringList{"1|0:00:01.2|0:00:01.2", "2|0:01:01.0|0:01:02.2"}));
     // Stopped, the time stands; started again it runs on from there.
     elapsed.ms += 10'000;
-    QTest::qWait(120); // longer than the panel's refresh: a time that ran on would show by now
+    auto* refresh = window->findChild<QTimer*>(QStringLiteral("stopwatchRefreshTimer"));
+    QVERIFY(refresh && !refresh->isActive()); // nothing to show anew while it stands
     QCOMPARE(time->text(), QStringLiteral("0:01:02.3"));
+    QCOMPARE(f.program().alarms().stopwatch().elapsedMs(), 62'349);
     click(*window, "stopwatchStartButton");
     elapsed.ms += 700;
     click(*window, "stopwatchLapButton");
