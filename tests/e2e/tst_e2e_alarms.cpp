@@ -32,6 +32,7 @@ private slots:
     void missedAlarmRingsOnceAtStart();
     void twoTimersRingInOneWindow();
     void stopSilencesTheSound();
+    void soundOnlyShownWhereNoNotificationServiceRuns();
     void pausedTimerDoesNotRing();
 
 private:
@@ -332,6 +333,29 @@ void AlarmsTest::pausedTimerDoesNotRing()
         qPrintable(QStringLiteral("rang %1 ms after the resume, %2 ms left").arg(sinceResume.elapsed()).arg(leftMs)));
     QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
     QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Left"), QString()), QString());
+}
+
+void AlarmsTest::soundOnlyShownWhereNoNotificationServiceRuns()
+{
+    // Remembered from the run before: an alarm with its sound and no window, due a minute after the start. The
+    // session has no notification service.
+    QVERIFY(writeSettings("[Alarm0]\nTime=09:06\nPlace=UTC\nRepeat=once\nLabel=朝\nSound=true\nMessage=false\n"
+                          "On=true\nDue=2024-01-07T09:06:00.000+00:00\n"));
+    QString why;
+    QVERIFY2(startAt(kSundayMorning, QStringLiteral("UTC"), {}, &why), qPrintable(why));
+    QVERIFY(clock_->moveTo(FakeClock::frozenAt(QStringLiteral("2024-01-07 09:06:00"))));
+    const qulonglong window = session_->waitForWindow(QStringLiteral("^朝$"), kPatienceMs);
+    QVERIFY2(window, qPrintable(clock_->report()));
+    QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
+    // Rung and written again by the clock, as sound only: its window shows only because no notification tells it.
+    QCOMPARE(waitForRemembered(QStringLiteral("Alarm0/On"), QStringLiteral("false")), QString());
+    QCOMPARE(remembered(QStringLiteral("Alarm0/Message")), QStringLiteral("false"));
+    // It stops as any ring does.
+    QVERIFY(session_->click(session_->geometry(window).client.topLeft() + QPoint(12, 12)));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == window; }, kPatienceMs), "not given the keyboard");
+    QVERIFY(session_->key(QStringLiteral("Escape")));
+    QVERIFY2(waitUntil([&] { return session_->findWindows(QStringLiteral("^朝$")).isEmpty(); }, kPatienceMs),
+             "Escape did not stop it");
 }
 
 QTEST_GUILESS_MAIN(AlarmsTest)
