@@ -266,6 +266,17 @@ void SoundCapture::applyTo(ClockProcess::Options& options) const
                              << QStringLiteral("CANBERRA_DRIVER");
 }
 
+QByteArray SoundCapture::recorded() const
+{
+    QFile file(home_.filePath(QStringLiteral("alarm.raw")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QDateTime SoundCapture::lastWritten() const
+{
+    return QFileInfo(home_.filePath(QStringLiteral("alarm.raw"))).lastModified();
+}
+
 bool SoundCapture::played() const
 {
     const QFileInfo file(home_.filePath(QStringLiteral("alarm.raw")));

@@ -128,6 +128,10 @@ public:
     void applyTo(ClockProcess::Options& options) const;
     // Whether any sound reached the file.
     bool played() const;
+    // What reached it: the samples as the program handed them over (the sound file's own format, for a file).
+    QByteArray recorded() const;
+    // When it was last written: each sound played writes the file afresh.
+    QDateTime lastWritten() const;
 
 private:
     QTemporaryDir home_;

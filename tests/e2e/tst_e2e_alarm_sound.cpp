@@ -1,0 +1,166 @@
+// A sound of one's own with the real program: `--timer 2s --sound tone.wav` rings with that file, and what ALSA
+// receives is its tone (1234 Hz, a frequency no sound of the theme is made of), found by its power against the
+// frequencies beside it; a file that cannot be played rings with the theme's sound instead, and the program says so
+// once however often the sound repeats. ALSA's default device writes into a file (SoundCapture), with no sound server.
+#include "ClockProcess.h"
+#include "E2eTest.h"
+#include "XSession.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace e2e;
+
+class AlarmSoundTest : public E2eTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void ownSoundFileIsPlayed();
+    void unplayableFileFallsBackToTheTheme();
+
+private:
+    // Starts the program with a timer of two seconds labelled 音 that rings with sound; false and *why when it could
+    // not start.
+    bool startTimerWith(const QString& sound, QString* why);
+
+    QTemporaryDir files_;
+    std::unique_ptr<SoundCapture> sound_;
+};
+
+namespace {
+
+constexpr int kToneRate = 16000;   // samples a second of the tone's file, mono, 16 bits
+constexpr double kToneHz = 1234.0; // its one frequency
+constexpr int kToneMs = 1500;
+
+// A WAV file (PCM, mono, 16 bits) holding a sine of frequency hz.
+QByteArray toneWav(double hz, int rate, int ms)
+{
+    const int samples = rate * ms / 1000;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto tag = [&out](const char* four) { out.writeRawData(four, 4); };
+    tag("RIFF");
+    out << quint32(36 + samples * 2);
+    tag("WAVE");
+    tag("fmt ");
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    tag("data");
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16(std::lround(12000.0 * std::sin(2 * std::numbers::pi * hz * i / rate)));
+    return wav;
+}
+
+// The power of frequency hz in 16-bit little-endian mono samples at rate (Goertzel), for the whole of them.
+double powerAt(const QByteArray& raw, double hz, int rate)
+{
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * hz / rate);
+    double s1 = 0;
+    double s2 = 0;
+    const qsizetype n = raw.size() / 2;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto sample = qint16(quint16(quint8(raw[2 * i])) | quint16(quint8(raw[2 * i + 1])) << 8);
+        const double s = sample + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+}
+
+} // namespace
+
+void AlarmSoundTest::initTestCase()
+{
+    QVERIFY(files_.isValid());
+    QString why;
+    QVERIFY2(startSession(&why), qPrintable(why));
+}
+
+void AlarmSoundTest::cleanupTestCase()
+{
+    clock_.reset();
+    sound_.reset();
+    endSession();
+}
+
+void AlarmSoundTest::init()
+{
+    QVERIFY(newSettingsFolder());
+    sound_ = std::make_unique<SoundCapture>();
+    QVERIFY(sound_->isValid());
+}
+
+void AlarmSoundTest::cleanup()
+{
+    QVERIFY(endClock());
+    sound_.reset();
+    dropSettingsFolder();
+}
+
+bool AlarmSoundTest::startTimerWith(const QString& sound, QString* why)
+{
+    ClockProcess::Options options = movableClockOptions();
+    options.arguments = QStringList{QStringLiteral("--timer"), QStringLiteral("2s"),      QStringLiteral("--label"),
+                                    QStringLiteral("音"),      QStringLiteral("--sound"), sound};
+    sound_->applyTo(options);
+    return startClock(options, why) != 0;
+}
+
+void AlarmSoundTest::ownSoundFileIsPlayed()
+{
+    const QString tone = files_.filePath(QStringLiteral("tone.wav"));
+    QFile file(tone);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(toneWav(kToneHz, kToneRate, kToneMs)) > 0);
+    file.close();
+    QString why;
+    QVERIFY2(startTimerWith(tone, &why), qPrintable(why));
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^音$"), kPatienceMs), qPrintable(clock_->report()));
+    // At least the half of the tone: ALSA's file device writes it as fast as it is handed over.
+    const qsizetype half = qsizetype(kToneRate) * kToneMs / 1000;
+    QVERIFY2(waitUntil([&] { return sound_->recorded().size() >= half; }, kPatienceMs), qPrintable(clock_->report()));
+    const QByteArray heard = sound_->recorded();
+    const double tonePower = powerAt(heard, kToneHz, kToneRate);
+    for (const double beside : {1000.0, 1100.0, 1400.0, 1500.0, 2468.0}) {
+        const double power = powerAt(heard, beside, kToneRate);
+        QVERIFY2(tonePower > 100 * power,
+                 qPrintable(
+                     QStringLiteral("%1 Hz: %2 against %3 Hz: %4").arg(kToneHz).arg(tonePower).arg(beside).arg(power)));
+    }
+    QVERIFY2(!clock_->output().contains(tone), qPrintable(clock_->output()));
+}
+
+void AlarmSoundTest::unplayableFileFallsBackToTheTheme()
+{
+    // Named as a WAV, and nothing of one in it.
+    const QString broken = files_.filePath(QStringLiteral("broken.wav"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(4096, 'x')) > 0);
+    file.close();
+    QString why;
+    QVERIFY2(startTimerWith(broken, &why), qPrintable(why));
+    QVERIFY2(session_->waitForWindow(QStringLiteral("^音$"), kPatienceMs), qPrintable(clock_->report()));
+    QVERIFY2(waitUntil([&] { return sound_->played(); }, kPatienceMs), qPrintable(clock_->report()));
+    // The sound repeats every three seconds: a repeat has played once the file is written again.
+    const QDateTime first = sound_->lastWritten();
+    QVERIFY2(waitUntil([&] { return sound_->lastWritten() > first; }, kPatienceMs), qPrintable(clock_->report()));
+    const QString said = clock_->output();
+    QCOMPARE(said.count(broken), 1);
+    QVERIFY2(said.contains(QLatin1String("alarm-clock-elapsed")), qPrintable(said));
+}
+
+QTEST_GUILESS_MAIN(AlarmSoundTest)
+#include "tst_e2e_alarm_sound.moc"
