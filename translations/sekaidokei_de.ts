@@ -1280,6 +1280,10 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Deckkraft</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>Die Deckkraft ist nur auf einem Desktop mit Compositing-Manager zu sehen</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1723,8 +1727,8 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <translation>S&amp;kin</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Skin-Ordner öffnen</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>Skin-Ordner ö&amp;ffnen</translation>
     </message>
 </context>
 <context>

@@ -1269,6 +1269,10 @@ Usage and Clock Placement dialog instead.
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacity</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>Opacity shows only on a desktop with a compositing manager</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1712,8 +1716,8 @@ Usage and Clock Placement dialog instead.
         <translation>S&amp;kin</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Open Skins Folder</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Open Skins Folder</translation>
     </message>
 </context>
 <context>

@@ -1286,6 +1286,10 @@ lugar su ventana «Uso y posición del reloj».
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacidad</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>La opacidad solo se ve en un escritorio con un gestor de composición</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1729,8 +1733,8 @@ lugar su ventana «Uso y posición del reloj».
         <translation>&amp;Aspecto</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Abrir la carpeta de aspectos</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Abrir la carpeta de aspectos</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacité</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>L’opacité ne se voit que sur un bureau doté d’un gestionnaire de composition</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1726,8 +1730,8 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <translation>&amp;Habillage</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Ouvrir le dossier des habillages</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Ouvrir le dossier des habillages</translation>
     </message>
 </context>
 <context>

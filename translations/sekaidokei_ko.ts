@@ -1269,6 +1269,10 @@
         <source>不透明度(&amp;O)</source>
         <translation>불투명도(&amp;O)</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>불투명도는 컴포지트 관리자가 실행 중인 데스크톱에서만 보입니다</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1712,8 +1716,8 @@
         <translation>스킨(&amp;K)</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>스킨 폴더 열기</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>스킨 폴더 열기(&amp;O)</translation>
     </message>
 </context>
 <context>

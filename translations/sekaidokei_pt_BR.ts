@@ -1279,6 +1279,10 @@ abre sua janela “Uso e posição do relógio”.
         <source>不透明度(&amp;O)</source>
         <translation>&amp;Opacidade</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>A opacidade só aparece em uma área de trabalho com um gerenciador de composição</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1722,8 +1726,8 @@ abre sua janela “Uso e posição do relógio”.
         <translation>&amp;Tema</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>Abrir a pasta de temas</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Abrir a pasta de temas</translation>
     </message>
 </context>
 <context>

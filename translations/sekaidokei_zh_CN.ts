@@ -1259,6 +1259,10 @@
         <source>不透明度(&amp;O)</source>
         <translation>不透明度(&amp;O)</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>不透明度只在运行合成管理器的桌面上显示</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1702,8 +1706,8 @@
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>打开皮肤文件夹</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>打开皮肤文件夹(&amp;O)</translation>
     </message>
 </context>
 <context>

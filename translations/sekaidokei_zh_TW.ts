@@ -1260,6 +1260,10 @@
         <source>不透明度(&amp;O)</source>
         <translation>不透明度(&amp;O)</translation>
     </message>
+    <message>
+        <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
+        <translation>不透明度只在執行合成管理員的桌面上顯示</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>
@@ -1703,8 +1707,8 @@
         <translation>外觀(&amp;K)</translation>
     </message>
     <message>
-        <source>スキンのフォルダーを開く</source>
-        <translation>開啟外觀資料夾</translation>
+        <source>スキンのフォルダーを開く(&amp;O)</source>
+        <translation>開啟外觀資料夾(&amp;O)</translation>
     </message>
 </context>
 <context>

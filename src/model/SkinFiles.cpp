@@ -1,5 +1,6 @@
 #include "model/SkinFiles.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 namespace model::skin_files {
@@ -52,6 +53,39 @@ QString sheetLanguage(const QString& localeName)
     if (!kLocaleName.match(language).hasMatch())
         return {};
     return language;
+}
+
+QString skinName(const QString& text, const QString& language)
+{
+    QMap<QString, QString> names; // "Name", "Name[ja]" -> the name
+    bool inSkinGroup = true;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inSkinGroup = line == QLatin1String("[Skin]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!inSkinGroup || equals < 0)
+            continue;
+        const QString key = line.left(equals).trimmed().toString();
+        if (!names.contains(key))
+            names.insert(key, line.mid(equals + 1).trimmed().toString());
+    }
+    QStringList keys;
+    for (const QString& folder : languageFolders(language)) {
+        // languageFolders ends with the English stand-in, which is no name of this language.
+        if (folder == QLatin1String("en") && !language.startsWith(QLatin1String("en")))
+            break;
+        keys << QStringLiteral("Name[%1]").arg(folder);
+    }
+    keys << QStringLiteral("Name");
+    for (const QString& key : keys)
+        if (const QString name = names.value(key); !name.isEmpty())
+            return name;
+    return {};
 }
 
 QStringList languageFolders(const QString& language)

@@ -35,4 +35,13 @@ QString sheetLanguage(const QString& localeName);
 // stands in for a language the skin has no sheets in; not for Japanese, whose sheets are the skin's own.
 QStringList languageFolders(const QString& language);
 
+// The file in a skin folder that names the skin.
+inline constexpr const char* kSkinIni = "skin.ini";
+
+// The name a skin gives itself in its skin.ini (text: the file's text), in the language the clock speaks (as
+// sheetLanguage() gives it): Name[zh_TW]=, then Name[zh]=, then Name=; empty where it has none. Keys count in the
+// [Skin] group or before any group; blank lines and lines starting with # or ; are comments; a key given twice counts
+// where it is first given; spaces around a key and a value are no part of them.
+QString skinName(const QString& text, const QString& language);
+
 } // namespace model::skin_files

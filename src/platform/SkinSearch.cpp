@@ -5,7 +5,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -26,7 +28,28 @@ QString sameFolder(const QString& folder)
     return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
 }
 
+// The name in the folder's skin.ini, in the language the clock speaks; empty where it has none. A file larger than
+// any name needs is no skin.ini.
+QString nameInSkinIni(const QString& folder)
+{
+    constexpr qint64 kMaxIniBytes = 64 * 1024;
+    QFile file(QDir(folder).filePath(QLatin1String(model::skin_files::kSkinIni)));
+    if (file.size() > kMaxIniBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    return model::skin_files::skinName(QString::fromUtf8(file.read(kMaxIniBytes)),
+                                       model::skin_files::sheetLanguage(QLocale().name()));
+}
+
 } // namespace
+
+Skin skinIn(const QString& folder, Skin::Kind kind)
+{
+    Skin skin{kind, QFileInfo(folder).fileName(), QDir::cleanPath(QDir(folder).absolutePath())};
+    skin.title = nameInSkinIni(folder);
+    if (skin.title.isEmpty())
+        skin.title = skin.name;
+    return skin;
+}
 
 std::vector<Skin> findSkins(const QString& startedIn, const QString& userSkins, const QStringList& installedSkins)
 {
@@ -37,7 +60,7 @@ std::vector<Skin> findSkins(const QString& startedIn, const QString& userSkins, 
         if (seen.contains(same) || !holdsSkin(folder))
             return;
         seen.append(same);
-        skins.push_back({kind, QFileInfo(folder).fileName(), QDir::cleanPath(QDir(folder).absolutePath())});
+        skins.push_back(skinIn(folder, kind));
     };
     if (!startedIn.isEmpty())
         add(Skin::Kind::StartedIn, startedIn);

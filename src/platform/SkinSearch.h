@@ -12,12 +12,19 @@
 namespace platform {
 
 struct Skin {
-    enum class Kind { StartedIn, User, Installed };
+    // Elsewhere: a folder chosen by its path (--skin path) that none of the three places holds.
+    enum class Kind { StartedIn, User, Installed, Elsewhere };
     Kind kind = Kind::User;
-    QString name;   // the folder's own name
+    QString name;   // the folder's own name, by which --skin finds it
     QString folder; // absolute, cleaned
+    // What the menu shows: the name in the skin's skin.ini in the language the clock speaks
+    // (model::skin_files::skinName), else the folder's name.
+    QString title{};
     friend bool operator==(const Skin&, const Skin&) = default;
 };
+
+// The skin of kind in folder, as the menu lists it.
+Skin skinIn(const QString& folder, Skin::Kind kind);
 
 // The skins in the order the menu lists them: the started-in folder's first, then the user's by name, then each
 // installed folder's by name, the earlier data folder first. A folder found twice (the clock started in an

@@ -1,10 +1,13 @@
 #include "ui/AppearanceMenus.h"
 
+#include "model/AccessKeys.h"
 #include "platform/SkinSearch.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -33,8 +36,19 @@ void SkinMenu::fill()
     clear();
     auto* group = new QActionGroup(this);
     const QString shown = sameFolder(shown_);
-    for (const platform::Skin& skin : platform::findSkins()) {
-        QAction* action = addAction(skin.name);
+    std::vector<platform::Skin> skins = platform::findSkins();
+    // A skin chosen by its path from none of the places searched is listed all the same, first, to be ticked.
+    if (!shown_.isEmpty() && std::none_of(skins.begin(), skins.end(),
+                                          [&](const platform::Skin& skin) { return sameFolder(skin.folder) == shown; }))
+        skins.insert(skins.begin(), platform::skinIn(shown_, platform::Skin::Kind::Elsewhere));
+    const QString openText = tr("スキンのフォルダーを開く(&O)");
+    QStringList titles;
+    for (const platform::Skin& skin : skins)
+        titles << skin.title;
+    titles = model::withAccessKeys(titles, model::accessKey(openText));
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        const platform::Skin& skin = skins[i];
+        QAction* action = addAction(titles[qsizetype(i)]);
         action->setObjectName(QStringLiteral("skinAction"));
         action->setData(skin.folder);
         action->setToolTip(skin.folder);
@@ -45,7 +59,7 @@ void SkinMenu::fill()
         connect(action, &QAction::triggered, this, [this, folder] { emit skinChosen(folder); });
     }
     addSeparator();
-    QAction* open = addAction(tr("スキンのフォルダーを開く"), this, &SkinMenu::openSkinsFolderRequested);
+    QAction* open = addAction(openText, this, &SkinMenu::openSkinsFolderRequested);
     open->setObjectName(QStringLiteral("openSkinsFolderAction"));
 }
 

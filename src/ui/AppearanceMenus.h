@@ -1,6 +1,7 @@
 #pragma once
-// The context menu's submenus for how a face looks: the skins (listed anew each time the submenu opens, the shown
-// one ticked, and an item that opens the user's skins folder), and a list of percentages to choose one of (the
+// The context menu's submenus for how a face looks: the skins (listed anew each time the submenu opens by the names
+// they give themselves, each with an Alt key, the shown one ticked however it was chosen, and an item that opens the
+// user's skins folder), and a list of percentages to choose one of (the
 // face's size and its opacity). Like the context menu they only report what the user chose.
 #include <QMenu>
 #include <QString>

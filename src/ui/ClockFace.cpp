@@ -4,6 +4,7 @@
 #include "model/FaceLayout.h"
 #include "model/FaceZoom.h"
 #include "model/Places.h"
+#include "platform/Compositor.h"
 #include "platform/ErrorReport.h"
 #include "platform/WorkspaceHints.h"
 #include "ui/ClockMenu.h"
@@ -313,7 +314,9 @@ ClockMenu* ClockFace::menu()
     if (!menu_) {
         menu_ = new ClockMenu(this, commands_);
         connect(menu_, &QMenu::aboutToShow, this, [this] {
-            menu_->setTicks({onTop_, allWorkspaces_, size_, opacity_});
+            // Asked as the menu opens: a compositing manager may have started or stopped since.
+            menu_->setTicks(
+                {onTop_, allWorkspaces_, size_, opacity_, platform::compositorRunning(windowHandle()).value_or(true)});
         });
         connect(menu_, &ClockMenu::onTopToggled, this, &ClockFace::setOnTop);
         connect(menu_, &ClockMenu::allWorkspacesToggled, this, &ClockFace::setOnAllWorkspaces);

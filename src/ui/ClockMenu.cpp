@@ -11,6 +11,8 @@ namespace ui {
 ClockMenu::ClockMenu(QWidget* face, const ui::ClockCommands& commands) : QMenu(face)
 {
     setObjectName(QStringLiteral("clockMenu"));
+    // Only items given a tooltip of their own show one: the greyed opacities say why.
+    setToolTipsVisible(true);
     addAction(commands.realPlaces);
     onTop_ = addCheckable(tr("常に手前に表示(&T)"), "onTopAction", &ClockMenu::onTopToggled);
     allWorkspaces_ =
@@ -64,6 +66,10 @@ void ClockMenu::setTicks(const Ticks& ticks)
     startAtLogin_->setChecked(platform::isAutostartOn());
     sizes_->setShown(ticks.size);
     opacities_->setShown(ticks.opacity);
+    opacities_->menuAction()->setEnabled(ticks.opacityShown);
+    opacities_->menuAction()->setToolTip(
+        ticks.opacityShown ? QString()
+                           : tr("不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます"));
 }
 
 } // namespace ui

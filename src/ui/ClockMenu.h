@@ -27,6 +27,9 @@ public:
         bool allWorkspaces = false;
         int size = 100; // the face's size and opacity, per cent
         int opacity = 100;
+        // Whether an opacity can be seen: a compositing manager runs, or that cannot be known. Without one the
+        // opacities are greyed, with a tooltip that says why.
+        bool opacityShown = true;
     };
     void setTicks(const Ticks& ticks);
 

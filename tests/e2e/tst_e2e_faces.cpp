@@ -59,6 +59,7 @@ private slots:
     void threeFacesKeptAndClosed();
     void nineAtMost();
     void sizePushesTheColumn();
+    void opacityOnceACompositorRuns();
     void closeOfferedAmongSeveral();
     void messageAfterItsFaceClosed_data();
     void messageAfterItsFaceClosed();
@@ -453,6 +454,44 @@ void FacesTest::sizePushesTheColumn()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     why = waitForRemembered(QStringLiteral("Face2/Position"), QStringLiteral("0,167"));
     QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void FacesTest::opacityOnceACompositorRuns()
+{
+    const QList<ClockFace> one = faces(1);
+    QCOMPARE(one.size(), 1);
+    const qulonglong window = one.front().window;
+    const auto opacity = [&] {
+        return QString::fromUtf8(session_
+                                     ->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                                     QStringLiteral("_NET_WM_WINDOW_OPACITY")})
+                                     .out.trimmed());
+    };
+    // 不透明度 by its key, then 50 % by its key; Escape closes what is still open.
+    const auto choose50 = [&](QString* why) {
+        return !openClockMenu(*session_, kStartSpot + kPlainFacePoint, kPatienceMs, why).isEmpty() &&
+               session_->key(QStringLiteral("o")) && session_->key(QStringLiteral("5")) &&
+               chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, why);
+    };
+
+    // No compositor: 不透明度 is greyed, its key opens nothing. 常に手前に表示 chosen after it shows that the
+    // program has handled the keys before.
+    QString why;
+    QVERIFY2(choose50(&why), qPrintable(why));
+    QVERIFY2(chooseFromMenuOf(kStartSpot, QStringLiteral("t"), &why), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face0/OnTop"), QStringLiteral("true"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(remembered(QStringLiteral("Face0/Opacity")), QString());
+    QVERIFY2(opacity().contains(QLatin1String("not found")), qPrintable(opacity()));
+
+    // A compositor started: the next time the menu opens, 50 % can be chosen.
+    OwnedProcess compositor;
+    QVERIFY2(session_->startCompositor(compositor, &why), qPrintable(why));
+    QVERIFY2(choose50(&why), qPrintable(why));
+    why = waitForRemembered(QStringLiteral("Face0/Opacity"), QStringLiteral("50"));
+    QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral("; xcompmgr ") + compositor.report()));
+    QVERIFY2(opacity().startsWith(QLatin1String("_NET_WM_WINDOW_OPACITY(CARDINAL) = ")), qPrintable(opacity()));
+    compositor.stop();
 }
 
 void FacesTest::closeOfferedAmongSeveral()

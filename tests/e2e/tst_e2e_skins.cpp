@@ -1,7 +1,7 @@
 // Skins, sizes and opacity on the real program: a skin in the user's folder chosen from the menu and remembered
 // across a restart; a sheet replaced while the clock runs shown on the screen (the time it took printed); a skin
 // of PNG sheets, a clear pixel shown black; 200 % with every face pixel a sharp 2 x 2 block and a mark clicked
-// where it is shown; the opacity chosen on the window's _NET_WM_WINDOW_OPACITY.
+// where it is shown; the opacity chosen, where a compositor runs, on the window's _NET_WM_WINDOW_OPACITY.
 #include "E2eTest.h"
 #include "FixtureSheets.h"
 
@@ -243,6 +243,9 @@ void SkinsTest::opacityOnTheWindow()
     QString why;
     const qulonglong id = startClock(options(), &why);
     QVERIFY2(id, qPrintable(why));
+    // Offered where a compositor shows it.
+    OwnedProcess compositor;
+    QVERIFY2(session_->startCompositor(compositor, &why), qPrintable(why));
     // 不透明度(&O): 100 %, 90 %, then 75 %.
     QVERIFY2(chooseInSubmenu(QStringLiteral("o"), 2, &why), qPrintable(why));
     const QString window = QString::number(id);

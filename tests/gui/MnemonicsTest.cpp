@@ -100,6 +100,16 @@ void MnemonicsTest::eachKeyReachesOneControl()
     GuiFixture f;
     app::ClockApplication& program = f.program();
     QStringList problems = menuProblems(*f.clock().menu());
+    // Every item of the skins, sizes and opacities has a key of its own (the skins' as their names allow).
+    for (const char* name : {"skinMenu", "sizeMenu", "opacityMenu"}) {
+        QMenu* menu = subMenu(f.clock(), QLatin1String(name));
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && QKeySequence::mnemonic(action->text()).isEmpty())
+                problems << QLatin1String(name) + QStringLiteral(": no key in ") + action->text();
+        }
+    }
     program.alarms().openAlarms(&f.clock());
     problems << windowProblems(*program.alarms().alarmsWindow());
     program.countdown().openSettings(&f.clock());

@@ -4,6 +4,8 @@
 #include "GuiFixture.h"
 
 #include "FixtureSheets.h"
+#include "app/Translation.h"
+#include "model/AccessKeys.h"
 #include "model/FaceLayout.h"
 #include "platform/SkinSearch.h"
 #include "ui/AppearanceMenus.h"
@@ -11,6 +13,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -75,6 +78,21 @@ ui::SkinMenu* skinMenu(ui::ClockFace& face)
     return menu;
 }
 
+// The skins menu's items as they read, without the marks of their Alt keys ("&night", "夜(&1)"), the ticked one with "
+// *".
+QStringList listed(ui::ClockFace& face)
+{
+    QStringList texts;
+    for (QAction* action : skinMenu(face)->actions()) {
+        if (!action->isSeparator())
+            texts << QString(action->text())
+                             .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
+                             .remove(QRegularExpression(QStringLiteral("&(?!&)"))) +
+                         (action->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    return texts;
+}
+
 QAction* skinAction(ui::ClockFace& face, const QString& folder)
 {
     for (QAction* action : skinMenu(face)->actions()) {
@@ -110,13 +128,8 @@ private slots:
         QVERIFY(before != kNightFace);
 
         // The started-in folder first, ticked; then the user's skin.
-        QStringList listed;
-        for (QAction* action : skinMenu(f.clock())->actions()) {
-            if (!action->isSeparator())
-                listed << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
-        }
-        QCOMPARE(listed, (QStringList{QDir(f.path()).dirName() + QStringLiteral(" *"), QStringLiteral("night"),
-                                      QStringLiteral("スキンのフォルダーを開く")}));
+        QCOMPARE(listed(f.clock()), (QStringList{QDir(f.path()).dirName() + QStringLiteral(" *"),
+                                                 QStringLiteral("night"), QStringLiteral("スキンのフォルダーを開く")}));
 
         QAction* action = skinAction(f.clock(), night);
         QVERIFY(action);
@@ -205,6 +218,75 @@ private slots:
         QCOMPARE(f.clock().zone(), 1);
         QCOMPARE(f.clock().composer().timeText().size(), std::size_t(4)); // drawn: it ticks
         QCOMPARE(f.clock().faceImage().pixel(0, 0), kNightFace);
+    }
+
+    // The skins by the names their skin.ini gives them in the clock's language, else their folders' names, each
+    // with an Alt key of its own; the skin shown ticked however it was chosen, also one from a folder the search does
+    // not look in.
+    void namesAndTicks_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("night");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "夜"
+                                  << "スキンのフォルダーを開く";
+        QTest::newRow("English") << "en_US"
+                                 << "Night"
+                                 << "Open Skins Folder";
+    }
+    void namesAndTicks()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, night);
+        QFETCH(QString, open);
+        UserSkins skins;
+        const QString nightFolder = skins.make(QStringLiteral("night"));
+        skins.make(QStringLiteral("plain"));
+        skins.make(QStringLiteral("salt"));
+        const auto writeIni = [](const QString& folder, const QByteArray& text) {
+            QFile file(folder + QStringLiteral("/skin.ini"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        writeIni(nightFolder, "[Skin]\nName=Night\nName[ja]=\xe5\xa4\x9c\n");
+        writeIni(platform::userSkinsFolder() + QStringLiteral("/salt"), "Name=Salt & Pepper\n");
+        // A skin of its own elsewhere, as --skin path/to/folder chooses one.
+        QTemporaryDir elsewhere;
+        fixture::writeAllSheets(elsewhere.path());
+        writeIni(elsewhere.path(), "Name=Elsewhere\n");
+
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        std::optional<app::Translations> english;
+        if (locale.startsWith(QLatin1String("en"))) {
+            english.emplace(QStringLiteral("en"));
+            english->install();
+        }
+        GuiFixture f;
+        const QString here = QDir(f.path()).dirName();
+        QCOMPARE(listed(f.clock()), (QStringList{here + QStringLiteral(" *"), night, QStringLiteral("plain"),
+                                                 QStringLiteral("Salt & Pepper"), open}));
+        // Every item its own key: the folder's item's too.
+        QStringList keys;
+        for (QAction* action : skinMenu(f.clock())->actions())
+            if (!action->isSeparator())
+                keys << model::accessKey(action->text());
+        QVERIFY2(!keys.contains(QChar()), qPrintable(keys.join(QLatin1Char(','))));
+        QCOMPARE(QStringList(keys).removeDuplicates(), 0);
+
+        QVERIFY(f.program().skin().showSkin(nightFolder));
+        QCOMPARE(listed(f.clock()), (QStringList{here, night + QStringLiteral(" *"), QStringLiteral("plain"),
+                                                 QStringLiteral("Salt & Pepper"), open}));
+        QVERIFY(f.program().skin().showSkin(elsewhere.path()));
+        QCOMPARE(listed(f.clock()), (QStringList{QStringLiteral("Elsewhere *"), here, night, QStringLiteral("plain"),
+                                                 QStringLiteral("Salt & Pepper"), open}));
+        // Chosen at start, by its path, too.
+        ui::SkinController started(std::nullopt, elsewhere.path());
+        emit started.menu()->aboutToShow();
+        QCOMPARE(started.menu()->actions().front()->data().toString(), QDir::cleanPath(elsewhere.path()));
+        QVERIFY(started.menu()->actions().front()->isChecked());
+        QLocale::setDefault(saved);
     }
 
     void skinsFolderMadeAndOpened()

@@ -308,6 +308,38 @@ private slots:
         QCOMPARE(f.clock().size(), QSize(layout::kFaceWidth * 3, layout::kFaceHeight * 3));
     }
 
+    // Where no compositor runs, 不透明度 is greyed, and its tooltip says why; offered again once one runs. Where that
+    // cannot be known (here, offscreen), it is offered.
+    void opacityGreyedWithoutCompositor()
+    {
+        GuiFixture f;
+        ui::ClockMenu& menu = *f.clock().menu();
+        QAction* opacity = menu.findChild<ui::PercentMenu*>(QStringLiteral("opacityMenu"))->menuAction();
+
+        // As the face sets the ticks when its menu opens.
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(opacity->isEnabled());
+        menu.setTicks({false, false, 100, 100, false});
+        QVERIFY(!opacity->isEnabled());
+        const QPoint at = menu.actionGeometry(opacity).center();
+        QHelpEvent help(QEvent::ToolTip, at, menu.mapToGlobal(at));
+        QApplication::sendEvent(&menu, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます"));
+        QToolTip::hideText();
+        // The sizes stay offered.
+        QVERIFY(menu.findChild<ui::PercentMenu*>(QStringLiteral("sizeMenu"))->menuAction()->isEnabled());
+
+        menu.setTicks({false, false, 100, 100, true});
+        QVERIFY(opacity->isEnabled());
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QApplication::sendEvent(&menu, &help);
+        QVERIFY(!QToolTip::isVisible());
+        menu.hide();
+    }
+
     void opacityChosen_data()
     {
         QTest::addColumn<int>("percent");

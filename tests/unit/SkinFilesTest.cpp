@@ -126,6 +126,51 @@ private slots:
         QFETCH(QStringList, expected);
         QCOMPARE(model::skin_files::languageFolders(language), expected);
     }
+
+    void skinName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        const QString all = QStringLiteral("[Skin]\nName=Night\nName[ja]=夜\nName[zh]=夜晚\nName[zh_TW]=夜間\n");
+        QTest::newRow("Japanese") << all << "ja_JP"
+                                  << "夜";
+        QTest::newRow("the region's own") << all << "zh_TW"
+                                          << "夜間";
+        QTest::newRow("the language's, for another region") << all << "zh_CN"
+                                                            << "夜晚";
+        QTest::newRow("none of the language: Name=") << all << "de"
+                                                     << "Night";
+        QTest::newRow("no language") << all << ""
+                                     << "Night";
+        QTest::newRow("English: Name=") << all << "en_US"
+                                        << "Night";
+        QTest::newRow("no group, spaces and comments, CRLF") << "# a skin\r\n; of mine\r\n\r\n  Name = Ocean blue \r\n"
+                                                             << "ja"
+                                                             << "Ocean blue";
+        QTest::newRow("another group's Name= is not the skin's") << "[Author]\nName=Someone\n[Skin]\nName=Mine\n"
+                                                                 << "ja"
+                                                                 << "Mine";
+        QTest::newRow("the first of two") << "Name=First\nName=Second\n"
+                                          << "ja"
+                                          << "First";
+        QTest::newRow("an empty name in the language: Name=") << "Name=Mine\nName[ja]=\n"
+                                                              << "ja"
+                                                              << "Mine";
+        QTest::newRow("no name") << "[Skin]\nAuthor=Someone\n"
+                                 << "ja"
+                                 << "";
+        QTest::newRow("not an ini file") << "BM\x01\x02garbage"
+                                         << "ja"
+                                         << "";
+    }
+    void skinName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QCOMPARE(model::skin_files::skinName(text, language), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(SkinFilesTest)

@@ -152,6 +152,44 @@ private slots:
         qputenv("XDG_DATA_DIRS", saved);
         QCOMPARE(folders, expected);
     }
+
+    // The menu's names: each skin's skin.ini in the language the clock speaks, else the folder's name; the name that
+    // --skin finds it by stays the folder's.
+    void titles_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("expected"); // name=title, in the menu's order
+        QTest::newRow("Japanese") << "ja_JP" << QStringList{"big=big", "night=夜", "plain=plain", "salt=Salt & Pepper"};
+        QTest::newRow("English") << "en_US"
+                                 << QStringList{"big=big", "night=Night", "plain=plain", "salt=Salt & Pepper"};
+    }
+    void titles()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, expected);
+        QTemporaryDir tmp;
+        const QDir root(tmp.path());
+        for (const char* skin : {"user/night", "user/plain", "user/salt", "user/big"})
+            makeFolder(root, QLatin1String(skin), kFive);
+        const auto write = [&](const QString& path, const QByteArray& text) {
+            QFile file(root.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(QStringLiteral("user/night/skin.ini"), "[Skin]\nName=Night\nName[ja]=\xe5\xa4\x9c\n");
+        write(QStringLiteral("user/salt/skin.ini"), "Name=Salt & Pepper\n");
+        // Larger than any name needs: no skin.ini.
+        write(QStringLiteral("user/big/skin.ini"), "Name=Big\n" + QByteArray(70 * 1024, '#'));
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        const std::vector<platform::Skin> skins = platform::findSkins(QString(), root.filePath("user"), {});
+        QLocale::setDefault(saved);
+        QStringList got;
+        for (const platform::Skin& skin : skins)
+            got << skin.name + QLatin1Char('=') + skin.title;
+        QCOMPARE(got, expected);
+        QCOMPARE(platform::skinFolderNamed(QStringLiteral("night"), skins), std::optional(root.filePath("user/night")));
+    }
 };
 
 QTEST_GUILESS_MAIN(SkinSearchTest)

@@ -519,6 +519,25 @@ CommandResult XSession::run(const QString& program, const QStringList& arguments
     return result;
 }
 
+bool XSession::startCompositor(OwnedProcess& compositor, QString* why) const
+{
+    if (!compositor.start(QStringLiteral("xcompmgr"), {}, environment())) {
+        *why = compositor.error();
+        return false;
+    }
+    // xcompmgr names the unmapped window it takes the selection with, right before it takes it.
+    if (!waitUntil(
+            [&] {
+                return run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                    .out.contains("\"xcompmgr\"");
+            },
+            kPatienceMs)) {
+        *why = QStringLiteral("xcompmgr made no window of its own; xcompmgr ") + compositor.report();
+        return false;
+    }
+    return true;
+}
+
 QList<qulonglong> XSession::findWindows(const QString& namePattern) const
 {
     // xdotool's --name is a case-insensitive substring regex: callers anchor it. It exits 1 when nothing matches.

@@ -139,6 +139,10 @@ public:
     // Runs an X tool against this display and waits for it.
     CommandResult run(const QString& program, const QStringList& arguments, int timeoutMs = 15000) const;
 
+    // Starts a compositing manager (xcompmgr) on the display into compositor, and waits until it has made the
+    // window that owns the screen's _NET_WM_CM_S0 selection; false and *why where it did not.
+    bool startCompositor(OwnedProcess& compositor, QString* why) const;
+
     // Visible top-level windows whose name matches the (anchored by the caller) regular expression.
     QList<qulonglong> findWindows(const QString& namePattern) const;
     // Visible windows that belong to a process (_NET_WM_PID).
