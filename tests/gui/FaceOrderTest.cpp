@@ -58,6 +58,8 @@ private slots:
     void sizePushesTheColumn_data();
     void sizePushesTheColumn();
     void placedByTheUserStays();
+    void closingClosesTheColumnUp();
+    void rememberedColumnFollowsAgain();
 };
 
 void FaceOrderTest::addedFacesInColumns_data()
@@ -173,6 +175,51 @@ void FaceOrderTest::placedByTheUserStays()
         QVERIFY(!face.placement.inColumn);
     for (ui::ClockFace* face : faces)
         face->hide();
+}
+
+void FaceOrderTest::closingClosesTheColumnUp()
+{
+    GuiFixture f;
+    addFaces(f, 4, false);
+    const QList<QPoint> before = topLefts(f);
+    ui::ClockFace* second = f.program().faces().faces().at(1);
+    f.program().faces().closeFace(second);
+    // The faces after it take the places before them, in their order.
+    QCOMPARE(topLefts(f), before.mid(0, 3));
+    QCOMPARE(rememberedTopLefts(f).mid(1), before.mid(1, 2));
+}
+
+void FaceOrderTest::rememberedColumnFollowsAgain()
+{
+    // As the settings file holds them: the first face at the start spot, one face of the column, one dragged.
+    model::Settings settings;
+    model::FaceSettings inColumn;
+    inColumn.zone = 2;
+    inColumn.placement.corner.reset();
+    inColumn.placement.position = QPoint(0, 83);
+    inColumn.placement.inColumn = true;
+    model::FaceSettings dragged = inColumn;
+    dragged.zone = 3;
+    dragged.placement.position = QPoint(0, 400);
+    dragged.placement.inColumn = false;
+    settings.faces = {model::FaceSettings{}, inColumn, dragged};
+    GuiFixture f({}, model::ZoneMode::FixedOffsets, settings);
+    QCOMPARE(topLefts(f), (QList<QPoint>{{0, -1}, {0, 83}, {0, 400}}));
+
+    // The first face at 300 %: the face of the column below it, passing over the dragged one where they would meet.
+    f.clock().setSizePercent(300);
+    QCOMPARE(topLefts(f), (QList<QPoint>{{0, -1}, {0, 251}, {0, 400}}));
+    f.clock().setSizePercent(400);
+    QCOMPARE(topLefts(f), (QList<QPoint>{{0, -1}, {0, 484}, {0, 400}}));
+    f.clock().setSizePercent(100);
+    QCOMPARE(topLefts(f), (QList<QPoint>{{0, -1}, {0, 83}, {0, 400}}));
+    const std::vector<model::FaceSettings> remembered = f.program().settings().faces;
+    QCOMPARE(remembered.size(), std::size_t(3));
+    for (std::size_t i = 1; i < 3; ++i) {
+        QCOMPARE(remembered[i].placement.corner, std::nullopt);
+        QCOMPARE(remembered[i].placement.position, settings.faces[i].placement.position);
+        QCOMPARE(remembered[i].placement.inColumn, settings.faces[i].placement.inColumn);
+    }
 }
 
 int main(int argc, char* argv[])
