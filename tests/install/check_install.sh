@@ -24,6 +24,7 @@ expected=(
   share/sekaidokei/skins/default/bd.bmp share/sekaidokei/skins/default/flag.bmp
   share/sekaidokei/skins/default/ns.bmp share/sekaidokei/skins/default/nl.bmp
   share/sekaidokei/skins/default/yo.bmp share/sekaidokei/skins/default/preview.bmp
+  share/sekaidokei/skins/default/skin.ini
   share/sekaidokei/skins/default/en/yo.bmp
   share/sekaidokei/skins/default/de/yo.bmp share/sekaidokei/skins/default/es/yo.bmp
   share/sekaidokei/skins/default/fr/yo.bmp share/sekaidokei/skins/default/ko/yo.bmp
@@ -32,6 +33,7 @@ expected=(
   share/sekaidokei/skins/night/bd.bmp share/sekaidokei/skins/night/flag.bmp
   share/sekaidokei/skins/night/ns.bmp share/sekaidokei/skins/night/nl.bmp
   share/sekaidokei/skins/night/yo.bmp share/sekaidokei/skins/night/preview.bmp
+  share/sekaidokei/skins/night/skin.ini
   share/sekaidokei/skins/night/en/yo.bmp
   share/sekaidokei/skins/night/de/yo.bmp share/sekaidokei/skins/night/es/yo.bmp
   share/sekaidokei/skins/night/fr/yo.bmp share/sekaidokei/skins/night/ko/yo.bmp

@@ -1,7 +1,8 @@
 // The committed skins: the default one's file format, sizes, cell grids, and how the sheets fit the panel, the
 // weekday sheets of every language among them; the night skin's format, dark with light digits; both skins' preview
-// signs; and the icons.
+// signs and names; and the icons.
 #include "face/Skin.h"
+#include "model/SkinFiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -178,6 +179,28 @@ private slots:
                     QVERIFY2(!seen.contains(sheet), weekdays);
                 seen << sheet;
             }
+        }
+    }
+
+    // Both skins name themselves in the menu in every language the clock speaks, Japanese too, and not alike.
+    void namedInEachLanguage()
+    {
+        QStringList languages{QStringLiteral("ja")};
+        for (const char* weekdays : kWeekdaySheets)
+            languages << QString::fromLatin1(weekdays).section(QLatin1Char('/'), 0, 0);
+        const auto read = [](const QString& dir) {
+            QFile file(dir + QStringLiteral("/skin.ini"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString day = read(QStringLiteral(SKIN_DIR));
+        const QString night = read(QStringLiteral(NIGHT_SKIN_DIR));
+        for (const QString& language : languages) {
+            const QString dayName = model::skin_files::skinName(day, language);
+            const QString nightName = model::skin_files::skinName(night, language);
+            QVERIFY2(!dayName.isEmpty() && !nightName.isEmpty() && dayName != nightName, qPrintable(language));
+            // A name of the language's own, but for English, whose is the one for every language.
+            if (language != QLatin1String("en"))
+                QVERIFY2(dayName != model::skin_files::skinName(day, QString()), qPrintable(language));
         }
     }
 
