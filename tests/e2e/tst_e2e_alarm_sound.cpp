@@ -1,7 +1,8 @@
 // A sound of one's own with the real program: `--timer 2s --sound tone.wav` rings with that file, and what ALSA
 // receives is its tone (1234 Hz, a frequency no sound of the theme is made of), found by its power against the
 // frequencies beside it; a file that cannot be played rings with the theme's sound instead, and the program says so
-// once however often the sound repeats. ALSA's default device writes into a file (SoundCapture), with no sound server.
+// once however often the sound repeats; a sound file named relative to a start's folder reaches the running clock by
+// its whole path. ALSA's default device writes into a file (SoundCapture), with no sound server.
 #include "ClockProcess.h"
 #include "E2eTest.h"
 #include "XSession.h"
@@ -27,6 +28,7 @@ private slots:
 
     void ownSoundFileIsPlayed();
     void unplayableFileFallsBackToTheTheme();
+    void relativeSoundFileHandedOverByItsPath();
 
 private:
     // Starts the program with a timer of two seconds labelled 音 that rings with sound; false and *why when it could
@@ -160,6 +162,32 @@ void AlarmSoundTest::unplayableFileFallsBackToTheTheme()
     const QString said = clock_->output();
     QCOMPARE(said.count(broken), 1);
     QVERIFY2(said.contains(QLatin1String("alarm-clock-elapsed")), qPrintable(said));
+}
+
+void AlarmSoundTest::relativeSoundFileHandedOverByItsPath()
+{
+    QFile file(files_.filePath(QStringLiteral("chime.wav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(toneWav(kToneHz, kToneRate, 100)) > 0);
+    file.close();
+    // Both starts find each other in one runtime folder (0700, as QTemporaryDir makes it).
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    ClockProcess::Options first = clockOptions();
+    first.extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QString why;
+    QVERIFY2(startClock(first, &why), qPrintable(why));
+    // A second start in the sound's folder, the running clock in the skin's.
+    ClockProcess::Options options = first;
+    options.workingDirectory = files_.path();
+    options.arguments = QStringList{QStringLiteral("--timer"), QStringLiteral("1h"), QStringLiteral("--sound"),
+                                    QStringLiteral("chime.wav")};
+    ClockProcess start(*session_, options);
+    QVERIFY2(start.start(), qPrintable(start.error()));
+    const std::optional<int> exitCode = start.waitForExit(kPatienceMs);
+    QVERIFY2(exitCode == 0, qPrintable(start.report()));
+    const QString whole = files_.filePath(QStringLiteral("chime.wav"));
+    QCOMPARE(waitForRemembered(QStringLiteral("Timer0/Tone"), whole), QString());
 }
 
 QTEST_GUILESS_MAIN(AlarmSoundTest)
