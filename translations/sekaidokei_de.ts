@@ -5,11 +5,11 @@
     <name>AlarmClock</name>
     <message>
         <source>%1 に鳴る予定でした (%2 のタイマー)</source>
-        <translation>Fällig um %1 (Timer, %2)</translation>
+        <translation>Fällig um %1 (Timer über %2)</translation>
     </message>
     <message>
         <source>%1 のタイマー</source>
-        <translation>Timer, %1</translation>
+        <translation>Timer über %1</translation>
     </message>
     <message>
         <source>このコンピューターの時刻</source>
@@ -548,7 +548,7 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
     </message>
     <message>
         <source>%1=%2 は分の数ではないため「%3」とします</source>
-        <translation>%1=%2 ist keine Zahl von Minuten; verwendet wird %3</translation>
+        <translation>%1=%2 ist keine Anzahl von Minuten; verwendet wird %3</translation>
     </message>
     <message>
         <source>%1=%2 は %3 から %4 までではないため「%5」とします</source>

@@ -1612,7 +1612,7 @@ lugar su ventana «Uso y posición del reloj».
     </message>
     <message>
         <source>再通知までの分</source>
-        <translation>Minutos que se pospone</translation>
+        <translation>Minutos de aplazamiento</translation>
     </message>
     <message>
         <source>鳴り続ける分</source>
@@ -1636,7 +1636,7 @@ lugar su ventana «Uso y posición del reloj».
     </message>
     <message>
         <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>
-        <translation>No se puede reproducir ningún sonido: no responde ni un servidor de sonido ni un dispositivo de sonido</translation>
+        <translation>No se puede reproducir ningún sonido: no responde ningún servidor ni dispositivo de sonido</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1663,7 @@ lugar su ventana «Uso y posición del reloj».
     </message>
     <message>
         <source>%1 を%2分後に再通知</source>
-        <translation>Posponer %1 %2 min</translation>
+        <translation>Posponer %1 durante %2 min</translation>
     </message>
 </context>
 <context>

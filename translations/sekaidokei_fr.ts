@@ -1312,7 +1312,7 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
     <message>
         <source>プレビュー中: %1</source>
         <extracomment>The small button&apos;s name while every face shows another moment than now (%1: what the button opens).</extracomment>
-        <translation>Aperçu : %1</translation>
+        <translation>Aperçu&#xa0;: %1</translation>
     </message>
 </context>
 <context>

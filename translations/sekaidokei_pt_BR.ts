@@ -939,7 +939,7 @@ abre sua janela “Uso e posição do relógio”.
     </message>
     <message>
         <source>sekaidokei: %1 を鳴らせないため、サウンドテーマの %2 を鳴らします</source>
-        <translation>sekaidokei: %1 não pode ser tocado; toca %2 do tema de som no lugar</translation>
+        <translation>sekaidokei: %1 não pode ser tocado; em vez dele, toca %2 do tema de som</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1625,7 @@ abre sua janela “Uso e posição do relógio”.
     </message>
     <message>
         <source>この音は鳴らせないため、代わりにサウンドテーマのアラームの音が鳴ります</source>
-        <translation>Este som não pode ser tocado: toca no lugar o som de alarme do tema</translation>
+        <translation>Este som não pode ser tocado: em vez dele, toca o som de alarme do tema</translation>
     </message>
     <message>
         <source>音を鳴らせません: サウンドサーバーもサウンドデバイスも応答しません</source>

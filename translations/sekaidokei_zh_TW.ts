@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>長さ(&amp;N):</source>
-        <translation>時長(&amp;N)：</translation>
+        <translation>長度(&amp;N)：</translation>
     </message>
     <message>
         <source>名前(&amp;B):</source>
