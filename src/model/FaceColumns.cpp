@@ -51,7 +51,9 @@ std::vector<QPoint> columnPositions(const ColumnStart& start, const std::vector<
     for (const QRect& other : others)
         obstacles.push_back(mirror(other));
 
-    const int columnTop = first.y();
+    // Every column starts in line with the first face, but on the monitor: the first face may stand a line above
+    // it (the start spot hides its top edge), a face added beside it stands whole.
+    const int columnTop = screen.isEmpty() ? first.y() : std::max(first.y(), screen.y());
     int left = first.x();
     int width = first.width(); // of the widest face of the column so far; 0 in a column still empty
     int y = first.y() + first.height();

@@ -1,9 +1,9 @@
 #pragma once
 // Where the faces that follow the first face stand: in a column from the first face's corner, downwards from a top
 // corner and upwards from a bottom one, then in the next column beside it, away from the corner's side, every
-// column starting in line with the first face. A face taken out of the column (dragged, or put in a corner) stands
-// where the user put it; the column keeps clear of it. Rectangles are outer (frame) bounds in virtual-desktop
-// coordinates; a monitor is its full geometry.
+// column starting in line with the first face (on the monitor). A face taken out of the column (dragged, or put in a
+// corner) stands where the user put it; the column keeps clear of it. Rectangles are outer (frame) bounds in
+// virtual-desktop coordinates; a monitor is its full geometry.
 #include "model/ScreenPlacement.h"
 
 #include <QPoint>

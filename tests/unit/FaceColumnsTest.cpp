@@ -67,10 +67,11 @@ void FaceColumnsTest::columnPositions_data()
 
     QTest::newRow("top left: down the column")
         << topLeft << startSpot << faces(3) << kNone << kScreen << std::vector<QPoint>{{0, 83}, {0, 167}, {0, 251}};
-    // Never an L: the column is filled before the next one starts, in line with the first face's top.
+    // Never an L: the column is filled before the next one starts, in line with the first face's top, but whole on
+    // the monitor where the first face stands a line above it.
     QTest::newRow("top left: the next column beside a full one, from the top")
         << topLeft << startSpot << faces(4) << kNone << shortScreen
-        << std::vector<QPoint>{{0, 83}, {0, 167}, {186, -1}, {186, 83}};
+        << std::vector<QPoint>{{0, 83}, {0, 167}, {186, 0}, {186, 84}};
     QTest::newRow("bottom left: up the column") << bottomLeft << QRect(QPoint(0, 684), kFace) << faces(2) << kNone
                                                 << kScreen << std::vector<QPoint>{{0, 600}, {0, 516}};
     QTest::newRow("bottom right: up, then the next column left of it, from the bottom")
@@ -91,13 +92,13 @@ void FaceColumnsTest::columnPositions_data()
     // The next column clears the widest face of the one before.
     QTest::newRow("a face at 200 % widens its column")
         << topLeft << startSpot << std::vector<QSize>{kDouble, kFace, kFace} << kNone << shortScreen
-        << std::vector<QPoint>{{0, 83}, {372, -1}, {372, 83}};
+        << std::vector<QPoint>{{0, 83}, {372, 0}, {372, 84}};
     QTest::newRow("a dragged face in the way is passed over")
         << topLeft << startSpot << faces(2) << std::vector<QRect>{QRect(QPoint(100, 150), kFace)} << kScreen
         << std::vector<QPoint>{{0, 234}, {0, 318}};
     QTest::newRow("a face in the lower corner ends the column")
         << topLeft << startSpot << faces(4) << std::vector<QRect>{QRect(QPoint(0, 316), kFace)}
-        << QRect(0, 0, 1024, 400) << std::vector<QPoint>{{0, 83}, {0, 167}, {186, -1}, {186, 83}};
+        << QRect(0, 0, 1024, 400) << std::vector<QPoint>{{0, 83}, {0, 167}, {186, 0}, {186, 84}};
     // A dragged first face: the way from the quarter of the monitor its middle is in.
     QTest::newRow("dragged first face in the lower right quarter: up, columns leftwards")
         << model::Anchor() << QRect(QPoint(700, 500), kFace) << faces(1) << kNone << kScreen
