@@ -48,7 +48,7 @@ RingChoicesEdit::RingChoicesEdit(QWidget* parent)
 {
     soundCombo_->setObjectName(QStringLiteral("soundCombo"));
     soundCombo_->setAccessibleName(tr("音"));
-    // As wide as a short name, however long the names and file names offered: the form stays narrow.
+    // No wider for a long file name: the form stays narrow.
     soundCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     soundCombo_->setMinimumContentsLength(12);
     // The default first, offered even where the theme lacks it: it is what a sound that cannot be played falls
@@ -57,6 +57,11 @@ RingChoicesEdit::RingChoicesEdit(QWidget* parent)
     for (const QString& sound : platform::installedAlarmSounds())
         offerSound(sound);
     soundCombo_->addItem(tr("ファイルを選ぶ..."), kChooseFile);
+    // Wide enough for every name offered so far, the theme's sounds, in whatever language; a file's long name
+    // chosen later is cut rather than widening the form.
+    soundCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    soundCombo_->setMinimumWidth(soundCombo_->sizeHint().width());
+    soundCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     soundCombo_->setCurrentIndex(soundCombo_->findData(model::kDefaultAlarmSound));
     chosenIndex_ = soundCombo_->currentIndex();
     tryButton_->setObjectName(QStringLiteral("tryButton"));

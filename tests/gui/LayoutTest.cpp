@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -28,8 +29,8 @@ QString nameOf(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-// Each visible label, button and box of window whose room is smaller than its size hint asks, as "name 'text':
-// WxH of WxH"; a word-wrapped label asks for the height its width needs.
+// Each visible label, button, combo box and group box of window whose room is smaller than its size hint asks, as "name
+// 'text': WxH of WxH"; a word-wrapped label asks for the height its width needs.
 QStringList cramped(QWidget* window)
 {
     QStringList found;
@@ -44,6 +45,15 @@ QStringList cramped(QWidget* window)
                 wanted = QSize(0, label->heightForWidth(label->width()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             text = button->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // A box offers its items: as wide as one that fits the longest of them.
+            QComboBox fitting;
+            fitting.setFont(combo->font());
+            fitting.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            for (int i = 0; i < combo->count(); ++i)
+                fitting.addItem(combo->itemIcon(i), combo->itemText(i));
+            text = combo->currentText();
+            wanted = QSize(fitting.sizeHint().width(), 0);
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             text = group->title();
             wanted = w->minimumSizeHint();
