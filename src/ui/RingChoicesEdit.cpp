@@ -82,14 +82,17 @@ RingChoicesEdit::RingChoicesEdit(QWidget* parent)
     minutes(giveUpSpin_, "giveUpSpin", model::kLeastGiveUpMinutes, model::kMostGiveUpMinutes,
             model::kDefaultGiveUpMinutes, tr("鳴り続ける分"));
 
-    auto* soundRow = new QHBoxLayout;
-    soundRow->addWidget(soundCombo_, 1);
-    soundRow->addWidget(tryButton_);
+    // Try under the sound rather than beside it: the whole field is the sound's, so that the theme's names fit in
+    // the narrower timers' form too without widening the window.
+    auto* tryRow = new QHBoxLayout;
+    tryRow->addWidget(tryButton_);
+    tryRow->addStretch(1);
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     auto* soundLabel = new QLabel(tr("音:"), this);
     soundLabel->setBuddy(soundCombo_);
-    form->addRow(soundLabel, soundRow);
+    form->addRow(soundLabel, soundCombo_);
+    form->addRow(QString(), tryRow);
     form->addRow(soundNote_);
     auto* snoozeLabel = new QLabel(tr("再通知まで:"), this);
     snoozeLabel->setBuddy(snoozeSpin_);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace layout = model::face_layout;
 
 namespace {
@@ -83,7 +85,8 @@ void FaceOrderTest::addedFacesInColumns()
     addFaces(f, model::kMaxFaces, fromNewest);
 
     // As many faces a column as the monitor is high, counted from the first face's far edge; the next column
-    // beside it, on the side away from the corner, starting in line with the first face.
+    // beside it, on the side away from the corner, starting in line with the first face, but whole on the monitor
+    // (the start spot is a line above it).
     const QRect screen = platform::screenGeometry(f.clock().screen());
     const bool up = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
     const bool left = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
@@ -94,8 +97,11 @@ void FaceOrderTest::addedFacesInColumns()
     for (int i = 0; i < model::kMaxFaces; ++i) {
         const int column = i / perColumn;
         const int row = i % perColumn;
-        expected << first.topLeft() +
-                        QPoint((left ? -1 : 1) * column * kFace.width(), (up ? -1 : 1) * row * kFace.height());
+        QPoint start = first.topLeft();
+        if (column > 0)
+            start.setY(up ? std::min(first.top(), screen.bottom() + 1 - kFace.height())
+                          : std::max(first.top(), screen.top()));
+        expected << start + QPoint((left ? -1 : 1) * column * kFace.width(), (up ? -1 : 1) * row * kFace.height());
     }
     QCOMPARE(topLefts(f), expected);
     QCOMPARE(rememberedTopLefts(f).mid(1), expected.mid(1));
