@@ -189,7 +189,9 @@ void FaceColumnsTest::addedFacesStayInOrder()
     const auto way = Qt::Corner(corner);
     const bool up = way == Qt::BottomLeftCorner || way == Qt::BottomRightCorner;
     const bool left = way == Qt::TopRightCorner || way == Qt::BottomRightCorner;
-    const QRect first(model::anchoredTopLeft(way, monitor, kFace), kFace);
+    // From a top corner, at the start spot's offset, a pixel over the top.
+    const QRect first(model::anchoredTopLeft(way, monitor, kFace) + QPoint(0, up ? 0 : -1), kFace);
+    const int columnTop = up ? first.y() : std::max(first.y(), monitor.y());
     const model::ColumnStart start = model::columnStart(way, first, monitor);
     std::vector<QPoint> before;
     for (int count = 1; count < 9; ++count) {
@@ -207,7 +209,7 @@ void FaceColumnsTest::addedFacesStayInOrder()
         if (int(shown.size()) < fitting) {
             const bool sameColumn = placed.x() == previous.x() &&
                                     placed.y() == (up ? previous.y() - kFace.height() : previous.y() + kFace.height());
-            const bool nextColumn = placed.y() == first.y() &&
+            const bool nextColumn = placed.y() == columnTop &&
                                     placed.x() == (left ? previous.x() - kFace.width() : previous.x() + kFace.width());
             QVERIFY2(sameColumn || nextColumn, qPrintable(context));
             for (const QRect& face : shown)
