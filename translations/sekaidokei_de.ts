@@ -1284,6 +1284,10 @@ stattdessen ihr Fenster „Bedienung und Uhrposition“.
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>Die Deckkraft ist nur auf einem Desktop mit Compositing-Manager zu sehen</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>In der &amp;Taskleiste zeigen</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

@@ -1273,6 +1273,10 @@ Usage and Clock Placement dialog instead.
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>Opacity shows only on a desktop with a compositing manager</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>Show in Task &amp;Bar</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

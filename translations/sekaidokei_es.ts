@@ -1290,6 +1290,10 @@ lugar su ventana «Uso y posición del reloj».
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>La opacidad solo se ve en un escritorio con un gestor de composición</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>Mostrar e&amp;n la barra de tareas</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

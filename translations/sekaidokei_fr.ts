@@ -1287,6 +1287,10 @@ marche ouvre à la place sa fenêtre «&#xa0;Utilisation et position de l&apos;h
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>L’opacité ne se voit que sur un bureau doté d’un gestionnaire de composition</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>Afficher dans la &amp;barre des tâches</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

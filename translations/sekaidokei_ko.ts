@@ -1273,6 +1273,10 @@
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>불투명도는 컴포지트 관리자가 실행 중인 데스크톱에서만 보입니다</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>작업 표시줄에 표시(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

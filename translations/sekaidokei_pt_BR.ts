@@ -1283,6 +1283,10 @@ abre sua janela “Uso e posição do relógio”.
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>A opacidade só aparece em uma área de trabalho com um gerenciador de composição</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>Mostrar na &amp;barra de tarefas</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

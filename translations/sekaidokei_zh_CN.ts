@@ -1263,6 +1263,10 @@
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>不透明度只在运行合成管理器的桌面上显示</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>在任务栏中显示(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

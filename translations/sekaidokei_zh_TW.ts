@@ -1264,6 +1264,10 @@
         <source>不透明度は、コンポジットマネージャーが動いているデスクトップでだけ表示されます</source>
         <translation>不透明度只在執行合成管理員的桌面上顯示</translation>
     </message>
+    <message>
+        <source>タスクバーに表示(&amp;B)</source>
+        <translation>在工作列顯示(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>ui::CountdownController</name>

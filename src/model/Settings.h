@@ -48,6 +48,9 @@ struct FaceSettings {
     bool allWorkspaces = false;
     int size = 100;    // one of kFaceSizes
     int opacity = 100; // one of kFaceOpacities
+    // Whether the face has an entry of its own in the task bar and the pager. A face made from nothing (the first
+    // start's) has one; an added face, and a remembered face after the first that does not say, has none.
+    bool inTaskBar = true;
     friend bool operator==(const FaceSettings&, const FaceSettings&) = default;
 };
 

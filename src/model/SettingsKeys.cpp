@@ -182,7 +182,7 @@ MarkSettings& markOf(Settings& s, const FaceSettings& f)
     return s.marks[std::size_t(f.zone - 1)];
 }
 
-const std::array<Key, 24> kKeyTable{{
+const std::array<Key, 25> kKeyTable{{
     // Mode=fixed-offsets | real-places
     {Group::General, "Mode", When::Always, nullptr,
      [](const Settings& s, const FaceSettings&) -> std::optional<QString> {
@@ -336,6 +336,12 @@ const std::array<Key, 24> kKeyTable{{
      [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return boolText(f.allWorkspaces); },
      [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
          return readBool(key, text, f.allWorkspaces);
+     }},
+    // Face<N>/TaskBar=true | false  its own entry in the task bar and the pager
+    {Group::Face, "TaskBar", When::Always, nullptr,
+     [](const Settings&, const FaceSettings& f) -> std::optional<QString> { return boolText(f.inTaskBar); },
+     [](const QString& key, const QString& text, Settings&, FaceSettings& f) -> Result {
+         return readBool(key, text, f.inTaskBar);
      }},
     // Countdown/Message=the message text, at most kMessageMaxBytes of Shift-JIS
     {Group::Countdown, "Message", When::Always, nullptr,

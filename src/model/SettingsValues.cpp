@@ -118,6 +118,8 @@ CheckedSettings settingsFromValues(const SettingsValues& values)
             continue;
         }
         FaceSettings face;
+        // The faces after the first were added beside it, and added faces keep out of the task bar.
+        face.inTaskBar = settings.faces.empty();
         readGroup(Group::Face, number, values, settings, face, problems);
         settings.faces.push_back(face);
     }

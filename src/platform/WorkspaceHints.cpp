@@ -5,11 +5,14 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -53,6 +56,35 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// Sends a request to the window manager about window (EWMH: a client message to the root, from an application).
+void askWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                      const std::array<std::uint32_t, 4>& data)
+{
+    const xcb_window_t root = rootOf(connection, window);
+    if (root == XCB_WINDOW_NONE)
+        return;
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {atoms, atoms + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 } // namespace
 
 void setOnAllWorkspaces(QWindow* window, bool on)
@@ -74,24 +106,15 @@ void setOnAllWorkspaces(QWindow* window, bool on)
         xcb_flush(connection);
         return;
     }
-    // A shown window belongs to the window manager, which is asked to move it (EWMH: a client message to the root).
-    const xcb_window_t root = rootOf(connection, id);
-    if (root == XCB_WINDOW_NONE)
-        return;
+    // A shown window belongs to the window manager, which is asked to move it.
     std::uint32_t desktop = kAllDesktops;
-    if (!on)
+    if (!on) {
+        const xcb_window_t root = rootOf(connection, id);
+        if (root == XCB_WINDOW_NONE)
+            return;
         desktop = cardinal(connection, root, atom(connection, "_NET_CURRENT_DESKTOP")).value_or(0);
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = wmDesktop;
-    event.data.data32[0] = desktop;
-    event.data.data32[1] = 1; // the request comes from an application
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    }
+    askWindowManager(connection, id, wmDesktop, {desktop, 1, 0, 0});
 }
 
 bool isOnAllWorkspaces(QWindow* window)
@@ -101,6 +124,35 @@ bool isOnAllWorkspaces(QWindow* window)
         return false;
     const xcb_atom_t wmDesktop = atom(connection, "_NET_WM_DESKTOP");
     return wmDesktop != XCB_ATOM_NONE && cardinal(connection, xcb_window_t(window->winId()), wmDesktop) == kAllDesktops;
+}
+
+void setShownInTaskBar(QWindow* window, bool shown)
+{
+    xcb_connection_t* connection = window ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t wmState = atom(connection, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> skips{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                          atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    if (wmState == XCB_ATOM_NONE || skips[0] == XCB_ATOM_NONE || skips[1] == XCB_ATOM_NONE)
+        return;
+    if (!window->isVisible()) {
+        // The states already there (Qt's own, for one) stay; only the two skips are added or taken out.
+        std::vector<xcb_atom_t> states = atomList(connection, id, wmState);
+        std::erase_if(states, [&](xcb_atom_t state) { return state == skips[0] || state == skips[1]; });
+        if (!shown)
+            states.insert(states.end(), skips.begin(), skips.end());
+        if (states.empty())
+            xcb_delete_property(connection, id, wmState);
+        else
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
+                                std::uint32_t(states.size()), states.data());
+        xcb_flush(connection);
+        return;
+    }
+    // _NET_WM_STATE_REMOVE 0, _NET_WM_STATE_ADD 1; the request comes from an application.
+    askWindowManager(connection, id, wmState, {shown ? 0u : 1u, skips[0], skips[1], 1});
 }
 
 WindowManagerWatcher::WindowManagerWatcher(QObject* owner, std::function<WId()> windowId)

@@ -1,6 +1,7 @@
 #pragma once
-// Showing a window on every workspace (virtual desktop), which Qt has no flag for: on X11 the window manager is
-// asked through the _NET_WM_DESKTOP hint; elsewhere (offscreen, Wayland) nothing happens. And news of a window
+// Showing a window on every workspace (virtual desktop), and keeping it out of the task bar and the pager, which Qt
+// has no flags for: on X11 the window manager is asked through the _NET_WM_DESKTOP and _NET_WM_STATE hints;
+// elsewhere (offscreen, Wayland) nothing happens. And news of a window
 // manager that starts managing a window shown while none ran, which then knows none of the states asked for.
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -22,6 +23,12 @@ void setOnAllWorkspaces(QWindow* window, bool on);
 
 // Whether the window manager shows window on all workspaces; false where that cannot be known.
 bool isOnAllWorkspaces(QWindow* window);
+
+// Gives window an entry in the task bar and the pager, or keeps it out of both (_NET_WM_STATE_SKIP_TASKBAR and
+// _NET_WM_STATE_SKIP_PAGER). As setOnAllWorkspaces: before the window is shown it sets the hint the window manager
+// reads when it maps the window (Qt keeps states of others when it writes its own); once shown it asks the window
+// manager. Call it again whenever the native window is made anew.
+void setShownInTaskBar(QWindow* window, bool shown);
 
 // Tells when a window manager that started (or took over) while window was shown has framed it: the states asked
 // for before (always on top, all workspaces) reached no window manager and are to be asked for again. On X11 it

@@ -50,15 +50,22 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
       titled_(remembered.titled),
       onTop_(remembered.onTop),
       allWorkspaces_(remembered.allWorkspaces),
+      inTaskBar_(remembered.inTaskBar),
       rememberedZone_(remembered.zone)
 {
     setWindowTitle(tr("ほしまるの世界時計 Ver2.1"));
     setWindowFlags(windowFlagsNow());
+    // A clock on the desktop is looked at while another program has the keyboard: its tooltips, which name its
+    // places, show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     faceView_ = new FaceView(skin_.pictures.face(), this);
     faceView_->installEventFilter(this);
     tip_.emplace(faceView_, [this](std::int32_t mark) { return tipText(mark); });
+    settingsButton_ = new FaceSettingsButton(this);
     connect(faceView_, &FaceView::pressed, this, &ClockFace::selectZoneAt);
+    // The keyboard's outline shows once a key is pressed on the face, until the mouse presses it.
+    connect(faceView_, &FaceView::pressed, settingsButton_, [this] { settingsButton_->showKeyboardFocus(false); });
     connect(faceView_, &FaceView::doubleClicked, this, [this](Qt::MouseButton button, int x, int y) {
         // Qt sends press, release, double-click, release: the second press arrives as the double-click, which
         // toggles the title bar first and is then a press like the first, so a double-click on a mark also selects
@@ -81,7 +88,6 @@ ClockFace::ClockFace(const face::Skin& skin, bool picturesLoaded, const model::F
         emit firstPainted();
     });
 
-    settingsButton_ = new FaceSettingsButton(this);
     connect(settingsButton_, &QPushButton::clicked, this, [this] { trigger(commands_.settings); });
     size_ = remembered.size;
     applySize();
@@ -212,6 +218,7 @@ model::FaceSettings ClockFace::faceSettings() const
     settings.titled = titled_;
     settings.onTop = onTop_;
     settings.allWorkspaces = allWorkspaces_;
+    settings.inTaskBar = inTaskBar_;
     settings.size = size_;
     settings.opacity = opacity_;
     return settings;
@@ -219,10 +226,13 @@ model::FaceSettings ClockFace::faceSettings() const
 
 void ClockFace::selectZoneAt(Qt::MouseButton button, int x, int y)
 {
-    if (button != Qt::LeftButton)
-        return;
+    if (button == Qt::LeftButton)
+        selectZone(model::zoneAt(x, y));
+}
+
+void ClockFace::selectZone(std::int32_t z)
+{
     platform::guarded([&] {
-        const std::int32_t z = model::zoneAt(x, y);
         const bool zoneChanged = z != 0 && z != zone();
         if (zoneChanged) {
             zoneClock_.setZone(z);
@@ -286,6 +296,16 @@ void ClockFace::setOnAllWorkspaces(bool on)
     emit changed();
 }
 
+void ClockFace::setShownInTaskBar(bool shown)
+{
+    if (shown == inTaskBar_)
+        return;
+    inTaskBar_ = shown;
+    if (windowHandle())
+        platform::setShownInTaskBar(windowHandle(), shown);
+    emit changed();
+}
+
 void ClockFace::askWindowStatesAgain()
 {
     QWindow* window = windowHandle();
@@ -306,6 +326,8 @@ void ClockFace::showEvent(QShowEvent* event)
     // the workspace hint as it maps the window.
     if (allWorkspaces_)
         platform::setOnAllWorkspaces(windowHandle(), true);
+    if (!inTaskBar_)
+        platform::setShownInTaskBar(windowHandle(), false);
     QWidget::showEvent(event);
 }
 
@@ -315,11 +337,12 @@ ClockMenu* ClockFace::menu()
         menu_ = new ClockMenu(this, commands_);
         connect(menu_, &QMenu::aboutToShow, this, [this] {
             // Asked as the menu opens: a compositing manager may have started or stopped since.
-            menu_->setTicks(
-                {onTop_, allWorkspaces_, size_, opacity_, platform::compositorRunning(windowHandle()).value_or(true)});
+            menu_->setTicks({onTop_, allWorkspaces_, size_, opacity_,
+                             platform::compositorRunning(windowHandle()).value_or(true), inTaskBar_});
         });
         connect(menu_, &ClockMenu::onTopToggled, this, &ClockFace::setOnTop);
         connect(menu_, &ClockMenu::allWorkspacesToggled, this, &ClockFace::setOnAllWorkspaces);
+        connect(menu_, &ClockMenu::inTaskBarToggled, this, &ClockFace::setShownInTaskBar);
         connect(menu_, &ClockMenu::sizeChosen, this, &ClockFace::setSizePercent);
         connect(menu_, &ClockMenu::opacityChosen, this, [this](int percent) {
             if (percent == opacity_)
@@ -431,15 +454,57 @@ void ClockFace::contextMenuEvent(QContextMenuEvent* event)
 
 void ClockFace::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    settingsButton_->showKeyboardFocus(true);
+    if (!handleKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+bool ClockFace::handleKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
         openMenu(QPoint(0, height()));
-        return;
+        return true;
     }
-    if (event->key() == Qt::Key_Escape && preview_) {
-        commands_.backToNow->trigger();
-        return;
+    if (modifiers & ~Qt::ShiftModifier)
+        return false; // a key held with Ctrl, Alt or Meta is another program's or the desktop's
+    switch (key) {
+    case Qt::Key_Escape:
+        if (preview_)
+            commands_.backToNow->trigger();
+        return preview_.has_value();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        trigger(commands_.settings);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (zone() != 0)
+            selectZone((zone() - 1 + (key == Qt::Key_Right ? 1 : model::kZoneCount - 1)) % model::kZoneCount + 1);
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        // Most layouts type + with Shift, so Shift there cannot mean more: it steps whole hours on the number pad,
+        // where + and - need no Shift.
+        emit previewStepRequested(key == Qt::Key_Plus ? 1 : -1,
+                                  event.modifiers().testFlag(Qt::KeypadModifier) && modifiers == Qt::ShiftModifier);
+        return true;
+    default:
+        if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+            selectZone(key - Qt::Key_0);
+            return true;
+        }
+        return false;
     }
-    QWidget::keyPressEvent(event);
+}
+
+void ClockFace::changeEvent(QEvent* event)
+{
+    // The keyboard's outline goes with the keyboard.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        settingsButton_->showKeyboardFocus(false);
+    QWidget::changeEvent(event);
 }
 
 void ClockFace::tickFace()

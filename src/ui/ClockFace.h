@@ -46,6 +46,7 @@ public:
     bool isTitled() const { return titled_; }
     bool isOnTop() const { return onTop_; }
     bool isOnAllWorkspaces() const { return allWorkspaces_; }
+    bool isShownInTaskBar() const { return inTaskBar_; }
     // The corner it keeps to; none once the user dragged it elsewhere.
     std::optional<Qt::Corner> corner() const;
     // Whether it stands in the column of faces that follow the first face; put there by the program, it leaves the
@@ -87,6 +88,10 @@ public slots:
     void setOnTop(bool onTop);
     // Shows the clock on every workspace, or on the current one.
     void setOnAllWorkspaces(bool on);
+    // Gives the face an entry of its own in the task bar and the pager, or keeps it out of both.
+    void setShownInTaskBar(bool shown);
+    // Shows mark z (1..9) as a left press on it does.
+    void selectZone(std::int32_t z);
     // Opens the context menu with its top-left corner at pos (window coordinates).
     void openMenu(const QPoint& pos);
     // Draws the face anew from another skin (or the same skin's sheets changed), shown at the next tick; a face that
@@ -123,6 +128,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -142,6 +148,8 @@ private:
     void followPreview();
     // Triggers command, chosen on this face.
     void trigger(QAction* command);
+    // What a key on the face does; false for a key it does not take.
+    bool handleKey(const QKeyEvent& event);
 
     // The window, the face and the small button at the size chosen.
     QSize faceSize() const;
@@ -166,6 +174,7 @@ private:
     bool titled_ = false;
     bool onTop_ = false;
     bool allWorkspaces_ = false;
+    bool inTaskBar_ = true;
     bool painted_ = false;
     std::int32_t menuMark_ = 0;   // the mark the menu was opened on; 0: elsewhere
     std::int32_t rememberedZone_; // the zone remembered, kept where the pictures could not be read

@@ -17,6 +17,7 @@ ClockMenu::ClockMenu(QWidget* face, const ui::ClockCommands& commands) : QMenu(f
     onTop_ = addCheckable(tr("常に手前に表示(&T)"), "onTopAction", &ClockMenu::onTopToggled);
     allWorkspaces_ =
         addCheckable(tr("すべてのワークスペースに表示(&W)"), "allWorkspacesAction", &ClockMenu::allWorkspacesToggled);
+    inTaskBar_ = addCheckable(tr("タスクバーに表示(&B)"), "inTaskBarAction", &ClockMenu::inTaskBarToggled);
     startAtLogin_ = addAction(tr("ログイン時に起動(&L)"));
     startAtLogin_->setObjectName(QStringLiteral("startAtLoginAction"));
     startAtLogin_->setCheckable(true);
@@ -63,6 +64,7 @@ void ClockMenu::setTicks(const Ticks& ticks)
 {
     onTop_->setChecked(ticks.onTop);
     allWorkspaces_->setChecked(ticks.allWorkspaces);
+    inTaskBar_->setChecked(ticks.inTaskBar);
     startAtLogin_->setChecked(platform::isAutostartOn());
     sizes_->setShown(ticks.size);
     opacities_->setShown(ticks.opacity);

@@ -30,6 +30,7 @@ FaceSettingsButton::FaceSettingsButton(QWidget* face) : QPushButton(face)
 
 void FaceSettingsButton::setFactor(int factor)
 {
+    factor_ = factor;
     setGeometry(QRect(kFaceGeometry.topLeft() * factor, kFaceGeometry.size() * factor));
     QFont scaled = font();
     scaled.setPixelSize(kFontPixels * factor);
@@ -70,7 +71,44 @@ void FaceSettingsButton::updateAccessibleName()
     setAccessibleName(previewing_ ? tr("プレビュー中: %1").arg(opens) : opens);
 }
 
+void FaceSettingsButton::showKeyboardFocus(bool shown)
+{
+    if (shown == keyboardFocus_)
+        return;
+    keyboardFocus_ = shown;
+    update();
+}
+
 void FaceSettingsButton::paintEvent(QPaintEvent* event)
+{
+    paintButton(event);
+    if (keyboardFocus_)
+        paintKeyboardFocus();
+}
+
+void FaceSettingsButton::paintKeyboardFocus()
+{
+    // Face pixels as blocks, as the face around it is drawn: dots at any size, never a blur. On the inverted button
+    // of a preview they are inverted too.
+    QPainter painter(this);
+    const QColor ink = previewing_ && previewSign_.isNull() ? Qt::white : Qt::black;
+    const QRect outline =
+        QRect(QPoint(0, 0), kFaceGeometry.size()).adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    const auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            painter.fillRect(x * factor_, y * factor_, factor_, factor_, ink);
+    };
+    for (int x = outline.left(); x <= outline.right(); ++x) {
+        dot(x, outline.top());
+        dot(x, outline.bottom());
+    }
+    for (int y = outline.top() + 1; y < outline.bottom(); ++y) {
+        dot(outline.left(), y);
+        dot(outline.right(), y);
+    }
+}
+
+void FaceSettingsButton::paintButton(QPaintEvent* event)
 {
     if (!previewing_) {
         QPushButton::paintEvent(event);

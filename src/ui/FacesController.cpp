@@ -140,6 +140,7 @@ ClockFace* FacesController::addFace(ClockFace* from)
         shown.push_back(face->zone());
     model::FaceSettings settings;
     settings.zone = model::nextFreeZone(from->zone(), shown);
+    settings.inTaskBar = false; // one entry in the task bar for the clock, not one for every face
     // Borderless, at the end of the column.
     settings.placement.corner.reset();
     settings.placement.position = faces_.front()->frameGeometry().topLeft();

@@ -5,6 +5,8 @@
 #include "ui/widgets/WindowShowing.h"
 #include "ui_MessageWindow.h"
 
+#include <QKeyEvent>
+
 namespace ui {
 
 namespace {
@@ -35,6 +37,18 @@ void MessageWindow::showMessage(const QString& text)
 QString MessageWindow::text() const
 {
     return ui_->messageText->text();
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            close();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MessageWindow::setHome(const QWidget* home)

@@ -1,6 +1,6 @@
 #pragma once
 // The countdown's message: a lime strip that stays above other windows and shows the message in its one
-// (disabled, read-only) field. Its close box hides it.
+// (disabled, read-only) field. Its close box hides it, and so do Escape and Return.
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +30,9 @@ public:
 
     // The window on whose monitor it is first shown.
     void setHome(const QWidget* home);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::MessageWindow> ui_;

@@ -7,6 +7,7 @@
 #include "ui/widgets/WindowShowing.h"
 #include "ui_SettingsDialog.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -96,6 +97,15 @@ void SettingsDialog::setMessageText(const QString& text)
 void SettingsDialog::setHome(const QWidget* home)
 {
     keepOnScreen_->setHome(home);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // A control that takes Escape itself (none of the form's do today) gets it first; what reaches here closes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -46,6 +46,10 @@ signals:
     // The message's text changed (typed, or set by the program).
     void messageTextChanged(const QString& text);
 
+protected:
+    // Escape closes the dialog, as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void quit();
     void acceptSettings();

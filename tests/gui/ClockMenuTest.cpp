@@ -46,6 +46,7 @@ private slots:
     void settingsItemOpensTheDialog();
     void quitItemEndsTheProgram();
     void allWorkspacesIsRemembered();
+    void taskBarEntryIsPerFaceAndRemembered();
     void startAtLoginWritesAndRemovesTheEntry();
     void addAndCloseFaces();
     void addingStopsAtNineFaces();
@@ -109,6 +110,7 @@ void ClockMenuTest::itemsAndMnemonics()
     QCOMPARE(texts, (QStringList{QStringLiteral("実際の時刻で表示(&R)"),
                                  QStringLiteral("常に手前に表示(&T)"),
                                  QStringLiteral("すべてのワークスペースに表示(&W)"),
+                                 QStringLiteral("タスクバーに表示(&B)"),
                                  QStringLiteral("ログイン時に起動(&L)"),
                                  QStringLiteral("-"),
                                  QStringLiteral("時計を追加(&A)"),
@@ -126,7 +128,8 @@ void ClockMenuTest::itemsAndMnemonics()
                                  QStringLiteral("-"),
                                  QStringLiteral("使用法及び時計配置...(&S)"),
                                  QStringLiteral("時計終了(&Q)")}));
-    for (const char* name : {"realPlacesAction", "onTopAction", "allWorkspacesAction", "startAtLoginAction"})
+    for (const char* name :
+         {"realPlacesAction", "onTopAction", "allWorkspacesAction", "inTaskBarAction", "startAtLoginAction"})
         QVERIFY2(action(f.clock(), name)->isCheckable(), name);
 }
 
@@ -222,6 +225,47 @@ void ClockMenuTest::allWorkspacesIsRemembered()
     f.clock().menu()->hide();
     action(f.clock(), "allWorkspacesAction")->trigger();
     QVERIFY(!store.load().settings.faces.at(0).allWorkspaces);
+}
+
+// The first start's face has its entry in the task bar, an added face has none; each face's item ticks and unticks
+// its own, and the next start gives each face what it had.
+void ClockMenuTest::taskBarEntryIsPerFaceAndRemembered()
+{
+    platform::SettingsStore store(config_.filePath(QStringLiteral("taskbar.conf")));
+    const auto ticked = [](ui::ClockFace& face) {
+        face.menu()->popup(QPoint(0, 0));
+        const bool on = action(face, "inTaskBarAction")->isChecked();
+        face.menu()->hide();
+        return on;
+    };
+    {
+        GuiFixture f({}, model::ZoneMode::FixedOffsets, {}, &store);
+        ui::ClockFace& first = f.clock();
+        QVERIFY(first.isShownInTaskBar());
+        QVERIFY(ticked(first));
+        ui::ClockFace* added = f.program().faces().addFace(&first);
+        QVERIFY(added);
+        QVERIFY(!added->isShownInTaskBar());
+        QVERIFY(!ticked(*added));
+        QCOMPARE(store.load().settings.faces.at(1).inTaskBar, false);
+
+        action(*added, "inTaskBarAction")->trigger();
+        QVERIFY(added->isShownInTaskBar());
+        QVERIFY(first.isShownInTaskBar());
+        action(first, "inTaskBarAction")->trigger();
+        QVERIFY(!first.isShownInTaskBar());
+        QVERIFY(!ticked(first));
+        QVERIFY(ticked(*added));
+        const std::vector<model::FaceSettings> saved = store.load().settings.faces;
+        QCOMPARE(saved.size(), std::size_t(2));
+        QCOMPARE(saved[0].inTaskBar, false);
+        QCOMPARE(saved[1].inTaskBar, true);
+    }
+    GuiFixture again({}, model::ZoneMode::FixedOffsets, store.load().settings, &store);
+    const std::vector<ui::ClockFace*> faces = again.program().faces().faces();
+    QCOMPARE(faces.size(), std::size_t(2));
+    QVERIFY(!faces[0]->isShownInTaskBar());
+    QVERIFY(faces[1]->isShownInTaskBar());
 }
 
 void ClockMenuTest::startAtLoginWritesAndRemovesTheEntry()

@@ -277,6 +277,7 @@ const Known kKnown[] = {
     {"menu", "realPlacesAction", "text", "実際の時刻で表示(&R)", "Show &Real Local Times"},
     {"menu", "onTopAction", "text", "常に手前に表示(&T)", "Always on &Top"},
     {"menu", "allWorkspacesAction", "text", "すべてのワークスペースに表示(&W)", "Show on All &Workspaces"},
+    {"menu", "inTaskBarAction", "text", "タスクバーに表示(&B)", "Show in Task &Bar"},
     {"menu", "startAtLoginAction", "text", "ログイン時に起動(&L)", "Start at &Login"},
     {"menu", "addFaceAction", "text", "時計を追加(&A)", "&Add a Clock"},
     {"menu", "closeFaceAction", "text", "この時計を閉じる(&C)", "&Close This Clock"},

@@ -10,6 +10,8 @@ private slots:
     void layout();
     void disabledTextIsReadable();
     void closeBoxHides();
+    void keysClose_data();
+    void keysClose();
 };
 
 void MessageWindowTest::layout()
@@ -64,6 +66,34 @@ void MessageWindowTest::closeBoxHides()
     QVERIFY(m->close());
     QVERIFY(!m->isVisible());
     QVERIFY(f.clock().isWindow()); // nothing else went
+    QVERIFY(f.errors.isEmpty());
+}
+
+void MessageWindowTest::keysClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Enter on the number pad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+}
+
+// The message, shown and active, goes away on Escape or Return as by its close box; other keys leave it.
+void MessageWindowTest::keysClose()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+    GuiFixture f;
+    ui::MessageWindow* m = &f.messageWindow();
+    m->showMessage(QStringLiteral("時間だよ"));
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QTest::keyClick(m, Qt::Key(key), modifiers);
+    QCOMPARE(m->isVisible(), !closes);
+    QVERIFY(f.clock().isWindow());
     QVERIFY(f.errors.isEmpty());
 }
 

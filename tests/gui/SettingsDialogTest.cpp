@@ -93,6 +93,8 @@ private slots:
     void showingWhileShownDoesNothing();
     void focusFirstOkThenRestored();
     void keys();
+    void escapeCloses_data();
+    void escapeCloses();
     void closeBoxOnlyHides();
     void cornerPlacement_data();
     void cornerPlacement();
@@ -463,10 +465,7 @@ void SettingsDialogTest::keys()
     const DialogControls c(*d);
     d->showDialog();
     QVERIFY(QTest::qWaitForWindowActive(d));
-    // Esc does nothing.
-    QTest::keyClick(c.okButton, Qt::Key_Escape);
-    QVERIFY(d->isVisible());
-    // Enter on a control that is not a button does nothing either.
+    // Enter on a control that is not a button does nothing.
     c.usageText->setFocus();
     QTest::keyClick(c.usageText, Qt::Key_Return);
     QVERIFY(d->isVisible());
@@ -475,6 +474,45 @@ void SettingsDialogTest::keys()
     QTest::keyClick(c.topLeftButton, Qt::Key_Return);
     QVERIFY(!d->isVisible());
     QCOMPARE(f.clock().frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+void SettingsDialogTest::escapeCloses_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("OK") << "okButton";
+    QTest::newRow("the usage text") << "usageText";
+    QTest::newRow("the minutes") << "minutesEdit";
+    QTest::newRow("the message") << "messageEdit";
+    QTest::newRow("a box") << "alarmSoundCheck";
+}
+
+// Escape, wherever the focus is, closes the dialog as its close box does: hidden, the countdown's setup kept, the
+// clock where it was.
+void SettingsDialogTest::escapeCloses()
+{
+    QFETCH(QString, focused);
+    GuiFixture f;
+    ui::SettingsDialog* d = &f.dialog();
+    const DialogControls c(*d);
+    d->showDialog();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QTest::mouseClick(c.alarmSoundCheck, Qt::LeftButton, {}, QPoint(8, 8));
+    const QPoint clockAt = f.clock().pos();
+    auto* control = d->findChild<QWidget*>(focused);
+    QVERIFY(control);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Shift); // a key that is not Escape leaves it open
+    QVERIFY(d->isVisible());
+    QTest::keyClick(control, Qt::Key_Escape);
+    QVERIFY(!d->isVisible());
+    QVERIFY(c.alarmSoundCheck->isChecked()); // no countdown reset, unlike OK
+    QVERIFY(c.setButton->isEnabled());
+    QCOMPARE(f.clock().pos(), clockAt);
+    QVERIFY(f.errors.isEmpty());
+    // Shown again, it is as it was.
+    d->showDialog();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QVERIFY(c.alarmSoundCheck->isChecked());
 }
 
 void SettingsDialogTest::closeBoxOnlyHides()

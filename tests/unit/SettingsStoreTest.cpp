@@ -53,6 +53,7 @@ model::Settings todaysClock()
     face.titled = false;
     face.onTop = false;
     face.allWorkspaces = false;
+    face.inTaskBar = true;
     model::Settings settings;
     settings.faces = {face};
     settings.zoneMode = model::ZoneMode::FixedOffsets;
@@ -68,10 +69,13 @@ model::Settings changed(const std::function<void(model::Settings&)>& change)
     return settings;
 }
 
-model::FaceSettings face(int zone)
+// A face as a file that names only its zone gives it: the first face read has an entry in the task bar, the others
+// have none.
+model::FaceSettings face(int zone, bool first = false)
 {
     model::FaceSettings settings;
     settings.zone = zone;
+    settings.inTaskBar = first;
     return settings;
 }
 
@@ -324,8 +328,10 @@ void SettingsStoreTest::load_data()
                model::FaceSettings second;
                second.zone = 5;
                second.placement = draggedTo(300, 200);
+               second.inTaskBar = false;
                model::FaceSettings third;
                third.onTop = true;
+               third.inTaskBar = false;
                s.faces.push_back(second);
                s.faces.push_back(third);
            })
@@ -339,11 +345,11 @@ void SettingsStoreTest::load_data()
     QTest::newRow("faces in the order of their numbers, not of the file")
         << FileState::Text << QByteArray("[Face10]\nZone=9\n[Face3]\nZone=3\n[Face1]\nZone=1\n")
         << changed([](auto& s) {
-               s.faces = {face(1), face(3), face(9)};
+               s.faces = {face(1, true), face(3), face(9)};
            })
         << QStringList();
     QTest::newRow("no Face0: the first face there is")
-        << FileState::Text << QByteArray("[Face1]\nZone=5\n") << changed([](auto& s) { s.faces = {face(5)}; })
+        << FileState::Text << QByteArray("[Face1]\nZone=5\n") << changed([](auto& s) { s.faces = {face(5, true)}; })
         << QStringList();
     QByteArray tenFaces;
     for (int i = 0; i < 10; ++i)
@@ -351,7 +357,7 @@ void SettingsStoreTest::load_data()
     QTest::newRow("ten faces: nine are used") << FileState::Text << tenFaces << changed([](auto& s) {
         s.faces.clear();
         for (int i = 0; i < 9; ++i)
-            s.faces.push_back(face(i + 1));
+            s.faces.push_back(face(i + 1, i == 0));
     }) << QStringList{"[Face9] not used (a clock shows at most 9 faces)"};
 
     // Numbers are checked for range before anything is done with them: no sum of a coordinate and a size overflows.

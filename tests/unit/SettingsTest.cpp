@@ -22,6 +22,8 @@ private slots:
     void remembersPlacesAtTheLimits();
     void shownText_data();
     void shownText();
+    void taskBarEntries_data();
+    void taskBarEntries();
 };
 
 void SettingsTest::written_data()
@@ -29,8 +31,9 @@ void SettingsTest::written_data()
     QTest::addColumn<model::Settings>("settings");
     QTest::addColumn<QStringList>("written");
 
-    const QStringList defaultFace{"Face0/AllWorkspaces=false", "Face0/Corner=top-left", "Face0/OnTop=false",
-                                  "Face0/Offset=0,-1",         "Face0/TitleBar=false",  "Face0/Zone=1"};
+    const QStringList defaultFace{
+        "Face0/AllWorkspaces=false", "Face0/Corner=top-left", "Face0/OnTop=false", "Face0/Offset=0,-1",
+        "Face0/TaskBar=true",        "Face0/TitleBar=false",  "Face0/Zone=1"};
     QTest::newRow("nothing remembered: no message")
         << model::Settings{} << QStringList{"Mode=fixed-offsets"} + defaultFace;
 
@@ -39,6 +42,7 @@ void SettingsTest::written_data()
     everything.faces[0] = {9, inCorner(Qt::BottomRightCorner, {8, 26}, {"HDMI-1", QRect(1366, 0, 1920, 1080)}), true,
                            true, true};
     everything.faces.push_back({3, draggedTo(-50, 1000), false, true, false});
+    everything.faces[1].inTaskBar = false;
     everything.messageText = QStringLiteral("お茶");
     everything.countdown = model::RunningCountdown{45298.37847222222, true, false};
     QTest::newRow("every key") << everything
@@ -52,12 +56,14 @@ void SettingsTest::written_data()
                                               "Face0/MonitorGeometry=1366,0,1920,1080",
                                               "Face0/OnTop=true",
                                               "Face0/Offset=8,26",
+                                              "Face0/TaskBar=true",
                                               "Face0/TitleBar=true",
                                               "Face0/Zone=9",
                                               "Face1/AllWorkspaces=false",
                                               "Face1/Corner=none",
                                               "Face1/OnTop=true",
                                               "Face1/Position=-50,1000",
+                                              "Face1/TaskBar=false",
                                               "Face1/TitleBar=false",
                                               "Face1/Zone=3",
                                               "Mode=real-places"};
@@ -79,15 +85,11 @@ void SettingsTest::written_data()
 
     model::Settings monitorWithoutName;
     monitorWithoutName.faces[0].placement = inCorner(Qt::TopLeftCorner, {}, {QString(), QRect(0, 0, 800, 600)});
-    QTest::newRow("a monitor known by its geometry only") << monitorWithoutName
-                                                          << QStringList{"Face0/AllWorkspaces=false",
-                                                                         "Face0/Corner=top-left",
-                                                                         "Face0/MonitorGeometry=0,0,800,600",
-                                                                         "Face0/OnTop=false",
-                                                                         "Face0/Offset=0,0",
-                                                                         "Face0/TitleBar=false",
-                                                                         "Face0/Zone=1",
-                                                                         "Mode=fixed-offsets"};
+    QTest::newRow("a monitor known by its geometry only")
+        << monitorWithoutName
+        << QStringList{"Face0/AllWorkspaces=false", "Face0/Corner=top-left", "Face0/MonitorGeometry=0,0,800,600",
+                       "Face0/OnTop=false",         "Face0/Offset=0,0",      "Face0/TaskBar=true",
+                       "Face0/TitleBar=false",      "Face0/Zone=1",          "Mode=fixed-offsets"};
 }
 
 // The exact keys and texts: a change here changes the file other programs and older files share.
@@ -111,6 +113,9 @@ void SettingsTest::writtenReadsBack_data()
                               i % 2 ? draggedTo(i * 100 - 1000000, 1000000 - i)
                                     : inCorner(Qt::Corner(i % 4), {i - 5, 5 - i}, {QStringLiteral("M%1").arg(i), {}}),
                               i % 3 == 0, i % 3 == 1, i % 3 == 2});
+    nine.faces[0].inTaskBar = false;
+    nine.faces[4].inTaskBar = true;
+    nine.faces[5].inTaskBar = false;
     nine.messageText = QStringLiteral(" \"時間\"; a=b, c\\d # ");
     nine.countdown = model::RunningCountdown{80000.5, false, true};
     QTest::newRow("nine faces, a message and a countdown") << nine;
@@ -210,6 +215,40 @@ void SettingsTest::shownText()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(model::shownText(text), shown);
+}
+
+void SettingsTest::taskBarEntries_data()
+{
+    QTest::addColumn<model::SettingsValues>("values");
+    QTest::addColumn<QList<bool>>("inTaskBar");
+    QTest::addColumn<int>("problems");
+
+    QTest::newRow("the first start: one face, in the task bar") << model::SettingsValues{} << QList<bool>{true} << 0;
+    QTest::newRow("a file that does not say: the first face only")
+        << model::SettingsValues{{"Face0/Zone", "1"}, {"Face1/Zone", "2"}, {"Face2/Zone", "3"}}
+        << QList<bool>{true, false, false} << 0;
+    QTest::newRow("the first read is the first, gaps or not")
+        << model::SettingsValues{{"Face3/Zone", "1"}, {"Face7/Zone", "2"}} << QList<bool>{true, false} << 0;
+    QTest::newRow("as the file says") << model::SettingsValues{{"Face0/TaskBar", "false"},
+                                                               {"Face1/TaskBar", "true"},
+                                                               {"Face2/Zone", "3"}}
+                                      << QList<bool>{false, true, false} << 0;
+    QTest::newRow("a value that is no choice: that face's default")
+        << model::SettingsValues{{"Face0/TaskBar", "no"}, {"Face1/TaskBar", "1"}} << QList<bool>{true, false} << 2;
+}
+
+// Which faces have an entry in the task bar: as remembered, else the first face alone.
+void SettingsTest::taskBarEntries()
+{
+    QFETCH(model::SettingsValues, values);
+    QFETCH(QList<bool>, inTaskBar);
+    QFETCH(int, problems);
+    const model::CheckedSettings read = model::settingsFromValues(values);
+    QList<bool> shown;
+    for (const model::FaceSettings& face : read.settings.faces)
+        shown << face.inTaskBar;
+    QCOMPARE(shown, inTaskBar);
+    QCOMPARE(read.problems.size(), problems);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
