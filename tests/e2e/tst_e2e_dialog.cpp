@@ -359,23 +359,19 @@ void DialogTest::keysAtFirstShowing()
     QVERIFY2(waitUntil([&] { return session_->activeWindow() == dialog_; }, kPatienceMs),
              "the dialog did not become the active window");
 
-    // Esc does nothing. The hours field changes with the click on the hours-up arrow after it (an arrow takes no
-    // focus); once it has, the program has handled the Esc before it.
-    const QRect hoursField = QRect(196, 180, 16, 18).translated(shown.client.topLeft());
-    const QImage before = session_->grabScreen().copy(hoursField);
-    QVERIFY(session_->key(QStringLiteral("Escape")));
-    QVERIFY(session_->click(shown.client.topLeft() + layout::centre(layout::kHoursUp)));
-    const QString unchanged = session_->waitForScreen([&](const QImage& s) {
-        return s.copy(hoursField) == before ? QStringLiteral("the hours field did not change") : QString();
-    });
-    QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged));
-    const WindowGeometry afterEsc = session_->geometry(dialog_);
-    QVERIFY2(afterEsc.viewable && !session_->findWindows(layout::dialogPattern()).isEmpty(), "Esc hid the dialog");
-
     // Enter clicks OK, which has had the focus since the first showing: the dialog hides.
     QVERIFY(session_->key(QStringLiteral("Return")));
     QVERIFY2(waitForDialogHidden(), "Enter did not hide the dialog");
     QVERIFY(clock_->running());
+
+    // Escape closes it as its close box does.
+    const WindowGeometry again = openDialog();
+    QVERIFY2(again.viewable, qPrintable(openFailure_));
+    QVERIFY2(waitUntil([&] { return session_->activeWindow() == dialog_; }, kPatienceMs),
+             "the dialog did not become the active window again");
+    QVERIFY(session_->key(QStringLiteral("Escape")));
+    QVERIFY2(waitForDialogHidden(), "Escape did not hide the dialog");
+    QVERIFY2(clock_->running(), qPrintable(clock_->report()));
 }
 
 void DialogTest::quitEndsProgram()

@@ -644,7 +644,8 @@ void FacesTest::choicesPerFace()
     QVERIFY2(
         !openClockMenu(*session_, b.geometry.client.topLeft() + kPlainFacePoint, kPatienceMs, &why, &ticks).isEmpty(),
         qPrintable(why));
-    QVERIFY2(ticks == MenuTicks({false, true, false, false}), qPrintable(ticks.toString()));
+    // An added face has no entry in the task bar.
+    QVERIFY2(ticks == MenuTicks({false, true, false, false, false}), qPrintable(ticks.toString()));
     QVERIFY2(chooseMenuItem(*session_, QStringLiteral("Escape"), kPatienceMs, &why), qPrintable(why));
 
     QVERIFY2(quitFrom(a.geometry.client.topLeft(), &why), qPrintable(why));

@@ -96,10 +96,14 @@ void PreviewTest::twoNotchesBackShowTheDayBeforeAndItsSignUntilEscape()
     mismatch = previewSeen(later);
     QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("still previewed: ") + mismatch));
 
-    // Escape on the face (a click on it gives it the keyboard, and draws zone 1's flag): now again at once, the
-    // button as it was.
+    // Escape on the face (a click on it gives it the keyboard, and draws zone 1's flag): now again at once. The key
+    // shows the keyboard's outline in the button, and the next press of the mouse takes it away: the button as it
+    // was (pressed away from the first, which is no double-click). The pointer then leaves the face, so that no
+    // tooltip covers it.
     QVERIFY(session_->click(kOverFace + kFaceTopLeft));
     QVERIFY(session_->key(QStringLiteral("Escape")));
+    QVERIFY(session_->click(kOverFace + kFaceTopLeft + QPoint(40, 0)));
+    QVERIFY(session_->mouseMove(kFaceTopLeft + QPoint(ExpectedFace::kWidth + 200, ExpectedFace::kHeight + 200)));
     const ExpectedFace nowClicked =
         ExpectedFace().flag(1).tick(QStringLiteral("20240107"), QStringLiteral("0005"), 1, Colon::Either);
     mismatch = session_->waitForScreen(

@@ -329,8 +329,9 @@ QString MenuTicks::toString() const
 {
     auto tick = [](bool on) { return on ? QStringLiteral("ticked") : QStringLiteral("unticked"); };
     return QStringLiteral(
-               "実際の時刻で表示 %1, 常に手前に表示 %2, すべてのワークスペースに表示 %3, ログイン時に起動 %4")
-        .arg(tick(realPlaces), tick(onTop), tick(allWorkspaces), tick(startAtLogin));
+               "実際の時刻で表示 %1, 常に手前に表示 %2, すべてのワークスペースに表示 %3, タスクバーに表示 %4, "
+               "ログイン時に起動 %5")
+        .arg(tick(realPlaces), tick(onTop), tick(allWorkspaces), tick(inTaskBar), tick(startAtLogin));
 }
 
 QString readMenuTicks(const QImage& screen, QRect menu, MenuTicks* ticks)
@@ -372,20 +373,20 @@ QString readMenuTicks(const QImage& screen, QRect menu, MenuTicks* ticks)
                     .arg(row.bottom - menu.top())
                     .arg(row.ink);
     // A box is about as high as a row of text; an undrawn (black) menu is one tall row of ink.
-    const bool fourBoxes = rows.size() >= 4 && std::all_of(rows.cbegin(), rows.cbegin() + 4, [](const Row& row) {
+    const bool fiveBoxes = rows.size() >= 5 && std::all_of(rows.cbegin(), rows.cbegin() + 5, [](const Row& row) {
                                const int height = row.bottom - row.top + 1;
                                return height >= 8 && height <= 30;
                            });
-    if (!fourBoxes)
-        return QStringLiteral("no four check boxes in the menu's left column: ") +
+    if (!fiveBoxes)
+        return QStringLiteral("no five check boxes in the menu's left column: ") +
                (seen.isEmpty() ? QStringLiteral("nothing drawn") : seen.join(QStringLiteral(", ")));
     // A tick is a few strokes of ink; a box without one holds none.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (rows[i].ink > 0 && rows[i].ink < 4)
             return QStringLiteral("an unclear tick in the menu's left column: ") + seen.join(QStringLiteral(", "));
     }
     if (ticks)
-        *ticks = MenuTicks{rows[0].ink > 0, rows[1].ink > 0, rows[2].ink > 0, rows[3].ink > 0};
+        *ticks = MenuTicks{rows[0].ink > 0, rows[1].ink > 0, rows[2].ink > 0, rows[4].ink > 0, rows[3].ink > 0};
     return {};
 }
 

@@ -96,25 +96,27 @@ QString waitForIndicator(const XSession& session, QPoint clockClientTopLeft, boo
 // has characters. Empty when it does.
 QString messageWindowShowsMessage(const QImage& screen, const WindowGeometry& g);
 
-// What the four checkable items of the clock's menu show, in the menu's order: 実際の時刻で表示(&R),
-// 常に手前に表示(&T), すべてのワークスペースに表示(&W), ログイン時に起動(&L).
+// What the five checkable items of the clock's menu show, in the menu's order: 実際の時刻で表示(&R),
+// 常に手前に表示(&T), すべてのワークスペースに表示(&W), タスクバーに表示(&B), ログイン時に起動(&L). The task bar's
+// stands last here: the first face has it ticked unless the user unticked it.
 struct MenuTicks {
     bool realPlaces = false;
     bool onTop = false;
     bool allWorkspaces = false;
     bool startAtLogin = false;
+    bool inTaskBar = true;
     friend bool operator==(const MenuTicks&, const MenuTicks&) = default;
     QString toString() const;
 };
 
-// Reads the ticks of the menu shown at `menu` (its area on the screen). The checkable items are the first four rows
-// that draw something (a box, or a tick) in the column left of the texts; a tick is ink there. Empty when the four
-// were found, else what was seen (a menu not drawn yet shows no four rows).
+// Reads the ticks of the menu shown at `menu` (its area on the screen). The checkable items are the first five rows
+// that draw something (a box, or a tick) in the column left of the texts; a tick is ink there. Empty when the five
+// were found, else what was seen (a menu not drawn yet shows no five rows).
 QString readMenuTicks(const QImage& screen, QRect menu, MenuTicks* ticks);
 
 // Opens the clock's context menu as a user does, with a right press at `at` (a point on a face off its marks and
 // button, in screen coordinates), and waits until it is shown and drawn: a popup of the program (override-redirect,
-// found by that state, since it has no name to find it by) whose four checkable items can be read. Its area on the
+// found by that state, since it has no name to find it by) whose five checkable items can be read. Its area on the
 // screen, and what the items show in *ticks; an empty rectangle and *why when it did not come.
 QRect openClockMenu(const XSession& session, QPoint at, int timeoutMs, QString* why, MenuTicks* ticks = nullptr);
 
