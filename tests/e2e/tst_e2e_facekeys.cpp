@@ -1,8 +1,8 @@
 // A face as a user meets it with another program beside it, on the real program under openbox: its tooltip shows
 // while the other program has the keyboard; a key typed on it picks a mark and shows the keyboard's dotted outline in
-// its small button, which goes with a press of the mouse or with the keyboard; and the faces' entries in the task bar, read from outside in their _NET_WM_STATE: the first
-// face has one, an added face none, each face's タスクバーに表示 (&B) gives and takes its own, remembered across a
-// start.
+// its small button, which goes with a press of the mouse or with the keyboard; and the faces' entries in the task bar,
+// read from outside in their _NET_WM_STATE: the first face has one, an added face none, each face's タスクバーに表示
+// (&B) gives and takes its own, remembered across a start.
 //
 // TZ=UTC, clock frozen at local 2024-01-07 09:05:30: zone z shows faceOfZoneAtSundayMorning(z).
 #include "E2eTest.h"

@@ -53,6 +53,7 @@ private slots:
     void returnOpensTheDialog();
     void outlineShowsTheKeyboard_data();
     void outlineShowsTheKeyboard();
+    void outlineOnThePreviewsSign();
     void tooltipWhileAnotherWindowIsActive();
 };
 
@@ -234,6 +235,25 @@ void FaceKeyboardTest::outlineShowsTheKeyboard()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTRY_COMPARE(shown(face), without);
+}
+
+// While a preview inverts the small button (a skin without a sign of its own), the outline's dots are inverted too,
+// so that they show on the dark button; back to now, they are black again.
+void FaceKeyboardTest::outlineOnThePreviewsSign()
+{
+    GuiFixture f;
+    ui::ClockFace& face = f.clock();
+    f.tick();
+    QTest::keyClick(&face, Qt::Key_Plus);
+    QVERIFY(f.program().preview().previewedMoment());
+    auto& button = *control<ui::FaceSettingsButton>(face, "settingsButton");
+    QVERIFY(button.showsPreview());
+    const QPoint dot = ui::FaceSettingsButton::kFaceGeometry.topLeft() +
+                       QPoint(ui::FaceSettingsButton::kFocusInset, ui::FaceSettingsButton::kFocusInset);
+    QCOMPARE(QColor(shown(face).pixel(dot)), QColor(Qt::white));
+    QTest::keyClick(&face, Qt::Key_Escape);
+    QVERIFY(!button.showsPreview());
+    QCOMPARE(QColor(shown(face).pixel(dot)), QColor(Qt::black));
 }
 
 // Resting the pointer on a face shows its tooltip while another window has the keyboard: a clock on the desktop is
