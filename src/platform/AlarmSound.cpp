@@ -1,6 +1,7 @@
 #include "platform/AlarmSound.h"
 
 #include "model/Alarm.h"
+#include "platform/FlacDecoding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -183,9 +184,21 @@ bool playSystemSound(AlarmSound sound)
     return false;
 }
 
+// What the sound library is handed for a ring's sound: a FLAC file's decoded copy, since the library decodes none
+// itself; the sound as chosen where it is no FLAC file or cannot be decoded (the library refuses it then, as any
+// file it cannot play).
+QString playableSound(const QString& sound)
+{
+    if (!model::isSoundFile(sound) || !isFlacFile(sound))
+        return sound;
+    const QString decoded = decodedFlac(sound, decodedSoundFolder());
+    return decoded.isEmpty() ? sound : decoded;
+}
+
 RingSoundPlayed playSystemRingSound(const QString& sound)
 {
-    if (playOnEither([&sound](ca_context* c) { return playRing(c, sound); }))
+    const QString playable = playableSound(sound);
+    if (playOnEither([&playable](ca_context* c) { return playRing(c, playable); }))
         return RingSoundPlayed::Chosen;
     if (sound != model::kDefaultAlarmSound &&
         playOnEither([](ca_context* c) { return playRing(c, model::kDefaultAlarmSound); })) {

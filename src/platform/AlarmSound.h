@@ -22,9 +22,9 @@ enum class RingSoundPlayed {
 };
 
 // Plays what an alarm or a timer rings with (model::RingChoices::sound): a sound theme's event by its name, or a
-// sound file (WAV or Ogg Vorbis; FLAC where the sound library decodes it) by its path. A choice that cannot be
-// played (a file that is gone, unreadable or of a kind the sound library does not decode, an event the theme
-// lacks) plays the theme's alarm-clock-elapsed instead, and says so on stderr, once for each choice.
+// sound file (WAV, Ogg Vorbis, or FLAC, played through a decoded copy: platform/FlacDecoding.h) by its path. A choice
+// that cannot be played (a file that is gone, unreadable or of a kind the sound library does not decode, an event the
+// theme lacks) plays the theme's alarm-clock-elapsed instead, and says so on stderr, once for each choice.
 RingSoundPlayed playRingSound(const QString& sound);
 
 // Cuts short the alarm or timer sound that plays (AlarmSound::AlarmClock, playRingSound), where one plays: stopping the

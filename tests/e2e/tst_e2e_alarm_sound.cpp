@@ -1,8 +1,9 @@
 // A sound of one's own with the real program: `--timer 2s --sound tone.wav` rings with that file, and what ALSA
 // receives is its tone (1234 Hz, a frequency no sound of the theme is made of), found by its power against the
-// frequencies beside it; a file that cannot be played rings with the theme's sound instead, and the program says so
-// once however often the sound repeats; a sound file named relative to a start's folder reaches the running clock by
-// its whole path. ALSA's default device writes into a file (SoundCapture), with no sound server.
+// frequencies beside it, and so is a FLAC file's (1789 Hz), which the sound library is handed decoded; a file that
+// cannot be played rings with the theme's sound instead, and the program says so once however often the sound repeats;
+// a sound file named relative to a start's folder reaches the running clock by its whole path. ALSA's default device
+// writes into a file (SoundCapture), with no sound server.
 #include "ClockProcess.h"
 #include "E2eTest.h"
 #include "XSession.h"
@@ -14,6 +15,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include <sndfile.h>
 
 using namespace e2e;
 
@@ -26,7 +30,9 @@ private slots:
     void init();
     void cleanup();
 
+    void ownSoundFileIsPlayed_data();
     void ownSoundFileIsPlayed();
+    void unplayableFileFallsBackToTheTheme_data();
     void unplayableFileFallsBackToTheTheme();
     void relativeSoundFileHandedOverByItsPath();
 
@@ -41,14 +47,25 @@ private:
 
 namespace {
 
-constexpr int kToneRate = 16000;   // samples a second of the tone's file, mono, 16 bits
-constexpr double kToneHz = 1234.0; // its one frequency
+constexpr int kToneRate = 16000;       // samples a second of the tone's file, mono, 16 bits
+constexpr double kToneHz = 1234.0;     // its one frequency
+constexpr double kFlacToneHz = 1789.0; // the one of the FLAC file's tone
 constexpr int kToneMs = 1500;
+
+// A sine of frequency hz, mono, 16 bits.
+std::vector<qint16> tone(double hz, int rate, int ms)
+{
+    std::vector<qint16> samples(std::size_t(rate) * std::size_t(ms) / 1000);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qint16(std::lround(12000.0 * std::sin(2 * std::numbers::pi * hz * double(i) / rate)));
+    return samples;
+}
 
 // A WAV file (PCM, mono, 16 bits) holding a sine of frequency hz.
 QByteArray toneWav(double hz, int rate, int ms)
 {
-    const int samples = rate * ms / 1000;
+    const std::vector<qint16> sine = tone(hz, rate, ms);
+    const int samples = int(sine.size());
     QByteArray wav;
     QDataStream out(&wav, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -60,9 +77,24 @@ QByteArray toneWav(double hz, int rate, int ms)
     out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
     tag("data");
     out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        out << qint16(std::lround(12000.0 * std::sin(2 * std::numbers::pi * hz * i / rate)));
+    for (const qint16 sample : sine)
+        out << sample;
     return wav;
+}
+
+// Writes a FLAC file (PCM, mono, 16 bits) holding a sine of frequency hz at path, through libsndfile.
+bool writeToneFlac(const QString& path, double hz, int rate, int ms)
+{
+    const std::vector<qint16> sine = tone(hz, rate, ms);
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!f)
+        return false;
+    const bool written = sf_writef_short(f, sine.data(), sf_count_t(sine.size())) == sf_count_t(sine.size());
+    return sf_close(f) == 0 && written;
 }
 
 // The power of frequency hz in 16-bit little-endian mono samples at rate (Goertzel), for the whole of them.
@@ -120,13 +152,26 @@ bool AlarmSoundTest::startTimerWith(const QString& sound, QString* why)
     return startClock(options, why) != 0;
 }
 
+void AlarmSoundTest::ownSoundFileIsPlayed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("hz");
+    QTest::newRow("WAV") << "tone.wav" << kToneHz;
+    QTest::newRow("FLAC") << "tone.flac" << kFlacToneHz;
+}
+
 void AlarmSoundTest::ownSoundFileIsPlayed()
 {
-    const QString tone = files_.filePath(QStringLiteral("tone.wav"));
-    QFile file(tone);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(toneWav(kToneHz, kToneRate, kToneMs)) > 0);
-    file.close();
+    QFETCH(QString, name);
+    QFETCH(double, hz);
+    const QString tone = files_.filePath(name);
+    if (name.endsWith(QLatin1String(".flac"))) {
+        QVERIFY(writeToneFlac(tone, hz, kToneRate, kToneMs));
+    } else {
+        QFile file(tone);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(toneWav(hz, kToneRate, kToneMs)) > 0);
+    }
     QString why;
     QVERIFY2(startTimerWith(tone, &why), qPrintable(why));
     QVERIFY2(session_->waitForWindow(QStringLiteral("^音$"), kPatienceMs), qPrintable(clock_->report()));
@@ -134,20 +179,30 @@ void AlarmSoundTest::ownSoundFileIsPlayed()
     const qsizetype half = qsizetype(kToneRate) * kToneMs / 1000;
     QVERIFY2(waitUntil([&] { return sound_->recorded().size() >= half; }, kPatienceMs), qPrintable(clock_->report()));
     const QByteArray heard = sound_->recorded();
-    const double tonePower = powerAt(heard, kToneHz, kToneRate);
-    for (const double beside : {1000.0, 1100.0, 1400.0, 1500.0, 2468.0}) {
+    const double tonePower = powerAt(heard, hz, kToneRate);
+    // The frequencies beside it, and its double.
+    for (const double factor : {0.81, 0.89, 1.13, 1.22, 2.0}) {
+        const double beside = factor * hz;
         const double power = powerAt(heard, beside, kToneRate);
-        QVERIFY2(tonePower > 100 * power,
-                 qPrintable(
-                     QStringLiteral("%1 Hz: %2 against %3 Hz: %4").arg(kToneHz).arg(tonePower).arg(beside).arg(power)));
+        QVERIFY2(
+            tonePower > 100 * power,
+            qPrintable(QStringLiteral("%1 Hz: %2 against %3 Hz: %4").arg(hz).arg(tonePower).arg(beside).arg(power)));
     }
     QVERIFY2(!clock_->output().contains(tone), qPrintable(clock_->output()));
 }
 
+void AlarmSoundTest::unplayableFileFallsBackToTheTheme_data()
+{
+    // Named as a sound file, and nothing of one in it.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("WAV") << "broken.wav";
+    QTest::newRow("FLAC") << "broken.flac";
+}
+
 void AlarmSoundTest::unplayableFileFallsBackToTheTheme()
 {
-    // Named as a WAV, and nothing of one in it.
-    const QString broken = files_.filePath(QStringLiteral("broken.wav"));
+    QFETCH(QString, name);
+    const QString broken = files_.filePath(name);
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(QByteArray(4096, 'x')) > 0);
