@@ -68,8 +68,8 @@ QString decodedFlac(const QString& source, const QString& folder)
         return {};
     // The copy is named by the source's path, size and modification time: a changed source gets a new name.
     const QString canonical = sourceInfo.canonicalFilePath();
-    const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    const QString key =
+        QString::fromLatin1(QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     const QString name = QStringLiteral("%1-%2-%3.wav")
                              .arg(key)
                              .arg(sourceInfo.size())

@@ -364,6 +364,13 @@ QByteArray Document::text() const
     text.reserve(size);
     for (const Piece& piece : pieces_)
         text += piece.raw;
+    // A reader takes the bytes EF BB BF at the start of a file for a byte-order mark. Where they begin a line that
+    // is first now (a key that starts with U+FEFF, once the lines before it went), a mark of its own stands before
+    // them, so that the line reads back as it was.
+    const bool marked = !pieces_.empty() && pieces_.front().kind == Piece::Filler &&
+                        pieces_.front().raw.startsWith("\xef\xbb\xbf");
+    if (text.startsWith("\xef\xbb\xbf") && !marked)
+        text.prepend("\xef\xbb\xbf");
     return text;
 }
 

@@ -1,6 +1,6 @@
 // FLAC sound files decoded into WAV: the samples kept, the copy reused while the FLAC is unchanged and made again
-// when it changes (in its sound, or in its modification time alone), and what is no readable FLAC refused. The FLAC files are
-// written by the test itself through libsndfile.
+// when it changes (in its sound, or in its modification time alone), and what is no readable FLAC refused. The FLAC
+// files are written by the test itself through libsndfile.
 #include "platform/FlacDecoding.h"
 
 #include <QDateTime>
