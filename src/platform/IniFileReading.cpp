@@ -264,6 +264,16 @@ bool spansLines(QByteArrayView text)
     return text.contains('\n') || text.contains('\r');
 }
 
+// Whether text ends in a backslash that escapes nothing: at the end of the data it keeps the spaces before it, but
+// anything written after it (a line break first) it would take into the value.
+bool endsInLoneBackslash(QByteArrayView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text[text.size() - 1 - n] == '\\')
+        ++n;
+    return n % 2 == 1;
+}
+
 // Where each line starts, from the first; a line ends at \r\n, \n or \r.
 std::vector<qsizetype> lineStarts(QByteArrayView data)
 {
@@ -369,7 +379,8 @@ Document Document::parse(QByteArrayView bytes)
                 piece.kind = Piece::Value;
                 piece.key = group.isEmpty() ? unescapedKey(key) : group + QLatin1Char('/') + unescapedKey(key);
                 piece.text = unescapedItems(line.text.sliced(line.equals + 1)).join(QLatin1Char(','));
-                piece.rewrite = line.openQuote || spansLines(line.text);
+                piece.rewrite = line.openQuote || spansLines(line.text) ||
+                                (pos == data.size() && endsInLoneBackslash(line.text));
             }
         }
         if (piece.kind == Piece::Bad || piece.broken)

@@ -166,6 +166,8 @@ void IniFileTest::editsInPlace_data()
         << QByteArray("[S]\nA\\\n=\"x\"\nB=1\n") << QStringList{"S/B=2"} << QByteArray("[S]\nA%2F=x\nB=2\n");
     QTest::newRow("a section head's quote left open takes the rest in: a bad line, written whole")
         << QByteArray("[S\"]x\nA=1\n") << QStringList{"-bad", "T/B=1"} << QByteArray("[S%22]\n\n[T]\nB=1\n");
+    QTest::newRow("the last line ending in a lone backslash is written anew before anything follows it")
+        << QByteArray("K=a b  \\") << QStringList{"Mode=m"} << QByteArray("K=\"a b  \"\nMode=m");
     QTest::newRow("a key that starts with U+FEFF, first once a bad line went: a byte-order mark before it")
         << QByteArray("junk\n\xef\xbb\xbfK=1\n") << QStringList{"-bad"} << QByteArray("\xef\xbb\xbf\xef\xbb\xbfK=1\n");
     QTest::newRow("a file's own byte-order mark stays alone")
