@@ -1,6 +1,6 @@
 #pragma once
-// Which of the sound theme's alarm sounds (model::themeAlarmSounds) the installed freedesktop sound theme has, found
-// as the freedesktop sound theme specification finds a theme's sounds: in sounds/freedesktop/ of $XDG_DATA_HOME and
+// Which of the sound theme's alarm sounds (model::themeAlarmSounds) the installed freedesktop sound theme has, looked
+// for where sound themes keep their sounds: in sounds/freedesktop/ of $XDG_DATA_HOME and
 // of each folder of $XDG_DATA_DIRS (/usr/local/share and /usr/share where unset), in the folders its index.theme
 // names (stereo where it names none), as .oga, .ogg or .wav.
 #include <QStringList>
