@@ -383,6 +383,10 @@ Document Document::parse(QByteArrayView bytes)
                                 (pos == data.size() && endsInLoneBackslash(line.text));
             }
         }
+        // The data's last line ending in a backslash that escapes nothing: a line written after it would run into
+        // it. A value is written anew at a change; anything else loses the backslash, which means nothing there.
+        if (pos == data.size() && piece.kind != Piece::Value && endsInLoneBackslash(piece.raw))
+            piece.raw.chop(1);
         if (piece.kind == Piece::Bad || piece.broken)
             document.badLines_ << Flaw{piece.line, QString::fromUtf8(piece.raw)};
         document.pieces_.push_back(std::move(piece));
